@@ -1,0 +1,150 @@
+#include "cli/CliSupport.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace varnholt::cli {
+
+bool TerminalPrompter::AskYesNo(const std::string& text, PromptIcon) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (assume_yes) {
+    std::fprintf(stderr, "[Yes/No] Yes (--yes)\n");
+    return true;
+  }
+  if (!::isatty(STDIN_FILENO)) {
+    std::fprintf(stderr, "[Yes/No] No (not a terminal; give --yes to answer Yes)\n");
+    return false;
+  }
+  std::fprintf(stderr, "[y/N] ");
+  std::fflush(stderr);
+  std::string answer;
+  if (!std::getline(std::cin, answer)) return false;
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes" || answer == "YES";
+}
+
+void TerminalPrompter::Error(const std::string& text) { std::fprintf(stderr, "error: %s\n", text.c_str()); }
+void TerminalPrompter::Warning(const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); }
+void TerminalPrompter::Info(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+void TerminalProgress::ShowStatus(const std::string& text, int position, int maximum) {
+  if (!text.empty()) text_ = text;
+  if (maximum > 0) maximum_ = maximum;
+  position_ = position;
+  Draw();
+}
+
+void TerminalProgress::SetProgress(int position, int maximum) {
+  if (maximum > 0) maximum_ = maximum;
+  position_ = position;
+  Draw();
+}
+
+void TerminalProgress::HideProgress() {
+  if (shown_) std::fprintf(stderr, "\n");
+  shown_ = false;
+  text_.clear();
+  position_ = maximum_ = 0;
+}
+
+void TerminalProgress::Draw() {
+  int percent = maximum_ > 0 ? static_cast<int>(100LL * position_ / maximum_) : 0;
+  std::fprintf(stderr, "\r%s %3d%%", text_.c_str(), percent);
+  std::fflush(stderr);
+  shown_ = true;
+}
+
+namespace {
+std::vector<Command>& Registry() {
+  static std::vector<Command> commands;
+  return commands;
+}
+}  // namespace
+
+Registrar::Registrar(const char* name, const char* usage, Handler run) { Registry().push_back({name, usage, run}); }
+const std::vector<Command>& Commands() { return Registry(); }
+
+bool OpenForCommand(Context& ctx, const std::string& path) {
+  int rc = OpenCodeplugFile(ctx.common, 0, path, true, ctx.ui());
+  if (rc == -2) ctx.prompter.Error("Could not open the code plug file ..\n\n" + path + "\n\n(no such file)");
+  if (rc < 0) return false;
+  ctx.common.selected_slot = 0;
+  return true;
+}
+
+int UsageError(const char* usage) {
+  std::fprintf(stderr, "usage: varnholt-cli %s\n", usage);
+  return kExitUsage;
+}
+
+std::string JsonString(std::string_view s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+void JsonObject::Key(std::string_view key) {
+  if (!body_.empty()) body_ += ", ";
+  body_ += JsonString(key) + ": ";
+}
+JsonObject& JsonObject::Add(std::string_view key, std::string_view value) {
+  Key(key);
+  body_ += JsonString(value);
+  return *this;
+}
+JsonObject& JsonObject::Add(std::string_view key, long long value) {
+  Key(key);
+  body_ += std::to_string(value);
+  return *this;
+}
+JsonObject& JsonObject::Add(std::string_view key, bool value) {
+  Key(key);
+  body_ += value ? "true" : "false";
+  return *this;
+}
+JsonObject& JsonObject::AddRaw(std::string_view key, std::string_view json) {
+  Key(key);
+  body_ += json;
+  return *this;
+}
+JsonObject& JsonObject::AddNull(std::string_view key) {
+  Key(key);
+  body_ += "null";
+  return *this;
+}
+
+std::string JsonArray(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ",\n ";
+    out += items[i];
+  }
+  return out + "]";
+}
+
+std::string JsonIntArray(const std::vector<int>& values) {
+  std::string out = "[";
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) out += ", ";
+    out += std::to_string(values[i]);
+  }
+  return out + "]";
+}
+
+}  // namespace varnholt::cli

@@ -1,0 +1,105 @@
+// Shared pieces of varnholt-cli: command registration, terminal implementations of the core's
+// interfaces, JSON output.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugFile.h"
+#include "codeplug/UserInterfaces.h"
+
+namespace varnholt::cli {
+
+// Questions go to the terminal when stdin is one; otherwise they are answered No unless
+// --yes was given. Messages go to stderr.
+class TerminalPrompter final : public Prompter {
+ public:
+  bool assume_yes = false;
+  bool AskYesNo(const std::string& text, PromptIcon icon) override;
+  void Error(const std::string& text) override;
+  void Warning(const std::string& text) override;
+  void Info(const std::string& text) override;
+};
+
+// Progress as a single updating line on stderr.
+class TerminalProgress final : public ProgressSink {
+ public:
+  void ShowStatus(const std::string& text, int position, int maximum) override;
+  void SetProgress(int position, int maximum) override;
+  void HideProgress() override;
+
+ private:
+  void Draw();
+  std::string text_;
+  int position_ = 0;
+  int maximum_ = 0;
+  bool shown_ = false;
+};
+
+class OptionKeyboard final : public KeyboardState {
+ public:
+  bool ctrl_alt = false;
+  bool CtrlAndAltHeld() override { return ctrl_alt; }
+};
+
+struct Context {
+  CCommon common;
+  TerminalPrompter prompter;
+  TerminalProgress progress;
+  NoBeeper beeper;
+  OptionKeyboard keyboard;
+  bool json = false;
+  FileOpsUi ui() { return FileOpsUi{prompter, beeper, keyboard}; }
+};
+
+using Handler = int (*)(Context& ctx, const std::vector<std::string>& args);
+
+struct Command {
+  const char* name;
+  const char* usage;
+  Handler run;
+};
+
+// Commands register themselves from their own source files.
+struct Registrar {
+  Registrar(const char* name, const char* usage, Handler run);
+};
+const std::vector<Command>& Commands();
+
+// Opens a codeplug into slot 0 exactly as the Open button does; prints the error and returns
+// false on failure.
+bool OpenForCommand(Context& ctx, const std::string& path);
+
+// Exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+int UsageError(const char* usage);
+
+// ---- JSON ----
+std::string JsonString(std::string_view utf8);
+
+class JsonObject {
+ public:
+  JsonObject& Add(std::string_view key, std::string_view value);
+  JsonObject& Add(std::string_view key, const char* value) { return Add(key, std::string_view(value)); }
+  JsonObject& Add(std::string_view key, long long value);
+  JsonObject& Add(std::string_view key, int value) { return Add(key, static_cast<long long>(value)); }
+  JsonObject& Add(std::string_view key, bool value);
+  JsonObject& AddRaw(std::string_view key, std::string_view json);
+  JsonObject& AddNull(std::string_view key);
+  std::string str() const { return "{" + body_ + "}"; }
+
+ private:
+  void Key(std::string_view key);
+  std::string body_;
+};
+
+std::string JsonArray(const std::vector<std::string>& items_json);
+std::string JsonIntArray(const std::vector<int>& values);
+
+}  // namespace varnholt::cli

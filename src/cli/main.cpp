@@ -1,0 +1,54 @@
+// varnholt-cli: the codeplug core from a terminal.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/CliSupport.h"
+
+using namespace varnholt::cli;
+
+namespace {
+void PrintUsage(FILE* out) {
+  std::fprintf(out, "usage: varnholt-cli [--json] [--yes] [--ctrl-alt] COMMAND ARGS...\n\ncommands:\n");
+  for (const Command& c : Commands()) std::fprintf(out, "  %s\n", c.usage);
+  std::fprintf(out,
+               "\noptions:\n"
+               "  --json      machine-readable output where a command offers it\n"
+               "  --yes       answer Yes to every question (otherwise No when not on a terminal)\n"
+               "  --ctrl-alt  open files as if Ctrl and Alt were held (recognises TP660 codeplugs)\n");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  Context ctx;
+  std::vector<std::string> args;
+  std::string command;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--json") {
+      ctx.json = true;
+    } else if (a == "--yes" || a == "-y") {
+      ctx.prompter.assume_yes = true;
+    } else if (a == "--ctrl-alt") {
+      ctx.keyboard.ctrl_alt = true;
+    } else if (a == "--help" || a == "-h") {
+      PrintUsage(stdout);
+      return kExitOk;
+    } else if (command.empty()) {
+      command = a;
+    } else {
+      args.push_back(a);
+    }
+  }
+  if (command.empty()) {
+    PrintUsage(stderr);
+    return kExitUsage;
+  }
+  // Two-word commands ("radio list") are registered under their first word.
+  for (const Command& c : Commands())
+    if (command == c.name) return c.run(ctx, args);
+  std::fprintf(stderr, "varnholt-cli: unknown command '%s'\n\n", command.c_str());
+  PrintUsage(stderr);
+  return kExitUsage;
+}

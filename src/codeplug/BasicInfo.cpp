@@ -1,0 +1,140 @@
+#include "codeplug/BasicInfo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "codeplug/Encodings.h"
+
+namespace varnholt {
+
+const std::array<std::string, 4>& BandCaptions() {
+  static const std::array<std::string, 4> captions = {"136MHz .. 174MHz ", "350MHz .. 400MHz ",
+                                                       "400MHz .. 480MHz ", "450MHz .. 520MHz "};
+  return captions;
+}
+
+const std::array<ModelCaption, 7>& BasicPageModels() {
+  static const std::array<ModelCaption, 7> models = {{{1, "DR780 (MD-380)"},
+                                                      {2, "MD390 (MD-390)"},
+                                                      {3, "UV380 (MD-UV380)"},
+                                                      {4, "UV390 (MD-UV390)"},
+                                                      {5, "MD9600 (MD9600)"},
+                                                      {6, "MD2017 (2017)"},
+                                                      {7, "DM1701 (DM-1701)"}}};
+  return models;
+}
+
+std::string BandCaption(int code) {
+  return code >= 0 && code < 4 ? BandCaptions()[code] : std::string();
+}
+
+namespace {
+char Digit(uint8_t nibble) { return static_cast<char>(0x30 + (nibble & 0x0F)); }
+
+std::string Latin1ToUtf8(uint8_t b) {
+  std::string s;
+  if (b < 0x80) {
+    s += static_cast<char>(b);
+  } else {
+    s += static_cast<char>(0xC0 | (b >> 6));
+    s += static_cast<char>(0x80 | (b & 0x3F));
+  }
+  return s;
+}
+}  // namespace
+
+std::string FormatVersion(const uint8_t* v) {
+  if (v[0] == 0xFF) return "";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "V%d%d.%d%d", v[0], v[1], v[2], v[3]);
+  return buf;
+}
+
+BasicInfoTexts ReadBasicInfoTexts(const c_codeplug& slot) {
+  BasicInfoTexts t;
+  if (!slot.loaded() || slot.image.size() < kSmallImageSize) return t;
+  const uint8_t* im = slot.image.data();
+  t.band_a = im[kBasicInfoOffset + 1];
+  t.band_b = im[kBasicInfoOffset + 2];
+
+  for (int i = 0; i < 16; ++i) {
+    uint8_t b = im[kSerialNumberOffset + i];
+    if (b == 0x00 || b == 0xFF) break;
+    if (b < 0x20 || b > 0x7F) continue;
+    t.serial_number += static_cast<char>(b);
+  }
+
+  t.hardware_version = FormatVersion(im + kHardwareVersionOffset);
+  t.cps_version = FormatVersion(im + kCpsVersionOffset);
+
+  const uint8_t* mcu = im + kMcuVersionOffset;
+  if (mcu[0] != 0xFF) {
+    t.mcu_version = Latin1ToUtf8(mcu[0]);
+    t.mcu_version += Digit(mcu[1] >> 4);
+    t.mcu_version += Digit(mcu[1]);
+    t.mcu_version += Digit(mcu[2] >> 4);
+    t.mcu_version += '.';
+    t.mcu_version += Digit(mcu[2]);
+    t.mcu_version += Digit(mcu[3] >> 4);
+    t.mcu_version += Digit(mcu[3]);
+  }
+
+  if (im[kDeviceIdNumberOffset] != 0xFF) {
+    uint64_t number = 0;
+    for (int i = 4; i >= 0; --i) number = (number << 8) | im[kDeviceIdNumberOffset + i];
+    for (int i = 6; i >= 0; --i) t.device_id += Latin1ToUtf8(im[kDeviceIdCharsOffset + i]);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%013llu", static_cast<unsigned long long>(number));
+    t.device_id += buf;
+  }
+
+  const uint8_t* d = im + kLastProgrammedOffset;
+  if (d[0] != 0xFF) {
+    std::string& s = t.last_programmed;
+    s += Digit(d[0] >> 4);
+    s += Digit(d[0]);
+    s += Digit(d[1] >> 4);
+    s += Digit(d[1]);
+    s += '.';
+    s += Digit(d[2] >> 4);
+    s += Digit(d[2]);
+    s += '.';
+    s += Digit(d[3] >> 4);
+    s += Digit(d[3]);
+    s += "  ";
+    s += Digit(d[4] >> 4);
+    s += Digit(d[4]);
+    s += ':';
+    s += Digit(d[5] >> 4);
+    s += Digit(d[5]);
+    s += ':';
+    s += Digit(d[6] >> 4);
+    s += Digit(d[6]);
+  }
+  return t;
+}
+
+void FillBasicInfoDefaults(std::vector<uint8_t>& image, TemplateId id) {
+  // Image 0x125-0x140: model string (NUL-terminated, 0xFF-padded to 16 bytes) and the
+  // basic information block.
+  struct Defaults {
+    const char* model;
+    uint8_t bytes[12];
+  };
+  static const Defaults kDefaults[kTemplateCount] = {
+      {"MD390", {0x20, 0x02, 0xFF, 0x52, 0x00, 0x40, 0x00, 0x48, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"MD-UV390", {0x23, 0x02, 0x00, 0x52, 0x00, 0x40, 0x00, 0x48, 0x60, 0x13, 0x40, 0x17}},
+      {"MD9600", {0x30, 0x02, 0x00, 0x52, 0x00, 0x40, 0x00, 0x48, 0x60, 0x13, 0x40, 0x17}},
+      {"2017", {0x21, 0x02, 0x00, 0x52, 0x00, 0x40, 0x00, 0x48, 0x60, 0x13, 0x40, 0x17}},
+      {"DM-1701", {0x22, 0x02, 0x00, 0x57, 0x00, 0x40, 0x00, 0x48, 0x60, 0x13, 0x40, 0x17}},
+  };
+  const Defaults& d = kDefaults[static_cast<int>(id)];
+  uint8_t* p = image.data() + kModelStringOffset;
+  std::memset(p, 0xFF, 16);
+  size_t n = std::strlen(d.model);
+  std::memcpy(p, d.model, n);
+  p[n] = 0x00;
+  std::memcpy(image.data() + kBasicInfoOffset, d.bytes, sizeof d.bytes);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,71 @@
+// The basic information block at image 0x135 and the identity fields around it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "codeplug/Codeplug.h"
+#include "codeplug/FieldTable.h"
+#include "codeplug/BlankTemplates.h"
+
+namespace varnholt {
+
+inline constexpr size_t kBasicInfoOffset = 0x135;
+inline constexpr size_t kSerialNumberOffset = 0x145;
+inline constexpr size_t kHardwareVersionOffset = 0x159;
+inline constexpr size_t kMcuVersionOffset = 0x165;
+inline constexpr size_t kDeviceIdNumberOffset = 0x16D;
+inline constexpr size_t kDeviceIdCharsOffset = 0x172;
+inline constexpr size_t kLastProgrammedOffset = 0x2226;
+inline constexpr size_t kCpsVersionOffset = 0x222D;
+
+// Fields of the basic information block, offsets relative to image 0x135.
+namespace basic_info_fields {
+inline constexpr FieldDef kModelByte{"model_byte", 0, 0, 8, ""};
+inline constexpr FieldDef kBandA{"band_a", 1, 0, 8, ""};
+inline constexpr FieldDef kBandB{"band_b", 2, 0, 8, ""};
+inline constexpr FieldDef kModelByte2{"model_byte_2", 3, 0, 8, ""};
+inline constexpr FieldDef kBandALow{"band_a_low", 4, 0, 16, ""};
+inline constexpr FieldDef kBandAHigh{"band_a_high", 6, 0, 16, ""};
+inline constexpr FieldDef kBandBLow{"band_b_low", 8, 0, 16, ""};
+inline constexpr FieldDef kBandBHigh{"band_b_high", 10, 0, 16, ""};
+}  // namespace basic_info_fields
+inline constexpr FieldDef kBasicInfoFields[] = {
+    basic_info_fields::kModelByte, basic_info_fields::kBandA,     basic_info_fields::kBandB,
+    basic_info_fields::kModelByte2, basic_info_fields::kBandALow, basic_info_fields::kBandAHigh,
+    basic_info_fields::kBandBLow,  basic_info_fields::kBandBHigh,
+};
+
+// Band codes and their captions ("136MHz .. 174MHz " ...), each with one trailing blank.
+const std::array<std::string, 4>& BandCaptions();
+// Model list of the Basic page: caption and code, codes 1 to 7.
+struct ModelCaption {
+  int code;
+  const char* caption;
+};
+const std::array<ModelCaption, 7>& BasicPageModels();
+
+// Texts the Basic page shows; empty strings where the image holds nothing.
+struct BasicInfoTexts {
+  int band_a = -1;  // stored codes; -1 when the slot is empty
+  int band_b = -1;
+  std::string serial_number;
+  std::string hardware_version;
+  std::string mcu_version;
+  std::string device_id;
+  std::string last_programmed;
+  std::string cps_version;
+};
+BasicInfoTexts ReadBasicInfoTexts(const c_codeplug& slot);
+
+// "V%1d%1d.%1d%1d" of four bytes; empty when the first is 0xFF.
+std::string FormatVersion(const uint8_t* four);
+// Band text of a stored code for the CLI and exports; empty for an unknown code.
+std::string BandCaption(int code);
+
+// Writes the model string and basic information block of a template (image 0x125-0x140).
+void FillBasicInfoDefaults(std::vector<uint8_t>& image, TemplateId id);
+
+}  // namespace varnholt

@@ -1,0 +1,52 @@
+// Opening, creating and saving codeplugs: the file operations behind Open, Reload, New, Save.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "codeplug/Codeplug.h"
+#include "codeplug/UserInterfaces.h"
+
+namespace varnholt {
+
+// What the file operations need from the person at the keyboard.
+struct FileOpsUi {
+  Prompter& prompter;
+  Beeper& beeper;
+  KeyboardState& keyboard;
+};
+
+// Sounds the warning beep when the preference is on.
+void WarningBeep(const CCommon& common, Beeper& beeper);
+
+// The model string at image 0x125: at most 16 bytes, up to the first 0x00 or 0xFF, bytes below
+// 0x20 skipped.
+std::string ReadModelString(const uint8_t* image, size_t length);
+// Model code for a model string (compared upper-cased, by prefix, in table order); 0 when none.
+// The TP660 is recognised only when ctrl_alt_held.
+int RecogniseModel(std::string_view model_string, bool ctrl_alt_held);
+
+// 0, or -1 bad slot, -2 missing file (no message), -3 cannot open, -4 cannot seek/empty,
+// -5 size, -6 memory, -8 short read, -9 unknown model, -10 invalid container, -11 set failed.
+// On failure the slot is unchanged; with report_errors each failure but -1/-2 is shown.
+int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool report_errors, FileOpsUi ui);
+// The message OpenCodeplugFile shows for a code (empty for codes without one).
+std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string = "");
+
+// New codeplug of a model in the selected slot. 0, -1 unknown model, -2 no memory,
+// -3 the slot refused the image.
+int NewCodeplug(CCommon& common, int model, FileOpsUi ui);
+
+// 0, -1 nothing to save or the user declined the password warning, -2 write failed.
+int SaveCodeplug(CCommon& common, int slot, const std::string& path, FileOpsUi ui);
+
+// Puts an image's names into canonical form after it was opened (defined with the name
+// normalisation).
+void NormaliseNames(CCommon& common, int slot);
+
+inline constexpr const char* kPasswordWarning =
+    "This code plug has passwords set (General Tab).\n\nMAKE SURE you know what they are !\n\n"
+    "Are you sure you want to save this code plug ?";
+inline constexpr const char* kDiscardQuestion = "Unsaved code plug. \n\nDiscard it ? ";
+
+}  // namespace varnholt

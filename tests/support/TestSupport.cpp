@@ -1,0 +1,87 @@
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+namespace varnholt::test {
+
+bool ScriptedPrompter::AskYesNo(const std::string& text, PromptIcon) {
+  shown.push_back({"ask", text});
+  if (answers.empty()) return false;
+  bool a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+int ScriptedPrompter::Count(const std::string& kind) const {
+  int n = 0;
+  for (const auto& s : shown) n += s.kind == kind;
+  return n;
+}
+
+void RecordingProgress::ShowStatus(const std::string& text, int pos, int max) {
+  statuses.push_back(text);
+  position = pos;
+  if (max > 0) maximum = max;
+  visible = true;
+}
+void RecordingProgress::SetProgress(int pos, int max) {
+  position = pos;
+  if (max > 0) maximum = max;
+  visible = true;
+}
+void RecordingProgress::HideProgress() {
+  position = 0;
+  visible = false;
+  ++hides;
+}
+
+TempDir::TempDir() {
+  std::random_device rd;
+  auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    path_ = base / ("varnholt-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    if (std::filesystem::create_directory(path_)) break;
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string TestDataPath(const std::string& relative) { return std::string(VARNHOLT_TEST_DATA) + "/" + relative; }
+
+std::vector<std::string> RealCodeplugNames() {
+  return {"barc_BARC_ver1.6.0.rdt", "echicken_default1.rdt", "yeyus_04_Oct_2017.rdt",
+          "yeyus_MD2017-G0NEF-UK.rdt", "yeyus_usa_codeplug.rdt"};
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void LoadBlank(CCommon& common, int model, int slot) {
+  FakeUi ui;
+  int saved = common.selected_slot;
+  common.selected_slot = slot;
+  ASSERT_EQ(NewCodeplug(common, model, ui.ui()), 0);
+  common.selected_slot = saved;
+}
+
+void LoadReal(CCommon& common, const std::string& name, int slot) {
+  FakeUi ui;
+  ASSERT_EQ(OpenCodeplugFile(common, slot, TestDataPath("codeplugs/" + name), true, ui.ui()), 0) << name;
+}
+
+}  // namespace varnholt::test

@@ -1,0 +1,101 @@
+// Helpers shared by the tests: scripted fakes of the core's interfaces, temporary folders and
+// the real codeplugs in tests/data.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugFile.h"
+#include "codeplug/UserInterfaces.h"
+
+namespace varnholt::test {
+
+// Records every message; answers questions from a script (No when the script is empty).
+class ScriptedPrompter final : public Prompter {
+ public:
+  struct Shown {
+    std::string kind;  // "ask", "error", "warning", "info"
+    std::string text;
+  };
+  std::deque<bool> answers;
+  std::vector<Shown> shown;
+
+  bool AskYesNo(const std::string& text, PromptIcon) override;
+  void Error(const std::string& text) override { shown.push_back({"error", text}); }
+  void Warning(const std::string& text) override { shown.push_back({"warning", text}); }
+  void Info(const std::string& text) override { shown.push_back({"info", text}); }
+  int Count(const std::string& kind) const;
+  std::string Last() const { return shown.empty() ? std::string() : shown.back().text; }
+};
+
+class CountingBeeper final : public Beeper {
+ public:
+  int beeps = 0;
+  void Beep() override { ++beeps; }
+};
+
+class FakeKeyboard final : public KeyboardState {
+ public:
+  bool ctrl_alt = false;
+  bool CtrlAndAltHeld() override { return ctrl_alt; }
+};
+
+// Time that passes only when someone sleeps.
+class FakeClock final : public Clock {
+ public:
+  uint64_t now = 1000;
+  uint64_t slept = 0;
+  uint64_t NowMs() override { return now; }
+  void SleepMs(uint32_t ms) override {
+    now += ms;
+    slept += ms;
+  }
+};
+
+class RecordingProgress final : public ProgressSink {
+ public:
+  std::vector<std::string> statuses;
+  int position = 0, maximum = 0, hides = 0;
+  bool visible = false;
+  void ShowStatus(const std::string& text, int pos, int max) override;
+  void SetProgress(int pos, int max) override;
+  void HideProgress() override;
+};
+
+// Bundles the fakes the file operations need.
+struct FakeUi {
+  ScriptedPrompter prompter;
+  CountingBeeper beeper;
+  FakeKeyboard keyboard;
+  FileOpsUi ui() { return FileOpsUi{prompter, beeper, keyboard}; }
+};
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string TestDataPath(const std::string& relative);
+// The five real codeplugs in tests/data/codeplugs, by file name.
+std::vector<std::string> RealCodeplugNames();
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// A new codeplug of a model loaded into slot `slot` of `common`.
+void LoadBlank(CCommon& common, int model, int slot = 0);
+// A real codeplug opened into slot `slot` exactly as Open does.
+void LoadReal(CCommon& common, const std::string& name, int slot = 0);
+
+}  // namespace varnholt::test
