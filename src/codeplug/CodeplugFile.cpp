@@ -107,6 +107,19 @@ int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool re
   }
   if (done != size) return fail(-8);
 
+  return OpenCodeplugImage(common, slot, path, buffer, report_errors, ui);
+}
+
+int OpenCodeplugImage(CCommon& common, int slot, const std::string& path, const std::vector<uint8_t>& buffer,
+                      bool report_errors, FileOpsUi ui) {
+  if (!common.Slot(slot)) return -1;
+  std::string model_string;
+  auto fail = [&](int code) {
+    if (report_errors) ui.prompter.Error(OpenErrorMessage(code, path, model_string));
+    return code;
+  };
+  size_t size = buffer.size();
+  if (size != kSmallImageSize && size != kLargeImageSize) return fail(-5);
   model_string = ReadModelString(buffer.data(), buffer.size());
   int model = RecogniseModel(model_string, ui.keyboard.CtrlAndAltHeld());
   if (model == kNoModel) return fail(-9);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codeplug/Codeplug.h"
 #include "codeplug/UserInterfaces.h"
@@ -30,6 +31,10 @@ int RecogniseModel(std::string_view model_string, bool ctrl_alt_held);
 // -5 size, -6 memory, -8 short read, -9 unknown model, -10 invalid container, -11 set failed.
 // On failure the slot is unchanged; with report_errors each failure but -1/-2 is shown.
 int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool report_errors, FileOpsUi ui);
+// The part of OpenCodeplugFile after the file was read: recognise, validate, put into the slot
+// and normalise. Same codes and messages.
+int OpenCodeplugImage(CCommon& common, int slot, const std::string& path, const std::vector<uint8_t>& bytes,
+                      bool report_errors, FileOpsUi ui);
 // The message OpenCodeplugFile shows for a code (empty for codes without one).
 std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string = "");
 
