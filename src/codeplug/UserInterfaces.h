@@ -33,6 +33,9 @@ class Beeper {
  public:
   virtual ~Beeper() = default;
   virtual void Beep() = 0;
+  // Another tone (the Program Radio window also uses 800 Hz for 500 ms); the warning tone where
+  // an implementation has no other.
+  virtual void Tone(int /*frequency_hz*/, int /*duration_ms*/) { Beep(); }
 };
 
 // The modifier keys, sampled when a codeplug file is recognised (Ctrl+Alt selects the TP660).

@@ -1,0 +1,141 @@
+#include "radio/FirmwareImage.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace varnholt {
+
+namespace {
+
+const uint8_t kMagic[16] = {'O', 'u', 't', 'S', 'e', 'c', 'u', 'r', 'i', 't', 'y', 'B', 'i', 'n', 0, 0};
+const uint8_t kJst[16] = {'J', 'S', 'T', '5', '1', 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+const uint8_t kFoo[16] = {0x30, 0x02, 0x00, 0x30, 0x00, 0x40, 0x00, 0x47, 0, 0, 0, 0, 0, 0, 0, 0};
+const uint8_t kFooterMagic[16] = {'O', 'u', 't', 'p', 'u', 't', 'B', 'i', 'n', 'D', 'a', 't', 'a', 'E', 'n', 'd'};
+
+uint32_t Le32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
+}
+
+bool AllFF(const uint8_t* p, size_t n) {
+  return std::all_of(p, p + n, [](uint8_t b) { return b == 0xFF; });
+}
+
+std::string Format(const char* fmt, long long value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, fmt, value);
+  return buf;
+}
+
+}  // namespace
+
+const std::array<FirmwareSector, 9>& FirmwareSectors() {
+  static const std::array<FirmwareSector, 9> sectors = {{{0x0800C000, 0x4000, 17},
+                                                          {0x08010000, 0x10000, 65},
+                                                          {0x08020000, 0x20000, 129},
+                                                          {0x08040000, 0x20000, 129},
+                                                          {0x08060000, 0x20000, 129},
+                                                          {0x08080000, 0x20000, 129},
+                                                          {0x080A0000, 0x20000, 129},
+                                                          {0x080C0000, 0x20000, 129},
+                                                          {0x080E0000, 0x20000, 129}}};
+  return sectors;
+}
+
+FirmwareCheck CheckFirmwareImage(const uint8_t* data, size_t length, int block_size) {
+  FirmwareCheck c;
+  auto fail = [&](const char* line) {
+    c.log.emplace_back(line);
+    return c;
+  };
+  if (!data || length < kFirmwareHeaderSize + kFirmwareFooterSize) return fail(" error: firmware file is too small ");
+  uint32_t model = Le32(data + 124);
+  uint32_t base = Le32(data + 128);
+  uint32_t size = Le32(data + 132);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "  radio model: %08X ", model);
+  c.log.emplace_back(buf);
+  std::snprintf(buf, sizeof buf, " base address: %08X ", base);
+  c.log.emplace_back(buf);
+  c.log.push_back(Format("         size: %lld ", static_cast<int32_t>(size)));
+  c.log.emplace_back("");
+
+  const uint8_t* footer = data + length - kFirmwareFooterSize;
+  if (std::memcmp(data, kMagic, 16) != 0) return fail(" error: invalid firmware header magic string ");
+  if (std::memcmp(data + 16, kJst, 16) != 0) return fail(" error: invalid firmware header jst string ");
+  if (std::memcmp(data + 32, kFoo, 16) != 0) return fail(" error: invalid firmware header foo value ");
+  if (!AllFF(data + 81, 43)) return fail(" error: invalid firmware header ff-1 ");
+  if (!AllFF(data + 136, 120)) return fail(" error: invalid firmware header ff-2 ");
+  if (!AllFF(footer, 240)) return fail(" error: invalid firmware footer ff ");
+  if (std::memcmp(footer + 240, kFooterMagic, 16) != 0) return fail(" error: invalid firmware footer magic string ");
+
+  size_t body = length - kFirmwareHeaderSize - kFirmwareFooterSize;
+  if (block_size >= 0 && static_cast<size_t>(block_size) >= body) return fail(" error: firmware file is too small ");
+  if (model != 1 && model != 0xFFFFFFFFu) return fail(" error: invalid firmware radio model ");
+  if (base != kFirmwareBaseAddress) return fail(" error: invalid firmware base address ");
+  if (size != body) return fail(" error: invalid firmware size ");
+  // Refused here, before the old firmware is erased, rather than written short.
+  if (body > kFirmwareCapacity) return fail(" error: firmware too large for the radio's flash ");
+  // Blocks must tile every sector, or a block would straddle two of them.
+  if (block_size > 0 && FirmwareSectors()[0].size % static_cast<uint32_t>(block_size) != 0)
+    return fail(" error: block size does not fit the flash sectors ");
+  c.ok = true;
+  c.body_length = body;
+  return c;
+}
+
+bool ReadFirmwareFile(const std::string& path, std::vector<uint8_t>& out, Prompter& prompter) {
+  out.clear();
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  struct stat st {};
+  std::unique_ptr<std::FILE, FileCloser> f;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) f.reset(std::fopen(path.c_str(), "rb"));
+  if (!f) {
+    prompter.Error("Could not open the firmware file .. \r\n\n" + path);
+    return false;
+  }
+  if (std::fseek(f.get(), 0, SEEK_END) != 0) {
+    prompter.Error("Seek error .. \r\n\n" + path);
+    return false;
+  }
+  long length = std::ftell(f.get());
+  if (length < 1) {
+    prompter.Error("File size error. ");
+    return false;
+  }
+  size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.find_last_of('.');
+  std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  if (extension.find(".bin") == std::string::npos) {
+    prompter.Error("Unknown file type. Only .bin files are used .. \n\n" + path);
+    return false;
+  }
+  if (static_cast<unsigned long>(length) > kFirmwareFileLimit) {
+    prompter.Error("Not enough memory .. \r\n\n" + path);
+    return false;
+  }
+  out.assign(static_cast<size_t>(length), 0xFF);
+  if (std::fseek(f.get(), 0, SEEK_SET) != 0) {
+    out.clear();
+    prompter.Error("Seek error .. \r\n\n" + path);
+    return false;
+  }
+  if (std::fread(out.data(), 1, out.size(), f.get()) != out.size()) {
+    out.clear();
+    prompter.Error("File read error .. \r\n\n" + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,402 @@
+// The device list and the device operations of the Program Radio window.
+#include "radio/RadioSession.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+namespace varnholt {
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+bool IsIdle(uint8_t state) { return state == kDfuIdle || state == kDfuDnloadIdle || state == kDfuUploadIdle; }
+
+void PutLe32(uint8_t* p, uint32_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+  p[2] = static_cast<uint8_t>(v >> 16);
+  p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+// Longest pause between two status requests, whatever the device asks for.
+constexpr uint32_t kMaxPollPauseMs = 1000;
+
+}  // namespace
+
+std::string DeviceItemText(const t_usb_device& device) { return device.location + " " + device.path; }
+
+int ChooseDeviceItem(const std::vector<t_usb_device>& devices, const std::string& remembered_text) {
+  if (devices.empty()) return -1;
+  std::string wanted = Lower(Trim(remembered_text));
+  int chosen = 0;
+  for (size_t i = 0; i < devices.size(); ++i)
+    if (Lower(DeviceItemText(devices[i])) == wanted) chosen = static_cast<int>(i);
+  return chosen;
+}
+
+RadioSession::RadioSession(UsbBus& bus, Clock& clock, RadioJobHost& host, Prompter& prompter, Beeper& beeper)
+    : dfu(bus),
+      poll_timer(clock),
+      settle_timer(clock),
+      settle_ms(bus.SettleMs()),
+      bus_(bus),
+      clock_(clock),
+      host_(host),
+      prompter_(prompter),
+      beeper_(beeper) {}
+
+RadioSession::~RadioSession() {
+  closing = true;
+  CloseRadio(true);
+}
+
+bool RadioSession::ScanUsbDevices() {
+  if (closing || IsDeviceOpen()) return false;
+  CCriticalSection lock(job_lock);
+  if (!lock.TryEnter()) return false;
+  usb_devices = bus_.Scan();
+  if (selected_device >= static_cast<int>(usb_devices.size())) selected_device = usb_devices.empty() ? -1 : 0;
+  return true;
+}
+
+bool RadioSession::SelectDevicePath(const std::string& path) {
+  for (size_t i = 0; i < usb_devices.size(); ++i) {
+    if (usb_devices[i].path == path) {
+      selected_device = static_cast<int>(i);
+      device_path = path;
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- status waits and transfers ----
+
+bool RadioSession::WaitIdle(double seconds, DeviceError on_error) {
+  poll_timer.Start();
+  if (!IsDeviceOpen()) return false;
+  uint8_t status[6];
+  if (dfu.GetStatus(status) != kUsbOk) return false;
+  bool error_seen = false;
+  auto note_error = [&] {
+    if (status[4] != kDfuError || error_seen) return;
+    error_seen = true;
+    // The clearing below would hide it; the log keeps it.
+    if (on_error != DeviceError::Quiet) {
+      char buf[96];
+      std::snprintf(buf, sizeof buf, " radio reported an error: %s (status %d) ", DfuStatusName(status[0]), status[0]);
+      Log(buf);
+    }
+  };
+  note_error();
+  for (;;) {
+    if (cancel_ || !IsDeviceOpen()) return false;
+    if (dfu.ClearStatus() != kUsbOk) return false;
+    dfu.GetStatus(status);
+    note_error();
+    if (IsIdle(status[4])) return !(error_seen && on_error == DeviceError::Fail);
+    if (poll_timer.ElapsedSeconds() >= seconds) return false;
+    // A device that is still busy has said how long to leave it alone.
+    uint32_t pause = status[1] | (status[2] << 8) | (status[3] << 16);
+    clock_.SleepMs(std::clamp<uint32_t>(pause, 1, kMaxPollPauseMs));
+  }
+}
+
+bool RadioSession::DownloadAndWait(const uint8_t* buffer, uint16_t length, uint16_t block, DeviceError on_error) {
+  if (dfu.Download(buffer, length, block) != kUsbOk) return false;
+  return WaitIdle(500.0, on_error);
+}
+
+bool RadioSession::UploadAndWait(uint8_t* buffer, uint16_t length, uint16_t block, DeviceError on_error) {
+  if (dfu.Upload(buffer, length, block) != kUsbOk) return false;
+  return WaitIdle(500.0, on_error);
+}
+
+bool RadioSession::ReadStringAndWait(int index, std::string& text) {
+  if (dfu.GetStringDescriptor(index, text, 255) != kUsbOk) return false;
+  return WaitIdle(100.0, DeviceError::LogOnly);
+}
+
+bool RadioSession::SelectAlternateAndWait(int config, int interface, int alternate) {
+  if (dfu.SelectConfiguration(config, interface, alternate) != kUsbOk) return false;
+  return WaitIdle(100.0, DeviceError::LogOnly);
+}
+
+bool RadioSession::RadioCommand(uint8_t b0, uint8_t b1) {
+  uint8_t cmd[2] = {b0, b1};
+  return DownloadAndWait(cmd, 2, 0, DeviceError::LogOnly);
+}
+
+bool RadioSession::SetAddressPointer(uint32_t address) {
+  uint8_t cmd[5] = {0x21};
+  PutLe32(cmd + 1, address);
+  return DownloadAndWait(cmd, 5, 0);
+}
+
+bool RadioSession::EraseBlock(uint32_t address) {
+  uint8_t cmd[5] = {0x41};
+  PutLe32(cmd + 1, address);
+  return DownloadAndWait(cmd, 5, 0);
+}
+
+bool RadioSession::EraseFlashSector(uint32_t address) {
+  uint8_t cmd[5] = {0x03};
+  PutLe32(cmd + 1, address);
+  if (!DownloadAndWait(cmd, 5, 1)) return false;
+  clock_.SleepMs(500);
+  return WaitIdle(500.0);
+}
+
+bool RadioSession::ReadFlashBlock(uint32_t address, uint8_t* buffer, uint16_t length) {
+  uint8_t cmd[5] = {0x01};
+  PutLe32(cmd + 1, address);
+  if (!DownloadAndWait(cmd, 5, 1)) return false;
+  return UploadAndWait(buffer, length, 1);
+}
+
+bool RadioSession::WriteFlashBlock(uint32_t address, uint16_t length, const uint8_t* data) {
+  if (std::all_of(data, data + length, [](uint8_t b) { return b == 0xFF; })) return true;
+  if (length > 0xFFFF - 9) return false;
+  std::vector<uint8_t> cmd(static_cast<size_t>(length) + 9);
+  cmd[0] = 0x04;
+  PutLe32(&cmd[1], address);
+  PutLe32(&cmd[5], length);
+  std::memcpy(&cmd[9], data, length);
+  return DownloadAndWait(cmd.data(), static_cast<uint16_t>(cmd.size()), 1);
+}
+
+std::string RadioSession::ReadFlashId() {
+  uint8_t cmd[1] = {0x05};
+  uint8_t answer[4] = {};
+  if (!DownloadAndWait(cmd, 1, 1) || !UploadAndWait(answer, 4, 1)) return "";
+  uint32_t id = (static_cast<uint32_t>(answer[0]) << 16) | (answer[1] << 8) | answer[2];
+  flash_size = 0;
+  switch (id) {
+    case 0xEF4018:
+    case 0x10DC01: flash_size = 0x1000000; flash_name = "W25Q128FV"; break;
+    case 0xEF4014: flash_size = 0x100000; flash_name = "W25Q80BL"; break;
+    case 0x70F101:
+      flash_name =
+          "Bad LibUSB connection. The radio's answers are garbled: unplug it, use another cable or USB port, "
+          "and try again.";
+      break;
+    default: {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "Unknown SPI flash: %06x, please report", id);
+      flash_name = buf;
+    }
+  }
+  return flash_name;
+}
+
+// ---- open, examine, close ----
+
+bool RadioSession::OpenRadio() {
+  if (IsDeviceOpen() || !HasSelectedDevice()) return false;
+  device_path = usb_devices[selected_device].path;
+  Log("");
+  Log("Opening " + device_path + " ");
+
+  last_open_status = dfu.Open(device_path);
+  if (last_open_status != kUsbOk) {
+    Log(" open failed ");
+    if (last_open_status == kUsbAccessDenied)
+      Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) +
+          " and plug the radio in again ");
+    else if (last_open_status == kUsbBusy)
+      Log(" the radio is in use by another program ");
+    return false;
+  }
+
+  flash_size = 0;
+  flash_name.clear();
+  dfu_descriptor.fill(0);
+  dfu_interface = 0;
+  alternate_count = 0;
+  uint8_t functional[9] = {};
+  if (dfu.GetDfuDescriptor(dfu_interface, alternate_count, functional) != kUsbOk) {
+    Log(" get dfu descriptor failed ");
+    return false;
+  }
+  std::memcpy(dfu_descriptor.data(), functional, 9);
+
+  if (BlockSize() == 0) {
+    Log(" invalid block size ");
+    dfu_descriptor[5] = 1024 & 0xFF;
+    dfu_descriptor[6] = 1024 >> 8;
+  }
+  transfer_buffer.assign(static_cast<size_t>(BlockSize()), 0);
+  char buf[96];
+  Log("");
+  std::snprintf(buf, sizeof buf, "block size: %d ", BlockSize());
+  Log(buf);
+
+  device_descriptor.fill(0);
+  uint8_t device[18] = {};
+  if (dfu.GetDeviceDescriptor(device) == kUsbOk) {
+    std::memcpy(device_descriptor.data(), device, 18);
+    Log("");
+    uint16_t version = DfuVersion();
+    if (version >= 0x011A && version < 0x0120) {
+      std::snprintf(buf, sizeof buf, "vid: 0x%04X ", device[8] | (device[9] << 8));
+      Log(buf);
+      std::snprintf(buf, sizeof buf, "pid: 0x%04X ", device[10] | (device[11] << 8));
+      Log(buf);
+      std::snprintf(buf, sizeof buf, "ver: %d.%02X ", device[13], device[12]);
+      Log(buf);
+    } else if (version != 0) {
+      Log("Bad DFU protocol version. Should be 1.1A ");
+    }
+  }
+
+  // Read protection shows as an error state after an upload of block 2.
+  read_protected = false;
+  if (!SelectAlternateAndWait(0, 0, 1)) {
+    Log(" error: select current config ");
+    return false;
+  }
+  uint8_t pointer[5] = {0x21, 0, 0, 0, 0};
+  if (DownloadAndWait(pointer, 5, 0)) {
+    uint8_t probe[5] = {};
+    dfu.Upload(probe, 5, 2);
+    uint8_t status[6];
+    dfu.GetStatus(status);
+    read_protected = status[4] == kDfuError;
+    WaitIdle(1.0, DeviceError::Quiet);
+  }
+  SelectAlternateAndWait(0, 0, 0);
+  Log("");
+  Log(read_protected ? "unit is READ PROTECTED " : "unit is not read protected ");
+  if (!SelectAlternateAndWait(0, 0, 0)) {
+    Log(" error: select current config ");
+    return false;
+  }
+
+  Log("");
+  for (int i = 1; i <= 7; ++i) {
+    string_descriptors[i - 1].clear();
+    std::string text;
+    if (ReadStringAndWait(i, text)) {
+      std::snprintf(buf, sizeof buf, "desc %d: ", i);
+      string_descriptors[i - 1] = buf + text;
+      Log(string_descriptors[i - 1]);
+    }
+  }
+  Log("");
+
+  if (IsNormalMode()) {
+    flash_name = ReadFlashId();
+    if (flash_size >= 1 && !flash_name.empty()) {
+      std::snprintf(buf, sizeof buf, "SPI flash chip: %d bytes, ", flash_size);
+      Log(buf + flash_name);
+      Log("");
+    } else if (!flash_name.empty()) {
+      Log(flash_name);
+      Log("");
+    }
+  }
+  return true;
+}
+
+void RadioSession::CloseRadio(bool take_lock) {
+  CCriticalSection lock(job_lock);
+  if (take_lock) lock.Enter();
+  dfu.Abort();
+  dfu.Close();
+  transfer_buffer.clear();
+}
+
+bool RadioSession::IsNormalMode() const { return Lower(string_descriptors[3]).find("dfu config") != std::string::npos; }
+
+bool RadioSession::RebootRadio() {
+  SetProgress(0);
+  Log("rebooting the radio .. ");
+  SelectAlternateAndWait(0, 0, 0);
+  RadioCommand(0x91, 0x05);
+  CloseRadio(false);
+  Log(" done ");
+  return true;
+}
+
+bool RadioSession::ResetDevice() {
+  CloseRadio(false);
+  if (device_path.empty()) return false;
+  SetProgress(0);
+  Log("rebooting the radio ..");
+  int rc = dfu.Open(device_path);
+  if (rc == kUsbOk) {
+    uint8_t status[6];
+    uint8_t state = 0;
+    dfu.GetStatus(status);
+    dfu.GetStatus(status);
+    dfu.GetState(state);
+    dfu.Download(nullptr, 0, 0);  // leaves DFU mode
+    dfu.GetStatus(status);
+    dfu.Close();
+  } else {
+    Log(" open failed ");
+    if (rc == kUsbAccessDenied)
+      Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) +
+          " and plug the radio in again ");
+  }
+  Log(" done ");
+  return true;
+}
+
+// ---- progress and waits ----
+
+void RadioSession::SetProgress(int position) {
+  position = std::clamp(position, 0, kRadioProgressMaximum);
+  if (position == progress_position_) return;
+  progress_position_ = position;
+  host_.Progress(position);
+}
+
+void RadioSession::SetProgressOf(long long done, long long total) {
+  if (total < 1) return;
+  done = std::clamp(done, 0LL, total);
+  SetProgress(static_cast<int>(kRadioProgressMaximum * done / total));
+}
+
+void RadioSession::SettleWait() {
+  for (;;) {
+    uint64_t elapsed = settle_timer.ElapsedMs();
+    if (elapsed >= settle_ms || cancel_) return;
+    clock_.SleepMs(static_cast<uint32_t>(std::min<uint64_t>(settle_ms - elapsed, 100)));
+  }
+}
+
+void RadioSession::Beep(int frequency_hz, int duration_ms) {
+  host_.OnOwnerThread([&] { beeper_.Tone(frequency_hz, duration_ms); });
+}
+
+void RadioSession::ShowError(const std::string& text) {
+  host_.OnOwnerThread([&] { prompter_.Error(text); });
+}
+
+void RadioSession::ShowInfo(const std::string& text) {
+  host_.OnOwnerThread([&] { prompter_.Info(text); });
+}
+
+void RadioSession::ReportOpenFailure() {
+  if (last_open_status != kUsbAccessDenied) return;
+  Beep(440, 100);
+  ShowError("Permission denied opening the radio " + device_path + ".\n\nInstall the udev rule " +
+            std::string(kUdevRuleName) +
+            " (see docs/radio.md), then unplug the radio and plug it in again.");
+}
+
+}  // namespace varnholt

@@ -1,0 +1,178 @@
+// Everything the Program Radio window does with a radio, without the window: the device list,
+// the device operations over the DFU layer (status waits, the radio's commands, opening and
+// examining the device, restarting it), and the jobs with their common framework. The window,
+// the command line and the tests all drive this class.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "codeplug/Codeplug.h"
+#include "codeplug/UserInterfaces.h"
+#include "radio/JobTiming.h"
+#include "radio/TSTDFU.h"
+#include "radio/UsbDevice.h"
+
+namespace varnholt {
+
+inline constexpr int kRadioProgressMaximum = 200;
+inline constexpr uint32_t kRadioCodeplugSize = 0x40000;
+inline constexpr uint32_t kUserDatabaseAddress = 0x100000;
+
+// What a job reports to and needs from whoever runs it. Log and Progress may be called from the
+// thread that runs the job; everything else is called through OnOwnerThread.
+class RadioJobHost {
+ public:
+  virtual ~RadioJobHost() = default;
+  virtual void Log(const std::string& line) = 0;
+  // Position of the progress bar, 0..kRadioProgressMaximum.
+  virtual void Progress(int position) = 0;
+  // Runs fn on the thread that owns the application state and the person's attention, and
+  // waits for it.
+  virtual void OnOwnerThread(const std::function<void()>& fn) { fn(); }
+  // The job controls may need to change their enabled state.
+  virtual void ButtonsChanged() {}
+  // A codeplug read from the radio was put into this slot.
+  virtual void CodeplugRead(int /*slot*/) {}
+  // Where to save a dump of the SPI flash chip; empty to discard it.
+  virtual std::string ChooseFlashDumpFile() { return ""; }
+};
+
+enum class RadioJobResult { NotStarted, Succeeded, Failed };
+
+class RadioSession {
+ public:
+  RadioSession(UsbBus& bus, Clock& clock, RadioJobHost& host, Prompter& prompter, Beeper& beeper);
+  ~RadioSession();
+  RadioSession(const RadioSession&) = delete;
+  RadioSession& operator=(const RadioSession&) = delete;
+
+  // ---- device list ----
+  std::vector<t_usb_device> usb_devices;
+  int selected_device = -1;  // index into usb_devices, or -1
+  std::string device_path;   // the path every open uses; kept when the list empties
+  // One scan pass: refills usb_devices unless the session is closing, a device is open or a job
+  // holds the lock. Returns whether it ran.
+  bool ScanUsbDevices();
+  bool HasSelectedDevice() const {
+    return selected_device >= 0 && selected_device < static_cast<int>(usb_devices.size());
+  }
+  // Selects the device with this path; false when no such device is listed.
+  bool SelectDevicePath(const std::string& path);
+
+  // ---- device state, refreshed by OpenRadio ----
+  TSTDFU dfu;
+  std::array<uint8_t, 18> device_descriptor{};
+  std::array<std::string, 7> string_descriptors;
+  std::array<uint8_t, 9> dfu_descriptor{};
+  int dfu_interface = 0;
+  int alternate_count = 0;
+  std::vector<uint8_t> transfer_buffer;
+  bool read_protected = false;
+  int32_t flash_size = 0;
+  std::string flash_name;
+  CHighResolutionTick poll_timer;
+  CHighResolutionTick settle_timer;
+  int last_open_status = kUsbOk;  // why the last OpenRadio could not open the device
+  uint32_t settle_ms;             // the settle wait after a job
+
+  std::recursive_mutex job_lock;
+  std::atomic<bool> closing{false};
+
+  int BlockSize() const { return dfu_descriptor[5] | (dfu_descriptor[6] << 8); }
+  uint16_t DfuVersion() const { return static_cast<uint16_t>(dfu_descriptor[7] | (dfu_descriptor[8] << 8)); }
+
+  // ---- device operations ----
+  // What a status wait does with a dfuERROR that the clearing of the status would hide.
+  enum class DeviceError { Fail, LogOnly, Quiet };
+  bool IsDeviceOpen() const { return dfu.IsOpen(); }
+  bool WaitIdle(double seconds, DeviceError on_error = DeviceError::Fail);
+  bool DownloadAndWait(const uint8_t* buffer, uint16_t length, uint16_t block,
+                       DeviceError on_error = DeviceError::Fail);
+  bool UploadAndWait(uint8_t* buffer, uint16_t length, uint16_t block, DeviceError on_error = DeviceError::Fail);
+  bool ReadStringAndWait(int index, std::string& text);
+  bool SelectAlternateAndWait(int config, int interface, int alternate);
+  bool RadioCommand(uint8_t b0, uint8_t b1);
+  bool SetAddressPointer(uint32_t address);
+  bool EraseBlock(uint32_t address);
+  bool EraseFlashSector(uint32_t address);
+  bool ReadFlashBlock(uint32_t address, uint8_t* buffer, uint16_t length);
+  bool WriteFlashBlock(uint32_t address, uint16_t length, const uint8_t* data);
+  std::string ReadFlashId();
+  bool OpenRadio();
+  void CloseRadio(bool take_lock);
+  bool IsNormalMode() const;
+  bool RebootRadio();
+  bool ResetDevice();
+
+  // ---- progress, log, waits ----
+  void SetProgress(int position);
+  void SetProgressOf(long long done, long long total);
+  void Log(const std::string& line) { host_.Log(line); }
+  void SettleWait();
+  // Makes waits end early; for a window that is going away.
+  void RequestCancel() { cancel_ = true; }
+
+  // ---- job cores ----
+  bool ReadCodeplugCore(uint8_t* destination, size_t length);
+  bool WriteCodeplugCore(const uint8_t* data, size_t size);
+  bool WriteFirmwareCore(const uint8_t* data, size_t length);
+  bool ReadFlashRange(uint32_t address, uint32_t length, uint8_t* destination);
+  bool EraseFlashRange(uint32_t address, uint32_t length);
+
+  // ---- jobs ----
+  // "?" and choosing a device: open, examine and log it, close.
+  RadioJobResult QueryJob();
+  RadioJobResult RebootJob();
+  RadioJobResult ReadCodeplugJob(CCommon& common, int slot);
+  RadioJobResult WriteCodeplugJob(CCommon& common, int slot);
+  // file: the whole firmware file, already read (ReadFirmwareFile).
+  RadioJobResult WriteFirmwareJob(const std::vector<uint8_t>& file);
+  RadioJobResult ReadFlashChipJob();
+  RadioJobResult EraseUserDatabaseJob();
+
+ private:
+  enum class Mode { Normal, FirmwareUpdate };
+  // Framework steps up to the mode check; true with the lock entered.
+  bool BeginJob(CCriticalSection& lock, Mode mode);
+  // Restart the radio, leave the lock, start the settle timer, show a failure, wait, update.
+  void EndJob(CCriticalSection& lock, Mode mode, bool ok, const std::string& failure_message);
+  void Beep(int frequency_hz, int duration_ms);
+  void ShowError(const std::string& text);
+  void ShowInfo(const std::string& text);
+  void ReportOpenFailure();
+
+  UsbBus& bus_;
+  Clock& clock_;
+  RadioJobHost& host_;
+  Prompter& prompter_;
+  Beeper& beeper_;
+  int progress_position_ = 0;
+  std::atomic<bool> cancel_{false};
+};
+
+// Messages of the radio jobs.
+inline constexpr const char* kNeedNormalModeMessage =
+    "You need to have the radio in normal user mode. \r\n\nPlease switch it off and on again.";
+inline constexpr const char* kNeedFirmwareModeMessage =
+    "You need to have the radio in firmware mode. \r\n\nPlease switch the radio off, then switch back on whilst "
+    "holding in both the top user button and the PTT button. \r\n\nThe top LED should then be alternating "
+    "Red/Green. ";
+inline constexpr const char* kBusyMessage = "Currently busy reading/writing with the radio. ";
+inline constexpr const char* kReadFailedMessage = "Failed to read the codeplug.";
+inline constexpr const char* kWriteFailedMessage = "Could not write the codeplug ";
+inline constexpr const char* kFirmwareFailedMessage =
+    "Failed to write the firmware. \r\n\nPlease reboot the radio back into firmware mode and try again. ";
+
+// The text of a device box item.
+std::string DeviceItemText(const t_usb_device& device);
+// The item to select after a rebuild: the last device whose item text equals the remembered text
+// (trimmed, compared lower-cased), else 0; -1 for an empty list.
+int ChooseDeviceItem(const std::vector<t_usb_device>& devices, const std::string& remembered_text);
+
+}  // namespace varnholt

@@ -1,0 +1,688 @@
+#include "radio/SimulatedRadio.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "codeplug/AtomicFile.h"
+#include "radio/TSTDFU.h"
+
+namespace varnholt {
+
+namespace {
+
+constexpr uint8_t kStatusOk = 0x00;
+constexpr uint8_t kErrTarget = 0x01;
+constexpr uint8_t kErrWrite = 0x03;
+constexpr uint8_t kErrErase = 0x04;
+constexpr uint8_t kErrAddress = 0x08;
+constexpr uint8_t kErrUnknown = 0x0E;
+constexpr uint8_t kErrStalledPkt = 0x0F;
+
+// Time the radio reports in bwPollTimeout while an operation runs.
+constexpr uint32_t kBusyPollMs = 100;
+
+bool IsIdleState(uint8_t s) { return s == kDfuIdle || s == kDfuDnloadIdle || s == kDfuUploadIdle; }
+
+uint32_t Le32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes, size_t max) {
+  std::string out;
+  char buf[4];
+  for (size_t i = 0; i < bytes.size() && i < max; ++i) {
+    std::snprintf(buf, sizeof buf, "%s%02X", i ? " " : "", bytes[i]);
+    out += buf;
+  }
+  if (bytes.size() > max) out += " ...";
+  return out;
+}
+
+std::vector<uint8_t> StringDescriptor(const std::string& ascii) {
+  std::vector<uint8_t> d{static_cast<uint8_t>(2 + 2 * ascii.size()), 3};
+  for (char c : ascii) {
+    d.push_back(static_cast<uint8_t>(c));
+    d.push_back(0);
+  }
+  return d;
+}
+
+// Answers to the radio's 0xA2 queries, by query byte. Their contents mean nothing to the host.
+std::vector<uint8_t> QueryAnswer(uint8_t query) {
+  size_t size = query == 1 ? 32 : query == 2 ? 4 : query == 3 ? 24 : query == 4 ? 8 : query == 7 ? 16 : 0;
+  std::vector<uint8_t> a(size, 0xFF);
+  const char* text = "VARNHOLT SIM";
+  for (size_t i = 0; i < a.size() && text[i]; ++i) a[i] = static_cast<uint8_t>(text[i]);
+  if (!a.empty()) a[0] = query;
+  return a;
+}
+
+// Flash of the microcontroller, firmware-update mode: address -> (sector start, size).
+bool FirmwareSector(uint32_t address, uint32_t& start, uint32_t& size) {
+  if (address < 0x08000000 || address >= SimulatedRadio::kFirmwareEnd) return false;
+  if (address < 0x08010000) {
+    start = address & ~0x3FFFu;
+    size = 0x4000;
+  } else if (address < 0x08020000) {
+    start = 0x08010000;
+    size = 0x10000;
+  } else {
+    start = address & ~0x1FFFFu;
+    size = 0x20000;
+  }
+  return true;
+}
+
+// Flash semantics: a write can only clear bits, so data written over unerased bytes shows.
+void ProgramBytes(uint8_t* dest, const uint8_t* src, size_t n) {
+  for (size_t i = 0; i < n; ++i) dest[i] &= src[i];
+}
+
+}  // namespace
+
+SimulatedRadio::SimulatedRadio(Mode mode, uint32_t flash_bytes, uint16_t transfer_size)
+    : mode_(mode),
+      transfer_size_(transfer_size == 0 ? 1024 : transfer_size),
+      codeplug_(kCodeplugSize, 0xFF),
+      flash_(flash_bytes == 0x100000 ? 0x100000 : 0x1000000, 0xFF),
+      firmware_(kFirmwareEnd - kFirmwareBase, 0xFF) {}
+
+void SimulatedRadio::SetMode(Mode mode) {
+  std::lock_guard<std::mutex> g(mutex_);
+  mode_ = mode;
+}
+
+SimulatedRadio::Mode SimulatedRadio::GetMode() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  return mode_;
+}
+
+void SimulatedRadio::SetLatency(Clock* clock, uint32_t latency_ms) {
+  std::lock_guard<std::mutex> g(mutex_);
+  clock_ = clock;
+  latency_ms_ = latency_ms;
+}
+
+void SimulatedRadio::Reconnect() {
+  std::lock_guard<std::mutex> g(mutex_);
+  connected_ = true;
+  faults_.disconnect_after = 0;
+}
+
+bool SimulatedRadio::connected() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  return connected_;
+}
+
+void SimulatedRadio::SetStorageDirectory(const std::string& dir) {
+  std::lock_guard<std::mutex> g(mutex_);
+  storage_dir_ = dir;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  Load();
+}
+
+std::vector<std::string> SimulatedRadio::Transcript() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  std::vector<std::string> out;
+  for (const auto& r : transcript_) out.push_back(r.text);
+  return out;
+}
+
+std::vector<std::string> SimulatedRadio::Commands() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  std::vector<std::string> out;
+  for (const auto& r : transcript_)
+    if (r.text.rfind("GETSTATUS", 0) != 0 && r.text.rfind("CLRSTATUS", 0) != 0) out.push_back(r.text);
+  return out;
+}
+
+void SimulatedRadio::ClearTranscript() {
+  std::lock_guard<std::mutex> g(mutex_);
+  transcript_.clear();
+}
+
+// ---- persistence ----
+
+void SimulatedRadio::Load() {
+  if (storage_dir_.empty()) return;
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(storage_dir_ + "/codeplug.bin", bytes, kCodeplugSize) == ReadFileResult::Ok &&
+      bytes.size() == kCodeplugSize)
+    codeplug_ = bytes;
+  if (ReadWholeFile(storage_dir_ + "/spiflash.bin", bytes, 0x1000000) == ReadFileResult::Ok &&
+      (bytes.size() == 0x100000 || bytes.size() == 0x1000000))
+    flash_ = bytes;
+  if (ReadWholeFile(storage_dir_ + "/firmware.bin", bytes, firmware_.size()) == ReadFileResult::Ok &&
+      bytes.size() == firmware_.size())
+    firmware_ = bytes;
+}
+
+void SimulatedRadio::Save() {
+  if (storage_dir_.empty()) return;
+  if (codeplug_dirty_ &&
+      WriteFileAtomically(storage_dir_ + "/codeplug.bin", codeplug_.data(), codeplug_.size()) == WriteFileResult::Ok)
+    codeplug_dirty_ = false;
+  if (flash_dirty_ &&
+      WriteFileAtomically(storage_dir_ + "/spiflash.bin", flash_.data(), flash_.size()) == WriteFileResult::Ok)
+    flash_dirty_ = false;
+  if (firmware_dirty_ &&
+      WriteFileAtomically(storage_dir_ + "/firmware.bin", firmware_.data(), firmware_.size()) == WriteFileResult::Ok)
+    firmware_dirty_ = false;
+}
+
+// ---- descriptors ----
+
+std::vector<uint8_t> SimulatedRadio::BuildDeviceDescriptor() const {
+  if (faults_.device_descriptor) return *faults_.device_descriptor;
+  return {18,   1,    0x00, 0x02, 0x00, 0x00, 0x00, 64, kDfuVendorId & 0xFF, kDfuVendorId >> 8,
+          kDfuProductId & 0xFF, kDfuProductId >> 8, 0x00, 0x02, 1, 2, 3, 1};
+}
+
+std::vector<uint8_t> SimulatedRadio::BuildConfigDescriptor() const {
+  if (faults_.config_descriptor) return *faults_.config_descriptor;
+  uint16_t ts = faults_.zero_transfer_size ? 0 : transfer_size_;
+  uint16_t ver = faults_.dfu_version;
+  std::vector<uint8_t> d = {
+      9, 2, 0, 0, 1, 1, 4, 0xC0, 50,  // configuration: 1 interface, value 1, string 4
+      9, 4, 0, 0, 0, 0xFE, 1, 2, 5,   // interface 0, alternate 0 (SPI flash), string 5
+      9, 4, 0, 1, 0, 0xFE, 1, 2, 6,   // interface 0, alternate 1 (memory), string 6
+      9, 0x21, 0x0B, 0xFF, 0x00, static_cast<uint8_t>(ts & 0xFF), static_cast<uint8_t>(ts >> 8),
+      static_cast<uint8_t>(ver & 0xFF), static_cast<uint8_t>(ver >> 8)};
+  d[2] = static_cast<uint8_t>(d.size());
+  return d;
+}
+
+std::optional<std::vector<uint8_t>> SimulatedRadio::BuildString(int index) const {
+  auto it = faults_.string_descriptors.find(index);
+  if (it != faults_.string_descriptors.end()) return it->second;
+  bool normal = mode_ == Mode::Normal;
+  switch (index) {
+    case 0: return std::vector<uint8_t>{4, 3, 0x09, 0x04};
+    case 1: return StringDescriptor("Varnholt");
+    case 2: return StringDescriptor(normal ? "Simulated Radio" : "Simulated Radio Bootloader");
+    case 3: return StringDescriptor("SIM000000001");
+    case 4: return StringDescriptor(normal ? "DFU Config" : "Firmware Update");
+    case 5: return StringDescriptor("SPI Flash");
+    case 6: return StringDescriptor(normal ? "Codeplug Memory" : "Internal Flash");
+    default: return std::nullopt;
+  }
+}
+
+// ---- requests ----
+
+int SimulatedRadio::Open() {
+  std::lock_guard<std::mutex> g(mutex_);
+  if (!connected_) return kUsbNotFound;
+  if (faults_.open_error != 0) return faults_.open_error;
+  if (open_) return kUsbBusy;
+  Load();
+  open_ = true;
+  handle_dead_ = false;
+  transcript_.push_back(SimulatedRequest{0, "OPEN", 0, 0, 0, 0, 0, {}, true});
+  return kUsbOk;
+}
+
+void SimulatedRadio::Close() {
+  std::lock_guard<std::mutex> g(mutex_);
+  if (!open_) return;
+  open_ = false;
+  transcript_.push_back(SimulatedRequest{0, "CLOSE", 0, 0, 0, 0, 0, {}, true});
+  if (restart_pending_ && !handle_dead_) Restart(false);
+  Save();
+}
+
+void SimulatedRadio::Restart(bool leave_firmware_mode) {
+  restart_pending_ = false;
+  programming_ = false;
+  state_ = kDfuIdle;
+  status_ = kStatusOk;
+  pending_.reset();
+  answer0_set_ = false;
+  block1_ = Block1::None;
+  address_pointer_ = 0;
+  alternate_ = 0;
+  if (leave_firmware_mode) mode_ = Mode::Normal;
+  ++restarts_;
+  transcript_.push_back(SimulatedRequest{0, "RESTART", 0, 0, 0, 0, 0, {}, true});
+  Save();
+}
+
+// Counts and records a request and applies the faults that decide before the radio does.
+int SimulatedRadio::Begin(SimulatedRequest& r) {
+  r.number = ++request_count_;
+  if (clock_ && latency_ms_) clock_->SleepMs(latency_ms_);
+  if (!open_ || handle_dead_) return kUsbNoDevice;
+  if (!connected_) return kUsbNoDevice;
+  if (faults_.disconnect_after && request_count_ > faults_.disconnect_after) {
+    connected_ = false;
+    transcript_.push_back(SimulatedRequest{0, "UNPLUGGED", 0, 0, 0, 0, 0, {}, false});
+    return kUsbNoDevice;
+  }
+  if ((faults_.fail_request && r.number == faults_.fail_request) || (faults_.fail_if && faults_.fail_if(r))) {
+    if (r.request_type == 0x21 || r.request_type == 0xA1) {
+      state_ = kDfuError;
+      status_ = kErrStalledPkt;
+    }
+    return kUsbStall;
+  }
+  return kUsbOk;
+}
+
+int SimulatedRadio::Finish(SimulatedRequest& r, int rc) {
+  r.ok = rc == kUsbOk;
+  if (!r.ok) r.text += " -> " + std::string(UsbStatusText(rc));
+  transcript_.push_back(r);
+  return rc;
+}
+
+int SimulatedRadio::GetDescriptor(uint8_t type, uint8_t index, uint16_t language, uint16_t length,
+                                  std::vector<uint8_t>& out) {
+  std::lock_guard<std::mutex> g(mutex_);
+  out.clear();
+  SimulatedRequest r;
+  r.request_type = 0x80;
+  r.request = 6;
+  r.value = static_cast<uint16_t>((type << 8) | index);
+  r.index = language;
+  r.length = length;
+  r.text = type == 1 ? "GET_DESCRIPTOR device"
+           : type == 2 ? "GET_DESCRIPTOR config " + std::to_string(index)
+           : type == 3 ? "GET_DESCRIPTOR string " + std::to_string(index)
+                       : "GET_DESCRIPTOR " + std::to_string(type);
+  int rc = Begin(r);
+  if (rc != kUsbOk) return Finish(r, rc);
+  std::optional<std::vector<uint8_t>> d;
+  if (type == 1 && index == 0) d = BuildDeviceDescriptor();
+  if (type == 2 && index == 0) d = BuildConfigDescriptor();
+  if (type == 3) d = BuildString(index);
+  if (!d) return Finish(r, kUsbStall);
+  out.assign(d->begin(), d->begin() + std::min<size_t>(d->size(), length));
+  return Finish(r, kUsbOk);
+}
+
+int SimulatedRadio::SetConfiguration(int value) {
+  std::lock_guard<std::mutex> g(mutex_);
+  SimulatedRequest r;
+  r.request = 9;
+  r.value = static_cast<uint16_t>(value);
+  r.text = "SET_CONFIGURATION " + std::to_string(value);
+  int rc = Begin(r);
+  if (rc != kUsbOk) return Finish(r, rc);
+  if (value != 1) return Finish(r, kUsbStall);
+  configuration_ = value;
+  alternate_ = 0;
+  return Finish(r, kUsbOk);
+}
+
+int SimulatedRadio::SetInterface(int interface_number, int alternate) {
+  std::lock_guard<std::mutex> g(mutex_);
+  SimulatedRequest r;
+  r.request_type = 0x01;
+  r.request = 11;
+  r.value = static_cast<uint16_t>(alternate);
+  r.index = static_cast<uint16_t>(interface_number);
+  r.text = "SET_INTERFACE " + std::to_string(interface_number) + " " + std::to_string(alternate);
+  int rc = Begin(r);
+  if (rc != kUsbOk) return Finish(r, rc);
+  if (interface_number != 0 || alternate < 0 || alternate > 1) return Finish(r, kUsbStall);
+  alternate_ = alternate;
+  return Finish(r, kUsbOk);
+}
+
+int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
+                                    uint16_t length, int& transferred) {
+  std::lock_guard<std::mutex> g(mutex_);
+  transferred = 0;
+  SimulatedRequest r;
+  r.request_type = to_device ? 0x21 : 0xA1;
+  r.request = request;
+  r.value = value;
+  r.index = index;
+  r.length = length;
+  if (to_device && data) r.data.assign(data, data + length);
+  switch (request) {
+    case kDfuDnload:
+      r.text = "DNLOAD " + std::to_string(value) +
+               (length <= 16 ? " [" + Hex(r.data, 16) + "]" : " " + std::to_string(length));
+      break;
+    case kDfuUpload: r.text = "UPLOAD " + std::to_string(value) + " " + std::to_string(length); break;
+    case kDfuGetStatus: r.text = "GETSTATUS"; break;
+    case kDfuClrStatus: r.text = "CLRSTATUS"; break;
+    case kDfuGetState: r.text = "GETSTATE"; break;
+    case kDfuAbort: r.text = "ABORT"; break;
+    default: r.text = "REQUEST " + std::to_string(request); break;
+  }
+  int rc = Begin(r);
+  if (rc != kUsbOk) return Finish(r, rc);
+  auto stall = [&] {
+    state_ = kDfuError;
+    status_ = kErrStalledPkt;
+    return Finish(r, kUsbStall);
+  };
+  if (index != 0 || to_device != (request == kDfuDnload || request == kDfuClrStatus || request == kDfuAbort ||
+                                  request == kDfuDetach))
+    return stall();
+
+  switch (request) {
+    case kDfuDnload: {
+      if (!IsIdleState(state_)) return stall();
+      if (length > 0 && !data) return stall();
+      if (length == 0) {
+        state_ = kDfuManifestSync;
+      } else {
+        pending_ = Pending{value, r.data};
+        state_ = kDfuDnloadSync;
+      }
+      transferred = length;
+      return Finish(r, kUsbOk);
+    }
+    case kDfuGetStatus: {
+      if (length != 6 || !data) return stall();
+      bool restart_after = false;
+      if (state_ == kDfuDnloadSync && pending_) {
+        Pending p = std::move(*pending_);
+        pending_.reset();
+        uint8_t st = (faults_.error_if && faults_.error_if(SimulatedRequest{0, "", 0x21, kDfuDnload, p.block, 0,
+                                                                            static_cast<uint16_t>(p.data.size()),
+                                                                            p.data, true}))
+                         ? kErrWrite
+                         : Execute(p);
+        status_ = st;
+        state_ = st == kStatusOk ? kDfuDnbusy : kDfuError;
+        poll_timeout_ = st == kStatusOk ? kBusyPollMs : 0;
+      } else if (state_ == kDfuDnbusy) {
+        if (!faults_.never_idle) {
+          state_ = kDfuDnloadIdle;
+          poll_timeout_ = 0;
+        }
+      } else if (state_ == kDfuManifestSync) {
+        state_ = kDfuManifest;
+        restart_after = true;
+      }
+      uint8_t s[6] = {status_, static_cast<uint8_t>(poll_timeout_ & 0xFF), static_cast<uint8_t>(poll_timeout_ >> 8),
+                      static_cast<uint8_t>(poll_timeout_ >> 16), state_, 0};
+      std::memcpy(data, s, 6);
+      transferred = 6;
+      rc = Finish(r, kUsbOk);
+      if (restart_after) {
+        // Manifestation: the radio leaves DFU mode and comes back as a new device.
+        Restart(true);
+        handle_dead_ = true;
+      }
+      return rc;
+    }
+    case kDfuClrStatus:
+      if (state_ == kDfuError) {
+        state_ = kDfuIdle;
+        status_ = kStatusOk;
+      }
+      return Finish(r, kUsbOk);
+    case kDfuGetState:
+      if (length != 1 || !data) return stall();
+      data[0] = state_;
+      transferred = 1;
+      return Finish(r, kUsbOk);
+    case kDfuAbort:
+      if (state_ == kDfuError) return stall();
+      state_ = kDfuIdle;
+      pending_.reset();
+      return Finish(r, kUsbOk);
+    case kDfuUpload: {
+      if (!IsIdleState(state_) || (length > 0 && !data)) return stall();
+      std::vector<uint8_t> answer;
+      if (value == 0) {
+        answer = answer0_set_ ? answer0_ : std::vector<uint8_t>{0x00, 0x21, 0x41};
+        answer0_set_ = false;
+      } else if (value == 1) {
+        if (block1_ == Block1::Id) {
+          answer = answer1_;
+        } else if (block1_ == Block1::Read) {
+          if (flash_read_address_ > flash_.size() || length > flash_.size() - flash_read_address_) return stall();
+          answer.assign(flash_.begin() + flash_read_address_, flash_.begin() + flash_read_address_ + length);
+        } else {
+          return stall();
+        }
+        block1_ = Block1::None;
+      } else {
+        if (faults_.read_protected || alternate_ != 1) {
+          state_ = kDfuError;
+          status_ = kErrUnknown;
+          return Finish(r, kUsbStall);
+        }
+        uint64_t address = address_pointer_ + static_cast<uint64_t>(value - 2) * transfer_size_;
+        answer.resize(length);
+        if (address > 0xFFFFFFFFu || !ReadData(static_cast<uint32_t>(address), answer.data(), length)) {
+          state_ = kDfuError;
+          status_ = kErrAddress;
+          return Finish(r, kUsbStall);
+        }
+      }
+      size_t n = std::min<size_t>(answer.size(), length);
+      if (n > 0 && (faults_.short_answers || (faults_.short_if && faults_.short_if(r)))) --n;
+      if (n) std::memcpy(data, answer.data(), n);
+      transferred = static_cast<int>(n);
+      // A short frame ends an upload.
+      state_ = n < length ? kDfuIdle : kDfuUploadIdle;
+      return Finish(r, kUsbOk);
+    }
+    default: return stall();
+  }
+}
+
+uint8_t SimulatedRadio::Execute(const Pending& p) {
+  if (p.block == 0) return ExecuteCommand(p.data);
+  if (p.block == 1) return ExecuteFlashCommand(p.data);
+  if (alternate_ != 1) return kErrTarget;
+  if (mode_ == Mode::Normal && !programming_) return kErrWrite;
+  uint64_t address = address_pointer_ + static_cast<uint64_t>(p.block - 2) * transfer_size_;
+  if (address > 0xFFFFFFFFu) return kErrAddress;
+  return WriteData(static_cast<uint32_t>(address), p.data.data(), p.data.size());
+}
+
+uint8_t SimulatedRadio::ExecuteCommand(const std::vector<uint8_t>& d) {
+  if (d.size() == 5 && d[0] == 0x21) {
+    address_pointer_ = Le32(&d[1]);
+    return kStatusOk;
+  }
+  if (d.size() == 5 && d[0] == 0x41) {
+    if (alternate_ != 1) return kErrTarget;
+    uint32_t a = Le32(&d[1]);
+    if (mode_ == Mode::Normal) {
+      if (!programming_ || a >= kCodeplugSize) return kErrErase;
+      uint32_t start = a & ~0xFFFFu;
+      std::fill(codeplug_.begin() + start, codeplug_.begin() + start + 0x10000, 0xFF);
+      codeplug_dirty_ = true;
+      return kStatusOk;
+    }
+    uint32_t start = 0, size = 0;
+    if (!FirmwareSector(a, start, size) || start < kFirmwareBase) return kErrTarget;  // the bootloader stays
+    std::fill(firmware_.begin() + (start - kFirmwareBase), firmware_.begin() + (start - kFirmwareBase + size), 0xFF);
+    firmware_dirty_ = true;
+    return kStatusOk;
+  }
+  if (d.size() == 2 && d[0] == 0x91) {
+    switch (d[1]) {
+      case 0x01: programming_ = true; return kStatusOk;
+      case 0x05:
+        if (mode_ != Mode::Normal) return kErrTarget;
+        restart_pending_ = true;
+        return kStatusOk;
+      case 0x31: return mode_ == Mode::FirmwareUpdate ? kStatusOk : kErrTarget;
+      default: return kErrStalledPkt;
+    }
+  }
+  if (d.size() == 2 && d[0] == 0xA2) {
+    std::vector<uint8_t> a = QueryAnswer(d[1]);
+    if (a.empty()) return kErrStalledPkt;
+    answer0_ = a;
+    answer0_set_ = true;
+    return kStatusOk;
+  }
+  return kErrStalledPkt;
+}
+
+uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
+  if (mode_ != Mode::Normal || d.empty()) return kErrTarget;
+  uint32_t size = static_cast<uint32_t>(flash_.size());
+  switch (d[0]) {
+    case 0x01:
+      if (d.size() != 5 || Le32(&d[1]) >= size) return kErrAddress;
+      flash_read_address_ = Le32(&d[1]);
+      block1_ = Block1::Read;
+      return kStatusOk;
+    case 0x03: {
+      if (d.size() != 5 || !programming_) return kErrErase;
+      uint32_t a = Le32(&d[1]);
+      if (a >= size) return kErrAddress;
+      uint32_t start = a & ~0xFFFFu;
+      std::fill(flash_.begin() + start, flash_.begin() + start + 0x10000, 0xFF);
+      flash_dirty_ = true;
+      return kStatusOk;
+    }
+    case 0x04: {
+      if (d.size() < 9 || !programming_) return kErrWrite;
+      uint32_t a = Le32(&d[1]);
+      uint32_t n = Le32(&d[5]);
+      if (n != d.size() - 9) return kErrWrite;
+      if (a > size || n > size - a) return kErrAddress;
+      ProgramBytes(flash_.data() + a, d.data() + 9, n);
+      flash_dirty_ = true;
+      return kStatusOk;
+    }
+    case 0x05: {
+      if (d.size() != 1) return kErrStalledPkt;
+      uint32_t id = faults_.flash_id ? *faults_.flash_id : size == 0x1000000 ? kFlashId16MiB : kFlashId1MiB;
+      answer1_ = {static_cast<uint8_t>(id >> 16), static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id), 0x00};
+      block1_ = Block1::Id;
+      return kStatusOk;
+    }
+    default: return kErrStalledPkt;
+  }
+}
+
+uint8_t SimulatedRadio::WriteData(uint32_t address, const uint8_t* bytes, size_t length) {
+  if (mode_ == Mode::Normal) {
+    // A last block may run past the end of the memory with erased bytes only.
+    if (address < kCodeplugSize && length > kCodeplugSize - address &&
+        std::all_of(bytes + (kCodeplugSize - address), bytes + length, [](uint8_t b) { return b == 0xFF; }))
+      length = kCodeplugSize - address;
+    if (address >= kCodeplugSize || length > kCodeplugSize - address) return kErrAddress;
+    ProgramBytes(codeplug_.data() + address, bytes, length);
+    codeplug_dirty_ = true;
+    return kStatusOk;
+  }
+  if (address < kFirmwareBase || address >= kFirmwareEnd || length > kFirmwareEnd - address) return kErrAddress;
+  ProgramBytes(firmware_.data() + (address - kFirmwareBase), bytes, length);
+  firmware_dirty_ = true;
+  return kStatusOk;
+}
+
+bool SimulatedRadio::ReadData(uint32_t address, uint8_t* out, size_t length) {
+  if (mode_ == Mode::Normal) {
+    if (address >= kCodeplugSize || length > kCodeplugSize - address) return false;
+    std::memcpy(out, codeplug_.data() + address, length);
+    return true;
+  }
+  // Firmware-update mode: the firmware area reads back; everything else reads as erased.
+  for (size_t i = 0; i < length; ++i) {
+    uint64_t a = static_cast<uint64_t>(address) + i;
+    out[i] = a >= kFirmwareBase && a < kFirmwareEnd ? firmware_[a - kFirmwareBase] : 0xFF;
+  }
+  return true;
+}
+
+// ---- the bus ----
+
+namespace {
+class SimulatedTransport final : public UsbTransport {
+ public:
+  explicit SimulatedTransport(std::shared_ptr<SimulatedRadio> radio) : radio_(std::move(radio)) {}
+  ~SimulatedTransport() override { Close(); }
+  int GetDescriptor(uint8_t type, uint8_t index, uint16_t language, uint16_t length,
+                    std::vector<uint8_t>& out) override {
+    return radio_ ? radio_->GetDescriptor(type, index, language, length, out) : kUsbNotOpen;
+  }
+  int SetConfiguration(int value) override { return radio_ ? radio_->SetConfiguration(value) : kUsbNotOpen; }
+  int SetInterface(int interface_number, int alternate) override {
+    return radio_ ? radio_->SetInterface(interface_number, alternate) : kUsbNotOpen;
+  }
+  int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
+                      uint16_t length, int& transferred) override {
+    transferred = 0;
+    return radio_ ? radio_->ControlTransfer(to_device, request, value, index, data, length, transferred)
+                  : kUsbNotOpen;
+  }
+  void Close() override {
+    if (radio_) radio_->Close();
+    radio_.reset();
+  }
+
+ private:
+  std::shared_ptr<SimulatedRadio> radio_;
+};
+}  // namespace
+
+std::shared_ptr<SimulatedRadio> SimulatedBus::Add(std::shared_ptr<SimulatedRadio> radio) {
+  radios_.push_back(radio);
+  return radio;
+}
+
+std::vector<t_usb_device> SimulatedBus::Scan() {
+  std::vector<t_usb_device> out;
+  for (size_t i = 0; i < radios_.size(); ++i) {
+    if (!radios_[i]->connected()) continue;
+    t_usb_device d;
+    d.member_index = static_cast<int32_t>(i);
+    d.path = "sim:" + std::to_string(i + 1);
+    d.description = "Simulated radio";
+    d.enumerator = "SIM";
+    d.friendly_name = "Simulated radio " + std::to_string(i + 1);
+    d.location = "simulated";
+    d.manufacturer = "Varnholt";
+    d.service = "simulated";
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+int SimulatedBus::Open(const std::string& path, std::unique_ptr<UsbTransport>& out) {
+  out.reset();
+  for (size_t i = 0; i < radios_.size(); ++i) {
+    if (path != "sim:" + std::to_string(i + 1)) continue;
+    int rc = radios_[i]->Open();
+    if (rc != kUsbOk) return rc;
+    out = std::make_unique<SimulatedTransport>(radios_[i]);
+    return kUsbOk;
+  }
+  return kUsbNotFound;
+}
+
+std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment() {
+  const char* value = std::getenv("VARNHOLT_SIMULATED_RADIO");
+  if (!value || !*value || std::string(value) == "0") return nullptr;
+  auto env = [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string(v ? v : "");
+  };
+  SimulatedRadio::Mode mode =
+      env("VARNHOLT_SIMULATED_RADIO_MODE") == "firmware" ? SimulatedRadio::Mode::FirmwareUpdate : SimulatedRadio::Mode::Normal;
+  uint32_t flash = env("VARNHOLT_SIMULATED_RADIO_FLASH") == "1" ? 0x100000 : 0x1000000;
+  uint32_t settle = 5000;
+  std::string settle_text = env("VARNHOLT_SIMULATED_RADIO_SETTLE_MS");
+  if (!settle_text.empty()) {
+    char* end = nullptr;
+    unsigned long v = std::strtoul(settle_text.c_str(), &end, 10);
+    if (end && *end == '\0' && v <= 60000) settle = static_cast<uint32_t>(v);
+  }
+  auto bus = std::make_unique<SimulatedBus>(settle);
+  auto radio = bus->Add(std::make_shared<SimulatedRadio>(mode, flash));
+  if (std::string(value) != "1") radio->SetStorageDirectory(value);
+  return bus;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,180 @@
+// A radio that lives in memory, behind the same USB interface as libusb: its descriptors, the
+// DFU 1.1 state machine with the DfuSe address pointer and erase, the radio's own commands, 256
+// KiB of codeplug memory, an SPI flash chip, the firmware area of firmware-update mode, a
+// transcript of every request and faults that tests switch on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "codeplug/UserInterfaces.h"
+#include "radio/UsbDevice.h"
+
+namespace varnholt {
+
+// One request as the radio saw it.
+struct SimulatedRequest {
+  uint64_t number = 0;  // 1-based, counted over the radio's life
+  std::string text;     // e.g. "DNLOAD 0 [91 01]", "UPLOAD 2 1024", "GETSTATUS"
+  uint8_t request_type = 0;
+  uint8_t request = 0;
+  uint16_t value = 0;
+  uint16_t index = 0;
+  uint16_t length = 0;
+  std::vector<uint8_t> data;  // bytes sent to the radio
+  bool ok = true;
+};
+
+// Faults a test switches on. Request numbers count every request of the radio's life, from 1.
+struct SimulatedFaults {
+  uint64_t fail_request = 0;                                // this request is refused
+  std::function<bool(const SimulatedRequest&)> fail_if;     // requests matching are refused
+  bool short_answers = false;                               // every UPLOAD answers one byte short
+  std::function<bool(const SimulatedRequest&)> short_if;   // UPLOADs matching answer one byte short
+  bool never_idle = false;                                  // downloads stay busy for ever
+  std::function<bool(const SimulatedRequest&)> error_if;   // downloads matching end in dfuERROR
+  uint64_t disconnect_after = 0;                            // unplugged after this many requests
+  bool read_protected = false;                              // data uploads are refused
+  bool zero_transfer_size = false;                          // the descriptor reports wTransferSize 0
+  uint16_t dfu_version = 0x011A;                            // bcdDFUVersion of the descriptor
+  int open_error = 0;                                       // opening fails with this UsbStatus
+  std::optional<std::vector<uint8_t>> device_descriptor;    // replaces the device descriptor
+  std::optional<std::vector<uint8_t>> config_descriptor;    // replaces the configuration set
+  std::map<int, std::vector<uint8_t>> string_descriptors;   // replaces single string descriptors
+  std::optional<uint32_t> flash_id;                         // replaces the SPI flash chip's ID
+};
+
+class SimulatedRadio {
+ public:
+  enum class Mode { Normal, FirmwareUpdate };
+
+  static constexpr uint32_t kCodeplugSize = 0x40000;
+  static constexpr uint32_t kFirmwareBase = 0x0800C000;
+  static constexpr uint32_t kFirmwareEnd = 0x08100000;
+  static constexpr uint32_t kFlashId16MiB = 0xEF4018;
+  static constexpr uint32_t kFlashId1MiB = 0xEF4014;
+
+  // flash_bytes: 0x100000 or 0x1000000. clock and latency_ms: every request waits that long.
+  explicit SimulatedRadio(Mode mode = Mode::Normal, uint32_t flash_bytes = 0x1000000, uint16_t transfer_size = 1024);
+
+  // ---- set-up, for tests and the environment ----
+  void SetMode(Mode mode);
+  Mode GetMode() const;
+  void SetLatency(Clock* clock, uint32_t latency_ms);
+  SimulatedFaults& faults() { return faults_; }
+  // Plugs the radio back in after a disconnect.
+  void Reconnect();
+  bool connected() const;
+  // Keeps memory, flash and firmware area in files in a folder: loaded at every open, written
+  // (each file whole, atomically) when the device is closed after a change.
+  void SetStorageDirectory(const std::string& dir);
+
+  // ---- what tests look at ----
+  std::vector<uint8_t>& codeplug() { return codeplug_; }
+  std::vector<uint8_t>& flash() { return flash_; }
+  std::vector<uint8_t>& firmware() { return firmware_; }  // image of 0x0800C000..0x080FFFFF
+  const std::vector<SimulatedRequest>& requests() const { return transcript_; }
+  // Request texts, and with only the requests that carry data or commands (no status polls).
+  std::vector<std::string> Transcript() const;
+  std::vector<std::string> Commands() const;
+  void ClearTranscript();
+  uint64_t request_count() const { return request_count_; }
+  int restarts() const { return restarts_; }
+  bool programming_mode() const { return programming_; }
+  uint8_t dfu_state() const { return state_; }
+
+  // ---- what the transport calls ----
+  int Open();
+  void Close();
+  int GetDescriptor(uint8_t type, uint8_t index, uint16_t language, uint16_t length, std::vector<uint8_t>& out);
+  int SetConfiguration(int value);
+  int SetInterface(int interface_number, int alternate);
+  int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
+                      uint16_t length, int& transferred);
+  bool is_open() const { return open_; }
+
+ private:
+  struct Pending {
+    uint16_t block = 0;
+    std::vector<uint8_t> data;
+  };
+  int Begin(SimulatedRequest& r);
+  int Finish(SimulatedRequest& r, int rc);
+  // Runs a download when its status is asked for; returns the DFU status code.
+  uint8_t Execute(const Pending& p);
+  uint8_t ExecuteCommand(const std::vector<uint8_t>& d);
+  uint8_t ExecuteFlashCommand(const std::vector<uint8_t>& d);
+  uint8_t WriteData(uint32_t address, const uint8_t* bytes, size_t length);
+  bool ReadData(uint32_t address, uint8_t* out, size_t length);
+  void Restart(bool leave_firmware_mode);
+  std::vector<uint8_t> BuildDeviceDescriptor() const;
+  std::vector<uint8_t> BuildConfigDescriptor() const;
+  std::optional<std::vector<uint8_t>> BuildString(int index) const;
+  void Load();
+  void Save();
+
+  mutable std::mutex mutex_;
+  Mode mode_;
+  uint16_t transfer_size_;
+  Clock* clock_ = nullptr;
+  uint32_t latency_ms_ = 0;
+  SimulatedFaults faults_;
+  std::string storage_dir_;
+
+  std::vector<uint8_t> codeplug_;
+  std::vector<uint8_t> flash_;
+  std::vector<uint8_t> firmware_;
+  bool codeplug_dirty_ = false, flash_dirty_ = false, firmware_dirty_ = false;
+
+  bool connected_ = true;
+  bool open_ = false;
+  bool handle_dead_ = false;  // the open handle outlived a restart
+  int configuration_ = 1;
+  int alternate_ = 0;
+  uint8_t state_ = 2;   // dfuIDLE
+  uint8_t status_ = 0;  // OK
+  uint32_t poll_timeout_ = 0;
+  bool programming_ = false;
+  bool restart_pending_ = false;
+  uint32_t address_pointer_ = 0;
+  std::optional<Pending> pending_;
+  std::vector<uint8_t> answer0_;  // what UPLOAD of block 0 returns next
+  bool answer0_set_ = false;
+  std::vector<uint8_t> answer1_;  // what UPLOAD of block 1 returns next
+  uint32_t flash_read_address_ = 0;
+  enum class Block1 { None, Id, Read } block1_ = Block1::None;
+
+  std::vector<SimulatedRequest> transcript_;
+  uint64_t request_count_ = 0;
+  int restarts_ = 0;
+};
+
+// A bus with simulated radios on it.
+class SimulatedBus final : public UsbBus {
+ public:
+  explicit SimulatedBus(uint32_t settle_ms = 5000) : settle_ms_(settle_ms) {}
+  // Adds a radio; its path is "sim:N" with N counted from 1.
+  std::shared_ptr<SimulatedRadio> Add(std::shared_ptr<SimulatedRadio> radio);
+  std::shared_ptr<SimulatedRadio> radio(size_t i = 0) const { return i < radios_.size() ? radios_[i] : nullptr; }
+
+  std::vector<t_usb_device> Scan() override;
+  int Open(const std::string& path, std::unique_ptr<UsbTransport>& out) override;
+  uint32_t SettleMs() const override { return settle_ms_; }
+
+ private:
+  uint32_t settle_ms_;
+  std::vector<std::shared_ptr<SimulatedRadio>> radios_;
+};
+
+// The simulated radio of VARNHOLT_SIMULATED_RADIO ("1", or a folder that keeps its memory), with
+// VARNHOLT_SIMULATED_RADIO_MODE (normal, firmware), VARNHOLT_SIMULATED_RADIO_FLASH (16, 1: MiB)
+// and VARNHOLT_SIMULATED_RADIO_SETTLE_MS. Null when the variable is not set.
+std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment();
+
+}  // namespace varnholt
