@@ -238,6 +238,7 @@ void SimulatedRadio::Close() {
 
 void SimulatedRadio::Restart(bool leave_firmware_mode) {
   restart_pending_ = false;
+  stuck_busy_ = false;
   programming_ = false;
   state_ = kDfuIdle;
   status_ = kStatusOk;
@@ -258,7 +259,8 @@ int SimulatedRadio::Begin(SimulatedRequest& r) {
   if (clock_ && latency_ms_) clock_->SleepMs(latency_ms_);
   if (!open_ || handle_dead_) return kUsbNoDevice;
   if (!connected_) return kUsbNoDevice;
-  if (faults_.disconnect_after && request_count_ > faults_.disconnect_after) {
+  if ((faults_.disconnect_after && request_count_ > faults_.disconnect_after) ||
+      (faults_.disconnect_if && faults_.disconnect_if(r))) {
     connected_ = false;
     transcript_.push_back(SimulatedRequest{0, "UNPLUGGED", 0, 0, 0, 0, 0, {}, false});
     return kUsbNoDevice;
@@ -387,16 +389,15 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
       if (state_ == kDfuDnloadSync && pending_) {
         Pending p = std::move(*pending_);
         pending_.reset();
-        uint8_t st = (faults_.error_if && faults_.error_if(SimulatedRequest{0, "", 0x21, kDfuDnload, p.block, 0,
-                                                                            static_cast<uint16_t>(p.data.size()),
-                                                                            p.data, true}))
-                         ? kErrWrite
-                         : Execute(p);
+        SimulatedRequest download{0, "", 0x21, kDfuDnload, p.block, 0, static_cast<uint16_t>(p.data.size()),
+                                  p.data, true};
+        uint8_t st = faults_.error_if && faults_.error_if(download) ? kErrWrite : Execute(p);
         status_ = st;
         state_ = st == kStatusOk ? kDfuDnbusy : kDfuError;
         poll_timeout_ = st == kStatusOk ? kBusyPollMs : 0;
+        stuck_busy_ = st == kStatusOk && (faults_.never_idle || (faults_.busy_if && faults_.busy_if(download)));
       } else if (state_ == kDfuDnbusy) {
-        if (!faults_.never_idle) {
+        if (!stuck_busy_) {
           state_ = kDfuDnloadIdle;
           poll_timeout_ = 0;
         }
@@ -430,6 +431,7 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
     case kDfuAbort:
       if (state_ == kDfuError) return stall();
       state_ = kDfuIdle;
+      stuck_busy_ = false;
       pending_.reset();
       return Finish(r, kUsbOk);
     case kDfuUpload: {

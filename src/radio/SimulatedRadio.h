@@ -38,8 +38,10 @@ struct SimulatedFaults {
   bool short_answers = false;                               // every UPLOAD answers one byte short
   std::function<bool(const SimulatedRequest&)> short_if;   // UPLOADs matching answer one byte short
   bool never_idle = false;                                  // downloads stay busy for ever
+  std::function<bool(const SimulatedRequest&)> busy_if;    // downloads matching stay busy for ever
   std::function<bool(const SimulatedRequest&)> error_if;   // downloads matching end in dfuERROR
   uint64_t disconnect_after = 0;                            // unplugged after this many requests
+  std::function<bool(const SimulatedRequest&)> disconnect_if;  // unplugged at a request matching
   bool read_protected = false;                              // data uploads are refused
   bool zero_transfer_size = false;                          // the descriptor reports wTransferSize 0
   uint16_t dfu_version = 0x011A;                            // bcdDFUVersion of the descriptor
@@ -140,6 +142,7 @@ class SimulatedRadio {
   uint8_t state_ = 2;   // dfuIDLE
   uint8_t status_ = 0;  // OK
   uint32_t poll_timeout_ = 0;
+  bool stuck_busy_ = false;
   bool programming_ = false;
   bool restart_pending_ = false;
   uint32_t address_pointer_ = 0;

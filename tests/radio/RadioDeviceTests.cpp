@@ -1,0 +1,402 @@
+// Opening and examining the radio, the status waits and the DFU layer, against the simulated radio.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "radio/RadioSession.h"
+#include "radio/SimulatedRadio.h"
+#include "radio/RadioTestSupport.h"
+
+namespace varnholt::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines kOpenLogNormal = {"",
+                              "Opening sim:1 ",
+                              "",
+                              "block size: 1024 ",
+                              "",
+                              "vid: 0x0483 ",
+                              "pid: 0xDF11 ",
+                              "ver: 2.00 ",
+                              "",
+                              "unit is not read protected ",
+                              "",
+                              "desc 1: Varnholt",
+                              "desc 2: Simulated Radio",
+                              "desc 3: SIM000000001",
+                              "desc 4: DFU Config",
+                              "desc 5: SPI Flash",
+                              "desc 6: Codeplug Memory",
+                              "",
+                              "SPI flash chip: 16777216 bytes, W25Q128FV",
+                              ""};
+
+TEST(RadioOpen, NormalRadioIsExaminedAndLogged) {
+  RadioRig rig;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  EXPECT_EQ(rig.host.lines, kOpenLogNormal);
+  EXPECT_TRUE(rig.session.IsNormalMode());
+  EXPECT_FALSE(rig.session.read_protected);
+  EXPECT_EQ(rig.session.BlockSize(), 1024);
+  EXPECT_EQ(rig.session.transfer_buffer.size(), 1024u);
+  EXPECT_EQ(rig.session.flash_size, 0x1000000);
+  EXPECT_EQ(rig.session.alternate_count, 2);
+  EXPECT_EQ(rig.radio->Commands(),
+            (Lines{"OPEN", "GET_DESCRIPTOR device", "GET_DESCRIPTOR config 0",
+                   // read-protection probe on alternate 1
+                   "SET_CONFIGURATION 1", "SET_INTERFACE 0 1", "DNLOAD 0 [21 00 00 00 00]", "UPLOAD 2 5",
+                   "SET_CONFIGURATION 1", "SET_INTERFACE 0 0", "SET_CONFIGURATION 1", "SET_INTERFACE 0 0",
+                   "GET_DESCRIPTOR string 0", "GET_DESCRIPTOR string 1", "GET_DESCRIPTOR string 2",
+                   "GET_DESCRIPTOR string 3", "GET_DESCRIPTOR string 4", "GET_DESCRIPTOR string 5",
+                   "GET_DESCRIPTOR string 6", "GET_DESCRIPTOR string 7 -> request refused",
+                   // flash identification
+                   "DNLOAD 1 [05]", "UPLOAD 1 4"}));
+  EXPECT_TRUE(rig.session.IsDeviceOpen());
+  rig.session.CloseRadio(true);
+  EXPECT_FALSE(rig.session.IsDeviceOpen());
+  EXPECT_TRUE(rig.session.transfer_buffer.empty());
+  EXPECT_EQ(rig.radio->Transcript().back(), "CLOSE");
+}
+
+TEST(RadioOpen, NothingHappensWithoutASelectedDeviceOrWithADeviceOpen) {
+  RadioRig rig;
+  rig.session.selected_device = -1;
+  EXPECT_FALSE(rig.session.OpenRadio());
+  rig.session.selected_device = 5;
+  EXPECT_FALSE(rig.session.OpenRadio());
+  EXPECT_TRUE(rig.host.lines.empty());
+  rig.session.selected_device = 0;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  size_t lines = rig.host.lines.size();
+  EXPECT_FALSE(rig.session.OpenRadio());
+  EXPECT_EQ(rig.host.lines.size(), lines);
+}
+
+TEST(RadioOpen, FunctionalDescriptorVariants) {
+  struct Case {
+    const char* name;
+    bool zero_transfer_size;
+    uint16_t version;
+    bool invalid_block_line;
+    bool vendor_lines;
+    bool bad_version_line;
+  };
+  const Case cases[] = {
+      {"1.1A", false, 0x011A, false, true, false},
+      {"zero transfer size", true, 0x011A, true, true, false},
+      {"DFU 1.1", false, 0x0110, false, false, true},
+      {"no version", false, 0x0000, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioRig rig;
+    rig.radio->faults().zero_transfer_size = c.zero_transfer_size;
+    rig.radio->faults().dfu_version = c.version;
+    ASSERT_TRUE(rig.session.OpenRadio());
+    EXPECT_EQ(rig.host.HasLine(" invalid block size "), c.invalid_block_line);
+    EXPECT_EQ(rig.session.BlockSize(), 1024);
+    EXPECT_EQ(rig.host.HasLine("vid: 0x0483 "), c.vendor_lines);
+    EXPECT_EQ(rig.host.HasLine("Bad DFU protocol version. Should be 1.1A "), c.bad_version_line);
+  }
+}
+
+TEST(RadioOpen, ReadProtectionAndFirmwareMode) {
+  RadioRig rig;
+  rig.radio->faults().read_protected = true;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  EXPECT_TRUE(rig.session.read_protected);
+  EXPECT_TRUE(rig.host.HasLine("unit is READ PROTECTED "));
+  // The expected error state of the probe is not reported as a radio error.
+  for (const auto& l : rig.host.lines) EXPECT_EQ(l.find("radio reported an error"), std::string::npos) << l;
+
+  RadioRig fw(SimulatedRadio::Mode::FirmwareUpdate);
+  ASSERT_TRUE(fw.session.OpenRadio());
+  EXPECT_FALSE(fw.session.IsNormalMode());
+  EXPECT_EQ(fw.session.flash_size, 0);
+  EXPECT_FALSE(fw.Sent("DNLOAD 1 [05]"));
+  EXPECT_TRUE(fw.host.HasLine("desc 4: Firmware Update"));
+}
+
+TEST(RadioOpen, FlashIdentification) {
+  struct Case {
+    uint32_t id;
+    int32_t size;
+    std::string name_prefix;
+    bool size_line;
+  };
+  const Case cases[] = {{0xEF4018, 0x1000000, "W25Q128FV", true},
+                        {0x10DC01, 0x1000000, "W25Q128FV", true},
+                        {0xEF4014, 0x100000, "W25Q80BL", true},
+                        {0x70F101, 0, "Bad LibUSB connection.", false},
+                        {0x123456, 0, "Unknown SPI flash: 123456, please report", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    RadioRig rig;
+    rig.radio->faults().flash_id = c.id;
+    ASSERT_TRUE(rig.session.OpenRadio());
+    EXPECT_EQ(rig.session.flash_size, c.size);
+    EXPECT_EQ(rig.session.flash_name.rfind(c.name_prefix, 0), 0u) << rig.session.flash_name;
+    bool has_size_line = std::any_of(rig.host.lines.begin(), rig.host.lines.end(),
+                                     [](const std::string& l) { return l.rfind("SPI flash chip: ", 0) == 0; });
+    EXPECT_EQ(has_size_line, c.size_line);
+  }
+}
+
+// Descriptors from a device are outside input: lengths are checked before anything is read.
+TEST(RadioOpen, MalformedDescriptorsAreRejectedOrBounded) {
+  const std::vector<uint8_t> good_functional = {9, 0x21, 0x0B, 0xFF, 0x00, 0x00, 0x04, 0x1A, 0x01};
+  auto config = [&](std::vector<uint8_t> tail, int total_adjust = 0) {
+    std::vector<uint8_t> d = {9, 2, 0, 0, 1, 1, 4, 0xC0, 50, 9, 4, 0, 0, 0, 0xFE, 1, 2, 5, 9, 4, 0, 1, 0, 0xFE, 1, 2, 6};
+    d.insert(d.end(), tail.begin(), tail.end());
+    size_t total = d.size() + total_adjust;
+    d[2] = static_cast<uint8_t>(total & 0xFF);
+    d[3] = static_cast<uint8_t>(total >> 8);
+    return d;
+  };
+  struct Case {
+    const char* name;
+    std::optional<std::vector<uint8_t>> device;
+    std::optional<std::vector<uint8_t>> config;
+    const char* failing_line;  // nullptr: the open succeeds
+  };
+  std::vector<uint8_t> long_functional = good_functional;
+  long_functional[0] = 12;
+  long_functional.insert(long_functional.end(), {0, 0, 0});
+  std::vector<uint8_t> zero_length = {0, 0x21, 0x0B};
+  std::vector<uint8_t> overrunning = {200, 0x21, 0x0B, 0xFF, 0x00};
+  const Case cases[] = {
+      {"good", std::nullopt, config(good_functional), nullptr},
+      {"short device descriptor", std::vector<uint8_t>{18, 1, 0, 2, 0, 0, 0, 64, 0x83, 0x04}, std::nullopt,
+       " open failed "},
+      {"device descriptor of the wrong type", std::vector<uint8_t>(18, 2), std::nullopt, " open failed "},
+      {"no configuration header", std::nullopt, std::vector<uint8_t>{9, 2, 0}, " open failed "},
+      {"functional descriptor longer than nine bytes", std::nullopt, config(long_functional),
+       " get dfu descriptor failed "},
+      {"descriptor of length zero", std::nullopt, config(zero_length), " get dfu descriptor failed "},
+      {"descriptor running past the end", std::nullopt, config(overrunning), " get dfu descriptor failed "},
+      {"total length beyond the answer", std::nullopt, config(good_functional, 300), nullptr},
+      {"total length cutting the functional descriptor", std::nullopt, config(good_functional, -4),
+       " get dfu descriptor failed "},
+      {"no interface", std::nullopt, std::vector<uint8_t>{9, 2, 9, 0, 0, 1, 0, 0xC0, 50}, " get dfu descriptor failed "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioRig rig;
+    rig.radio->faults().device_descriptor = c.device;
+    rig.radio->faults().config_descriptor = c.config;
+    bool opened = rig.session.OpenRadio();
+    EXPECT_EQ(opened, c.failing_line == nullptr);
+    if (c.failing_line) {
+      EXPECT_EQ(rig.host.lines.back(), c.failing_line);
+    }
+    rig.session.CloseRadio(true);
+    EXPECT_FALSE(rig.radio->is_open());
+  }
+}
+
+TEST(RadioOpen, StringDescriptorsAreBoundedAndCleaned) {
+  RadioRig rig;
+  auto& s = rig.radio->faults().string_descriptors;
+  s[1] = {200, 3, 'A', 0, 'B', 0};              // claims more than arrived
+  s[2] = {7, 3, 'C', 0, 'D', 0, 'E'};           // odd length: the half unit is dropped
+  s[3] = {6, 1, 'X', 0, 'Y', 0};                // not a string descriptor
+  s[5] = {8, 3, 'a', 0, '\n', 0, 'b', 0};       // a line break from the device
+  s[6] = {2, 3};                                // empty
+  std::vector<uint8_t> long_text = {254, 3};
+  for (int i = 0; i < 126; ++i) long_text.insert(long_text.end(), {0xE9, 0x00});  // 126 x U+00E9
+  s[7] = long_text;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  EXPECT_EQ(rig.session.string_descriptors[0], "desc 1: AB");
+  EXPECT_EQ(rig.session.string_descriptors[1], "desc 2: CD");
+  EXPECT_EQ(rig.session.string_descriptors[2], "");
+  EXPECT_EQ(rig.session.string_descriptors[4], "desc 5: a?b");
+  EXPECT_EQ(rig.session.string_descriptors[5], "");
+  // 126 two-byte characters cut to whole characters within 255 bytes.
+  EXPECT_EQ(rig.session.string_descriptors[6].size(), std::string("desc 7: ").size() + 252);
+}
+
+TEST(RadioOpen, PermissionDeniedNamesTheUdevRule) {
+  RadioRig rig;
+  rig.radio->faults().open_error = kUsbAccessDenied;
+  EXPECT_EQ(rig.session.QueryJob(), RadioJobResult::Failed);
+  EXPECT_TRUE(rig.host.HasLine(" open failed "));
+  EXPECT_TRUE(rig.host.HasLine(" permission denied: install the udev rule 60-varnholt-dfu.rules and plug the "
+                               "radio in again "));
+  ASSERT_EQ(rig.prompter.Count("error"), 1);
+  EXPECT_NE(rig.prompter.Last().find("60-varnholt-dfu.rules"), std::string::npos);
+  EXPECT_FALSE(rig.session.IsDeviceOpen());
+
+  // Other open failures are in the log only.
+  RadioRig busy;
+  busy.radio->faults().open_error = kUsbBusy;
+  CCommon common;
+  EXPECT_EQ(busy.session.ReadCodeplugJob(common, 0), RadioJobResult::Failed);
+  EXPECT_TRUE(busy.host.HasLine(" the radio is in use by another program "));
+  EXPECT_EQ(busy.prompter.shown.size(), 0u);
+}
+
+TEST(RadioWaits, DownloadAndWaitPollsUntilIdle) {
+  RadioRig rig;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  rig.radio->ClearTranscript();
+  uint8_t cmd[2] = {0x91, 0x01};
+  EXPECT_TRUE(rig.session.DownloadAndWait(cmd, 2, 0));
+  EXPECT_EQ(rig.radio->Transcript(), (Lines{"DNLOAD 0 [91 01]", "GETSTATUS", "CLRSTATUS", "GETSTATUS"}));
+  EXPECT_TRUE(rig.radio->programming_mode());
+}
+
+TEST(RadioWaits, ARadioThatNeverGoesIdleTimesOutOnTheClock) {
+  RadioRig rig;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  rig.radio->faults().never_idle = true;
+  uint64_t before = rig.clock.now;
+  EXPECT_FALSE(rig.session.RadioCommand(0x91, 0x01));
+  EXPECT_GE(rig.clock.now - before, 500000u);
+  // It waited for the radio's poll time between polls, not in a tight loop.
+  EXPECT_LT(rig.Count("GETSTATUS"), 6000);
+}
+
+TEST(RadioWaits, AnErrorStateHiddenByClearingIsLogged) {
+  RadioRig rig;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  ASSERT_TRUE(rig.session.SelectAlternateAndWait(0, 0, 1));
+  ASSERT_TRUE(rig.session.RadioCommand(0x91, 0x01));
+  rig.radio->faults().error_if = [](const SimulatedRequest& r) { return r.value == 0 && r.data[0] == 0x41; };
+  rig.host.lines.clear();
+  EXPECT_FALSE(rig.session.EraseBlock(0));
+  EXPECT_EQ(rig.host.lines, (Lines{" radio reported an error: errWRITE (status 3) "}));
+  // A radio command only logs it.
+  rig.radio->faults().error_if = [](const SimulatedRequest& r) { return r.value == 0 && r.data[0] == 0x91; };
+  rig.host.lines.clear();
+  EXPECT_TRUE(rig.session.RadioCommand(0x91, 0x01));
+  EXPECT_EQ(rig.host.lines, (Lines{" radio reported an error: errWRITE (status 3) "}));
+}
+
+TEST(RadioDfu, ManifestationLetsTheDeviceGo) {
+  RadioRig rig;
+  TSTDFU dfu(rig.bus);
+  uint8_t status[6];
+  EXPECT_EQ(dfu.GetStatus(status), kUsbNotOpen);
+  ASSERT_EQ(dfu.Open("sim:1"), kUsbOk);
+  EXPECT_EQ(dfu.Download(nullptr, 0, 0), kUsbOk);
+  EXPECT_EQ(dfu.GetStatus(status), kUsbOk);
+  EXPECT_EQ(status[4], kDfuManifest);
+  EXPECT_FALSE(dfu.IsOpen());
+  EXPECT_EQ(dfu.Abort(), kUsbNotOpen);
+  EXPECT_EQ(rig.radio->restarts(), 1);
+  EXPECT_EQ(dfu.Open(""), kUsbInvalidParam);
+  EXPECT_EQ(dfu.Open("sim:7"), kUsbNotFound);
+}
+
+TEST(RadioDfu, UploadNeedsTheWholeAnswer) {
+  RadioRig rig;
+  rig.radio->faults().short_answers = true;
+  TSTDFU dfu(rig.bus);
+  ASSERT_EQ(dfu.Open("sim:1"), kUsbOk);
+  uint8_t buf[8];
+  EXPECT_EQ(dfu.Upload(buf, 3, 0), kUsbShortAnswer);
+  uint8_t state = 99;
+  EXPECT_EQ(dfu.GetState(state), kUsbOk);
+  EXPECT_EQ(state, kDfuIdle);
+}
+
+TEST(RadioFlashCommands, AnErasedBlockIsNotSent) {
+  RadioRig rig;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  ASSERT_TRUE(rig.session.RadioCommand(0x91, 0x01));
+  rig.radio->ClearTranscript();
+  std::vector<uint8_t> blank(1024, 0xFF);
+  EXPECT_TRUE(rig.session.WriteFlashBlock(0x100000, 1024, blank.data()));
+  EXPECT_TRUE(rig.radio->Transcript().empty());
+  std::vector<uint8_t> data(1024, 0x5A);
+  EXPECT_TRUE(rig.session.WriteFlashBlock(0x100400, 1024, data.data()));
+  EXPECT_EQ(rig.radio->Commands(), (Lines{"DNLOAD 1 1033"}));
+  EXPECT_EQ(rig.radio->flash()[0x100400], 0x5A);
+  std::vector<uint8_t> back(1024);
+  EXPECT_TRUE(rig.session.ReadFlashBlock(0x100400, back.data(), 1024));
+  EXPECT_EQ(back, data);
+}
+
+TEST(RadioDfu, SelectingAnAlternateThatFailsLeavesTheDeviceUnusable) {
+  RadioRig rig;
+  ASSERT_TRUE(rig.session.OpenRadio());
+  rig.radio->faults().fail_if = [](const SimulatedRequest& r) { return r.text == "SET_INTERFACE 0 1"; };
+  EXPECT_FALSE(rig.session.SelectAlternateAndWait(0, 0, 1));
+  rig.radio->faults().fail_if = nullptr;
+  EXPECT_FALSE(rig.session.RadioCommand(0x91, 0x01));
+  EXPECT_FALSE(rig.session.SelectAlternateAndWait(0, 0, 0));
+  rig.session.CloseRadio(true);
+  ASSERT_TRUE(rig.session.OpenRadio());
+  EXPECT_TRUE(rig.session.RadioCommand(0x91, 0x01));
+}
+
+TEST(RadioScan, ListsTheRadiosAndSkipsWhileAJobHoldsTheLock) {
+  RadioRig rig;
+  ASSERT_EQ(rig.session.usb_devices.size(), 1u);
+  EXPECT_EQ(rig.session.usb_devices[0].path, "sim:1");
+  rig.bus.Add(std::make_shared<SimulatedRadio>());
+  std::thread([&] {
+    CCriticalSection lock(rig.session.job_lock);
+    lock.Enter();
+    EXPECT_EQ(lock.Count(), 1);
+    std::thread([&] { EXPECT_FALSE(rig.session.ScanUsbDevices()); }).join();
+  }).join();
+  EXPECT_EQ(rig.session.usb_devices.size(), 1u);
+  EXPECT_TRUE(rig.session.ScanUsbDevices());
+  EXPECT_EQ(rig.session.usb_devices.size(), 2u);
+  // Not while a device is open.
+  ASSERT_TRUE(rig.session.OpenRadio());
+  EXPECT_FALSE(rig.session.ScanUsbDevices());
+}
+
+TEST(RadioScan, TheRememberedEntryStaysSelected) {
+  t_usb_device a, b;
+  a.location = "bus 1 port 2";
+  a.path = "usb:1-2";
+  b.location = "bus 1 port 3";
+  b.path = "usb:1-3";
+  EXPECT_EQ(ChooseDeviceItem({}, "x"), -1);
+  EXPECT_EQ(ChooseDeviceItem({a, b}, "  BUS 1 PORT 3 usb:1-3 "), 1);
+  EXPECT_EQ(ChooseDeviceItem({a, b}, "bus 1 port 9 usb:1-9"), 0);
+  EXPECT_EQ(ChooseDeviceItem({a}, "bus 1 port 3 usb:1-3"), 0);
+}
+
+TEST(RadioTiming, TickAndLockHolder) {
+  FakeClock clock;
+  CHighResolutionTick tick(clock);
+  clock.SleepMs(1500);
+  EXPECT_DOUBLE_EQ(tick.ElapsedSeconds(), 1.5);
+  tick.Start();
+  EXPECT_EQ(tick.ElapsedMs(), 0u);
+
+  std::recursive_mutex m;
+  {
+    CCriticalSection holder(m);
+    holder.Leave();  // not entered: nothing happens
+    holder.Enter();
+    holder.Enter();
+    EXPECT_EQ(holder.Count(), 2);
+    std::thread([&] { EXPECT_FALSE(m.try_lock()); }).join();
+  }
+  // The holder left both entries when it went away.
+  std::thread([&] {
+    EXPECT_TRUE(m.try_lock());
+    m.unlock();
+  }).join();
+}
+
+TEST(LibUsb, ListsOnlyRadiosAndOpensNothingUnknown) {
+  auto bus = MakeLibUsbBus();
+  for (const auto& d : bus->Scan()) EXPECT_EQ(d.path.rfind("usb:", 0), 0u);
+  std::unique_ptr<UsbTransport> t;
+  EXPECT_EQ(bus->Open("usb:250-9.9.9", t), kUsbNotFound);
+  EXPECT_EQ(t, nullptr);
+  TSTDFU dfu(*bus);
+  EXPECT_NE(dfu.Open("usb:250-9.9.9"), kUsbOk);
+  EXPECT_FALSE(dfu.IsOpen());
+}
+
+}  // namespace
+}  // namespace varnholt::test
