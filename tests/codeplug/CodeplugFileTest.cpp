@@ -213,6 +213,19 @@ TEST(Slots, SetCodeplugRules) {
   EXPECT_EQ(s.emergency_systems, 0x5C95u);
 }
 
+TEST(Slots, SetCodeplugFromTheSlotsOwnNameAndBytes) {
+  CCommon common;
+  test::LoadBlank(common, kMD390);
+  c_codeplug& s = common.slot_list[0];
+  s.file_name = "kept.rdt";
+  s.image[0x1F025 + 40] = 0x12;
+  std::vector<uint8_t> expected = s.image;
+  ASSERT_EQ(common.SetCodeplug(0, kMD380, s.file_name, s.image.data(), static_cast<long long>(s.image.size())), 0);
+  EXPECT_EQ(s.file_name, "kept.rdt");
+  EXPECT_EQ(s.image, expected);
+  EXPECT_EQ(s.model, kMD380);
+}
+
 TEST(Slots, ModifiedLifecycle) {
   CCommon common;
   TempDir dir;
