@@ -288,6 +288,20 @@ TEST_F(MainWindowTest, SettingsWindowAndPopup) {
   EXPECT_FALSE(s->DPToggleSwitch()->isChecked());
 }
 
+TEST_F(MainWindowTest, StyleChosenInSettingsIsAppliedAndSaved) {
+  MainWindowHarness h(ini);
+  TMainForm& w = h.Start();
+  w.ShowSettingsWindow();
+  QListWidget* list = w.settingsForm()->GUIStyleListBox();
+  ASSERT_GT(list->count(), 0);
+  QListWidgetItem* fusion = nullptr;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->text() == "Fusion") fusion = list->item(i);
+  ASSERT_NE(fusion, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(fusion).center());
+  EXPECT_EQ(IniFile::Load(ini).GetString("Misc", "Style", ""), "Fusion");
+}
+
 TEST_F(MainWindowTest, StatusBarProgress) {
   MainWindowHarness h(ini);
   TMainForm& w = h.Start();
