@@ -109,7 +109,7 @@ const std::array<std::string, kUrlCount>& DefaultUrls() {
   return urls;
 }
 
-CCommon::CCommon() : slots(4) {
+CCommon::CCommon() : slot_list(4) {
   urls = DefaultUrls();
   for (int i = 0; i < kTemplateCount; ++i) templates_[i] = BuildBlankTemplate(static_cast<TemplateId>(i));
 }
@@ -117,15 +117,24 @@ CCommon::CCommon() : slots(4) {
 const std::vector<uint8_t>& CCommon::Template(TemplateId id) const { return templates_[static_cast<int>(id)]; }
 
 c_codeplug* CCommon::Slot(int index) {
-  return index >= 0 && index < static_cast<int>(slots.size()) ? &slots[index] : nullptr;
+  return index >= 0 && index < static_cast<int>(slot_list.size()) ? &slot_list[index] : nullptr;
 }
 const c_codeplug* CCommon::Slot(int index) const {
-  return index >= 0 && index < static_cast<int>(slots.size()) ? &slots[index] : nullptr;
+  return index >= 0 && index < static_cast<int>(slot_list.size()) ? &slot_list[index] : nullptr;
 }
 
-int CCommon::SetCodeplug(int slot, int model, const std::string& file_name, const uint8_t* bytes,
+int CCommon::SetCodeplug(int slot, int model, const std::string& file_name_in, const uint8_t* bytes,
                          long long length) {
+  // The caller may pass the slot's own file name or image; take copies before emptying it.
+  const std::string file_name = file_name_in;
+  std::vector<uint8_t> own_bytes;
   c_codeplug* s = Slot(slot);
+  if (s && bytes && length > 0 && !s->image.empty() && bytes >= s->image.data() &&
+      bytes < s->image.data() + s->image.size()) {
+    own_bytes.assign(bytes, bytes + std::min<size_t>(static_cast<size_t>(length), s->image.size()));
+    bytes = own_bytes.data();
+    length = static_cast<long long>(own_bytes.size());
+  }
   if (!s) return -1;
   if (length < 0) length = 0;
   if (length > 0 && static_cast<size_t>(length) != kSmallImageSize &&
