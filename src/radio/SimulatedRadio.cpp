@@ -107,6 +107,11 @@ void SimulatedRadio::SetLatency(Clock* clock, uint32_t latency_ms) {
   latency_ms_ = latency_ms;
 }
 
+void SimulatedRadio::Unplug() {
+  std::lock_guard<std::mutex> g(mutex_);
+  connected_ = false;
+}
+
 void SimulatedRadio::Reconnect() {
   std::lock_guard<std::mutex> g(mutex_);
   connected_ = true;

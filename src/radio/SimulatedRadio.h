@@ -70,7 +70,8 @@ class SimulatedRadio {
   Mode GetMode() const;
   void SetLatency(Clock* clock, uint32_t latency_ms);
   SimulatedFaults& faults() { return faults_; }
-  // Plugs the radio back in after a disconnect.
+  // Pulls the plug / plugs the radio back in.
+  void Unplug();
   void Reconnect();
   bool connected() const;
   // Keeps memory, flash and firmware area in files in a folder: loaded at every open, written

@@ -57,11 +57,11 @@ TEST_F(RadioCodeplug, RealCodeplugsGoToTheRadioAndComeBackTheSame) {
     RadioRig rig;
     LoadReal(common, name, 0);
     common.SetCodeplug(1, kNoModel, "", nullptr, 0);
-    std::vector<uint8_t> original = common.slots[0].image;
+    std::vector<uint8_t> original = common.slot_list[0].image;
 
     ASSERT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Succeeded);
     EXPECT_EQ(rig.radio->codeplug(), RadioMemoryOf(original));
-    EXPECT_EQ(common.slots[0].image, original);  // a write leaves the image alone
+    EXPECT_EQ(common.slot_list[0].image, original);  // a write leaves the image alone
     EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedWriteCommands());
     EXPECT_EQ(rig.radio->restarts(), 1);
     ExpectJobEnded(rig);
@@ -71,7 +71,7 @@ TEST_F(RadioCodeplug, RealCodeplugsGoToTheRadioAndComeBackTheSame) {
     rig.host.lines.clear();
     rig.radio->ClearTranscript();
     ASSERT_EQ(rig.session.ReadCodeplugJob(common, 1), RadioJobResult::Succeeded);
-    const c_codeplug& read = common.slots[1];
+    const c_codeplug& read = common.slot_list[1];
     ASSERT_EQ(read.image.size(), kSmallImageSize);
     EXPECT_EQ(RadioMemoryOf(read.image), RadioMemoryOf(original));
     EXPECT_EQ(read.model, kMD390);
@@ -115,7 +115,7 @@ TEST_F(RadioCodeplug, ReadsInWholeBlocksOfTheDevicesSize) {
     rig.radio->codeplug() = pattern;
     common.SetCodeplug(2, kNoModel, "", nullptr, 0);
     ASSERT_EQ(rig.session.ReadCodeplugJob(common, 2), RadioJobResult::Succeeded);
-    EXPECT_EQ(RadioMemoryOf(common.slots[2].image), pattern);
+    EXPECT_EQ(RadioMemoryOf(common.slot_list[2].image), pattern);
     EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedReadCommands(block_size));
   }
 }
@@ -124,7 +124,7 @@ TEST_F(RadioCodeplug, WritesAnyBlockSizeAndPadsTheLastBlock) {
   RadioRig rig(SimulatedRadio::Mode::Normal, 0x1000000, 1000);
   LoadReal(common, "yeyus_usa_codeplug.rdt", 0);
   ASSERT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Succeeded);
-  EXPECT_EQ(rig.radio->codeplug(), RadioMemoryOf(common.slots[0].image));
+  EXPECT_EQ(rig.radio->codeplug(), RadioMemoryOf(common.slot_list[0].image));
   EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedWriteCommands(1000));
   // 263 blocks: the last holds 144 codeplug bytes and 856 bytes of 0xFF.
   const SimulatedRequest* last = nullptr;
@@ -132,7 +132,7 @@ TEST_F(RadioCodeplug, WritesAnyBlockSizeAndPadsTheLastBlock) {
     if (r.request == 1 && r.value == 264) last = &r;
   ASSERT_NE(last, nullptr);
   ASSERT_EQ(last->data.size(), 1000u);
-  EXPECT_TRUE(std::equal(last->data.begin(), last->data.begin() + 144, common.slots[0].image.begin() + 0x225 + 262000));
+  EXPECT_TRUE(std::equal(last->data.begin(), last->data.begin() + 144, common.slot_list[0].image.begin() + 0x225 + 262000));
   EXPECT_TRUE(std::all_of(last->data.begin() + 144, last->data.end(), [](uint8_t b) { return b == 0xFF; }));
 }
 
@@ -174,7 +174,7 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
     SCOPED_TRACE(c.name);
     RadioRig rig;
     LoadReal(common, "echicken_default1.rdt", 1);
-    std::vector<uint8_t> before = common.slots[1].image;
+    std::vector<uint8_t> before = common.slot_list[1].image;
     c.fault(*rig.radio);
     EXPECT_EQ(rig.session.ReadCodeplugJob(common, 1), RadioJobResult::Failed);
     int reboot = rig.host.Find("rebooting the radio .. ");
@@ -183,8 +183,8 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
     EXPECT_EQ(rig.prompter.shown.size(), 1u);
     EXPECT_EQ(rig.prompter.Last(), kReadFailedMessage);
     EXPECT_EQ(rig.beeper.beeps, 1);
-    EXPECT_EQ(common.slots[1].image, before);
-    EXPECT_EQ(common.slots[1].file_name, TestDataPath("codeplugs/echicken_default1.rdt"));
+    EXPECT_EQ(common.slot_list[1].image, before);
+    EXPECT_EQ(common.slot_list[1].file_name, TestDataPath("codeplugs/echicken_default1.rdt"));
     EXPECT_TRUE(rig.host.read_slots.empty());
     EXPECT_EQ(rig.Sent("DNLOAD 0 [91 05]"), c.restart_reaches_radio);
     ExpectJobEnded(rig);
@@ -196,13 +196,13 @@ TEST_F(RadioCodeplug, ReadRefusesABlockSizeThatDoesNotDivideTheMemory) {
   EXPECT_EQ(rig.session.ReadCodeplugJob(common, 0), RadioJobResult::Failed);
   EXPECT_TRUE(rig.host.HasLine(" error: block size 1000 does not divide the codeplug memory "));
   EXPECT_FALSE(rig.Sent("UPLOAD 2 1000"));
-  EXPECT_FALSE(common.slots[0].loaded());
+  EXPECT_FALSE(common.slot_list[0].loaded());
 }
 
 TEST_F(RadioCodeplug, ReadIntoAnUnsavedSlotAsksFirst) {
   LoadReal(common, "echicken_default1.rdt", 0);
-  common.slots[0].image[0x2000] ^= 1;
-  std::vector<uint8_t> before = common.slots[0].image;
+  common.slot_list[0].image[0x2000] ^= 1;
+  std::vector<uint8_t> before = common.slot_list[0].image;
   rig.prompter.answers = {false};
   EXPECT_EQ(rig.session.ReadCodeplugJob(common, 0), RadioJobResult::NotStarted);
   ASSERT_EQ(rig.prompter.shown.size(), 1u);
@@ -210,11 +210,11 @@ TEST_F(RadioCodeplug, ReadIntoAnUnsavedSlotAsksFirst) {
   EXPECT_EQ(rig.prompter.shown[0].text, "Unsaved code plug. \n\nDiscard it ? ");
   EXPECT_EQ(rig.beeper.beeps, 1);
   EXPECT_TRUE(rig.radio->Transcript().empty());  // the device was not even opened
-  EXPECT_EQ(common.slots[0].image, before);
+  EXPECT_EQ(common.slot_list[0].image, before);
 
   rig.prompter.answers = {true};
   EXPECT_EQ(rig.session.ReadCodeplugJob(common, 0), RadioJobResult::Succeeded);
-  EXPECT_EQ(RadioMemoryOf(common.slots[0].image), rig.radio->codeplug());
+  EXPECT_EQ(RadioMemoryOf(common.slot_list[0].image), rig.radio->codeplug());
 }
 
 TEST_F(RadioCodeplug, AFirmwareModeRadioIsRefusedForCodeplugs) {
@@ -239,7 +239,7 @@ TEST_F(RadioCodeplug, AFirmwareModeRadioIsRefusedForCodeplugs) {
                                            "GET_DESCRIPTOR string 3", "GET_DESCRIPTOR string 4",
                                            "GET_DESCRIPTOR string 5", "GET_DESCRIPTOR string 6",
                                            "GET_DESCRIPTOR string 7 -> request refused", "ABORT", "CLOSE"}));
-  EXPECT_FALSE(common.slots[1].loaded());
+  EXPECT_FALSE(common.slot_list[1].loaded());
   EXPECT_FALSE(fw.session.IsDeviceOpen());
 }
 
@@ -361,11 +361,11 @@ TEST(RadioPersistence, AWriteFromOneRadioIsReadByTheNext) {
     first.radio->SetStorageDirectory(dir.file("radio"));
     ASSERT_EQ(first.session.WriteCodeplugJob(common, 0), RadioJobResult::Succeeded);
   }
-  EXPECT_EQ(ReadFileBytes(dir.file("radio/codeplug.bin")), RadioMemoryOf(common.slots[0].image));
+  EXPECT_EQ(ReadFileBytes(dir.file("radio/codeplug.bin")), RadioMemoryOf(common.slot_list[0].image));
   RadioRig second;
   second.radio->SetStorageDirectory(dir.file("radio"));
   ASSERT_EQ(second.session.ReadCodeplugJob(common, 1), RadioJobResult::Succeeded);
-  EXPECT_EQ(RadioMemoryOf(common.slots[1].image), RadioMemoryOf(common.slots[0].image));
+  EXPECT_EQ(RadioMemoryOf(common.slot_list[1].image), RadioMemoryOf(common.slot_list[0].image));
   // Nothing but the three files, no temporary files left.
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path() / "radio")) {
