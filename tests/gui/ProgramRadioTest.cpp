@@ -1,0 +1,339 @@
+// The Program Radio window driven as a person would, against the simulated radio.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <condition_variable>
+#include <mutex>
+
+#include "app/ProgramRadioUnit.h"
+#include "radio/SimulatedRadio.h"
+#include "support/TestSupport.h"
+
+namespace varnholt::test {
+namespace {
+
+// A clock whose sleeps wait until the test lets them through: holds a job in the middle.
+class GateClock final : public Clock {
+ public:
+  uint64_t NowMs() override {
+    std::lock_guard<std::mutex> g(m_);
+    return now_;
+  }
+  void SleepMs(uint32_t ms) override {
+    std::unique_lock<std::mutex> l(m_);
+    sleeping_ = true;
+    cv_.notify_all();
+    cv_.wait(l, [&] { return open_; });
+    now_ += ms;
+  }
+  bool Sleeping() {
+    std::lock_guard<std::mutex> g(m_);
+    return sleeping_;
+  }
+  void Open() {
+    std::lock_guard<std::mutex> g(m_);
+    open_ = true;
+    cv_.notify_all();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  uint64_t now_ = 1000;
+  bool sleeping_ = false, open_ = false;
+};
+
+const char* const kJobButtons[] = {"QueryUSBDeviceButton", "RebootButton",          "ReadCodeplugRadioBitBtn",
+                                   "SaveFlashChipBitBtn",  "EraseUserDatabaseBitBtn", "WriteFirmwareBitBtn",
+                                   "WriteCodeplugRadioBitBtn", "WriteDatabaseRadioBitBtn"};
+
+class ProgramRadioTest : public ::testing::Test {
+ protected:
+  // The window over a bus with `radios` simulated radios.
+  void Make(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, int radios = 1, Clock* clock = nullptr) {
+    auto bus = std::make_unique<SimulatedBus>(5000);
+    for (int i = 0; i < radios; ++i) this->radios.push_back(bus->Add(std::make_shared<SimulatedRadio>(mode, 0x100000)));
+    ctx = std::make_unique<AppContext>(AppContext{common, prompter, progress, beeper, keyboard, clock ? *clock : fake_clock});
+    form = std::make_unique<TProgramRadioForm>(*ctx, std::move(bus));
+  }
+  void ShowFor(int slot) {
+    form->SetSlot(slot);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->ScanUsbDevices();
+  }
+  QPushButton* Button(const char* name) { return form->findChild<QPushButton*>(name); }
+  QComboBox* Box() { return form->findChild<QComboBox*>("USBDeviceComboBox"); }
+  QString Log() { return form->findChild<QPlainTextEdit*>("Memo1")->toPlainText(); }
+  // Clicks a job button and waits until the window is idle again.
+  void RunJob(const char* button) {
+    QPushButton* b = Button(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    QSignalSpy finished(form.get(), &TProgramRadioForm::JobFinished);
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(form->IsBusy());
+    ASSERT_TRUE(finished.wait(20000)) << button;
+    EXPECT_FALSE(form->IsBusy());
+  }
+  std::vector<uint8_t> Memory(int slot) {
+    const auto& im = common.slot_list[slot].image;
+    return std::vector<uint8_t>(im.begin() + 0x225, im.begin() + 0x225 + 0x40000);
+  }
+
+  CCommon common;
+  ScriptedPrompter prompter;
+  RecordingProgress progress;
+  CountingBeeper beeper;
+  FakeKeyboard keyboard;
+  FakeClock fake_clock;
+  std::unique_ptr<AppContext> ctx;
+  std::vector<std::shared_ptr<SimulatedRadio>> radios;
+  std::unique_ptr<TProgramRadioForm> form;
+};
+
+TEST_F(ProgramRadioTest, ControlsFollowTheDeviceListAndTheSlot) {
+  Make();
+  LoadReal(common, "echicken_default1.rdt", 0);
+  EXPECT_EQ(form->windowTitle(), "Program Radio");
+  EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " No Codeplug loaded ");
+  auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+  EXPECT_EQ(bar->minimum(), 0);
+  EXPECT_EQ(bar->maximum(), 200);
+  for (const char* b : kJobButtons) EXPECT_FALSE(Button(b)->isEnabled()) << b;  // nothing found yet
+
+  ShowFor(2);
+  EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " Codeplug 3 .. empty ");
+  ASSERT_EQ(Box()->count(), 1);
+  EXPECT_EQ(Box()->currentText(), "simulated sim:1 ");
+  EXPECT_FALSE(Box()->isEnabled());  // nothing to choose
+  EXPECT_TRUE(Button("ReadCodeplugRadioBitBtn")->isEnabled());
+  EXPECT_FALSE(Button("WriteCodeplugRadioBitBtn")->isEnabled());  // the slot is empty
+  EXPECT_FALSE(Button("ReadFirmwareBitBtn")->isEnabled());
+  EXPECT_FALSE(Button("WriteFlashChipBitBtn")->isEnabled());
+
+  form->SetSlot(0);
+  EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " Codeplug 1 .. echicken_default1.rdt ");
+  EXPECT_TRUE(Button("WriteCodeplugRadioBitBtn")->isEnabled());
+  EXPECT_TRUE(Button("RebootButton")->isEnabled());
+}
+
+TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
+  Make();
+  QSignalSpy read(form.get(), &TProgramRadioForm::CodeplugRead);
+  for (const char* name : {"echicken_default1.rdt", "yeyus_04_Oct_2017.rdt", "yeyus_usa_codeplug.rdt"}) {
+    SCOPED_TRACE(name);
+    LoadReal(common, name, 0);
+    common.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    ShowFor(0);
+    RunJob("WriteCodeplugRadioBitBtn");
+    EXPECT_EQ(radios[0]->codeplug(), Memory(0));
+    EXPECT_TRUE(Log().contains("write codeplug .. \n done \nrebooting the radio .. \n done "));
+
+    form->SetSlot(1);
+    RunJob("ReadCodeplugRadioBitBtn");
+    EXPECT_EQ(Memory(1), Memory(0));
+    EXPECT_EQ(common.slot_list[1].model, kMD390);
+    ASSERT_GE(read.count(), 1);
+    EXPECT_EQ(read.takeLast().at(0).toInt(), 1);
+    EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar1")->value(), 0);  // reset by the restart
+    EXPECT_TRUE(prompter.shown.empty());
+    for (const char* b : kJobButtons) EXPECT_TRUE(Button(b)->isEnabled()) << b;
+  }
+}
+
+TEST_F(ProgramRadioTest, AJobLeavesTheWindowResponsive) {
+  GateClock clock;
+  Make(SimulatedRadio::Mode::Normal, 1, &clock);
+  LoadReal(common, "yeyus_04_Oct_2017.rdt", 0);
+  radios[0]->faults().busy_if = [](const SimulatedRequest& r) { return r.value == 10; };
+  ShowFor(0);
+  QSignalSpy finished(form.get(), &TProgramRadioForm::JobFinished);
+  QTest::mouseClick(Button("WriteCodeplugRadioBitBtn"), Qt::LeftButton);
+  // The job now waits for the radio; the window keeps running and shows how far it got.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Log().contains("write codeplug .. "); }, 5000));
+  EXPECT_GT(form->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
+  EXPECT_TRUE(form->IsBusy());
+  for (const char* b : kJobButtons) EXPECT_FALSE(Button(b)->isEnabled()) << b;
+  EXPECT_FALSE(Box()->isEnabled());
+  // Closing is refused while the job runs.
+  QTest::mouseClick(Button("CloseBitBtn"), Qt::LeftButton);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(prompter.Last(), "Currently busy reading/writing with the radio. ");
+  EXPECT_EQ(beeper.beeps, 1);
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_TRUE(form->isVisible());
+  // A scan does nothing meanwhile.
+  radios[0]->Unplug();
+  form->ScanUsbDevices();
+  EXPECT_EQ(Box()->count(), 1);
+  radios[0]->Reconnect();
+
+  clock.Open();
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(Log().contains(" error: writing block "));
+  EXPECT_EQ(prompter.Last(), "Could not write the codeplug ");
+  EXPECT_TRUE(Button("WriteCodeplugRadioBitBtn")->isEnabled());
+}
+
+TEST_F(ProgramRadioTest, ReadAsksBeforeDiscardingAndRefusesTheWrongMode) {
+  Make(SimulatedRadio::Mode::FirmwareUpdate);
+  LoadReal(common, "echicken_default1.rdt", 0);
+  common.slot_list[0].image[0x3000] ^= 0x10;
+  std::vector<uint8_t> before = common.slot_list[0].image;
+  ShowFor(0);
+  prompter.answers = {false};
+  RunJob("ReadCodeplugRadioBitBtn");
+  EXPECT_EQ(prompter.shown.back().text, "Unsaved code plug. \n\nDiscard it ? ");
+  EXPECT_TRUE(radios[0]->Transcript().empty());
+  prompter.answers = {true};
+  RunJob("ReadCodeplugRadioBitBtn");
+  EXPECT_EQ(prompter.Last(), kNeedNormalModeMessage);
+  EXPECT_EQ(common.slot_list[0].image, before);
+  EXPECT_EQ(beeper.beeps, 3);  // two before the questions, one before the message
+}
+
+TEST_F(ProgramRadioTest, WritesFirmwareFromTheChosenFile) {
+  Make(SimulatedRadio::Mode::FirmwareUpdate);
+  TempDir dir;
+  std::vector<uint8_t> body(5000);
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 3);
+  std::vector<uint8_t> file(256, 0xFF);
+  const uint8_t head[48] = {'O', 'u', 't', 'S', 'e', 'c', 'u', 'r', 'i', 't', 'y', 'B', 'i', 'n', 0, 0,
+                            'J', 'S', 'T', '5', '1', 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0x30, 0x02, 0x00, 0x30, 0x00, 0x40, 0x00, 0x47, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::copy(head, head + 48, file.begin());
+  const uint32_t fields[3] = {1, 0x0800C000, static_cast<uint32_t>(body.size())};
+  for (int f = 0; f < 3; ++f)
+    for (int i = 0; i < 4; ++i) file[124 + 4 * f + i] = static_cast<uint8_t>(fields[f] >> (8 * i));
+  file.insert(file.end(), body.begin(), body.end());
+  std::vector<uint8_t> footer(256, 0xFF);
+  const char end[] = "OutputBinDataEnd";
+  std::copy(end, end + 16, footer.begin() + 240);
+  file.insert(file.end(), footer.begin(), footer.end());
+  WriteFileBytes(dir.file("new.bin"), file);
+
+  QString asked_in;
+  QString answer;
+  form->choose_firmware_file = [&](const QString& folder) {
+    asked_in = folder;
+    return answer;
+  };
+  form->SetFirmwareDirectory("/somewhere");
+  ShowFor(0);
+  QTest::mouseClick(Button("WriteFirmwareBitBtn"), Qt::LeftButton);  // cancelled
+  EXPECT_EQ(asked_in, "/somewhere");
+  EXPECT_FALSE(form->IsBusy());
+
+  answer = QString::fromStdString(dir.file("new.bin"));
+  RunJob("WriteFirmwareBitBtn");
+  EXPECT_TRUE(std::equal(body.begin(), body.end(), radios[0]->firmware().begin()));
+  EXPECT_EQ(form->FirmwareDirectory(), QString::fromStdString(dir.path().string()));
+  EXPECT_TRUE(Log().contains("****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!"));
+  EXPECT_TRUE(prompter.shown.empty());
+
+  answer = QString::fromStdString(dir.file("missing.bin"));
+  QTest::mouseClick(Button("WriteFirmwareBitBtn"), Qt::LeftButton);
+  EXPECT_FALSE(form->IsBusy());
+  EXPECT_EQ(prompter.Last(), "Could not open the firmware file .. \r\n\n" + dir.file("missing.bin"));
+}
+
+TEST_F(ProgramRadioTest, TheDeviceListFollowsTheBus) {
+  Make(SimulatedRadio::Mode::Normal, 2);
+  ShowFor(0);
+  ASSERT_EQ(Box()->count(), 2);
+  EXPECT_TRUE(Box()->isEnabled());
+  EXPECT_EQ(Box()->currentIndex(), 0);
+  Box()->setCurrentIndex(1);  // the user's choice survives the next scans
+  form->ScanUsbDevices();
+  EXPECT_EQ(Box()->currentText(), "simulated sim:2 ");
+
+  // Not rebuilt while dropped down.
+  Box()->showPopup();
+  radios[1]->Unplug();
+  form->ScanUsbDevices();
+  EXPECT_EQ(Box()->count(), 2);
+  Box()->hidePopup();
+
+  // The chosen radio went away: the first is selected and there is nothing to choose.
+  form->ScanUsbDevices();
+  ASSERT_EQ(Box()->count(), 1);
+  EXPECT_EQ(Box()->currentText(), "simulated sim:1 ");
+  EXPECT_FALSE(Box()->isEnabled());
+
+  // No radio: the box is cleared and every device button disabled; the path is kept.
+  radios[0]->Unplug();
+  form->ScanUsbDevices();
+  EXPECT_EQ(Box()->count(), 0);
+  EXPECT_FALSE(Box()->isEnabled());
+  for (const char* b : kJobButtons) EXPECT_FALSE(Button(b)->isEnabled()) << b;
+  EXPECT_EQ(form->Session().device_path, "sim:1");
+
+  // Plugged in again: found by the periodic scan.
+  radios[1]->Reconnect();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Box()->count() == 1; }, 3000));
+  EXPECT_EQ(Box()->currentText(), "simulated sim:2 ");
+  EXPECT_TRUE(Button("ReadCodeplugRadioBitBtn")->isEnabled());
+}
+
+TEST_F(ProgramRadioTest, ChoosingARadioQueriesIt) {
+  Make(SimulatedRadio::Mode::Normal, 2);
+  ShowFor(0);
+  QSignalSpy finished(form.get(), &TProgramRadioForm::JobFinished);
+  Box()->setCurrentIndex(1);
+  emit Box()->activated(1);
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(Log().contains("Opening sim:2 "));
+  EXPECT_TRUE(Log().contains("desc 4: DFU Config"));
+  EXPECT_TRUE(radios[0]->Transcript().empty());
+  EXPECT_FALSE(form->Session().IsDeviceOpen());
+
+  RunJob("QueryUSBDeviceButton");
+  EXPECT_EQ(Log().count("Opening sim:2 "), 2);
+  QTest::mouseClick(Button("ClearButton"), Qt::LeftButton);
+  EXPECT_TRUE(Log().isEmpty());
+}
+
+TEST_F(ProgramRadioTest, FlashChipButtonsAndTheUserDatabase) {
+  Make();
+  TempDir dir;
+  std::fill(radios[0]->flash().begin(), radios[0]->flash().end(), 0x42);
+  form->choose_dump_file = [&] { return QString::fromStdString(dir.file("chip.bin")); };
+  ShowFor(0);
+  RunJob("SaveFlashChipBitBtn");
+  EXPECT_EQ(ReadFileBytes(dir.file("chip.bin")), radios[0]->flash());
+  EXPECT_TRUE(Log().contains("Entire SPI flash chip saved to .. "));
+
+  RunJob("EraseUserDatabaseBitBtn");  // a 1 MiB chip holds no user database
+  EXPECT_TRUE(Log().contains("Entire SPI flash chip erased "));
+  EXPECT_EQ(radios[0]->flash()[0], 0x42);
+
+  QTest::mouseClick(Button("WriteDatabaseRadioBitBtn"), Qt::LeftButton);
+  EXPECT_FALSE(form->IsBusy());
+  EXPECT_EQ(prompter.shown.back().kind, "info");
+  EXPECT_NE(prompter.Last().find("not available in this version"), std::string::npos);
+}
+
+TEST_F(ProgramRadioTest, RebootAndClose) {
+  Make();
+  ShowFor(0);
+  RunJob("RebootButton");
+  EXPECT_TRUE(Log().contains("rebooting the radio ..\n done "));
+  EXPECT_EQ(radios[0]->restarts(), 1);
+  EXPECT_GE(fake_clock.slept, 5000u);
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->SlotIndex(), -1);
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+}  // namespace
+}  // namespace varnholt::test
