@@ -345,7 +345,7 @@ void TProgramRadioForm::RunJob(std::function<void()> job) {
 }
 
 void TProgramRadioForm::JobDone() {
-  if (!worker_) return;
+  if (!worker_ || closing_) return;  // the destructor waits for the worker itself
   worker_->wait();
   worker_.reset();
   busy_ = false;

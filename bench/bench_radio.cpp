@@ -1,0 +1,108 @@
+// Radio jobs against the simulated radio with no latency: a full codeplug write plus read-back,
+// and the number of requests each job sends (counters, from the radio's request count).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugFile.h"
+#include "radio/RadioSession.h"
+#include "radio/SimulatedRadio.h"
+
+using namespace varnholt;
+
+namespace {
+
+class StepClock final : public Clock {
+ public:
+  uint64_t NowMs() override { return now; }
+  void SleepMs(uint32_t ms) override { now += ms; }
+  uint64_t now = 0;
+};
+class Quiet final : public Prompter, public RadioJobHost {
+ public:
+  bool AskYesNo(const std::string&, PromptIcon) override { return true; }
+  void Error(const std::string&) override {}
+  void Warning(const std::string&) override {}
+  void Info(const std::string&) override {}
+  void Log(const std::string&) override {}
+  void Progress(int) override {}
+};
+
+struct Rig {
+  explicit Rig(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, uint32_t flash = 0x100000)
+      : radio(bus.Add(std::make_shared<SimulatedRadio>(mode, flash))) {
+    session.ScanUsbDevices();
+    session.selected_device = 0;
+    NoKeyboard keyboard;
+    OpenCodeplugFile(common, 0, std::string(VARNHOLT_TEST_DATA) + "/codeplugs/yeyus_usa_codeplug.rdt", false,
+                     FileOpsUi{quiet, beeper, keyboard});
+  }
+  StepClock clock;
+  Quiet quiet;
+  NoBeeper beeper;
+  SimulatedBus bus{5000};
+  std::shared_ptr<SimulatedRadio> radio;
+  RadioSession session{bus, clock, quiet, quiet, beeper};
+  CCommon common;
+};
+
+void BM_CodeplugWriteAndReadBack(benchmark::State& state) {
+  Rig rig;
+  for (auto _ : state) {
+    rig.radio->ClearTranscript();
+    rig.common.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    bool ok = rig.session.WriteCodeplugJob(rig.common, 0) == RadioJobResult::Succeeded &&
+              rig.session.ReadCodeplugJob(rig.common, 1) == RadioJobResult::Succeeded;
+    if (!ok) state.SkipWithError("job failed");
+    benchmark::DoNotOptimize(rig.common.slot_list[1].image.data());
+  }
+}
+BENCHMARK(BM_CodeplugWriteAndReadBack)->Unit(benchmark::kMillisecond);
+
+// Requests per job, as counters (one run of each job).
+void BM_RequestsPerJob(benchmark::State& state) {
+  for (auto _ : state) {
+    Rig rig;
+    auto count = [&](auto job) {
+      uint64_t before = rig.radio->request_count();
+      job();
+      return static_cast<double>(rig.radio->request_count() - before);
+    };
+    state.counters["query"] = count([&] { rig.session.QueryJob(); });
+    state.counters["write_codeplug"] = count([&] { rig.session.WriteCodeplugJob(rig.common, 0); });
+    state.counters["read_codeplug"] = count([&] { rig.session.ReadCodeplugJob(rig.common, 1); });
+    state.counters["reboot"] = count([&] { rig.session.RebootJob(); });
+    state.counters["dump_flash_1MiB"] = count([&] { rig.session.ReadFlashChipJob(); });
+
+    Rig big(SimulatedRadio::Mode::Normal, 0x1000000);
+    uint64_t before = big.radio->request_count();
+    big.session.EraseUserDatabaseJob();
+    state.counters["erase_userdb_16MiB"] = static_cast<double>(big.radio->request_count() - before);
+
+    Rig fw(SimulatedRadio::Mode::FirmwareUpdate);
+    std::vector<uint8_t> file(256, 0xFF);
+    const uint8_t head[48] = {'O', 'u', 't', 'S', 'e', 'c', 'u', 'r', 'i', 't', 'y', 'B', 'i', 'n', 0, 0,
+                              'J', 'S', 'T', '5', '1', 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                              0x30, 0x02, 0x00, 0x30, 0x00, 0x40, 0x00, 0x47, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::copy(head, head + 48, file.begin());
+    const uint32_t body = 0xF4000;
+    const uint32_t fields[3] = {1, 0x0800C000, body};
+    for (int f = 0; f < 3; ++f)
+      for (int i = 0; i < 4; ++i) file[124 + 4 * f + i] = static_cast<uint8_t>(fields[f] >> (8 * i));
+    for (uint32_t i = 0; i < body; ++i) file.push_back(static_cast<uint8_t>(i * 7 + 1));
+    std::vector<uint8_t> footer(256, 0xFF);
+    const char end[] = "OutputBinDataEnd";
+    std::copy(end, end + 16, footer.begin() + 240);
+    file.insert(file.end(), footer.begin(), footer.end());
+    before = fw.radio->request_count();
+    if (fw.session.WriteFirmwareJob(file) != RadioJobResult::Succeeded) state.SkipWithError("firmware failed");
+    state.counters["write_firmware_full"] = static_cast<double>(fw.radio->request_count() - before);
+  }
+}
+BENCHMARK(BM_RequestsPerJob)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
