@@ -83,9 +83,10 @@ void BM_RequestsPerJob(benchmark::State& state) {
 
     Rig fw(SimulatedRadio::Mode::FirmwareUpdate);
     std::vector<uint8_t> file(256, 0xFF);
-    const uint8_t head[48] = {'O', 'u', 't', 'S', 'e', 'c', 'u', 'r', 'i', 't', 'y', 'B', 'i', 'n', 0, 0,
-                              'J', 'S', 'T', '5', '1', 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                              0x30, 0x02, 0x00, 0x30, 0x00, 0x40, 0x00, 0x47, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t head[48] = {'O',  'u',  't',  'S',  'e',  'c',  'u',  'r',  'i',  't',  'y',  'B',
+                              'i',  'n',  0,    0,    'J',  'S',  'T',  '5',  '1',  0,    0,    0xFF,
+                              0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0x02, 0x00, 0x30,
+                              0x00, 0x40, 0x00, 0x47, 0,    0,    0,    0,    0,    0,    0,    0};
     std::copy(head, head + 48, file.begin());
     const uint32_t body = 0xF4000;
     const uint32_t fields[3] = {1, 0x0800C000, body};

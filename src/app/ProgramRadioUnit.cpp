@@ -62,7 +62,8 @@ class TProgramRadioForm::JobHost final : public RadioJobHost {
         Qt::BlockingQueuedConnection);
   }
   void ButtonsChanged() override {
-    QMetaObject::invokeMethod(&form_, [f = &form_] { f->UpdateButtons(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form_, [f = &form_] { f->UpdateButtons(); }, Qt::QueuedConnection);
   }
   // Called through OnOwnerThread.
   void CodeplugRead(int slot) override { emit form_.CodeplugRead(slot); }
@@ -93,7 +94,7 @@ TProgramRadioForm::TProgramRadioForm(AppContext& ctx, std::unique_ptr<UsbBus> bu
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("bin");
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                     : QString();
+                                                                                   : QString();
   };
   BuildWindow();
   scan_timer_ = new QTimer(this);
@@ -157,17 +158,19 @@ void TProgramRadioForm::BuildWindow() {
   layout->addLayout(device_row);
 
   auto* grid = new QGridLayout;
-  ReadFirmwareBitBtn = button("ReadFirmwareBitBtn", tr("Read Firmware"), tr("Read and save the current radios firmware"));
+  ReadFirmwareBitBtn =
+      button("ReadFirmwareBitBtn", tr("Read Firmware"), tr("Read and save the current radios firmware"));
   ReadCodeplugRadioBitBtn = button("ReadCodeplugRadioBitBtn", tr("Read Codeplug"), tr("Read codeplug from the radio"));
   SaveFlashChipBitBtn = button("SaveFlashChipBitBtn", tr("Read Flash Chip"),
                                tr("Reads and saves the entire contents of the SPI flash chip"));
   EraseUserDatabaseBitBtn =
       button("EraseUserDatabaseBitBtn", tr("Erase User Database"), tr("Erase the large user database"));
   WriteFirmwareBitBtn = button("WriteFirmwareBitBtn", tr("Write Firmware"), tr("Write new firmware to the radio"));
-  WriteCodeplugRadioBitBtn = button("WriteCodeplugRadioBitBtn", tr("Write Codeplug"), tr("Write codeplug to the radio"));
-  WriteFlashChipBitBtn = button(
-      "WriteFlashChipBitBtn", tr("Write Flash Chip"),
-      tr("WARNING !!     Writes the entire contents of the SPI flash chip from a previously saved file "));
+  WriteCodeplugRadioBitBtn =
+      button("WriteCodeplugRadioBitBtn", tr("Write Codeplug"), tr("Write codeplug to the radio"));
+  WriteFlashChipBitBtn =
+      button("WriteFlashChipBitBtn", tr("Write Flash Chip"),
+             tr("WARNING !!     Writes the entire contents of the SPI flash chip from a previously saved file "));
   WriteDatabaseRadioBitBtn =
       button("WriteDatabaseRadioBitBtn", tr("Write User Database"), tr("Write the large database to the radio  "));
   grid->addWidget(ReadFirmwareBitBtn, 0, 0);
@@ -215,7 +218,8 @@ void TProgramRadioForm::BuildWindow() {
     int slot = slot_;
     RunJob([this, slot] { session_->WriteCodeplugJob(ctx_.common, slot); });
   });
-  connect(SaveFlashChipBitBtn, &QPushButton::clicked, this, [this] { RunJob([this] { session_->ReadFlashChipJob(); }); });
+  connect(SaveFlashChipBitBtn, &QPushButton::clicked, this,
+          [this] { RunJob([this] { session_->ReadFlashChipJob(); }); });
   connect(EraseUserDatabaseBitBtn, &QPushButton::clicked, this,
           [this] { RunJob([this] { session_->EraseUserDatabaseJob(); }); });
   connect(WriteFirmwareBitBtn, &QPushButton::clicked, this, &TProgramRadioForm::WriteFirmwareClick);

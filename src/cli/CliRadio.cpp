@@ -56,7 +56,9 @@ class TerminalJobHost final : public RadioJobHost {
   bool terminal_ = ::isatty(STDERR_FILENO) != 0;
 };
 
-int ExitFor(RadioJobResult r) { return r == RadioJobResult::Succeeded ? kExitOk : kExitFailure; }
+int ExitFor(RadioJobResult r) {
+  return r == RadioJobResult::Succeeded ? kExitOk : kExitFailure;
+}
 
 std::string DeviceJson(const t_usb_device& d) {
   JsonObject o;
@@ -123,7 +125,8 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
       for (const auto& d : session.usb_devices) items.push_back(DeviceJson(d));
       std::printf("%s\n", JsonArray(items).c_str());
     } else {
-      for (const auto& d : session.usb_devices) std::printf("%s\t%s\t%s\n", d.path.c_str(), d.location.c_str(), d.description.c_str());
+      for (const auto& d : session.usb_devices)
+        std::printf("%s\t%s\t%s\n", d.path.c_str(), d.location.c_str(), d.description.c_str());
       if (session.usb_devices.empty()) std::fprintf(stderr, "no radio found\n");
     }
     return kExitOk;

@@ -22,22 +22,38 @@ constexpr uint16_t kDefaultLanguage = 0x0409;
 
 const char* UsbStatusText(int status) {
   switch (status) {
-    case kUsbOk: return "ok";
-    case kUsbIoError: return "input/output error";
-    case kUsbInvalidParam: return "invalid parameter";
-    case kUsbAccessDenied: return "permission denied";
-    case kUsbNoDevice: return "device disconnected";
-    case kUsbNotFound: return "device not found";
-    case kUsbBusy: return "device busy";
-    case kUsbTimeout: return "timed out";
-    case kUsbOverflow: return "overflow";
-    case kUsbStall: return "request refused";
-    case kUsbNotOpen: return "device not open";
-    case kUsbNoMemory: return "out of memory";
-    case kUsbShortAnswer: return "short answer";
-    case kUsbBadDescriptor: return "bad descriptor";
-    case kUsbUnusable: return "device unusable";
-    default: return "USB error";
+    case kUsbOk:
+      return "ok";
+    case kUsbIoError:
+      return "input/output error";
+    case kUsbInvalidParam:
+      return "invalid parameter";
+    case kUsbAccessDenied:
+      return "permission denied";
+    case kUsbNoDevice:
+      return "device disconnected";
+    case kUsbNotFound:
+      return "device not found";
+    case kUsbBusy:
+      return "device busy";
+    case kUsbTimeout:
+      return "timed out";
+    case kUsbOverflow:
+      return "overflow";
+    case kUsbStall:
+      return "request refused";
+    case kUsbNotOpen:
+      return "device not open";
+    case kUsbNoMemory:
+      return "out of memory";
+    case kUsbShortAnswer:
+      return "short answer";
+    case kUsbBadDescriptor:
+      return "bad descriptor";
+    case kUsbUnusable:
+      return "device unusable";
+    default:
+      return "USB error";
   }
 }
 
@@ -52,7 +68,8 @@ int CSTDevice::OpenDevice(const std::string& path) {
   std::vector<uint8_t> device;
   rc = transport->GetDescriptor(kDescriptorDevice, 0, 0, 18, device);
   if (rc != kUsbOk) return transport->Close(), rc;
-  if (device.size() < 18 || device[0] < 18 || device[1] != kDescriptorDevice) return transport->Close(), kUsbBadDescriptor;
+  if (device.size() < 18 || device[0] < 18 || device[1] != kDescriptorDevice)
+    return transport->Close(), kUsbBadDescriptor;
   device.resize(18);
 
   int config_count = std::min<int>(device[17], kMaxConfigurations);
@@ -60,7 +77,8 @@ int CSTDevice::OpenDevice(const std::string& path) {
   std::vector<Configuration> configurations;
   for (int i = 0; i < config_count; ++i) {
     std::vector<uint8_t> bytes;
-    rc = transport->GetDescriptor(kDescriptorConfiguration, static_cast<uint8_t>(i), 0, kConfigurationBufferSize, bytes);
+    rc =
+        transport->GetDescriptor(kDescriptorConfiguration, static_cast<uint8_t>(i), 0, kConfigurationBufferSize, bytes);
     if (rc != kUsbOk) return transport->Close(), rc;
     Configuration c;
     if (!ParseConfiguration(bytes, c)) return transport->Close(), kUsbBadDescriptor;

@@ -42,12 +42,11 @@ class CSTDevice {
   int SelectAlternate(int config, int interface, int alternate);
   // One class request; direction 0 to the device, 1 from it. From the device it succeeds only
   // when exactly `length` bytes arrive.
-  int ControlRequest(int direction, uint8_t request, uint16_t value, uint16_t index, uint16_t length,
-                     uint8_t* data);
+  int ControlRequest(int direction, uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* data);
 
  private:
   struct Alternate {
-    std::vector<uint8_t> interface_descriptor;        // at least 9 bytes
+    std::vector<uint8_t> interface_descriptor;            // at least 9 bytes
     std::vector<std::vector<uint8_t>> class_descriptors;  // those that follow it
   };
   struct Interface {

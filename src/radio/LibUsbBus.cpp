@@ -18,17 +18,28 @@ constexpr int kDfuInterface = 0;
 int FromLibUsb(int rc) {
   if (rc >= 0) return kUsbOk;
   switch (rc) {
-    case LIBUSB_ERROR_IO: return kUsbIoError;
-    case LIBUSB_ERROR_INVALID_PARAM: return kUsbInvalidParam;
-    case LIBUSB_ERROR_ACCESS: return kUsbAccessDenied;
-    case LIBUSB_ERROR_NO_DEVICE: return kUsbNoDevice;
-    case LIBUSB_ERROR_NOT_FOUND: return kUsbNotFound;
-    case LIBUSB_ERROR_BUSY: return kUsbBusy;
-    case LIBUSB_ERROR_TIMEOUT: return kUsbTimeout;
-    case LIBUSB_ERROR_OVERFLOW: return kUsbOverflow;
-    case LIBUSB_ERROR_PIPE: return kUsbStall;
-    case LIBUSB_ERROR_NO_MEM: return kUsbNoMemory;
-    default: return kUsbOther;
+    case LIBUSB_ERROR_IO:
+      return kUsbIoError;
+    case LIBUSB_ERROR_INVALID_PARAM:
+      return kUsbInvalidParam;
+    case LIBUSB_ERROR_ACCESS:
+      return kUsbAccessDenied;
+    case LIBUSB_ERROR_NO_DEVICE:
+      return kUsbNoDevice;
+    case LIBUSB_ERROR_NOT_FOUND:
+      return kUsbNotFound;
+    case LIBUSB_ERROR_BUSY:
+      return kUsbBusy;
+    case LIBUSB_ERROR_TIMEOUT:
+      return kUsbTimeout;
+    case LIBUSB_ERROR_OVERFLOW:
+      return kUsbOverflow;
+    case LIBUSB_ERROR_PIPE:
+      return kUsbStall;
+    case LIBUSB_ERROR_NO_MEM:
+      return kUsbNoMemory;
+    default:
+      return kUsbOther;
   }
 }
 
@@ -136,8 +147,8 @@ class LibUsbTransport final : public UsbTransport {
     return FromLibUsb(libusb_set_interface_alt_setting(handle_, interface_number, alternate));
   }
 
-  int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
-                      uint16_t length, int& transferred) override {
+  int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data, uint16_t length,
+                      int& transferred) override {
     transferred = 0;
     if (!handle_) return kUsbNotOpen;
     int rc = ClaimInterface();
@@ -223,7 +234,9 @@ class LibUsbBus final : public UsbBus {
 
 }  // namespace
 
-std::unique_ptr<UsbBus> MakeLibUsbBus() { return std::make_unique<LibUsbBus>(); }
+std::unique_ptr<UsbBus> MakeLibUsbBus() {
+  return std::make_unique<LibUsbBus>();
+}
 
 std::unique_ptr<UsbBus> MakeDefaultUsbBus() {
   if (auto simulated = MakeSimulatedBusFromEnvironment()) return simulated;

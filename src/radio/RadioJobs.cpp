@@ -445,8 +445,8 @@ bool RadioSession::WriteFirmwareCore(const uint8_t* data, size_t length) {
       std::memcpy(transfer_buffer.data(), body + written, chunk);
       // Erased flash already reads 0xFF; such blocks are not sent.
       bool blank = std::all_of(transfer_buffer.begin(), transfer_buffer.end(), [](uint8_t b) { return b == 0xFF; });
-      if (!blank && !DownloadAndWait(transfer_buffer.data(), static_cast<uint16_t>(block_size),
-                                     static_cast<uint16_t>(block))) {
+      if (!blank &&
+          !DownloadAndWait(transfer_buffer.data(), static_cast<uint16_t>(block_size), static_cast<uint16_t>(block))) {
         Log(" error: writing block ");
         return false;
       }

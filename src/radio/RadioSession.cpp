@@ -22,7 +22,9 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-bool IsIdle(uint8_t state) { return state == kDfuIdle || state == kDfuDnloadIdle || state == kDfuUploadIdle; }
+bool IsIdle(uint8_t state) {
+  return state == kDfuIdle || state == kDfuDnloadIdle || state == kDfuUploadIdle;
+}
 
 void PutLe32(uint8_t* p, uint32_t v) {
   p[0] = static_cast<uint8_t>(v);
@@ -36,7 +38,9 @@ constexpr uint32_t kMaxPollPauseMs = 1000;
 
 }  // namespace
 
-std::string DeviceItemText(const t_usb_device& device) { return device.location + " " + device.path; }
+std::string DeviceItemText(const t_usb_device& device) {
+  return device.location + " " + device.path;
+}
 
 int ChooseDeviceItem(const std::vector<t_usb_device>& devices, const std::string& remembered_text) {
   if (devices.empty()) return -1;
@@ -186,8 +190,14 @@ std::string RadioSession::ReadFlashId() {
   flash_size = 0;
   switch (id) {
     case 0xEF4018:
-    case 0x10DC01: flash_size = 0x1000000; flash_name = "W25Q128FV"; break;
-    case 0xEF4014: flash_size = 0x100000; flash_name = "W25Q80BL"; break;
+    case 0x10DC01:
+      flash_size = 0x1000000;
+      flash_name = "W25Q128FV";
+      break;
+    case 0xEF4014:
+      flash_size = 0x100000;
+      flash_name = "W25Q80BL";
+      break;
     case 0x70F101:
       flash_name =
           "Bad LibUSB connection. The radio's answers are garbled: unplug it, use another cable or USB port, "
@@ -214,8 +224,7 @@ bool RadioSession::OpenRadio() {
   if (last_open_status != kUsbOk) {
     Log(" open failed ");
     if (last_open_status == kUsbAccessDenied)
-      Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) +
-          " and plug the radio in again ");
+      Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) + " and plug the radio in again ");
     else if (last_open_status == kUsbBusy)
       Log(" the radio is in use by another program ");
     return false;
@@ -319,7 +328,9 @@ void RadioSession::CloseRadio(bool take_lock) {
   transfer_buffer.clear();
 }
 
-bool RadioSession::IsNormalMode() const { return Lower(string_descriptors[3]).find("dfu config") != std::string::npos; }
+bool RadioSession::IsNormalMode() const {
+  return Lower(string_descriptors[3]).find("dfu config") != std::string::npos;
+}
 
 bool RadioSession::RebootRadio() {
   SetProgress(0);
@@ -349,8 +360,7 @@ bool RadioSession::ResetDevice() {
   } else {
     Log(" open failed ");
     if (rc == kUsbAccessDenied)
-      Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) +
-          " and plug the radio in again ");
+      Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) + " and plug the radio in again ");
   }
   Log(" done ");
   return true;
@@ -395,8 +405,7 @@ void RadioSession::ReportOpenFailure() {
   if (last_open_status != kUsbAccessDenied) return;
   Beep(440, 100);
   ShowError("Permission denied opening the radio " + device_path + ".\n\nInstall the udev rule " +
-            std::string(kUdevRuleName) +
-            " (see docs/radio.md), then unplug the radio and plug it in again.");
+            std::string(kUdevRuleName) + " (see docs/radio.md), then unplug the radio and plug it in again.");
 }
 
 }  // namespace varnholt

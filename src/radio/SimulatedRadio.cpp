@@ -24,7 +24,9 @@ constexpr uint8_t kErrStalledPkt = 0x0F;
 // Time the radio reports in bwPollTimeout while an operation runs.
 constexpr uint32_t kBusyPollMs = 100;
 
-bool IsIdleState(uint8_t s) { return s == kDfuIdle || s == kDfuDnloadIdle || s == kDfuUploadIdle; }
+bool IsIdleState(uint8_t s) {
+  return s == kDfuIdle || s == kDfuDnloadIdle || s == kDfuUploadIdle;
+}
 
 uint32_t Le32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
@@ -184,20 +186,66 @@ void SimulatedRadio::Save() {
 
 std::vector<uint8_t> SimulatedRadio::BuildDeviceDescriptor() const {
   if (faults_.device_descriptor) return *faults_.device_descriptor;
-  return {18,   1,    0x00, 0x02, 0x00, 0x00, 0x00, 64, kDfuVendorId & 0xFF, kDfuVendorId >> 8,
-          kDfuProductId & 0xFF, kDfuProductId >> 8, 0x00, 0x02, 1, 2, 3, 1};
+  return {18,
+          1,
+          0x00,
+          0x02,
+          0x00,
+          0x00,
+          0x00,
+          64,
+          kDfuVendorId & 0xFF,
+          kDfuVendorId >> 8,
+          kDfuProductId & 0xFF,
+          kDfuProductId >> 8,
+          0x00,
+          0x02,
+          1,
+          2,
+          3,
+          1};
 }
 
 std::vector<uint8_t> SimulatedRadio::BuildConfigDescriptor() const {
   if (faults_.config_descriptor) return *faults_.config_descriptor;
   uint16_t ts = faults_.zero_transfer_size ? 0 : transfer_size_;
   uint16_t ver = faults_.dfu_version;
-  std::vector<uint8_t> d = {
-      9, 2, 0, 0, 1, 1, 4, 0xC0, 50,  // configuration: 1 interface, value 1, string 4
-      9, 4, 0, 0, 0, 0xFE, 1, 2, 5,   // interface 0, alternate 0 (SPI flash), string 5
-      9, 4, 0, 1, 0, 0xFE, 1, 2, 6,   // interface 0, alternate 1 (memory), string 6
-      9, 0x21, 0x0B, 0xFF, 0x00, static_cast<uint8_t>(ts & 0xFF), static_cast<uint8_t>(ts >> 8),
-      static_cast<uint8_t>(ver & 0xFF), static_cast<uint8_t>(ver >> 8)};
+  std::vector<uint8_t> d = {9,
+                            2,
+                            0,
+                            0,
+                            1,
+                            1,
+                            4,
+                            0xC0,
+                            50,  // configuration: 1 interface, value 1, string 4
+                            9,
+                            4,
+                            0,
+                            0,
+                            0,
+                            0xFE,
+                            1,
+                            2,
+                            5,  // interface 0, alternate 0 (SPI flash), string 5
+                            9,
+                            4,
+                            0,
+                            1,
+                            0,
+                            0xFE,
+                            1,
+                            2,
+                            6,  // interface 0, alternate 1 (memory), string 6
+                            9,
+                            0x21,
+                            0x0B,
+                            0xFF,
+                            0x00,
+                            static_cast<uint8_t>(ts & 0xFF),
+                            static_cast<uint8_t>(ts >> 8),
+                            static_cast<uint8_t>(ver & 0xFF),
+                            static_cast<uint8_t>(ver >> 8)};
   d[2] = static_cast<uint8_t>(d.size());
   return d;
 }
@@ -207,14 +255,22 @@ std::optional<std::vector<uint8_t>> SimulatedRadio::BuildString(int index) const
   if (it != faults_.string_descriptors.end()) return it->second;
   bool normal = mode_ == Mode::Normal;
   switch (index) {
-    case 0: return std::vector<uint8_t>{4, 3, 0x09, 0x04};
-    case 1: return StringDescriptor("Varnholt");
-    case 2: return StringDescriptor(normal ? "Simulated Radio" : "Simulated Radio Bootloader");
-    case 3: return StringDescriptor("SIM000000001");
-    case 4: return StringDescriptor(normal ? "DFU Config" : "Firmware Update");
-    case 5: return StringDescriptor("SPI Flash");
-    case 6: return StringDescriptor(normal ? "Codeplug Memory" : "Internal Flash");
-    default: return std::nullopt;
+    case 0:
+      return std::vector<uint8_t>{4, 3, 0x09, 0x04};
+    case 1:
+      return StringDescriptor("Varnholt");
+    case 2:
+      return StringDescriptor(normal ? "Simulated Radio" : "Simulated Radio Bootloader");
+    case 3:
+      return StringDescriptor("SIM000000001");
+    case 4:
+      return StringDescriptor(normal ? "DFU Config" : "Firmware Update");
+    case 5:
+      return StringDescriptor("SPI Flash");
+    case 6:
+      return StringDescriptor(normal ? "Codeplug Memory" : "Internal Flash");
+    default:
+      return std::nullopt;
   }
 }
 
@@ -297,7 +353,7 @@ int SimulatedRadio::GetDescriptor(uint8_t type, uint8_t index, uint16_t language
   r.value = static_cast<uint16_t>((type << 8) | index);
   r.index = language;
   r.length = length;
-  r.text = type == 1 ? "GET_DESCRIPTOR device"
+  r.text = type == 1   ? "GET_DESCRIPTOR device"
            : type == 2 ? "GET_DESCRIPTOR config " + std::to_string(index)
            : type == 3 ? "GET_DESCRIPTOR string " + std::to_string(index)
                        : "GET_DESCRIPTOR " + std::to_string(type);
@@ -357,12 +413,24 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
       r.text = "DNLOAD " + std::to_string(value) +
                (length <= 16 ? " [" + Hex(r.data, 16) + "]" : " " + std::to_string(length));
       break;
-    case kDfuUpload: r.text = "UPLOAD " + std::to_string(value) + " " + std::to_string(length); break;
-    case kDfuGetStatus: r.text = "GETSTATUS"; break;
-    case kDfuClrStatus: r.text = "CLRSTATUS"; break;
-    case kDfuGetState: r.text = "GETSTATE"; break;
-    case kDfuAbort: r.text = "ABORT"; break;
-    default: r.text = "REQUEST " + std::to_string(request); break;
+    case kDfuUpload:
+      r.text = "UPLOAD " + std::to_string(value) + " " + std::to_string(length);
+      break;
+    case kDfuGetStatus:
+      r.text = "GETSTATUS";
+      break;
+    case kDfuClrStatus:
+      r.text = "CLRSTATUS";
+      break;
+    case kDfuGetState:
+      r.text = "GETSTATE";
+      break;
+    case kDfuAbort:
+      r.text = "ABORT";
+      break;
+    default:
+      r.text = "REQUEST " + std::to_string(request);
+      break;
   }
   int rc = Begin(r);
   if (rc != kUsbOk) return Finish(r, rc);
@@ -371,8 +439,8 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
     status_ = kErrStalledPkt;
     return Finish(r, kUsbStall);
   };
-  if (index != 0 || to_device != (request == kDfuDnload || request == kDfuClrStatus || request == kDfuAbort ||
-                                  request == kDfuDetach))
+  if (index != 0 ||
+      to_device != (request == kDfuDnload || request == kDfuClrStatus || request == kDfuAbort || request == kDfuDetach))
     return stall();
 
   switch (request) {
@@ -394,7 +462,7 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
       if (state_ == kDfuDnloadSync && pending_) {
         Pending p = std::move(*pending_);
         pending_.reset();
-        SimulatedRequest download{0, "", 0x21, kDfuDnload, p.block, 0, static_cast<uint16_t>(p.data.size()),
+        SimulatedRequest download{0,      "",  0x21, kDfuDnload, p.block, 0, static_cast<uint16_t>(p.data.size()),
                                   p.data, true};
         uint8_t st = faults_.error_if && faults_.error_if(download) ? kErrWrite : Execute(p);
         status_ = st;
@@ -410,8 +478,12 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
         state_ = kDfuManifest;
         restart_after = true;
       }
-      uint8_t s[6] = {status_, static_cast<uint8_t>(poll_timeout_ & 0xFF), static_cast<uint8_t>(poll_timeout_ >> 8),
-                      static_cast<uint8_t>(poll_timeout_ >> 16), state_, 0};
+      uint8_t s[6] = {status_,
+                      static_cast<uint8_t>(poll_timeout_ & 0xFF),
+                      static_cast<uint8_t>(poll_timeout_ >> 8),
+                      static_cast<uint8_t>(poll_timeout_ >> 16),
+                      state_,
+                      0};
       std::memcpy(data, s, 6);
       transferred = 6;
       rc = Finish(r, kUsbOk);
@@ -477,7 +549,8 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
       state_ = n < length ? kDfuIdle : kDfuUploadIdle;
       return Finish(r, kUsbOk);
     }
-    default: return stall();
+    default:
+      return stall();
   }
 }
 
@@ -514,13 +587,17 @@ uint8_t SimulatedRadio::ExecuteCommand(const std::vector<uint8_t>& d) {
   }
   if (d.size() == 2 && d[0] == 0x91) {
     switch (d[1]) {
-      case 0x01: programming_ = true; return kStatusOk;
+      case 0x01:
+        programming_ = true;
+        return kStatusOk;
       case 0x05:
         if (mode_ != Mode::Normal) return kErrTarget;
         restart_pending_ = true;
         return kStatusOk;
-      case 0x31: return mode_ == Mode::FirmwareUpdate ? kStatusOk : kErrTarget;
-      default: return kErrStalledPkt;
+      case 0x31:
+        return mode_ == Mode::FirmwareUpdate ? kStatusOk : kErrTarget;
+      default:
+        return kErrStalledPkt;
     }
   }
   if (d.size() == 2 && d[0] == 0xA2) {
@@ -568,7 +645,8 @@ uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
       block1_ = Block1::Id;
       return kStatusOk;
     }
-    default: return kErrStalledPkt;
+    default:
+      return kErrStalledPkt;
   }
 }
 
@@ -618,11 +696,10 @@ class SimulatedTransport final : public UsbTransport {
   int SetInterface(int interface_number, int alternate) override {
     return radio_ ? radio_->SetInterface(interface_number, alternate) : kUsbNotOpen;
   }
-  int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
-                      uint16_t length, int& transferred) override {
+  int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data, uint16_t length,
+                      int& transferred) override {
     transferred = 0;
-    return radio_ ? radio_->ControlTransfer(to_device, request, value, index, data, length, transferred)
-                  : kUsbNotOpen;
+    return radio_ ? radio_->ControlTransfer(to_device, request, value, index, data, length, transferred) : kUsbNotOpen;
   }
   void Close() override {
     if (radio_) radio_->Close();
@@ -676,8 +753,8 @@ std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment() {
     const char* v = std::getenv(name);
     return std::string(v ? v : "");
   };
-  SimulatedRadio::Mode mode =
-      env("VARNHOLT_SIMULATED_RADIO_MODE") == "firmware" ? SimulatedRadio::Mode::FirmwareUpdate : SimulatedRadio::Mode::Normal;
+  SimulatedRadio::Mode mode = env("VARNHOLT_SIMULATED_RADIO_MODE") == "firmware" ? SimulatedRadio::Mode::FirmwareUpdate
+                                                                                 : SimulatedRadio::Mode::Normal;
   uint32_t flash = env("VARNHOLT_SIMULATED_RADIO_FLASH") == "1" ? 0x100000 : 0x1000000;
   uint32_t settle = 5000;
   std::string settle_text = env("VARNHOLT_SIMULATED_RADIO_SETTLE_MS");

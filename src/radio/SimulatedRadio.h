@@ -33,23 +33,23 @@ struct SimulatedRequest {
 
 // Faults a test switches on. Request numbers count every request of the radio's life, from 1.
 struct SimulatedFaults {
-  uint64_t fail_request = 0;                                // this request is refused
-  std::function<bool(const SimulatedRequest&)> fail_if;     // requests matching are refused
-  bool short_answers = false;                               // every UPLOAD answers one byte short
-  std::function<bool(const SimulatedRequest&)> short_if;   // UPLOADs matching answer one byte short
-  bool never_idle = false;                                  // downloads stay busy for ever
-  std::function<bool(const SimulatedRequest&)> busy_if;    // downloads matching stay busy for ever
-  std::function<bool(const SimulatedRequest&)> error_if;   // downloads matching end in dfuERROR
-  uint64_t disconnect_after = 0;                            // unplugged after this many requests
+  uint64_t fail_request = 0;                                   // this request is refused
+  std::function<bool(const SimulatedRequest&)> fail_if;        // requests matching are refused
+  bool short_answers = false;                                  // every UPLOAD answers one byte short
+  std::function<bool(const SimulatedRequest&)> short_if;       // UPLOADs matching answer one byte short
+  bool never_idle = false;                                     // downloads stay busy for ever
+  std::function<bool(const SimulatedRequest&)> busy_if;        // downloads matching stay busy for ever
+  std::function<bool(const SimulatedRequest&)> error_if;       // downloads matching end in dfuERROR
+  uint64_t disconnect_after = 0;                               // unplugged after this many requests
   std::function<bool(const SimulatedRequest&)> disconnect_if;  // unplugged at a request matching
-  bool read_protected = false;                              // data uploads are refused
-  bool zero_transfer_size = false;                          // the descriptor reports wTransferSize 0
-  uint16_t dfu_version = 0x011A;                            // bcdDFUVersion of the descriptor
-  int open_error = 0;                                       // opening fails with this UsbStatus
-  std::optional<std::vector<uint8_t>> device_descriptor;    // replaces the device descriptor
-  std::optional<std::vector<uint8_t>> config_descriptor;    // replaces the configuration set
-  std::map<int, std::vector<uint8_t>> string_descriptors;   // replaces single string descriptors
-  std::optional<uint32_t> flash_id;                         // replaces the SPI flash chip's ID
+  bool read_protected = false;                                 // data uploads are refused
+  bool zero_transfer_size = false;                             // the descriptor reports wTransferSize 0
+  uint16_t dfu_version = 0x011A;                               // bcdDFUVersion of the descriptor
+  int open_error = 0;                                          // opening fails with this UsbStatus
+  std::optional<std::vector<uint8_t>> device_descriptor;       // replaces the device descriptor
+  std::optional<std::vector<uint8_t>> config_descriptor;       // replaces the configuration set
+  std::map<int, std::vector<uint8_t>> string_descriptors;      // replaces single string descriptors
+  std::optional<uint32_t> flash_id;                            // replaces the SPI flash chip's ID
 };
 
 class SimulatedRadio {
@@ -98,8 +98,8 @@ class SimulatedRadio {
   int GetDescriptor(uint8_t type, uint8_t index, uint16_t language, uint16_t length, std::vector<uint8_t>& out);
   int SetConfiguration(int value);
   int SetInterface(int interface_number, int alternate);
-  int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
-                      uint16_t length, int& transferred);
+  int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data, uint16_t length,
+                      int& transferred);
   bool is_open() const { return open_; }
 
  private:

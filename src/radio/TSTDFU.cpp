@@ -5,10 +5,10 @@
 namespace varnholt {
 
 const char* DfuStatusName(uint8_t status) {
-  static const char* const kNames[] = {
-      "OK",          "errTARGET",  "errFILE",         "errWRITE",       "errERASE",    "errCHECK_ERASED",
-      "errPROG",     "errVERIFY",  "errADDRESS",      "errNOTDONE",     "errFIRMWARE", "errVENDOR",
-      "errUSBR",     "errPOR",     "errUNKNOWN",      "errSTALLEDPKT"};
+  static const char* const kNames[] = {"OK",         "errTARGET",       "errFILE",     "errWRITE",
+                                       "errERASE",   "errCHECK_ERASED", "errPROG",     "errVERIFY",
+                                       "errADDRESS", "errNOTDONE",      "errFIRMWARE", "errVENDOR",
+                                       "errUSBR",    "errPOR",          "errUNKNOWN",  "errSTALLEDPKT"};
   return status < sizeof kNames / sizeof kNames[0] ? kNames[status] : "unknown";
 }
 

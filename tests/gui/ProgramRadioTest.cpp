@@ -1,8 +1,8 @@
 // The Program Radio window driven as a person would, against the simulated radio.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -50,9 +50,9 @@ class GateClock final : public Clock {
   bool sleeping_ = false, open_ = false;
 };
 
-const char* const kJobButtons[] = {"QueryUSBDeviceButton", "RebootButton",          "ReadCodeplugRadioBitBtn",
-                                   "SaveFlashChipBitBtn",  "EraseUserDatabaseBitBtn", "WriteFirmwareBitBtn",
-                                   "WriteCodeplugRadioBitBtn", "WriteDatabaseRadioBitBtn"};
+const char* const kJobButtons[] = {
+    "QueryUSBDeviceButton",    "RebootButton",        "ReadCodeplugRadioBitBtn",  "SaveFlashChipBitBtn",
+    "EraseUserDatabaseBitBtn", "WriteFirmwareBitBtn", "WriteCodeplugRadioBitBtn", "WriteDatabaseRadioBitBtn"};
 
 class ProgramRadioTest : public ::testing::Test {
  protected:
@@ -60,7 +60,8 @@ class ProgramRadioTest : public ::testing::Test {
   void Make(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, int radios = 1, Clock* clock = nullptr) {
     auto bus = std::make_unique<SimulatedBus>(5000);
     for (int i = 0; i < radios; ++i) this->radios.push_back(bus->Add(std::make_shared<SimulatedRadio>(mode, 0x100000)));
-    ctx = std::make_unique<AppContext>(AppContext{common, prompter, progress, beeper, keyboard, clock ? *clock : fake_clock});
+    ctx = std::make_unique<AppContext>(
+        AppContext{common, prompter, progress, beeper, keyboard, clock ? *clock : fake_clock});
     form = std::make_unique<TProgramRadioForm>(*ctx, std::move(bus));
   }
   void ShowFor(int slot) {
@@ -207,9 +208,10 @@ TEST_F(ProgramRadioTest, WritesFirmwareFromTheChosenFile) {
   std::vector<uint8_t> body(5000);
   for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 3);
   std::vector<uint8_t> file(256, 0xFF);
-  const uint8_t head[48] = {'O', 'u', 't', 'S', 'e', 'c', 'u', 'r', 'i', 't', 'y', 'B', 'i', 'n', 0, 0,
-                            'J', 'S', 'T', '5', '1', 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                            0x30, 0x02, 0x00, 0x30, 0x00, 0x40, 0x00, 0x47, 0, 0, 0, 0, 0, 0, 0, 0};
+  const uint8_t head[48] = {'O',  'u',  't',  'S',  'e',  'c',  'u',  'r',  'i',  't',  'y',  'B',
+                            'i',  'n',  0,    0,    'J',  'S',  'T',  '5',  '1',  0,    0,    0xFF,
+                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0x02, 0x00, 0x30,
+                            0x00, 0x40, 0x00, 0x47, 0,    0,    0,    0,    0,    0,    0,    0};
   std::copy(head, head + 48, file.begin());
   const uint32_t fields[3] = {1, 0x0800C000, static_cast<uint32_t>(body.size())};
   for (int f = 0; f < 3; ++f)

@@ -12,7 +12,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Block(int n) { return std::to_string(n); }
+std::string Block(int n) {
+  return std::to_string(n);
+}
 
 Lines ExpectedWriteCommands(int block_size = 1024) {
   Lines c = OpenRadioCommands(true);
@@ -29,7 +31,8 @@ Lines ExpectedReadCommands(int block_size = 1024) {
   Lines c = OpenRadioCommands(true);
   Append(c, ProgrammingModeCommands());
   c.push_back("DNLOAD 0 [21 00 00 00 00]");
-  for (int n = 2; n < 0x40000 / block_size + 2; ++n) c.push_back("UPLOAD " + Block(n) + " " + std::to_string(block_size));
+  for (int n = 2; n < 0x40000 / block_size + 2; ++n)
+    c.push_back("UPLOAD " + Block(n) + " " + std::to_string(block_size));
   Append(c, RebootCommands());
   return c;
 }
@@ -76,8 +79,8 @@ TEST_F(RadioCodeplug, RealCodeplugsGoToTheRadioAndComeBackTheSame) {
     EXPECT_EQ(RadioMemoryOf(read.image), RadioMemoryOf(original));
     EXPECT_EQ(read.model, kMD390);
     EXPECT_EQ(read.file_name, "");
-    EXPECT_TRUE(std::equal(read.image.begin(), read.image.begin() + 0x225,
-                           common.Template(TemplateId::BLANK_MD390).begin()));
+    EXPECT_TRUE(
+        std::equal(read.image.begin(), read.image.begin() + 0x225, common.Template(TemplateId::BLANK_MD390).begin()));
     EXPECT_EQ(rig.host.read_slots, std::vector<int>{1});
     EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedReadCommands());
     ExpectJobEnded(rig);
@@ -132,7 +135,8 @@ TEST_F(RadioCodeplug, WritesAnyBlockSizeAndPadsTheLastBlock) {
     if (r.request == 1 && r.value == 264) last = &r;
   ASSERT_NE(last, nullptr);
   ASSERT_EQ(last->data.size(), 1000u);
-  EXPECT_TRUE(std::equal(last->data.begin(), last->data.begin() + 144, common.slot_list[0].image.begin() + 0x225 + 262000));
+  EXPECT_TRUE(
+      std::equal(last->data.begin(), last->data.begin() + 144, common.slot_list[0].image.begin() + 0x225 + 262000));
   EXPECT_TRUE(std::all_of(last->data.begin() + 144, last->data.end(), [](uint8_t b) { return b == 0xFF; }));
 }
 
@@ -155,8 +159,8 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
   const Case cases[] = {
       {"programming mode refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error 1 ", true},
-      {"short answer to a query", [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 24"); },
-       " error 4 ", true},
+      {"short answer to a query", [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 24"); }, " error 4 ",
+       true},
       {"block refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("UPLOAD 100 1024"); },
        " error: reading block ", true},
       {"short block", [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 257 1024"); },
@@ -231,14 +235,27 @@ TEST_F(RadioCodeplug, AFirmwareModeRadioIsRefusedForCodeplugs) {
     EXPECT_EQ(line.rfind("UPLOAD 2 1024", 0), std::string::npos);
     EXPECT_EQ(line.rfind("DNLOAD 0 [91", 0), std::string::npos);
   }
-  EXPECT_EQ(fw.CommandsSinceOpen(), (Lines{"OPEN", "GET_DESCRIPTOR device", "GET_DESCRIPTOR config 0",
-                                           "SET_CONFIGURATION 1", "SET_INTERFACE 0 1", "DNLOAD 0 [21 00 00 00 00]",
-                                           "UPLOAD 2 5", "SET_CONFIGURATION 1", "SET_INTERFACE 0 0",
-                                           "SET_CONFIGURATION 1", "SET_INTERFACE 0 0", "GET_DESCRIPTOR string 0",
-                                           "GET_DESCRIPTOR string 1", "GET_DESCRIPTOR string 2",
-                                           "GET_DESCRIPTOR string 3", "GET_DESCRIPTOR string 4",
-                                           "GET_DESCRIPTOR string 5", "GET_DESCRIPTOR string 6",
-                                           "GET_DESCRIPTOR string 7 -> request refused", "ABORT", "CLOSE"}));
+  EXPECT_EQ(fw.CommandsSinceOpen(), (Lines{"OPEN",
+                                           "GET_DESCRIPTOR device",
+                                           "GET_DESCRIPTOR config 0",
+                                           "SET_CONFIGURATION 1",
+                                           "SET_INTERFACE 0 1",
+                                           "DNLOAD 0 [21 00 00 00 00]",
+                                           "UPLOAD 2 5",
+                                           "SET_CONFIGURATION 1",
+                                           "SET_INTERFACE 0 0",
+                                           "SET_CONFIGURATION 1",
+                                           "SET_INTERFACE 0 0",
+                                           "GET_DESCRIPTOR string 0",
+                                           "GET_DESCRIPTOR string 1",
+                                           "GET_DESCRIPTOR string 2",
+                                           "GET_DESCRIPTOR string 3",
+                                           "GET_DESCRIPTOR string 4",
+                                           "GET_DESCRIPTOR string 5",
+                                           "GET_DESCRIPTOR string 6",
+                                           "GET_DESCRIPTOR string 7 -> request refused",
+                                           "ABORT",
+                                           "CLOSE"}));
   EXPECT_FALSE(common.slot_list[1].loaded());
   EXPECT_FALSE(fw.session.IsDeviceOpen());
 }
@@ -254,8 +271,8 @@ TEST_F(RadioCodeplug, WriteFailuresRestartTheRadio) {
   const Case cases[] = {
       {"programming mode refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error: entering programming mode ", true},
-      {"short answer to a query", [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 24"); },
-       " error 3 ", true},
+      {"short answer to a query", [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 24"); }, " error 3 ",
+       true},
       {"erase refused",
        [&](SimulatedRadio& r) {
          r.faults().error_if = [](const SimulatedRequest& q) {
@@ -314,7 +331,8 @@ TEST_F(RadioCodeplug, AUvImageIsRefusedAfterTheRadioWasOpened) {
   EXPECT_EQ(rig.prompter.Last(), kWriteFailedMessage);
   EXPECT_FALSE(rig.Sent("DNLOAD 0 [91 01]"));
   EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
-  EXPECT_TRUE(std::all_of(rig.radio->codeplug().begin(), rig.radio->codeplug().end(), [](uint8_t b) { return b == 0xFF; }));
+  EXPECT_TRUE(
+      std::all_of(rig.radio->codeplug().begin(), rig.radio->codeplug().end(), [](uint8_t b) { return b == 0xFF; }));
 }
 
 TEST_F(RadioCodeplug, JobsDoNothingWhileADeviceIsOpenOrWithoutAnImage) {

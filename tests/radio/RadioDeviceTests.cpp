@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "radio/RadioSession.h"
-#include "radio/SimulatedRadio.h"
 #include "radio/RadioTestSupport.h"
+#include "radio/SimulatedRadio.h"
 
 namespace varnholt::test {
 namespace {
@@ -148,7 +148,8 @@ TEST(RadioOpen, FlashIdentification) {
 TEST(RadioOpen, MalformedDescriptorsAreRejectedOrBounded) {
   const std::vector<uint8_t> good_functional = {9, 0x21, 0x0B, 0xFF, 0x00, 0x00, 0x04, 0x1A, 0x01};
   auto config = [&](std::vector<uint8_t> tail, int total_adjust = 0) {
-    std::vector<uint8_t> d = {9, 2, 0, 0, 1, 1, 4, 0xC0, 50, 9, 4, 0, 0, 0, 0xFE, 1, 2, 5, 9, 4, 0, 1, 0, 0xFE, 1, 2, 6};
+    std::vector<uint8_t> d = {9,    2, 0, 0, 1, 1, 4, 0xC0, 50, 9,    4, 0, 0, 0,
+                              0xFE, 1, 2, 5, 9, 4, 0, 1,    0,  0xFE, 1, 2, 6};
     d.insert(d.end(), tail.begin(), tail.end());
     size_t total = d.size() + total_adjust;
     d[2] = static_cast<uint8_t>(total & 0xFF);
@@ -179,7 +180,8 @@ TEST(RadioOpen, MalformedDescriptorsAreRejectedOrBounded) {
       {"total length beyond the answer", std::nullopt, config(good_functional, 300), nullptr},
       {"total length cutting the functional descriptor", std::nullopt, config(good_functional, -4),
        " get dfu descriptor failed "},
-      {"no interface", std::nullopt, std::vector<uint8_t>{9, 2, 9, 0, 0, 1, 0, 0xC0, 50}, " get dfu descriptor failed "},
+      {"no interface", std::nullopt, std::vector<uint8_t>{9, 2, 9, 0, 0, 1, 0, 0xC0, 50},
+       " get dfu descriptor failed "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,11 +201,11 @@ TEST(RadioOpen, MalformedDescriptorsAreRejectedOrBounded) {
 TEST(RadioOpen, StringDescriptorsAreBoundedAndCleaned) {
   RadioRig rig;
   auto& s = rig.radio->faults().string_descriptors;
-  s[1] = {200, 3, 'A', 0, 'B', 0};              // claims more than arrived
-  s[2] = {7, 3, 'C', 0, 'D', 0, 'E'};           // odd length: the half unit is dropped
-  s[3] = {6, 1, 'X', 0, 'Y', 0};                // not a string descriptor
-  s[5] = {8, 3, 'a', 0, '\n', 0, 'b', 0};       // a line break from the device
-  s[6] = {2, 3};                                // empty
+  s[1] = {200, 3, 'A', 0, 'B', 0};         // claims more than arrived
+  s[2] = {7, 3, 'C', 0, 'D', 0, 'E'};      // odd length: the half unit is dropped
+  s[3] = {6, 1, 'X', 0, 'Y', 0};           // not a string descriptor
+  s[5] = {8, 3, 'a', 0, '\n', 0, 'b', 0};  // a line break from the device
+  s[6] = {2, 3};                           // empty
   std::vector<uint8_t> long_text = {254, 3};
   for (int i = 0; i < 126; ++i) long_text.insert(long_text.end(), {0xE9, 0x00});  // 126 x U+00E9
   s[7] = long_text;
@@ -222,8 +224,9 @@ TEST(RadioOpen, PermissionDeniedNamesTheUdevRule) {
   rig.radio->faults().open_error = kUsbAccessDenied;
   EXPECT_EQ(rig.session.QueryJob(), RadioJobResult::Failed);
   EXPECT_TRUE(rig.host.HasLine(" open failed "));
-  EXPECT_TRUE(rig.host.HasLine(" permission denied: install the udev rule 60-varnholt-dfu.rules and plug the "
-                               "radio in again "));
+  EXPECT_TRUE(
+      rig.host.HasLine(" permission denied: install the udev rule 60-varnholt-dfu.rules and plug the "
+                       "radio in again "));
   ASSERT_EQ(rig.prompter.Count("error"), 1);
   EXPECT_NE(rig.prompter.Last().find("60-varnholt-dfu.rules"), std::string::npos);
   EXPECT_FALSE(rig.session.IsDeviceOpen());

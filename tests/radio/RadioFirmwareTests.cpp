@@ -1,6 +1,5 @@
 // Firmware file checks and the firmware job, the SPI flash dump and erase jobs.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -48,7 +47,8 @@ TEST(FirmwareCheck, HeaderFooterAndSizes) {
       {"empty body", [&] { return valid(0); }, 1024, " error: firmware file is too small ", true},
       {"shorter than header and footer", [&] { return std::vector<uint8_t>(511, 0xFF); }, 1024,
        " error: firmware file is too small ", false},
-      {"a few bytes", [&] { return std::vector<uint8_t>(3, 0x4F); }, 1024, " error: firmware file is too small ", false},
+      {"a few bytes", [&] { return std::vector<uint8_t>(3, 0x4F); }, 1024, " error: firmware file is too small ",
+       false},
       {"nothing", [&] { return std::vector<uint8_t>(); }, 1024, " error: firmware file is too small ", false},
       {"magic", corrupt(3), 1024, " error: invalid firmware header magic string ", true},
       {"jst", corrupt(25), 1024, " error: invalid firmware header jst string ", true},
@@ -57,7 +57,8 @@ TEST(FirmwareCheck, HeaderFooterAndSizes) {
       {"ff-2", corrupt(200), 1024, " error: invalid firmware header ff-2 ", true},
       {"footer ff", corrupt(-100), 1024, " error: invalid firmware footer ff ", true},
       {"footer magic", corrupt(-1), 1024, " error: invalid firmware footer magic string ", true},
-      {"size field", [&] {
+      {"size field",
+       [&] {
          auto f = valid(3000);
          f[132] = 0x10;
          return f;
@@ -136,12 +137,13 @@ Lines ExpectedFirmwareCommands(const std::vector<uint8_t>& body) {
   for (const FirmwareSector& s : FirmwareSectors()) {
     if (written >= body.size()) break;
     char pointer[64];
-    std::snprintf(pointer, sizeof pointer, "DNLOAD 0 [21 %02X %02X %02X %02X]", s.address & 0xFF, (s.address >> 8) & 0xFF,
-                  (s.address >> 16) & 0xFF, s.address >> 24);
+    std::snprintf(pointer, sizeof pointer, "DNLOAD 0 [21 %02X %02X %02X %02X]", s.address & 0xFF,
+                  (s.address >> 8) & 0xFF, (s.address >> 16) & 0xFF, s.address >> 24);
     c.push_back(pointer);
     for (int n = 2; written < body.size() && static_cast<uint32_t>(n - 2) * 1024 < s.size; ++n) {
       size_t chunk = std::min<size_t>(1024, body.size() - written);
-      bool blank = std::all_of(body.begin() + written, body.begin() + written + chunk, [](uint8_t b) { return b == 0xFF; });
+      bool blank =
+          std::all_of(body.begin() + written, body.begin() + written + chunk, [](uint8_t b) { return b == 0xFF; });
       if (!blank) c.push_back("DNLOAD " + std::to_string(n) + " 1024");
       written += chunk;
     }
@@ -163,17 +165,18 @@ TEST(FirmwareJob, WritesTheBodyAndLeavesFirmwareMode) {
   auto first_open = std::find(commands.begin(), commands.end(), "OPEN");
   EXPECT_EQ(Lines(first_open, commands.end()), ExpectedFirmwareCommands(body));
   // 40 blocks less the two erased ones (body blocks 3 and 4: block numbers 5 and 6 of sector 0).
-  EXPECT_EQ(std::count_if(commands.begin(), commands.end(),
-                          [](const std::string& c) { return c.size() > 5 && c.compare(c.size() - 5, 5, " 1024") == 0; }),
-            38);
+  EXPECT_EQ(
+      std::count_if(commands.begin(), commands.end(),
+                    [](const std::string& c) { return c.size() > 5 && c.compare(c.size() - 5, 5, " 1024") == 0; }),
+      38);
   EXPECT_EQ(rig.radio->GetMode(), SimulatedRadio::Mode::Normal);
   EXPECT_EQ(rig.radio->restarts(), 1);
   int start = rig.host.Find("****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!");
   ASSERT_GT(start, 0);
   Lines expected = {"****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!", "", ""};
   Append(expected, HeaderLines(1, 0x0800C000, 40000));
-  Append(expected, {"erasing old firmware .. ", " done ", "writing new firmware .. ", " done ", "rebooting the radio ..",
-                    " done "});
+  Append(expected, {"erasing old firmware .. ", " done ", "writing new firmware .. ", " done ",
+                    "rebooting the radio ..", " done "});
   EXPECT_EQ(Lines(rig.host.lines.begin() + start, rig.host.lines.end()), expected);
   EXPECT_TRUE(rig.prompter.shown.empty());
   EXPECT_FALSE(rig.session.IsDeviceOpen());
@@ -206,8 +209,8 @@ TEST(FirmwareJob, FailuresEndWithTheFirmwareMessageAndAReset) {
        " error: firmware too large for the radio's flash ", false},
       {"programming mode refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error: programming mode ", false},
-      {"query answer short", good, [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 32"); }, " error 1 ",
-       false},
+      {"query answer short", good, [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 32"); },
+       " error 1 ", false},
       {"query refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [A2 03]"); }, " error 4 ",
        false},
       {"query answer refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("UPLOAD 0 8"); },
@@ -243,7 +246,8 @@ TEST(FirmwareJob, FailuresEndWithTheFirmwareMessageAndAReset) {
 
 TEST(FlashJobs, DumpTheWholeChip) {
   RadioRig rig(SimulatedRadio::Mode::Normal, 0x100000);
-  for (size_t i = 0; i < rig.radio->flash().size(); ++i) rig.radio->flash()[i] = static_cast<uint8_t>(i * 31 + (i >> 12));
+  for (size_t i = 0; i < rig.radio->flash().size(); ++i)
+    rig.radio->flash()[i] = static_cast<uint8_t>(i * 31 + (i >> 12));
   TempDir dir;
   rig.host.dump_file = "  " + dir.file("flash.bin") + " ";
   ASSERT_EQ(rig.session.ReadFlashChipJob(), RadioJobResult::Succeeded);
@@ -320,8 +324,8 @@ TEST(FlashJobs, EraseTheUserDatabaseArea) {
   int start = rig.host.Find("erasing SPI flash chip sectors .. 00100000 15728640 ");
   ASSERT_GE(start, 0);
   EXPECT_EQ(Lines(rig.host.lines.begin() + start, rig.host.lines.end()),
-            (Lines{"erasing SPI flash chip sectors .. 00100000 15728640 ", " done ", "rebooting the radio .. ", " done ",
-                   "Entire SPI flash chip erased "}));
+            (Lines{"erasing SPI flash chip sectors .. 00100000 15728640 ", " done ", "rebooting the radio .. ",
+                   " done ", "Entire SPI flash chip erased "}));
 
   RadioRig small(SimulatedRadio::Mode::Normal, 0x100000);
   ASSERT_EQ(small.session.EraseUserDatabaseJob(), RadioJobResult::Succeeded);

@@ -70,9 +70,17 @@ struct RadioRig {
 
 // What OpenRadio sends, status polls left out.
 inline std::vector<std::string> OpenRadioCommands(bool normal_mode) {
-  std::vector<std::string> c = {"OPEN", "GET_DESCRIPTOR device", "GET_DESCRIPTOR config 0", "SET_CONFIGURATION 1",
-                                "SET_INTERFACE 0 1", "DNLOAD 0 [21 00 00 00 00]", "UPLOAD 2 5", "SET_CONFIGURATION 1",
-                                "SET_INTERFACE 0 0", "SET_CONFIGURATION 1", "SET_INTERFACE 0 0",
+  std::vector<std::string> c = {"OPEN",
+                                "GET_DESCRIPTOR device",
+                                "GET_DESCRIPTOR config 0",
+                                "SET_CONFIGURATION 1",
+                                "SET_INTERFACE 0 1",
+                                "DNLOAD 0 [21 00 00 00 00]",
+                                "UPLOAD 2 5",
+                                "SET_CONFIGURATION 1",
+                                "SET_INTERFACE 0 0",
+                                "SET_CONFIGURATION 1",
+                                "SET_INTERFACE 0 0",
                                 "GET_DESCRIPTOR string 0"};
   for (int i = 1; i <= 6; ++i) c.push_back("GET_DESCRIPTOR string " + std::to_string(i));
   c.push_back("GET_DESCRIPTOR string 7 -> request refused");
