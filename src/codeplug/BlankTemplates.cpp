@@ -3,6 +3,10 @@
 #include <cstring>
 
 #include "codeplug/BasicInfo.h"
+#include "codeplug/ContactBlock.h"
+#include "codeplug/RxGroupBlock.h"
+#include "codeplug/ScanListBlock.h"
+#include "codeplug/ZoneBlock.h"
 
 namespace varnholt {
 
@@ -57,6 +61,10 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   WriteContainerHeader(t.image);
   FillBasicInfoDefaults(t.image, id);
   // Each block adds its empty records and factory defaults here, as FillXxxDefaults(t).
+  FillContactDefaults(t);
+  FillRxGroupDefaults(t);
+  FillZoneDefaults(t);
+  FillScanListDefaults(t);
   WriteContainerSuffix(t.image);
   return std::move(t.image);
 }
