@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "codeplug/Encodings.h"
+#include "codeplug/RecordShift.h"
+#include "codeplug/References.h"
 
 namespace varnholt {
 
@@ -103,6 +105,73 @@ bool SetContactIdText(c_codeplug& slot, int index, std::string_view text) {
   if (!v || *v < 0 || *v > static_cast<long long>(kMaxDmrId)) return false;
   WriteField(rec, contact_fields::kDmrId, static_cast<uint32_t>(*v));
   return true;
+}
+
+namespace {
+uint8_t* ContactBlockStart(c_codeplug& slot) { return ContactCapacity(slot) ? slot.image.data() + slot.contacts : nullptr; }
+}  // namespace
+
+int AddContact(c_codeplug& slot, int position, const uint8_t* source) {
+  int cap = ContactCapacity(slot);
+  if (cap == 0) return -1;
+  int free = FindFreeContactSlot(slot);
+  if (free >= cap) return -2;
+  int index = free;
+  if (position >= 0 && position < free) {
+    // Only the records up to the first free one move, so nothing in use is overwritten.
+    RenumberOnInsert(slot, RefTarget::Contact, position + 1, free);
+    ShiftRecordsTowardsEnd(ContactBlockStart(slot), kContactRecordSize, position, free);
+    index = position;
+  }
+  uint8_t* rec = ContactRecord(slot, index);
+  if (source)
+    std::memmove(rec, source, kContactRecordSize);
+  else
+    MakeContactRecord(rec, u"New contact");
+  return index;
+}
+
+std::string ContactUsesQuestion(const c_codeplug& slot, int number) {
+  std::vector<ReferenceUse> uses = CollectUses(slot, RefTarget::Contact, number);
+  if (uses.empty()) return {};
+  std::vector<UseCount> counts = CountUses(uses);
+  return FormatUsesQuestion(Utf16ToUtf8(ContactName(slot, number - 1)), counts, "Delete the contact ? ");
+}
+
+int DeleteContact(c_codeplug& slot, int number, Prompter* ask) {
+  int cap = ContactCapacity(slot);
+  if (cap == 0 || number > cap) return -1;
+  if (number < 1) return -2;
+  if (ask) {
+    std::string question = ContactUsesQuestion(slot, number);
+    if (!question.empty() && !ask->AskYesNo(question, PromptIcon::Question)) return -3;
+  }
+  RenumberOnDelete(slot, RefTarget::Contact, number);
+  uint8_t* block = ContactBlockStart(slot);
+  ShiftRecordsTowardsStart(block, kContactRecordSize, number - 1, cap);
+  MakeContactRecord(ContactRecord(slot, cap - 1), u"");
+  bool any_used = false;
+  for (int i = 0; i < cap - 1 && !any_used; ++i)
+    any_used = IsRecordUsed(ContactRecord(slot, i) + kContactNameOffset);
+  if (!any_used) MakeContactRecord(ContactRecord(slot, 0), u"Contact 1");
+  return 0;
+}
+
+int MoveContact(c_codeplug& slot, int index, int places) {
+  int cap = ContactCapacity(slot);
+  if (index < 0 || index >= cap) return -1;
+  int to = std::clamp(index - places, 0, cap - 1);
+  if (to == index) return index + 1;
+  MoveRecord(ContactBlockStart(slot), kContactRecordSize, index, to);
+  RenumberOnMove(slot, RefTarget::Contact, index + 1, to + 1);
+  return to + 1;
+}
+
+int MoveSelectedContacts(c_codeplug& slot, std::vector<bool>& selected, int places) {
+  int cap = ContactCapacity(slot);
+  if (cap == 0 || static_cast<int>(selected.size()) > cap) return 0;
+  return MoveSelectedBlockRecords(slot, RefTarget::Contact, {{ContactBlockStart(slot), kContactRecordSize}}, selected,
+                                  places);
 }
 
 void FillContactDefaults(c_codeplug& t) {

@@ -5,6 +5,9 @@
 
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/MemberEdit.h"
+#include "codeplug/RecordShift.h"
+#include "codeplug/References.h"
 
 namespace varnholt {
 
@@ -35,6 +38,88 @@ void InitGroupRecord(c_codeplug& slot, int index, std::u16string_view name) {
   if (!rec) return;
   std::memset(rec, 0, kRxGroupRecordSize);
   WriteNameField(rec, name);
+}
+
+namespace {
+uint8_t* GroupBlockStart(c_codeplug& slot) { return RxGroupCapacity(slot) ? slot.image.data() + slot.rx_groups : nullptr; }
+
+}  // namespace
+
+std::vector<int> RxGroupMembers(const c_codeplug& slot, int index) {
+  if (!RxGroupRecord(slot, index)) return {};
+  return ShownMembers(slot, RxGroupMemberHolder(), index);
+}
+
+std::vector<int> RxGroupAvailableContacts(const c_codeplug& slot, int index) {
+  std::vector<int> out;
+  if (!RxGroupRecord(slot, index)) return out;
+  for (int number : AvailableTargets(slot, RxGroupMemberHolder(), index, CountContacts(slot)))
+    if (ContactCallType(slot, number - 1) == kGroupCall) out.push_back(number);
+  return out;
+}
+
+const ReferenceHolder& RxGroupMemberHolder() { return *HolderByName("receive group list members"); }
+
+int MoveSelectedGroupLists(c_codeplug& slot, std::vector<bool>& selected, int places) {
+  int cap = RxGroupCapacity(slot);
+  if (cap == 0 || static_cast<int>(selected.size()) > cap) return 0;
+  return MoveSelectedBlockRecords(slot, RefTarget::RxGroup, {{GroupBlockStart(slot), kRxGroupRecordSize}}, selected,
+                                  places);
+}
+
+int InsertGroupList(c_codeplug& slot, int index) {
+  int cap = RxGroupCapacity(slot);
+  if (cap == 0) return -1;
+  int free = CountRxGroups(slot);
+  if (free >= cap) return -2;
+  int at = free;
+  if (index >= 0 && index < free) {
+    RenumberOnInsert(slot, RefTarget::RxGroup, index + 1, free);
+    ShiftRecordsTowardsEnd(GroupBlockStart(slot), kRxGroupRecordSize, index, free);
+    at = index;
+  }
+  InitGroupRecord(slot, at, u"New group");
+  return at;
+}
+
+std::string GroupListUsesQuestion(const c_codeplug& slot, int number) {
+  std::vector<ReferenceUse> uses = CollectUses(slot, RefTarget::RxGroup, number);
+  if (uses.empty()) return {};
+  std::vector<UseCount> counts = CountUses(uses);
+  const uint8_t* rec = RxGroupRecord(slot, number - 1);
+  return FormatUsesQuestion(Utf16ToUtf8(ReadNameField(rec, number)), counts, "Delete the group ? ");
+}
+
+int DeleteGroupList(c_codeplug& slot, int number, Prompter* ask) {
+  if (number < 1) return -2;
+  int cap = RxGroupCapacity(slot);
+  if (cap == 0 || number > cap) return -1;
+  if (ask) {
+    std::string question = GroupListUsesQuestion(slot, number);
+    if (!question.empty() && !ask->AskYesNo(question, PromptIcon::Question)) return -1;
+  }
+  RenumberOnDelete(slot, RefTarget::RxGroup, number);
+  ShiftRecordsTowardsStart(GroupBlockStart(slot), kRxGroupRecordSize, number - 1, cap);
+  InitGroupRecord(slot, cap - 1, u"");
+  bool any_used = false;
+  for (int i = 0; i < cap; ++i) {
+    if (IsRecordUsed(RxGroupRecord(slot, i)))
+      any_used = true;
+    else
+      InitGroupRecord(slot, i, u"");
+  }
+  if (!any_used) InitGroupRecord(slot, 0, u"Group 1");
+  return 0;
+}
+
+int MoveGroupList(c_codeplug& slot, int from, int distance) {
+  int cap = RxGroupCapacity(slot);
+  if (from < 0 || from >= cap) return -1;
+  int to = std::clamp(from - distance, 0, cap - 1);
+  if (to == from) return from;
+  MoveRecord(GroupBlockStart(slot), kRxGroupRecordSize, from, to);
+  RenumberOnMove(slot, RefTarget::RxGroup, from + 1, to + 1);
+  return to;
 }
 
 void FillRxGroupDefaults(c_codeplug& t) {

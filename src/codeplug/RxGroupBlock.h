@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codeplug/Codeplug.h"
+#include "codeplug/References.h"
 #include "codeplug/UserInterfaces.h"
 
 namespace varnholt {
@@ -24,6 +25,9 @@ int CountRxGroups(const c_codeplug& slot);
 // All 96 bytes 0, then the name. With an empty name this is the empty record.
 void InitGroupRecord(c_codeplug& slot, int index, std::u16string_view name);
 
+// The holder that declares the member array (for the member edits of MemberEdit.h).
+const ReferenceHolder& RxGroupMemberHolder();
+
 // Members as shown: contact numbers up to the first 0 or number beyond the contact table.
 std::vector<int> RxGroupMembers(const c_codeplug& slot, int index);
 // Contacts offered for adding: group-call contacts in use (in table order) that are not members.
@@ -39,6 +43,9 @@ std::string GroupListUsesQuestion(const c_codeplug& slot, int number);
 int DeleteGroupList(c_codeplug& slot, int number, Prompter* ask);
 // Moves list `from` by `distance` places (positive: towards the top). Returns the new index.
 int MoveGroupList(c_codeplug& slot, int from, int distance);
+
+// Moves the selected lists of a list of selected.size() lists; the selection follows.
+int MoveSelectedGroupLists(c_codeplug& slot, std::vector<bool>& selected, int places);
 
 void FillRxGroupDefaults(c_codeplug& t);
 

@@ -4,8 +4,16 @@
 #include <cstring>
 
 #include "codeplug/Encodings.h"
+#include "codeplug/MemberEdit.h"
+#include "codeplug/RecordShift.h"
 
 namespace varnholt {
+namespace {
+int CountChannelsInUse(const c_codeplug& slot) {
+  if (!slot.channels || slot.channels + static_cast<size_t>(slot.channel_count) * 64 > slot.image.size()) return 0;
+  return CountUsedRecords(slot.image.data() + slot.channels, slot.channel_count, 64, 32);
+}
+}  // namespace
 
 int ScanListCapacity(const c_codeplug& slot) {
   if (!slot.loaded() || slot.scan_lists == 0 || slot.scan_list_count <= 0 || slot.scan_lists >= slot.image.size())
@@ -38,6 +46,93 @@ void InitScanListRecord(c_codeplug& slot, int index, std::u16string_view name) {
   WriteField(rec, scan_list_fields::kSampleTime, 8);
   std::memset(rec + kScanListMembersOffset, 0, 2 * kScanListMemberCapacity);
   WriteNameField(rec, name);
+}
+
+namespace {
+uint8_t* ScanBlockStart(c_codeplug& slot) { return ScanListCapacity(slot) ? slot.image.data() + slot.scan_lists : nullptr; }
+}  // namespace
+
+const ReferenceHolder& ScanListMemberHolder() { return *HolderByName("scan list members"); }
+
+std::vector<int> ScanListMembers(const c_codeplug& slot, int index) {
+  if (!ScanListRecord(slot, index)) return {};
+  return ShownMembers(slot, ScanListMemberHolder(), index);
+}
+
+std::vector<int> ScanListAvailableChannels(const c_codeplug& slot, int index) {
+  if (!ScanListRecord(slot, index)) return {};
+  return AvailableTargets(slot, ScanListMemberHolder(), index, CountChannelsInUse(slot));
+}
+
+int InsertScanList(c_codeplug& slot, int index) {
+  int cap = ScanListCapacity(slot);
+  if (cap == 0) return -1;
+  int free = CountScanLists(slot);
+  if (free >= cap) return -2;
+  int at = free;
+  if (index >= 0 && index < free) {
+    RenumberOnInsert(slot, RefTarget::ScanList, index + 1, free);
+    ShiftRecordsTowardsEnd(ScanBlockStart(slot), kScanListRecordSize, index, free);
+    at = index;
+  }
+  InitScanListRecord(slot, at, u"New scan list");
+  return at;
+}
+
+std::string ScanListUsesQuestion(const c_codeplug& slot, int number) {
+  std::vector<ReferenceUse> uses = CollectUses(slot, RefTarget::ScanList, number);
+  if (uses.empty()) return {};
+  std::vector<UseCount> counts = CountUses(uses);
+  const uint8_t* rec = ScanListRecord(slot, number - 1);
+  return FormatUsesQuestion(Utf16ToUtf8(ReadNameField(rec, number)), counts, "Delete the scan list ? ");
+}
+
+int DeleteScanList(c_codeplug& slot, int number, Prompter* ask) {
+  if (number < 1) return -2;
+  int cap = ScanListCapacity(slot);
+  if (cap == 0 || number > cap) return -1;
+  if (ask) {
+    std::string question = ScanListUsesQuestion(slot, number);
+    if (!question.empty() && !ask->AskYesNo(question, PromptIcon::Information)) return -1;
+  }
+  RenumberOnDelete(slot, RefTarget::ScanList, number);
+  ShiftRecordsTowardsStart(ScanBlockStart(slot), kScanListRecordSize, number - 1, cap);
+  InitScanListRecord(slot, cap - 1, u"");
+  bool any_used = false;
+  for (int i = 0; i < cap; ++i) {
+    if (IsRecordUsed(ScanListRecord(slot, i)))
+      any_used = true;
+    else
+      InitScanListRecord(slot, i, u"");
+  }
+  if (!any_used) InitScanListRecord(slot, 0, u"Scan List 1");
+  return 0;
+}
+
+int MoveScanList(c_codeplug& slot, int from, int distance) {
+  int cap = ScanListCapacity(slot);
+  if (from < 0 || from >= cap) return -1;
+  int to = std::clamp(from - distance, 0, cap - 1);
+  if (to == from) return from;
+  MoveRecord(ScanBlockStart(slot), kScanListRecordSize, from, to);
+  RenumberOnMove(slot, RefTarget::ScanList, from + 1, to + 1);
+  return to;
+}
+
+int MoveSelectedScanLists(c_codeplug& slot, std::vector<bool>& selected, int places) {
+  int cap = ScanListCapacity(slot);
+  if (cap == 0 || static_cast<int>(selected.size()) > cap) return 0;
+  return MoveSelectedBlockRecords(slot, RefTarget::ScanList, {{ScanBlockStart(slot), kScanListRecordSize}}, selected,
+                                  places);
+}
+
+void SetScanListField(c_codeplug& slot, int index, const FieldDef& field, uint32_t value) {
+  if (uint8_t* rec = ScanListRecord(slot, index)) WriteField(rec, field, value);
+}
+
+uint32_t ScanListField(const c_codeplug& slot, int index, const FieldDef& field) {
+  const uint8_t* rec = ScanListRecord(slot, index);
+  return rec ? ReadField(rec, field) : 0;
 }
 
 void FillScanListDefaults(c_codeplug& t) {

@@ -9,6 +9,7 @@
 
 #include "codeplug/Codeplug.h"
 #include "codeplug/FieldTable.h"
+#include "codeplug/References.h"
 #include "codeplug/UserInterfaces.h"
 
 namespace varnholt {
@@ -47,6 +48,7 @@ int CountScanLists(const c_codeplug& slot);
 // All 0xFF; byte 38 0xF1, hold 20 (500 ms), sample 8 (2000 ms), members 0, then the name.
 void InitScanListRecord(c_codeplug& slot, int index, std::u16string_view name);
 
+const ReferenceHolder& ScanListMemberHolder();
 std::vector<int> ScanListMembers(const c_codeplug& slot, int index);
 std::vector<int> ScanListAvailableChannels(const c_codeplug& slot, int index);
 
@@ -55,6 +57,12 @@ std::string ScanListUsesQuestion(const c_codeplug& slot, int number);
 // 0 deleted, -1 declined or invalid, -2 number below 1.
 int DeleteScanList(c_codeplug& slot, int number, Prompter* ask);
 int MoveScanList(c_codeplug& slot, int from, int distance);
+
+int MoveSelectedScanLists(c_codeplug& slot, std::vector<bool>& selected, int places);
+
+// Reads and writes one field of the table above; nothing outside the block.
+uint32_t ScanListField(const c_codeplug& slot, int index, const FieldDef& field);
+void SetScanListField(c_codeplug& slot, int index, const FieldDef& field, uint32_t value);
 
 void FillScanListDefaults(c_codeplug& t);
 

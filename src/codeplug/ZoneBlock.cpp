@@ -4,8 +4,16 @@
 #include <cstring>
 
 #include "codeplug/Encodings.h"
+#include "codeplug/MemberEdit.h"
+#include "codeplug/RecordShift.h"
 
 namespace varnholt {
+namespace {
+int CountChannelsInUse(const c_codeplug& slot) {
+  if (!slot.channels || slot.channels + static_cast<size_t>(slot.channel_count) * 64 > slot.image.size()) return 0;
+  return CountUsedRecords(slot.image.data() + slot.channels, slot.channel_count, 64, 32);
+}
+}  // namespace
 
 int ZoneCapacity(const c_codeplug& slot) {
   if (!slot.loaded() || slot.zones == 0 || slot.zone_count <= 0 || slot.zones >= slot.image.size()) return 0;
@@ -56,12 +64,96 @@ int ZoneBankCapacity(const c_codeplug& slot, ZoneBank bank) {
   return cap;
 }
 
+const ReferenceHolder& ZoneBankHolder(ZoneBank bank) {
+  return *HolderByName(bank == ZoneBank::A ? "zone bank A" : "zone bank B");
+}
+
+std::vector<int> ZoneMembers(const c_codeplug& slot, int index, ZoneBank bank) {
+  if (!ZoneRecord(slot, index) || ZoneBankCapacity(slot, bank) == 0) return {};
+  return ShownMembers(slot, ZoneBankHolder(bank), index);
+}
+
+std::vector<int> ZoneAvailableChannels(const c_codeplug& slot, int index, ZoneBank bank) {
+  if (!ZoneRecord(slot, index) || ZoneBankCapacity(slot, bank) == 0) return {};
+  return AvailableTargets(slot, ZoneBankHolder(bank), index, CountChannelsInUse(slot));
+}
+
 void InitZoneRecord(c_codeplug& slot, int index, std::u16string_view name) {
   uint8_t* rec = ZoneRecord(slot, index);
   if (!rec) return;
   std::memset(rec, 0, kZoneRecordSize);
   if (uint8_t* ext = ZoneExtensionRecord(slot, index)) std::memset(ext, 0, kZoneExtensionSize);
   WriteNameField(rec, name);
+}
+
+namespace {
+uint8_t* ZoneBlockStart(c_codeplug& slot) { return ZoneCapacity(slot) ? slot.image.data() + slot.zones : nullptr; }
+uint8_t* ZoneExtensionStart(c_codeplug& slot) {
+  return ZoneCapacity(slot) && slot.zone_extensions ? slot.image.data() + slot.zone_extensions : nullptr;
+}
+}  // namespace
+
+int InsertZone(c_codeplug& slot, int index) {
+  int cap = ZoneCapacity(slot);
+  if (cap == 0) return -1;
+  int free = CountZones(slot);
+  if (free >= cap) return -2;
+  int at = free;
+  if (index >= 0 && index < free) {
+    // Zones are not cut off at a gap when a file is opened: shifting stops at the first free
+    // zone so that no named zone after it is overwritten.
+    ShiftRecordsTowardsEnd(ZoneBlockStart(slot), kZoneRecordSize, index, free);
+    ShiftRecordsTowardsEnd(ZoneExtensionStart(slot), kZoneExtensionSize, index, free);
+    at = index;
+  }
+  InitZoneRecord(slot, at, u"New zone");
+  return at;
+}
+
+int DeleteZone(c_codeplug& slot, int number) {
+  if (number < 1) return -2;
+  int cap = ZoneCapacity(slot);
+  if (cap == 0 || number > cap) return -1;
+  ShiftRecordsTowardsStart(ZoneBlockStart(slot), kZoneRecordSize, number - 1, cap);
+  ShiftRecordsTowardsStart(ZoneExtensionStart(slot), kZoneExtensionSize, number - 1, cap);
+  InitZoneRecord(slot, cap - 1, u"");
+  bool any_used = false;
+  for (int i = 0; i < cap; ++i) {
+    if (IsRecordUsed(ZoneRecord(slot, i)))
+      any_used = true;
+    else
+      InitZoneRecord(slot, i, u"");
+  }
+  if (!any_used) WriteNameField(ZoneRecord(slot, 0), u"Zone 1");
+  return 0;
+}
+
+int MoveZone(c_codeplug& slot, int from, int distance) {
+  int cap = ZoneCapacity(slot);
+  if (from < 0 || from >= cap) return -1;
+  int to = std::clamp(from - distance, 0, cap - 1);
+  MoveRecord(ZoneBlockStart(slot), kZoneRecordSize, from, to);
+  MoveRecord(ZoneExtensionStart(slot), kZoneExtensionSize, from, to);
+  return to;
+}
+
+int MoveSelectedZones(c_codeplug& slot, std::vector<bool>& selected, int places) {
+  int cap = ZoneCapacity(slot);
+  if (cap == 0 || static_cast<int>(selected.size()) > cap) return 0;
+  if (ZoneExtensionStart(slot))
+    return MoveSelectedBlockRecords(slot, std::nullopt,
+                                    {{ZoneBlockStart(slot), kZoneRecordSize},
+                                     {ZoneExtensionStart(slot), kZoneExtensionSize}},
+                                    selected, places);
+  return MoveSelectedBlockRecords(slot, std::nullopt, {{ZoneBlockStart(slot), kZoneRecordSize}}, selected, places);
+}
+
+bool CopyBankAToBankB(c_codeplug& slot, int index) {
+  if (!ZoneRecord(slot, index) || !HasBankB(slot)) return false;
+  std::vector<uint16_t> a = ReadMembers(slot, ZoneBankHolder(ZoneBank::A), index);
+  a.resize(kZoneBankBCapacity, 0);
+  WriteMembers(slot, ZoneBankHolder(ZoneBank::B), index, a);
+  return true;
 }
 
 void FillZoneDefaults(c_codeplug& t) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codeplug/Codeplug.h"
+#include "codeplug/References.h"
 
 namespace varnholt {
 
@@ -33,6 +34,9 @@ int ZoneBankCapacity(const c_codeplug& slot, ZoneBank bank);
 // Zone record and extension all 0, then the name.
 void InitZoneRecord(c_codeplug& slot, int index, std::u16string_view name);
 
+// The holder that declares a bank's member array (for the member edits of MemberEdit.h).
+const ReferenceHolder& ZoneBankHolder(ZoneBank bank);
+
 // Members as shown: channel numbers up to the first 0 or number beyond the channel block.
 std::vector<int> ZoneMembers(const c_codeplug& slot, int index, ZoneBank bank);
 // Channels in use that are not in the bank.
@@ -43,6 +47,7 @@ int InsertZone(c_codeplug& slot, int index);
 int DeleteZone(c_codeplug& slot, int number);
 int MoveZone(c_codeplug& slot, int from, int distance);
 // Copies every entry of bank A over bank B (UV class). False when there is no bank B.
+int MoveSelectedZones(c_codeplug& slot, std::vector<bool>& selected, int places);
 bool CopyBankAToBankB(c_codeplug& slot, int index);
 
 void FillZoneDefaults(c_codeplug& t);

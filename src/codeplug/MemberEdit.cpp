@@ -1,0 +1,53 @@
+#include "codeplug/MemberEdit.h"
+
+#include "codeplug/RecordShift.h"
+
+namespace varnholt {
+
+std::vector<int> ShownMembers(const c_codeplug& slot, const ReferenceHolder& holder, int record) {
+  std::vector<uint16_t> m = ReadMembers(slot, holder, record);
+  int n = CountMembers(m, TargetCount(slot, holder.target));
+  return std::vector<int>(m.begin(), m.begin() + n);
+}
+
+int AddMembersTo(c_codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> numbers) {
+  std::vector<uint16_t> m = ReadMembers(slot, holder, record);
+  if (m.empty()) return 0;
+  int added = AddMembers(m, numbers, TargetCount(slot, holder.target));
+  if (added) WriteMembers(slot, holder, record, m);
+  return added;
+}
+
+int RemoveMembersFrom(c_codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> positions) {
+  std::vector<uint16_t> m = ReadMembers(slot, holder, record);
+  if (m.empty()) return 0;
+  int n = RemoveMembersAt(m, positions, TargetCount(slot, holder.target));
+  WriteMembers(slot, holder, record, m);
+  return n;
+}
+
+int MoveSelectedMembersOf(c_codeplug& slot, const ReferenceHolder& holder, int record, std::vector<bool>& selected,
+                          int places) {
+  std::vector<uint16_t> m = ReadMembers(slot, holder, record);
+  int shown = CountMembers(m, TargetCount(slot, holder.target));
+  if (static_cast<int>(selected.size()) != shown) return 0;
+  std::vector<int> new_index;
+  int step = PlanSelectedMove(selected, places, new_index);
+  if (step == 0) return 0;
+  std::vector<uint16_t> moved(m);
+  for (int i = 0; i < shown; ++i) moved[new_index[i]] = m[i];
+  WriteMembers(slot, holder, record, moved);
+  return step;
+}
+
+std::vector<int> AvailableTargets(const c_codeplug& slot, const ReferenceHolder& holder, int record, int used_count) {
+  int target = TargetCount(slot, holder.target);
+  std::vector<bool> taken(static_cast<size_t>(target) + 1, false);
+  for (int v : ShownMembers(slot, holder, record)) taken[v] = true;
+  std::vector<int> out;
+  for (int r = 1; r <= used_count && r <= target; ++r)
+    if (!taken[r]) out.push_back(r);
+  return out;
+}
+
+}  // namespace varnholt
