@@ -16,7 +16,7 @@ int CountNamed(const c_codeplug& s, size_t block, int count, size_t record_size,
 int Info(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("info [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slots[0];
+  const c_codeplug& s = ctx.common.slot_list[0];
   int band_a = s.image[kBasicInfoOffset + 1];
   int band_b = s.image[kBasicInfoOffset + 2];
   int channels = CountNamed(s, s.channels, s.channel_count, 64, 32);

@@ -109,7 +109,7 @@ const std::array<std::string, kUrlCount>& DefaultUrls() {
   return urls;
 }
 
-CCommon::CCommon() : slots(4) {
+CCommon::CCommon() : slot_list(4) {
   urls = DefaultUrls();
   for (int i = 0; i < kTemplateCount; ++i) templates_[i] = BuildBlankTemplate(static_cast<TemplateId>(i));
 }
@@ -117,10 +117,10 @@ CCommon::CCommon() : slots(4) {
 const std::vector<uint8_t>& CCommon::Template(TemplateId id) const { return templates_[static_cast<int>(id)]; }
 
 c_codeplug* CCommon::Slot(int index) {
-  return index >= 0 && index < static_cast<int>(slots.size()) ? &slots[index] : nullptr;
+  return index >= 0 && index < static_cast<int>(slot_list.size()) ? &slot_list[index] : nullptr;
 }
 const c_codeplug* CCommon::Slot(int index) const {
-  return index >= 0 && index < static_cast<int>(slots.size()) ? &slots[index] : nullptr;
+  return index >= 0 && index < static_cast<int>(slot_list.size()) ? &slot_list[index] : nullptr;
 }
 
 int CCommon::SetCodeplug(int slot, int model, const std::string& file_name, const uint8_t* bytes,

@@ -122,7 +122,7 @@ class CCommon {
   std::string program_directory;
   std::string data_directory;  // where caches and downloads live
   int32_t selected_slot = 0;
-  std::vector<c_codeplug> slots;
+  std::vector<c_codeplug> slot_list;  // named so because Qt defines "slots" as a macro
 
   const std::vector<uint8_t>& Template(TemplateId id) const;
 

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = head + 1, pos = 0x240; i < size && pos < image.size(); ++i, pos += stride) image[pos] = data[i];
   }
   if (OpenCodeplugImage(common, 0, "fuzz.rdt", image, true, ui) == 0) {
-    const c_codeplug& s = common.slots[0];
+    const c_codeplug& s = common.slot_list[0];
     (void)ReadBasicInfoTexts(s);
     (void)CountUsedRecords(s.at(s.channels), s.channel_count, 64, 32);
     (void)CountUsedRecords(s.at(s.contacts), s.contact_count, 36, 4);

@@ -1,0 +1,184 @@
+// The main window: toolbar with the file commands and the four slot buttons, the sixteen
+// pages, the status bar with its progress bar, start-up and shut-down.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <array>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "codeplug/ProgramSettings.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QStackedWidget;
+class QToolButton;
+
+namespace varnholt {
+
+class EditorPage;
+class TabStrip;
+class TProgramRadioForm;
+class TRadioModelForm;
+class TSettingsForm;
+
+// File dialogs and the model picker, replaceable so that tests can answer them.
+class MainDialogs {
+ public:
+  virtual ~MainDialogs() = default;
+  // Empty when cancelled.
+  virtual QString OpenFileName(QWidget* parent, const QString& directory) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& start) = 0;
+  // Model code, 0 when cancelled.
+  virtual int PickModel(QWidget* parent, const QPoint& position) = 0;
+};
+
+class QtMainDialogs final : public MainDialogs {
+ public:
+  QString OpenFileName(QWidget* parent, const QString& directory) override;
+  QString SaveFileName(QWidget* parent, const QString& start) override;
+  int PickModel(QWidget* parent, const QPoint& position) override;
+};
+
+// Tab indices, in tab order.
+enum PageIndex {
+  kPageBasic = 0,
+  kPageGeneral,
+  kPageMenus,
+  kPageButtons,
+  kPageTextMessages,
+  kPageVoiceEncryption,
+  kPageEmergencySystems,
+  kPageContacts,
+  kPageRepeaters,
+  kPageRxGroups,
+  kPageZones,
+  kPageScanLists,
+  kPageChannels,
+  kPageDTMF,
+  kPageGPS,
+  kPageVFO,
+  kPageCount
+};
+
+struct MainFormOptions {
+  QString ini_path;        // settings file
+  QString executable_dir;  // default folders
+};
+
+// The status bar's progress display, shared with every long operation.
+class StatusProgress final : public ProgressSink {
+ public:
+  void Attach(QProgressBar* bar, QLabel* text) {
+    bar_ = bar;
+    text_ = text;
+  }
+  void ShowStatus(const std::string& text, int position, int maximum) override;
+  void SetProgress(int position, int maximum) override;
+  void HideProgress() override;
+
+ private:
+  QProgressBar* bar_ = nullptr;
+  QLabel* text_ = nullptr;
+};
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  TMainForm(CCommon& common, Prompter& prompter, Beeper& beeper, KeyboardState& keyboard, Clock& clock,
+            MainDialogs& dialogs, MainFormOptions options, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  AppContext& context() { return ctx_; }
+  ProgressSink& progress() { return *progress_; }
+
+  void RefreshAllPages();
+  void UpdateCaption();
+  void SaveSettings();
+  bool StartupDone() const { return startup_done_; }
+
+  // Commands, as the toolbar runs them.
+  void NewCommand();               // the button: model picker
+  void NewCommand(int model);      // a menu item
+  void OpenCommand();
+  void ReloadCommand();
+  void SaveCommand();
+  void SaveAsCommand();
+  void CloseCommand();
+  void SelectSlot(int slot);
+  void RadioCommand();
+  void SetDecimalSign(char sign);
+  void ToggleWarningBeep();
+  void ShowSettingsWindow();
+
+  // For tests and the tab handling.
+  TabStrip* pageControl() const { return tabs_; }
+  EditorPage* page(int index) const { return pages_[index]; }
+  QToolButton* toolButton(const QString& objectName) const;
+  QToolButton* slotButton(int slot) const { return slotButtons_[slot]; }
+  QMenu* newMenu() const { return newMenu_; }
+  QMenu* settingsMenu() const { return settingsMenu_; }
+  TSettingsForm* settingsForm() const { return settings_; }
+  TProgramRadioForm* programRadioForm() const { return radio_; }
+  QProgressBar* progressBar() const { return progressBar_; }
+  QLabel* statusText() const { return statusText_; }
+  QString codeplugDirectory() const { return codeplugDir_; }
+  bool pagesVisible() const;
+
+ signals:
+  void StartupFinished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void BuildToolbar();
+  void BuildMenus();
+  void BuildStatusBar();
+  void BuildCentralArea();
+  void ReadSettings();
+  void DeferredStartup();
+  void CreatePages();
+  void OnTabChanged(int index);
+  bool ConfirmDiscard();
+  void AfterNewCodeplug();
+  void UpdateSlotHints();
+  void SettingsChangedByWindow();
+  void RedisplayFrequencies();
+  void UpdateEmptyState();
+
+  CCommon& common_;
+  std::unique_ptr<StatusProgress> progress_;
+  AppContext ctx_;
+  MainDialogs& dialogs_;
+  MainFormOptions options_;
+  ProgramSettings loaded_settings_;
+
+  QString codeplugDir_;
+  QString firmwareDir_;
+  bool startup_done_ = false;
+  bool correcting_position_ = false;
+
+  QStackedWidget* central_ = nullptr;
+  QLabel* emptyState_ = nullptr;
+  TabStrip* tabs_ = nullptr;
+  std::array<EditorPage*, kPageCount> pages_{};
+  std::array<QToolButton*, 4> slotButtons_{};
+  QButtonGroup* slotGroup_ = nullptr;
+  QMenu* newMenu_ = nullptr;
+  QMenu* settingsMenu_ = nullptr;
+  QAction* fullStopAction_ = nullptr;
+  QAction* commaAction_ = nullptr;
+  QAction* beepAction_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
+  QLabel* statusText_ = nullptr;
+  TSettingsForm* settings_ = nullptr;
+  TProgramRadioForm* radio_ = nullptr;
+};
+
+}  // namespace varnholt

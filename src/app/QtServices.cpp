@@ -1,0 +1,44 @@
+#include "app/QtServices.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace varnholt {
+
+namespace {
+QMessageBox::Icon ToQt(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::Warning: return QMessageBox::Warning;
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Error: return QMessageBox::Critical;
+  }
+  return QMessageBox::Question;
+}
+
+void Show(QWidget* parent, const QString& caption, QMessageBox::Icon icon, const std::string& text) {
+  QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::Ok, parent);
+  box.exec();
+}
+}  // namespace
+
+bool QtPrompter::AskYesNo(const std::string& text, PromptIcon icon) {
+  QMessageBox box(ToQt(icon), caption_, QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtPrompter::Error(const std::string& text) { Show(parent_, caption_, QMessageBox::Critical, text); }
+void QtPrompter::Warning(const std::string& text) { Show(parent_, caption_, QMessageBox::Warning, text); }
+void QtPrompter::Info(const std::string& text) { Show(parent_, caption_, QMessageBox::Information, text); }
+
+void QtBeeper::Beep() { QApplication::beep(); }
+
+bool QtKeyboard::CtrlAndAltHeld() {
+  Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+  return (m & Qt::ControlModifier) && (m & Qt::AltModifier);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,143 @@
+#include "app/SettingsUnit.h"
+
+#include <QCheckBox>
+#include <QHideEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/VisualStyle.h"
+
+namespace varnholt {
+
+namespace {
+const char* const kUrlLabels[kUrlCount] = {
+    "DMR ID database HTTP URL ",          "DMR ID database HTTPS URL ",         "DMR last heard database HTTPS URL ",
+    "DMR Repeater 1 database HTTP URL ",  "DMR Repeater 1 database HTTPS URL ", "DMR Repeater 2 database HTTP URL ",
+    "DMR Repeater 2 database HTTPS URL "};
+const char* const kUrlEditNames[kUrlCount] = {
+    "DMRIDDatabaseHTTPURLEdit",        "DMRIDDatabaseHTTPSURLEdit",        "DMRLastHeardDatabaseHTTPSURLEdit",
+    "DMRRepeater1DatabaseHTTPURLEdit", "DMRRepeater1DatabaseHTTPSURLEdit", "DMRRepeater2DatabaseHTTPURLEdit",
+    "DMRRepeater2DatabaseHTTPSURLEdit"};
+}  // namespace
+
+TSettingsForm::TSettingsForm(CCommon& common, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), common_(common) {
+  setWindowTitle(tr("Settings"));
+  setObjectName("SettingsForm");
+  setMinimumSize(680, 350);
+  setSizeGripEnabled(true);
+
+  auto* top = new QHBoxLayout;
+  auto* styleBox = new QGroupBox(tr("GUI style "), this);
+  auto* styleLayout = new QVBoxLayout(styleBox);
+  styles_ = new QListWidget(styleBox);
+  styles_->setObjectName("GUIStyleListBox");
+  styles_->addItems(VisualStyleNames());
+  styleLayout->addWidget(styles_);
+  top->addWidget(styleBox, 1);
+
+  auto* switches = new QGroupBox(this);
+  auto* sw = new QGridLayout(switches);
+  beep_ = new QCheckBox(tr("On"), switches);
+  beep_->setObjectName("WarningBeepToggleSwitch");
+  decimal_ = new QCheckBox(tr("Comma"), switches);
+  decimal_->setObjectName("DPToggleSwitch");
+  sw->addWidget(new QLabel(tr("Warning beep "), switches), 0, 0);
+  sw->addWidget(beep_, 0, 1);
+  sw->addWidget(new QLabel(tr("Display decimal point as "), switches), 1, 0);
+  sw->addWidget(decimal_, 1, 1);
+  sw->setRowStretch(2, 1);
+  top->addWidget(switches, 1);
+
+  auto* urls = new QGroupBox(tr("Download locations"), this);
+  auto* grid = new QGridLayout(urls);
+  for (int i = 0; i < kUrlCount; ++i) {
+    auto* label = new QLabel(tr(kUrlLabels[i]), urls);
+    edits_[i] = new QLineEdit(urls);
+    edits_[i]->setObjectName(kUrlEditNames[i]);
+    label->setBuddy(edits_[i]);
+    defaults_[i] = new QPushButton(tr("Default"), urls);
+    defaults_[i]->setToolTip(tr("Put the built-in location into this box"));
+    grid->addWidget(label, i, 0);
+    grid->addWidget(edits_[i], i, 1);
+    grid->addWidget(defaults_[i], i, 2);
+    connect(edits_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+      if (refreshing_) return;
+      common_.urls[i] = text.trimmed().toStdString();
+    });
+    connect(edits_[i], &QLineEdit::editingFinished, this, [this] { emit SettingsChanged(); });
+    connect(defaults_[i], &QPushButton::clicked, this, [this, i] {
+      QSignalBlocker block(edits_[i]);
+      edits_[i]->setText(" " + QString::fromStdString(DefaultUrls()[i]));
+      emit SettingsChanged();
+    });
+  }
+  grid->setColumnStretch(1, 1);
+
+  auto* closeButton = new QPushButton(tr("Close"), this);
+  closeButton->setObjectName("CloseBitBtn");
+  closeButton->setToolTip(tr("Close this window"));
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addWidget(urls);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  bottom->addWidget(closeButton);
+  layout->addLayout(bottom);
+
+  connect(styles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (!item) return;
+    if (!ApplyVisualStyle(item->text())) Refresh();
+    emit SettingsChanged();
+  });
+  connect(beep_, &QCheckBox::toggled, this, [this](bool on) {
+    if (refreshing_) return;
+    common_.warning_beep = on;
+    if (on) emit BeepRequested();
+    emit SettingsChanged();
+  });
+  connect(decimal_, &QCheckBox::toggled, this, [this](bool on) {
+    if (refreshing_) return;
+    common_.decimal_sign = on ? ',' : '.';
+    emit SettingsChanged();
+  });
+}
+
+void TSettingsForm::Refresh() {
+  refreshing_ = true;
+  QString active = ActiveVisualStyle();
+  for (int i = 0; i < styles_->count(); ++i)
+    if (styles_->item(i)->text().compare(active, Qt::CaseInsensitive) == 0) styles_->setCurrentRow(i);
+  beep_->setChecked(common_.warning_beep);
+  decimal_->setChecked(common_.decimal_sign != '.');
+  for (int i = 0; i < kUrlCount; ++i) edits_[i]->setText(" " + QString::fromStdString(common_.urls[i]));
+  refreshing_ = false;
+}
+
+void TSettingsForm::ShowSettings(QWidget* owner, bool show) {
+  (void)owner;
+  Refresh();
+  if (show) {
+    this->show();
+    raise();
+    activateWindow();
+  }
+}
+
+void TSettingsForm::hideEvent(QHideEvent* event) {
+  // Closing by button, Esc or the title bar all end here.
+  emit SettingsChanged();
+  QDialog::hideEvent(event);
+}
+
+}  // namespace varnholt

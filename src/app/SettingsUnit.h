@@ -1,0 +1,51 @@
+// The "Settings" window: visual style, warning beep, decimal sign and the download locations.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "codeplug/Codeplug.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace varnholt {
+
+class TSettingsForm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TSettingsForm(CCommon& common, QWidget* parent = nullptr);
+
+  // Refreshes every control from the current settings, and shows the window when asked.
+  void ShowSettings(QWidget* owner, bool show);
+
+  QListWidget* GUIStyleListBox() const { return styles_; }
+  QCheckBox* WarningBeepToggleSwitch() const { return beep_; }
+  QCheckBox* DPToggleSwitch() const { return decimal_; }
+  QLineEdit* UrlEdit(int index) const { return edits_[index]; }
+  QPushButton* DefaultButton(int index) const { return defaults_[index]; }
+
+ signals:
+  // A setting changed or the window closed: the owner redisplays and saves.
+  void SettingsChanged();
+  // Switching the beep on sounds it once.
+  void BeepRequested();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void Refresh();
+
+  CCommon& common_;
+  QListWidget* styles_;
+  QCheckBox* beep_;
+  QCheckBox* decimal_;
+  std::array<QLineEdit*, kUrlCount> edits_{};
+  std::array<QPushButton*, kUrlCount> defaults_{};
+  bool refreshing_ = false;
+};
+
+}  // namespace varnholt
