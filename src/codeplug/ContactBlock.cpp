@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "codeplug/Encodings.h"
-#include "codeplug/RecordShift.h"
+#include "codeplug/RecordMoves.h"
 #include "codeplug/References.h"
 
 namespace varnholt {
@@ -120,7 +120,7 @@ int AddContact(c_codeplug& slot, int position, const uint8_t* source) {
   if (position >= 0 && position < free) {
     // Only the records up to the first free one move, so nothing in use is overwritten.
     RenumberOnInsert(slot, RefTarget::Contact, position + 1, free);
-    ShiftRecordsTowardsEnd(ContactBlockStart(slot), kContactRecordSize, position, free);
+    ShiftRecordsForInsert(ContactBlockStart(slot), kContactRecordSize, position, free);
     index = position;
   }
   uint8_t* rec = ContactRecord(slot, index);
@@ -148,7 +148,7 @@ int DeleteContact(c_codeplug& slot, int number, Prompter* ask) {
   }
   RenumberOnDelete(slot, RefTarget::Contact, number);
   uint8_t* block = ContactBlockStart(slot);
-  ShiftRecordsTowardsStart(block, kContactRecordSize, number - 1, cap);
+  ShiftRecordsForDelete(block, kContactRecordSize, cap, number - 1);
   MakeContactRecord(ContactRecord(slot, cap - 1), u"");
   bool any_used = false;
   for (int i = 0; i < cap - 1 && !any_used; ++i)
@@ -160,18 +160,16 @@ int DeleteContact(c_codeplug& slot, int number, Prompter* ask) {
 int MoveContact(c_codeplug& slot, int index, int places) {
   int cap = ContactCapacity(slot);
   if (index < 0 || index >= cap) return -1;
-  int to = std::clamp(index - places, 0, cap - 1);
-  if (to == index) return index + 1;
-  MoveRecord(ContactBlockStart(slot), kContactRecordSize, index, to);
-  RenumberOnMove(slot, RefTarget::Contact, index + 1, to + 1);
-  return to + 1;
+  const int one[] = {index};
+  MovePlan plan = MoveRecordsInBlocks(slot, RefTarget::Contact, {{ContactBlockStart(slot), kContactRecordSize}}, cap,
+                                      one, places);
+  return plan.selected.empty() ? index + 1 : plan.selected.front() + 1;
 }
 
-int MoveSelectedContacts(c_codeplug& slot, std::vector<bool>& selected, int places) {
+MovePlan MoveSelectedContacts(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
   int cap = ContactCapacity(slot);
-  if (cap == 0 || static_cast<int>(selected.size()) > cap) return 0;
-  return MoveSelectedBlockRecords(slot, RefTarget::Contact, {{ContactBlockStart(slot), kContactRecordSize}}, selected,
-                                  places);
+  return MoveRecordsInBlocks(slot, RefTarget::Contact, {{ContactBlockStart(slot), kContactRecordSize}},
+                             std::min(item_count, cap), selected, places);
 }
 
 void FillContactDefaults(c_codeplug& t) {

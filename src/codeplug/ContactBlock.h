@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "codeplug/Codeplug.h"
 #include "codeplug/FieldTable.h"
+#include "codeplug/RecordOrder.h"
 #include "codeplug/UserInterfaces.h"
 
 namespace varnholt {
@@ -69,9 +71,9 @@ int DeleteContact(c_codeplug& slot, int number, Prompter* ask);
 // Moves record `index` up by `places` (negative: down), limited to the table; every reference
 // follows. Returns the new 1-based number (index + 1 when nothing moved), -1 for a bad index.
 int MoveContact(c_codeplug& slot, int index, int places);
-// Moves the selected items of a list of `selected.size()` contacts by `places` keeping their
-// spacing (limited at the ends); the selection moves with them. Returns the distance moved.
-int MoveSelectedContacts(c_codeplug& slot, std::vector<bool>& selected, int places);
+// Moves the selected items of a list of item_count contacts by `places` keeping their spacing
+// (limited at the ends); the plan gives the distance moved and the new selection.
+MovePlan MoveSelectedContacts(c_codeplug& slot, int item_count, std::span<const int> selected, int places);
 
 // Per-record edits; bits 6-7 of the flags are set, bits 3-4 kept. Indices outside the table
 // do nothing.

@@ -1,6 +1,6 @@
 #include "codeplug/MemberEdit.h"
 
-#include "codeplug/RecordShift.h"
+#include "codeplug/RecordOrder.h"
 
 namespace varnholt {
 
@@ -26,18 +26,14 @@ int RemoveMembersFrom(c_codeplug& slot, const ReferenceHolder& holder, int recor
   return n;
 }
 
-int MoveSelectedMembersOf(c_codeplug& slot, const ReferenceHolder& holder, int record, std::vector<bool>& selected,
-                          int places) {
+MovePlan MoveSelectedMembersOf(c_codeplug& slot, const ReferenceHolder& holder, int record,
+                               std::span<const int> selected, int places) {
   std::vector<uint16_t> m = ReadMembers(slot, holder, record);
   int shown = CountMembers(m, TargetCount(slot, holder.target));
-  if (static_cast<int>(selected.size()) != shown) return 0;
-  std::vector<int> new_index;
-  int step = PlanSelectedMove(selected, places, new_index);
-  if (step == 0) return 0;
-  std::vector<uint16_t> moved(m);
-  for (int i = 0; i < shown; ++i) moved[new_index[i]] = m[i];
-  WriteMembers(slot, holder, record, moved);
-  return step;
+  MovePlan plan = PlanMoveSelected(shown, selected, places);
+  if (plan.distance == 0) return plan;
+  WriteMembers(slot, holder, record, ApplyOrder<uint16_t>(m, plan.order));
+  return plan;
 }
 
 std::vector<int> AvailableTargets(const c_codeplug& slot, const ReferenceHolder& holder, int record, int used_count) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codeplug/Codeplug.h"
+#include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
 
 namespace varnholt {
@@ -16,10 +17,10 @@ std::vector<int> ShownMembers(const c_codeplug& slot, const ReferenceHolder& hol
 int AddMembersTo(c_codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> numbers);
 // Clears the entries at the given positions and closes the array up. Returns the member count.
 int RemoveMembersFrom(c_codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> positions);
-// Moves the selected shown members by `places` (positive: towards the start) within the shown
-// members, keeping their spacing; the selection follows. Returns the distance moved.
-int MoveSelectedMembersOf(c_codeplug& slot, const ReferenceHolder& holder, int record, std::vector<bool>& selected,
-                          int places);
+// Moves the selected shown members (positions) by `places` (positive: towards the start)
+// within the shown members, keeping their spacing. The plan holds the new selection.
+MovePlan MoveSelectedMembersOf(c_codeplug& slot, const ReferenceHolder& holder, int record,
+                               std::span<const int> selected, int places);
 // Record numbers 1..used_count that are not among the shown members.
 std::vector<int> AvailableTargets(const c_codeplug& slot, const ReferenceHolder& holder, int record, int used_count);
 

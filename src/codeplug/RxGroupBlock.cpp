@@ -6,7 +6,7 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
-#include "codeplug/RecordShift.h"
+#include "codeplug/RecordMoves.h"
 #include "codeplug/References.h"
 
 namespace varnholt {
@@ -60,11 +60,9 @@ std::vector<int> RxGroupAvailableContacts(const c_codeplug& slot, int index) {
 
 const ReferenceHolder& RxGroupMemberHolder() { return *HolderByName("receive group list members"); }
 
-int MoveSelectedGroupLists(c_codeplug& slot, std::vector<bool>& selected, int places) {
-  int cap = RxGroupCapacity(slot);
-  if (cap == 0 || static_cast<int>(selected.size()) > cap) return 0;
-  return MoveSelectedBlockRecords(slot, RefTarget::RxGroup, {{GroupBlockStart(slot), kRxGroupRecordSize}}, selected,
-                                  places);
+MovePlan MoveSelectedGroupLists(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
+  return MoveRecordsInBlocks(slot, RefTarget::RxGroup, {{GroupBlockStart(slot), kRxGroupRecordSize}},
+                             std::min(item_count, RxGroupCapacity(slot)), selected, places);
 }
 
 int InsertGroupList(c_codeplug& slot, int index) {
@@ -75,7 +73,7 @@ int InsertGroupList(c_codeplug& slot, int index) {
   int at = free;
   if (index >= 0 && index < free) {
     RenumberOnInsert(slot, RefTarget::RxGroup, index + 1, free);
-    ShiftRecordsTowardsEnd(GroupBlockStart(slot), kRxGroupRecordSize, index, free);
+    ShiftRecordsForInsert(GroupBlockStart(slot), kRxGroupRecordSize, index, free);
     at = index;
   }
   InitGroupRecord(slot, at, u"New group");
@@ -99,7 +97,7 @@ int DeleteGroupList(c_codeplug& slot, int number, Prompter* ask) {
     if (!question.empty() && !ask->AskYesNo(question, PromptIcon::Question)) return -1;
   }
   RenumberOnDelete(slot, RefTarget::RxGroup, number);
-  ShiftRecordsTowardsStart(GroupBlockStart(slot), kRxGroupRecordSize, number - 1, cap);
+  ShiftRecordsForDelete(GroupBlockStart(slot), kRxGroupRecordSize, cap, number - 1);
   InitGroupRecord(slot, cap - 1, u"");
   bool any_used = false;
   for (int i = 0; i < cap; ++i) {
@@ -115,11 +113,10 @@ int DeleteGroupList(c_codeplug& slot, int number, Prompter* ask) {
 int MoveGroupList(c_codeplug& slot, int from, int distance) {
   int cap = RxGroupCapacity(slot);
   if (from < 0 || from >= cap) return -1;
-  int to = std::clamp(from - distance, 0, cap - 1);
-  if (to == from) return from;
-  MoveRecord(GroupBlockStart(slot), kRxGroupRecordSize, from, to);
-  RenumberOnMove(slot, RefTarget::RxGroup, from + 1, to + 1);
-  return to;
+  const int one[] = {from};
+  MovePlan plan = MoveRecordsInBlocks(slot, RefTarget::RxGroup, {{GroupBlockStart(slot), kRxGroupRecordSize}}, cap,
+                                      one, distance);
+  return plan.selected.empty() ? from : plan.selected.front();
 }
 
 void FillRxGroupDefaults(c_codeplug& t) {

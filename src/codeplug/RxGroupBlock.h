@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "codeplug/Codeplug.h"
+#include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
 #include "codeplug/UserInterfaces.h"
 
@@ -44,8 +46,8 @@ int DeleteGroupList(c_codeplug& slot, int number, Prompter* ask);
 // Moves list `from` by `distance` places (positive: towards the top). Returns the new index.
 int MoveGroupList(c_codeplug& slot, int from, int distance);
 
-// Moves the selected lists of a list of selected.size() lists; the selection follows.
-int MoveSelectedGroupLists(c_codeplug& slot, std::vector<bool>& selected, int places);
+// Moves the selected lists of a list of item_count lists; the channels' references follow.
+MovePlan MoveSelectedGroupLists(c_codeplug& slot, int item_count, std::span<const int> selected, int places);
 
 void FillRxGroupDefaults(c_codeplug& t);
 

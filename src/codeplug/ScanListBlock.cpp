@@ -5,7 +5,7 @@
 
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
-#include "codeplug/RecordShift.h"
+#include "codeplug/RecordMoves.h"
 
 namespace varnholt {
 namespace {
@@ -72,7 +72,7 @@ int InsertScanList(c_codeplug& slot, int index) {
   int at = free;
   if (index >= 0 && index < free) {
     RenumberOnInsert(slot, RefTarget::ScanList, index + 1, free);
-    ShiftRecordsTowardsEnd(ScanBlockStart(slot), kScanListRecordSize, index, free);
+    ShiftRecordsForInsert(ScanBlockStart(slot), kScanListRecordSize, index, free);
     at = index;
   }
   InitScanListRecord(slot, at, u"New scan list");
@@ -96,7 +96,7 @@ int DeleteScanList(c_codeplug& slot, int number, Prompter* ask) {
     if (!question.empty() && !ask->AskYesNo(question, PromptIcon::Information)) return -1;
   }
   RenumberOnDelete(slot, RefTarget::ScanList, number);
-  ShiftRecordsTowardsStart(ScanBlockStart(slot), kScanListRecordSize, number - 1, cap);
+  ShiftRecordsForDelete(ScanBlockStart(slot), kScanListRecordSize, cap, number - 1);
   InitScanListRecord(slot, cap - 1, u"");
   bool any_used = false;
   for (int i = 0; i < cap; ++i) {
@@ -112,18 +112,15 @@ int DeleteScanList(c_codeplug& slot, int number, Prompter* ask) {
 int MoveScanList(c_codeplug& slot, int from, int distance) {
   int cap = ScanListCapacity(slot);
   if (from < 0 || from >= cap) return -1;
-  int to = std::clamp(from - distance, 0, cap - 1);
-  if (to == from) return from;
-  MoveRecord(ScanBlockStart(slot), kScanListRecordSize, from, to);
-  RenumberOnMove(slot, RefTarget::ScanList, from + 1, to + 1);
-  return to;
+  const int one[] = {from};
+  MovePlan plan = MoveRecordsInBlocks(slot, RefTarget::ScanList, {{ScanBlockStart(slot), kScanListRecordSize}}, cap,
+                                      one, distance);
+  return plan.selected.empty() ? from : plan.selected.front();
 }
 
-int MoveSelectedScanLists(c_codeplug& slot, std::vector<bool>& selected, int places) {
-  int cap = ScanListCapacity(slot);
-  if (cap == 0 || static_cast<int>(selected.size()) > cap) return 0;
-  return MoveSelectedBlockRecords(slot, RefTarget::ScanList, {{ScanBlockStart(slot), kScanListRecordSize}}, selected,
-                                  places);
+MovePlan MoveSelectedScanLists(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
+  return MoveRecordsInBlocks(slot, RefTarget::ScanList, {{ScanBlockStart(slot), kScanListRecordSize}},
+                             std::min(item_count, ScanListCapacity(slot)), selected, places);
 }
 
 void SetScanListField(c_codeplug& slot, int index, const FieldDef& field, uint32_t value) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "codeplug/Codeplug.h"
 #include "codeplug/FieldTable.h"
+#include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
 #include "codeplug/UserInterfaces.h"
 
@@ -58,7 +60,7 @@ std::string ScanListUsesQuestion(const c_codeplug& slot, int number);
 int DeleteScanList(c_codeplug& slot, int number, Prompter* ask);
 int MoveScanList(c_codeplug& slot, int from, int distance);
 
-int MoveSelectedScanLists(c_codeplug& slot, std::vector<bool>& selected, int places);
+MovePlan MoveSelectedScanLists(c_codeplug& slot, int item_count, std::span<const int> selected, int places);
 
 // Reads and writes one field of the table above; nothing outside the block.
 uint32_t ScanListField(const c_codeplug& slot, int index, const FieldDef& field);

@@ -5,7 +5,7 @@
 
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
-#include "codeplug/RecordShift.h"
+#include "codeplug/RecordMoves.h"
 
 namespace varnholt {
 namespace {
@@ -102,8 +102,8 @@ int InsertZone(c_codeplug& slot, int index) {
   if (index >= 0 && index < free) {
     // Zones are not cut off at a gap when a file is opened: shifting stops at the first free
     // zone so that no named zone after it is overwritten.
-    ShiftRecordsTowardsEnd(ZoneBlockStart(slot), kZoneRecordSize, index, free);
-    ShiftRecordsTowardsEnd(ZoneExtensionStart(slot), kZoneExtensionSize, index, free);
+    ShiftRecordsForInsert(ZoneBlockStart(slot), kZoneRecordSize, index, free);
+    if (uint8_t* ext = ZoneExtensionStart(slot)) ShiftRecordsForInsert(ext, kZoneExtensionSize, index, free);
     at = index;
   }
   InitZoneRecord(slot, at, u"New zone");
@@ -114,8 +114,8 @@ int DeleteZone(c_codeplug& slot, int number) {
   if (number < 1) return -2;
   int cap = ZoneCapacity(slot);
   if (cap == 0 || number > cap) return -1;
-  ShiftRecordsTowardsStart(ZoneBlockStart(slot), kZoneRecordSize, number - 1, cap);
-  ShiftRecordsTowardsStart(ZoneExtensionStart(slot), kZoneExtensionSize, number - 1, cap);
+  ShiftRecordsForDelete(ZoneBlockStart(slot), kZoneRecordSize, cap, number - 1);
+  if (uint8_t* ext = ZoneExtensionStart(slot)) ShiftRecordsForDelete(ext, kZoneExtensionSize, cap, number - 1);
   InitZoneRecord(slot, cap - 1, u"");
   bool any_used = false;
   for (int i = 0; i < cap; ++i) {
@@ -131,21 +131,18 @@ int DeleteZone(c_codeplug& slot, int number) {
 int MoveZone(c_codeplug& slot, int from, int distance) {
   int cap = ZoneCapacity(slot);
   if (from < 0 || from >= cap) return -1;
-  int to = std::clamp(from - distance, 0, cap - 1);
-  MoveRecord(ZoneBlockStart(slot), kZoneRecordSize, from, to);
-  MoveRecord(ZoneExtensionStart(slot), kZoneExtensionSize, from, to);
-  return to;
+  const int one[] = {from};
+  MovePlan plan = MoveRecordsInBlocks(
+      slot, std::nullopt,
+      {{ZoneBlockStart(slot), kZoneRecordSize}, {ZoneExtensionStart(slot), kZoneExtensionSize}}, cap, one, distance);
+  return plan.selected.empty() ? from : plan.selected.front();
 }
 
-int MoveSelectedZones(c_codeplug& slot, std::vector<bool>& selected, int places) {
-  int cap = ZoneCapacity(slot);
-  if (cap == 0 || static_cast<int>(selected.size()) > cap) return 0;
-  if (ZoneExtensionStart(slot))
-    return MoveSelectedBlockRecords(slot, std::nullopt,
-                                    {{ZoneBlockStart(slot), kZoneRecordSize},
-                                     {ZoneExtensionStart(slot), kZoneExtensionSize}},
-                                    selected, places);
-  return MoveSelectedBlockRecords(slot, std::nullopt, {{ZoneBlockStart(slot), kZoneRecordSize}}, selected, places);
+MovePlan MoveSelectedZones(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
+  // Nothing refers to a zone by number.
+  return MoveRecordsInBlocks(slot, std::nullopt,
+                             {{ZoneBlockStart(slot), kZoneRecordSize}, {ZoneExtensionStart(slot), kZoneExtensionSize}},
+                             std::min(item_count, ZoneCapacity(slot)), selected, places);
 }
 
 bool CopyBankAToBankB(c_codeplug& slot, int index) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "codeplug/Codeplug.h"
+#include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
 
 namespace varnholt {
@@ -47,7 +49,7 @@ int InsertZone(c_codeplug& slot, int index);
 int DeleteZone(c_codeplug& slot, int number);
 int MoveZone(c_codeplug& slot, int from, int distance);
 // Copies every entry of bank A over bank B (UV class). False when there is no bank B.
-int MoveSelectedZones(c_codeplug& slot, std::vector<bool>& selected, int places);
+MovePlan MoveSelectedZones(c_codeplug& slot, int item_count, std::span<const int> selected, int places);
 bool CopyBankAToBankB(c_codeplug& slot, int index);
 
 void FillZoneDefaults(c_codeplug& t);
