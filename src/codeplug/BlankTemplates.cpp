@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "codeplug/BasicInfo.h"
+#include "codeplug/ChannelBlock.h"
+#include "codeplug/EmergencySystemBlock.h"
 
 namespace varnholt {
 
@@ -57,6 +59,8 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   WriteContainerHeader(t.image);
   FillBasicInfoDefaults(t.image, id);
   // Each block adds its empty records and factory defaults here, as FillXxxDefaults(t).
+  FillEmergencySystemDefaults(t);
+  FillChannelDefaults(t);  // after the basic information: the default frequency follows band A
   WriteContainerSuffix(t.image);
   return std::move(t.image);
 }
