@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "codeplug/BasicInfo.h"
+#include "codeplug/ChannelBlock.h"
 #include "codeplug/ContactBlock.h"
+#include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/ZoneBlock.h"
@@ -61,6 +63,8 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   WriteContainerHeader(t.image);
   FillBasicInfoDefaults(t.image, id);
   // Each block adds its empty records and factory defaults here, as FillXxxDefaults(t).
+  FillEmergencySystemDefaults(t);
+  FillChannelDefaults(t);  // after the basic information: the default frequency follows band A
   FillContactDefaults(t);
   FillRxGroupDefaults(t);
   FillZoneDefaults(t);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "codeplug/ChannelBlock.h"
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/ContactBlock.h"
+#include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -73,6 +75,8 @@ void NormaliseNames(CCommon& common, int slot_index) {
 
   NormaliseList({s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); }, 0,
                  kTextMessageUnits, [&](int i) { SetTextMessage(s, i + 1, u""); }});
+  NormaliseList({s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); },
+                 0, kNameUnits, [&](int i) { MakeEmergencySystem(s, i, u""); }});
   NormaliseList({ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactNameOffset, kNameUnits,
                  [&](int i) { MakeContactRecord(ContactRecord(s, i), u""); }});
   NormaliseList({RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, 0, kNameUnits,
@@ -80,6 +84,8 @@ void NormaliseNames(CCommon& common, int slot_index) {
   NormaliseList({ZoneCapacity(s), [&](int i) { return ZoneRecord(s, i); }, 0, kNameUnits, nullptr});
   NormaliseList({ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, 0, kNameUnits,
                  [&](int i) { InitScanListRecord(s, i, u""); }});
+  NormaliseList({s.channels ? s.channel_count : 0, [&](int i) { return ChannelRecord(s, i); }, kChannelNameOffset,
+                 kNameUnits, [&](int i) { InitChannelRecord(s, i, u""); }});
 }
 
 }  // namespace varnholt

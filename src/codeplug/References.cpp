@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
 
 bool NameAt0InUse(const uint8_t* record) { return IsRecordUsed(record); }
-bool ChannelRecordInUse(const uint8_t* record) { return IsRecordUsed(record + 32); }
-bool ChannelRecordIsDigital(const uint8_t* record) { return (record[0] & 0x03) == 2; }
+bool ChannelRecordInUse(const uint8_t* record) { return IsRecordUsed(record + kChannelNameOffset); }
+bool ChannelRecordIsDigital(const uint8_t* record) { return ReadField(record, channel_fields::kMode) == 2; }
 
 void ResetDtmfDecodeEntry(uint8_t* entry) {
   std::memset(entry, 0xFF, 24);

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RecordMoves.h"
 
 namespace varnholt {
-namespace {
-int CountChannelsInUse(const c_codeplug& slot) {
-  if (!slot.channels || slot.channels + static_cast<size_t>(slot.channel_count) * 64 > slot.image.size()) return 0;
-  return CountUsedRecords(slot.image.data() + slot.channels, slot.channel_count, 64, 32);
-}
-}  // namespace
 
 int ScanListCapacity(const c_codeplug& slot) {
   if (!slot.loaded() || slot.scan_lists == 0 || slot.scan_list_count <= 0 || slot.scan_lists >= slot.image.size())
@@ -61,7 +56,7 @@ std::vector<int> ScanListMembers(const c_codeplug& slot, int index) {
 
 std::vector<int> ScanListAvailableChannels(const c_codeplug& slot, int index) {
   if (!ScanListRecord(slot, index)) return {};
-  return AvailableTargets(slot, ScanListMemberHolder(), index, CountChannelsInUse(slot));
+  return AvailableTargets(slot, ScanListMemberHolder(), index, ChannelUsedCount(slot));
 }
 
 int InsertScanList(c_codeplug& slot, int index) {

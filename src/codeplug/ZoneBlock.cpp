@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RecordMoves.h"
 
 namespace varnholt {
-namespace {
-int CountChannelsInUse(const c_codeplug& slot) {
-  if (!slot.channels || slot.channels + static_cast<size_t>(slot.channel_count) * 64 > slot.image.size()) return 0;
-  return CountUsedRecords(slot.image.data() + slot.channels, slot.channel_count, 64, 32);
-}
-}  // namespace
 
 int ZoneCapacity(const c_codeplug& slot) {
   if (!slot.loaded() || slot.zones == 0 || slot.zone_count <= 0 || slot.zones >= slot.image.size()) return 0;
@@ -75,7 +70,7 @@ std::vector<int> ZoneMembers(const c_codeplug& slot, int index, ZoneBank bank) {
 
 std::vector<int> ZoneAvailableChannels(const c_codeplug& slot, int index, ZoneBank bank) {
   if (!ZoneRecord(slot, index) || ZoneBankCapacity(slot, bank) == 0) return {};
-  return AvailableTargets(slot, ZoneBankHolder(bank), index, CountChannelsInUse(slot));
+  return AvailableTargets(slot, ZoneBankHolder(bank), index, ChannelUsedCount(slot));
 }
 
 void InitZoneRecord(c_codeplug& slot, int index, std::u16string_view name) {
