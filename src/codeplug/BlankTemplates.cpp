@@ -8,6 +8,7 @@
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
+#include "codeplug/TextMessageBlock.h"
 #include "codeplug/ZoneBlock.h"
 
 namespace varnholt {
@@ -69,6 +70,7 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   FillRxGroupDefaults(t);
   FillZoneDefaults(t);
   FillScanListDefaults(t);
+  FillTextMessageDefaults(t);
   WriteContainerSuffix(t.image);
   return std::move(t.image);
 }

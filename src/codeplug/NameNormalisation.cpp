@@ -19,15 +19,12 @@ namespace {
 
 enum class NameState { Empty, Blank, Named };
 
-// Rewrites one name field in canonical form without allocating. A name of blanks only is left
-// as it stands: it still counts as in use, and turning it into zeros would make a gap in the
-// middle of a packed list and lose every record after it.
+// Rewrites the name of a record in use in canonical form without allocating. A name of blanks
+// only is left as it stands: it still counts as in use, and turning it into zeros would make a
+// gap in the middle of a packed list and lose every record after it. Names of records not in
+// use are not touched, so a packed file whose names are canonical opens unmodified.
 NameState CanonicaliseName(uint8_t* field, int units) {
-  uint16_t first = ReadU16(field);
-  if (first == 0x0000 || first == 0xFFFF) {
-    for (int i = 0; i < units; ++i) WriteU16(field + 2 * i, 0);
-    return NameState::Empty;
-  }
+  if (!IsRecordUsed(field)) return NameState::Empty;
   int len = 0;
   while (len < units) {
     uint16_t c = ReadU16(field + 2 * len);
@@ -53,17 +50,18 @@ struct NamedList {
 };
 
 void NormaliseList(const NamedList& list) {
-  int end = list.count;
+  bool ended = false;
   for (int i = 0; i < list.count; ++i) {
     uint8_t* rec = list.record(i);
-    if (!rec) {
-      end = std::min(end, i);
-      break;
+    if (!rec) return;
+    uint8_t* name = rec + list.name_offset;
+    if (!ended) {
+      ended = CanonicaliseName(name, list.units) == NameState::Empty && list.clear;
+    } else if (IsRecordUsed(name)) {
+      // A record in use after the end of the list would never be shown.
+      list.clear(i);
     }
-    if (CanonicaliseName(rec + list.name_offset, list.units) == NameState::Empty && end == list.count) end = i;
   }
-  if (!list.clear) return;
-  for (int i = end; i < list.count; ++i) list.clear(i);
 }
 
 }  // namespace

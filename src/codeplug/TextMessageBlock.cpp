@@ -28,4 +28,9 @@ std::u16string ReadTextMessage(const c_codeplug& slot, int number) {
   return rec ? ReadNameField(rec, 0, kTextMessageUnits) : std::u16string();
 }
 
+void FillTextMessageDefaults(c_codeplug& t) {
+  SetTextMessage(t, 1, u"Hello");
+  for (int n = 2; n <= kTextMessageCount; ++n) SetTextMessage(t, n, u"");
+}
+
 }  // namespace varnholt

@@ -23,4 +23,7 @@ void SetTextMessage(c_codeplug& slot, int number, std::u16string_view text);
 // The text of message `number`, trimmed; empty for an empty record or a number outside 1..50.
 std::u16string ReadTextMessage(const c_codeplug& slot, int number);
 
+// Blank templates: one message "Hello" and 49 records of zero bytes.
+void FillTextMessageDefaults(c_codeplug& t);
+
 }  // namespace varnholt
