@@ -173,8 +173,14 @@ MovePlan MoveSelectedContacts(c_codeplug& slot, int item_count, std::span<const 
 }
 
 void FillContactDefaults(c_codeplug& t) {
+  // Empty records as the factory files hold them: no ID, flags 0xC0, a zeroed name.
   int cap = ContactCapacity(t);
-  for (int i = 0; i < cap; ++i) MakeContactRecord(ContactRecord(t, i), u"");
+  for (int i = 0; i < cap; ++i) {
+    uint8_t* rec = ContactRecord(t, i);
+    MakeContactRecord(rec, u"");
+    std::memset(rec + kContactNameOffset, 0, kContactRecordSize - kContactNameOffset);
+  }
+  MakeContactRecord(ContactRecord(t, 0), u"Contact 1");
 }
 
 }  // namespace varnholt

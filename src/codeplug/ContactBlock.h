@@ -86,7 +86,7 @@ bool SetContactName(c_codeplug& slot, int index, std::u16string_view name);
 // Stores an ID typed as text: only when it is an integer 0..16777215. Returns true when stored.
 bool SetContactIdText(c_codeplug& slot, int index, std::string_view text);
 
-// Empty records of the whole table, for the blank templates.
+// Blank templates: "Contact 1" and empty records.
 void FillContactDefaults(c_codeplug& t);
 
 }  // namespace varnholt
