@@ -174,7 +174,7 @@ void TEmergencySystemForm::LoadEmergencySystems(bool recount, int show_row) {
   if (show_row >= 0 && show_row < model_->rowCount()) list_->scrollTo(model_->index(show_row, 0));
   std::vector<int> sel = h ? Selected() : std::vector<int>{};
   const int rows = model_->rowCount();
-  title_->setText(ListTitle(tr("Emergency Systems "), h != nullptr, rows, kEmergencySystemCount,
+  title_->setText(ListTitle(h ? tr("Emergency Systems ") : tr("Emergency Systems"), h != nullptr, rows, kEmergencySystemCount,
                             static_cast<int>(sel.size()), QStringLiteral(" "), QStringLiteral("  ")));
   QComboBox* combos[3] = {duration_, timeout_, limit_};
   const FieldDef* fields[3] = {&hf::kRemoteMonitorDuration, &hf::kWakeupTxTimeout, &hf::kWakeupMessageLimit};

@@ -15,6 +15,9 @@
 #include "app/AppContext.h"
 #include "support/TestSupport.h"
 
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace varnholt::test {
 
 struct GuiFixture {
