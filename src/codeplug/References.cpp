@@ -420,10 +420,12 @@ std::vector<UseCount> CountUses(std::span<const ReferenceUse> uses) {
 }
 
 std::string FormatUsesQuestion(std::string_view name, std::span<const UseCount> counts, std::string_view question) {
-  std::string t = "\"" + std::string(name) + "\" is used in .. \n";
-  for (const UseCount& c : counts) t += "\n" + std::to_string(c.count) + std::string(c.label);
-  t += "\n\n";
-  t += question;
+  // Built by appending: GCC's -Wrestrict misreads chains of operator+ on strings at -O3.
+  std::string t;
+  t.reserve(name.size() + question.size() + 32 * (counts.size() + 1));
+  t.append("\"").append(name).append("\" is used in .. \n");
+  for (const UseCount& c : counts) t.append("\n").append(std::to_string(c.count)).append(c.label);
+  t.append("\n\n").append(question);
   return t;
 }
 
