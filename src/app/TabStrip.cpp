@@ -49,8 +49,17 @@ void TabStrip::setCurrentIndex(int index) {
     buttons_[index]->setChecked(true);
     return;
   }
+  // The active tab stands out by weight as well as by its pressed look.
+  if (current_ >= 0) {
+    QFont f = buttons_[current_]->font();
+    f.setBold(false);
+    buttons_[current_]->setFont(f);
+  }
   current_ = index;
   buttons_[index]->setChecked(true);
+  QFont f = buttons_[index]->font();
+  f.setBold(true);
+  buttons_[index]->setFont(f);
   stack_->setCurrentIndex(index);
   emit currentChanged(index);
 }

@@ -123,9 +123,18 @@ const c_codeplug* CCommon::Slot(int index) const {
   return index >= 0 && index < static_cast<int>(slot_list.size()) ? &slot_list[index] : nullptr;
 }
 
-int CCommon::SetCodeplug(int slot, int model, const std::string& file_name, const uint8_t* bytes,
+int CCommon::SetCodeplug(int slot, int model, const std::string& file_name_in, const uint8_t* bytes,
                          long long length) {
+  // The caller may pass the slot's own file name or image; take copies before emptying it.
+  const std::string file_name = file_name_in;
+  std::vector<uint8_t> own_bytes;
   c_codeplug* s = Slot(slot);
+  if (s && bytes && length > 0 && !s->image.empty() && bytes >= s->image.data() &&
+      bytes < s->image.data() + s->image.size()) {
+    own_bytes.assign(bytes, bytes + std::min<size_t>(static_cast<size_t>(length), s->image.size()));
+    bytes = own_bytes.data();
+    length = static_cast<long long>(own_bytes.size());
+  }
   if (!s) return -1;
   if (length < 0) length = 0;
   if (length > 0 && static_cast<size_t>(length) != kSmallImageSize &&

@@ -1,0 +1,68 @@
+// A main window on the offscreen platform with scripted people behind it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "app/MainForm.h"
+#include "support/TestSupport.h"
+
+namespace varnholt::test {
+
+class ScriptedDialogs final : public MainDialogs {
+ public:
+  std::deque<QString> open_names;
+  std::deque<QString> save_names;
+  std::deque<int> models;
+  int picker_calls = 0;
+  QString OpenFileName(QWidget*, const QString&) override { return Take(open_names); }
+  QString SaveFileName(QWidget*, const QString&) override { return Take(save_names); }
+  int PickModel(QWidget*, const QPoint&) override {
+    ++picker_calls;
+    if (models.empty()) return 0;
+    int m = models.front();
+    models.pop_front();
+    return m;
+  }
+
+ private:
+  static QString Take(std::deque<QString>& q) {
+    if (q.empty()) return QString();
+    QString s = q.front();
+    q.pop_front();
+    return s;
+  }
+};
+
+// Owns everything a main window needs; `ini` is the settings file the window reads and writes.
+struct MainWindowHarness {
+  explicit MainWindowHarness(const std::string& ini_path) : ini(ini_path) {}
+  std::string ini;
+  CCommon common;
+  ScriptedPrompter prompter;
+  CountingBeeper beeper;
+  FakeKeyboard keyboard;
+  FakeClock clock;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TMainForm> window;
+
+  TMainForm& Start() {
+    window = std::make_unique<TMainForm>(common, prompter, beeper, keyboard, clock, dialogs,
+                                         MainFormOptions{QString::fromStdString(ini), "/tmp"});
+    window->show();
+    bool ok = QTest::qWaitFor([&] { return window->StartupDone(); }, 5000);
+    EXPECT_TRUE(ok) << "deferred start-up did not run";
+    return *window;
+  }
+  // Closes as the user would; returns whether the window accepted to close.
+  bool Close() {
+    bool closed = window->close();
+    return closed;
+  }
+};
+
+}  // namespace varnholt::test
