@@ -11,7 +11,9 @@ namespace {
 namespace cf = channel_fields;
 
 // Frequency as the page shows it, "." as decimal sign; erased fields show question marks.
-std::string Freq(const uint8_t* r, const FieldDef& f) { return FormatFrequency(r + f.offset, '.'); }
+std::string Freq(const uint8_t* r, const FieldDef& f) {
+  return FormatFrequency(r + f.offset, '.');
+}
 
 int Channels(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("channels [--json] FILE");

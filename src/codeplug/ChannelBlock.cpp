@@ -20,9 +20,12 @@ FieldClass ChannelFieldClass(const FieldDef& f) {
 
 bool ChannelFieldApplies(const FieldDef& f, int model) {
   switch (ChannelFieldClass(f)) {
-    case FieldClass::Both: return true;
-    case FieldClass::Md380: return IsSmallClass(model);
-    case FieldClass::Uv: return IsUvClass(model);
+    case FieldClass::Both:
+      return true;
+    case FieldClass::Md380:
+      return IsSmallClass(model);
+    case FieldClass::Uv:
+      return IsUvClass(model);
   }
   return false;
 }
@@ -46,7 +49,9 @@ uint8_t* Block(c_codeplug& s) {
   if (s.channels + static_cast<size_t>(s.channel_count) * kChannelRecordSize > s.image.size()) return nullptr;
   return s.image.data() + s.channels;
 }
-const uint8_t* Block(const c_codeplug& s) { return Block(const_cast<c_codeplug&>(s)); }
+const uint8_t* Block(const c_codeplug& s) {
+  return Block(const_cast<c_codeplug&>(s));
+}
 }  // namespace
 
 int ChannelUsedCount(const c_codeplug& s) {
@@ -241,7 +246,8 @@ void CopyTxToRx(c_codeplug& s, std::span<const int> indices) {
 
 void SwapRxTx(c_codeplug& s, std::span<const int> indices) {
   for (int i : indices)
-    if (uint8_t* r = ChannelRecord(s, i)) std::swap_ranges(r + cf::kRxFreq.offset, r + cf::kRxFreq.offset + 4, r + cf::kTxFreq.offset);
+    if (uint8_t* r = ChannelRecord(s, i))
+      std::swap_ranges(r + cf::kRxFreq.offset, r + cf::kRxFreq.offset + 4, r + cf::kTxFreq.offset);
 }
 
 std::string ChannelFrequencyText(const c_codeplug& s, int index, bool transmit, char decimal_sign) {
@@ -292,10 +298,14 @@ void WriteDcdmSelectorValue(uint8_t* r, uint32_t value) {
 std::optional<int> TxPowerPosition(const uint8_t* r, int model) {
   if (!IsUvClass(model)) return static_cast<int>(ReadField(r, cf::kTxPower));
   switch (ReadField(r, cf::kTxPowerLevel)) {
-    case 0: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    default: return std::nullopt;
+    case 0:
+      return 0;
+    case 2:
+      return 1;
+    case 3:
+      return 2;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -324,10 +334,14 @@ void WriteSquelchPosition(uint8_t* r, int model, int position) {
 
 std::string ChannelModeText(uint32_t mode, std::string_view unknown_prefix) {
   switch (mode) {
-    case 0: return "Auto";
-    case 1: return "Analogue";
-    case 2: return "Digital";
-    default: return std::string(unknown_prefix) + std::to_string(mode);
+    case 0:
+      return "Auto";
+    case 1:
+      return "Analogue";
+    case 2:
+      return "Digital";
+    default:
+      return std::string(unknown_prefix) + std::to_string(mode);
   }
 }
 

@@ -24,8 +24,12 @@ uint8_t* Records(c_codeplug& s) {
 }
 }  // namespace
 
-uint8_t* EmergencyHeader(c_codeplug& s) { return Block(s); }
-const uint8_t* EmergencyHeader(const c_codeplug& s) { return Block(const_cast<c_codeplug&>(s)); }
+uint8_t* EmergencyHeader(c_codeplug& s) {
+  return Block(s);
+}
+const uint8_t* EmergencyHeader(const c_codeplug& s) {
+  return Block(const_cast<c_codeplug&>(s));
+}
 
 uint8_t* EmergencySystemRecord(c_codeplug& s, int index) {
   uint8_t* r = Records(s);
@@ -154,11 +158,14 @@ std::string AlarmTypeText(uint32_t v) {
 }
 
 std::string AlarmModeText(uint32_t v) {
-  static const char* kTexts[3] = {"Emergency Alarm", "Emergency Alarm with Call", "Emergency Alarm with Voice to Follow"};
+  static const char* kTexts[3] = {"Emergency Alarm", "Emergency Alarm with Call",
+                                  "Emergency Alarm with Voice to Follow"};
   return v < 3 ? kTexts[v] : "Unknown";
 }
 
-std::string PoliteRetriesText(uint32_t v) { return v > 14 ? "infinite" : std::to_string(v); }
+std::string PoliteRetriesText(uint32_t v) {
+  return v > 14 ? "infinite" : std::to_string(v);
+}
 
 std::string RevertChannelText(const c_codeplug& s, uint32_t channel) {
   if (channel < 1 || channel > static_cast<uint32_t>(s.channel_count)) return "None";

@@ -30,9 +30,12 @@ inline constexpr FieldDef kWakeupMessageLimit{"tx_wakeup_message_limit", 3, 0, 8
 }  // namespace emergency_header_fields
 
 inline constexpr FieldDef kEmergencyHeaderFields[] = {
-    emergency_header_fields::kRadioDisableDecode,     emergency_header_fields::kRemoteMonitorDecode,
-    emergency_header_fields::kEmergencyRemoteMonitorDecode, emergency_header_fields::kRemoteMonitorDuration,
-    emergency_header_fields::kWakeupTxTimeout,        emergency_header_fields::kWakeupMessageLimit,
+    emergency_header_fields::kRadioDisableDecode,
+    emergency_header_fields::kRemoteMonitorDecode,
+    emergency_header_fields::kEmergencyRemoteMonitorDecode,
+    emergency_header_fields::kRemoteMonitorDuration,
+    emergency_header_fields::kWakeupTxTimeout,
+    emergency_header_fields::kWakeupMessageLimit,
 };
 
 namespace emergency_fields {
@@ -41,14 +44,15 @@ inline constexpr FieldDef kName{"name", 0, 0, 0, ""};
 inline constexpr FieldDef kAlarmType{"alarm_type", 32, 0, 2, ""};
 inline constexpr FieldDef kAlarmMode{"alarm_mode", 32, 4, 2, ""};
 inline constexpr FieldDef kImpoliteRetries{"impolite_retries", 33, 0, 8, ""};
-inline constexpr FieldDef kPoliteRetries{"polite_retries", 34, 0, 8, ""};  // above 14: infinite
+inline constexpr FieldDef kPoliteRetries{"polite_retries", 34, 0, 8, ""};     // above 14: infinite
 inline constexpr FieldDef kHotMicDuration{"hot_mic_duration", 35, 0, 8, ""};  // seconds
 inline constexpr FieldDef kRevertChannel{"revert_channel", 36, 0, 16, ""};
 }  // namespace emergency_fields
 
 inline constexpr FieldDef kEmergencySystemFields[] = {
-    emergency_fields::kName,           emergency_fields::kAlarmType,     emergency_fields::kAlarmMode,
-    emergency_fields::kImpoliteRetries, emergency_fields::kPoliteRetries, emergency_fields::kHotMicDuration,
+    emergency_fields::kName,          emergency_fields::kAlarmType,
+    emergency_fields::kAlarmMode,     emergency_fields::kImpoliteRetries,
+    emergency_fields::kPoliteRetries, emergency_fields::kHotMicDuration,
     emergency_fields::kRevertChannel,
 };
 
@@ -83,8 +87,8 @@ int MoveEmergencySystem(c_codeplug& slot, int index, int distance);
 MovePlan MoveSelectedEmergencySystems(c_codeplug& slot, std::span<const int> selected, int distance);
 
 // Texts of the list.
-std::string AlarmTypeText(uint32_t v);   // "Disabled", "Regular", "Silent", "Silent with Voice"
-std::string AlarmModeText(uint32_t v);   // ..., "Unknown" for 3
+std::string AlarmTypeText(uint32_t v);      // "Disabled", "Regular", "Silent", "Silent with Voice"
+std::string AlarmModeText(uint32_t v);      // ..., "Unknown" for 3
 std::string PoliteRetriesText(uint32_t v);  // decimal, "infinite" above 14
 std::string RevertChannelText(const c_codeplug& slot, uint32_t channel);  // channel name with number or "None"
 

@@ -43,8 +43,7 @@ MovePlan PlanMoveSelected(int item_count, std::span<const int> selected_in, int 
   // Earlier moves only touch places between an earlier item and its target, so every item
   // is still at its old index when its turn comes.
   if (d > 0) {
-    for (int a : sel)
-      std::rotate(plan.order.begin() + (a - d), plan.order.begin() + a, plan.order.begin() + a + 1);
+    for (int a : sel) std::rotate(plan.order.begin() + (a - d), plan.order.begin() + a, plan.order.begin() + a + 1);
   } else {
     for (auto it = sel.rbegin(); it != sel.rend(); ++it) {
       int a = *it;

@@ -26,9 +26,9 @@ void ShiftRecordsForDelete(uint8_t* block, size_t record_size, int count, int in
 // stays in the list; moving up the items are handled from the top, moving down from the bottom;
 // each is lifted out and put `distance` places further, the items between shifting by one.
 struct MovePlan {
-  int distance = 0;          // after limiting; 0 = nothing moves
-  std::vector<int> order;    // order[new index] = old index, item_count entries
-  std::vector<int> selected; // new indices of the selected items, ascending
+  int distance = 0;           // after limiting; 0 = nothing moves
+  std::vector<int> order;     // order[new index] = old index, item_count entries
+  std::vector<int> selected;  // new indices of the selected items, ascending
 };
 // `selected` holds indices in [0, item_count), in any order, duplicates ignored.
 MovePlan PlanMoveSelected(int item_count, std::span<const int> selected, int distance);

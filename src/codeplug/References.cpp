@@ -8,9 +8,15 @@
 
 namespace varnholt {
 
-bool NameAt0InUse(const uint8_t* record) { return IsRecordUsed(record); }
-bool ChannelRecordInUse(const uint8_t* record) { return IsRecordUsed(record + kChannelNameOffset); }
-bool ChannelRecordIsDigital(const uint8_t* record) { return ReadField(record, channel_fields::kMode) == 2; }
+bool NameAt0InUse(const uint8_t* record) {
+  return IsRecordUsed(record);
+}
+bool ChannelRecordInUse(const uint8_t* record) {
+  return IsRecordUsed(record + kChannelNameOffset);
+}
+bool ChannelRecordIsDigital(const uint8_t* record) {
+  return ReadField(record, channel_fields::kMode) == 2;
+}
 
 void ResetDtmfDecodeEntry(uint8_t* entry) {
   std::memset(entry, 0xFF, 24);
@@ -367,7 +373,9 @@ constexpr ReferenceHolder kHolders[] = {
      .use_label = " one touch button accesses "},
 };
 
-uint16_t LoadRef(const uint8_t* p, uint8_t width) { return width == 1 ? p[0] : ReadU16(p); }
+uint16_t LoadRef(const uint8_t* p, uint8_t width) {
+  return width == 1 ? p[0] : ReadU16(p);
+}
 void StoreRef(uint8_t* p, uint8_t width, uint16_t v) {
   if (width == 1)
     p[0] = static_cast<uint8_t>(v);
@@ -403,7 +411,9 @@ EntryPointers Entries(c_codeplug& s, const ReferenceHolder& h, int index, uint8_
 
 }  // namespace
 
-std::span<const ReferenceHolder> ReferenceHolders() { return kHolders; }
+std::span<const ReferenceHolder> ReferenceHolders() {
+  return kHolders;
+}
 
 const ReferenceHolder* HolderByName(std::string_view name) {
   for (const ReferenceHolder& h : kHolders)
@@ -413,51 +423,84 @@ const ReferenceHolder* HolderByName(std::string_view name) {
 
 int TargetCount(const c_codeplug& s, RefTarget target) {
   switch (target) {
-    case RefTarget::Channel: return s.channels ? s.channel_count : 0;
-    case RefTarget::EmergencySystem: return s.emergency_systems ? 32 : 0;
-    case RefTarget::Contact: return s.contacts ? s.contact_count : 0;
-    case RefTarget::RxGroup: return s.rx_groups ? s.rx_group_count : 0;
-    case RefTarget::ScanList: return s.scan_lists ? s.scan_list_count : 0;
-    case RefTarget::Zone: return s.zones ? s.zone_count : 0;
-    case RefTarget::TextMessage: return s.text_messages ? 50 : 0;
+    case RefTarget::Channel:
+      return s.channels ? s.channel_count : 0;
+    case RefTarget::EmergencySystem:
+      return s.emergency_systems ? 32 : 0;
+    case RefTarget::Contact:
+      return s.contacts ? s.contact_count : 0;
+    case RefTarget::RxGroup:
+      return s.rx_groups ? s.rx_group_count : 0;
+    case RefTarget::ScanList:
+      return s.scan_lists ? s.scan_list_count : 0;
+    case RefTarget::Zone:
+      return s.zones ? s.zone_count : 0;
+    case RefTarget::TextMessage:
+      return s.text_messages ? 50 : 0;
   }
   return 0;
 }
 
 size_t HolderBlockOffset(const c_codeplug& s, HolderBlock block) {
   switch (block) {
-    case HolderBlock::None: return 0;
-    case HolderBlock::Image: return 0;  // the holder's base is an absolute offset
-    case HolderBlock::Channels: return s.channels;
-    case HolderBlock::Contacts: return s.contacts;
-    case HolderBlock::Zones: return s.zones;
-    case HolderBlock::ZoneExtensions: return s.zone_extensions;
-    case HolderBlock::ScanLists: return s.scan_lists;
-    case HolderBlock::RxGroups: return s.rx_groups;
-    case HolderBlock::EmergencySystems: return s.emergency_systems;
-    case HolderBlock::TextMessages: return s.text_messages;
-    case HolderBlock::Dtmf: return s.dtmf;
-    case HolderBlock::Gps: return s.gps_systems;
-    case HolderBlock::Vfos: return s.vfos;
+    case HolderBlock::None:
+      return 0;
+    case HolderBlock::Image:
+      return 0;  // the holder's base is an absolute offset
+    case HolderBlock::Channels:
+      return s.channels;
+    case HolderBlock::Contacts:
+      return s.contacts;
+    case HolderBlock::Zones:
+      return s.zones;
+    case HolderBlock::ZoneExtensions:
+      return s.zone_extensions;
+    case HolderBlock::ScanLists:
+      return s.scan_lists;
+    case HolderBlock::RxGroups:
+      return s.rx_groups;
+    case HolderBlock::EmergencySystems:
+      return s.emergency_systems;
+    case HolderBlock::TextMessages:
+      return s.text_messages;
+    case HolderBlock::Dtmf:
+      return s.dtmf;
+    case HolderBlock::Gps:
+      return s.gps_systems;
+    case HolderBlock::Vfos:
+      return s.vfos;
   }
   return 0;
 }
 
 int HolderBlockCount(const c_codeplug& s, HolderBlock block) {
   switch (block) {
-    case HolderBlock::None: return 0;
-    case HolderBlock::Image: return 0;
-    case HolderBlock::Channels: return s.channels ? s.channel_count : 0;
-    case HolderBlock::Contacts: return s.contacts ? s.contact_count : 0;
-    case HolderBlock::Zones: return s.zones ? s.zone_count : 0;
-    case HolderBlock::ZoneExtensions: return s.zone_extensions ? s.zone_count : 0;
-    case HolderBlock::ScanLists: return s.scan_lists ? s.scan_list_count : 0;
-    case HolderBlock::RxGroups: return s.rx_groups ? s.rx_group_count : 0;
-    case HolderBlock::EmergencySystems: return s.emergency_systems ? 32 : 0;
-    case HolderBlock::TextMessages: return s.text_messages ? 50 : 0;
-    case HolderBlock::Dtmf: return s.dtmf ? 1 : 0;
-    case HolderBlock::Gps: return s.gps_systems ? 16 : 0;
-    case HolderBlock::Vfos: return s.vfos ? s.vfo_count : 0;
+    case HolderBlock::None:
+      return 0;
+    case HolderBlock::Image:
+      return 0;
+    case HolderBlock::Channels:
+      return s.channels ? s.channel_count : 0;
+    case HolderBlock::Contacts:
+      return s.contacts ? s.contact_count : 0;
+    case HolderBlock::Zones:
+      return s.zones ? s.zone_count : 0;
+    case HolderBlock::ZoneExtensions:
+      return s.zone_extensions ? s.zone_count : 0;
+    case HolderBlock::ScanLists:
+      return s.scan_lists ? s.scan_list_count : 0;
+    case HolderBlock::RxGroups:
+      return s.rx_groups ? s.rx_group_count : 0;
+    case HolderBlock::EmergencySystems:
+      return s.emergency_systems ? 32 : 0;
+    case HolderBlock::TextMessages:
+      return s.text_messages ? 50 : 0;
+    case HolderBlock::Dtmf:
+      return s.dtmf ? 1 : 0;
+    case HolderBlock::Gps:
+      return s.gps_systems ? 16 : 0;
+    case HolderBlock::Vfos:
+      return s.vfos ? s.vfo_count : 0;
   }
   return 0;
 }
@@ -600,10 +643,12 @@ std::vector<UseCount> CountUses(std::span<const ReferenceUse> uses) {
 }
 
 std::string FormatUsesQuestion(std::string_view name, std::span<const UseCount> counts, std::string_view question) {
-  std::string t = "\"" + std::string(name) + "\" is used in .. \n";
-  for (const UseCount& c : counts) t += "\n" + std::to_string(c.count) + std::string(c.label);
-  t += "\n\n";
-  t += question;
+  // Built by appending: GCC's -Wrestrict misreads chains of operator+ on strings at -O3.
+  std::string t;
+  t.reserve(name.size() + question.size() + 32 * (counts.size() + 1));
+  t.append("\"").append(name).append("\" is used in .. \n");
+  for (const UseCount& c : counts) t.append("\n").append(std::to_string(c.count)).append(c.label);
+  t.append("\n\n").append(question);
   return t;
 }
 

@@ -71,12 +71,12 @@ struct ReferenceHolder {
   std::string_view name;  // e.g. "zone bank A"; see HolderByName
   RefTarget target;
   HolderBlock block;
-  uint32_t base;         // offset of the first holder record from the block start
+  uint32_t base;  // offset of the first holder record from the block start
   uint16_t record_size;
-  uint16_t count;        // holder records; 0 = the block's own record count
-  uint16_t offset;       // of the field within the holder record
-  uint8_t width;         // 1 or 2 bytes, little-endian
-  uint8_t entries;       // 1 = single reference; N = member array
+  uint16_t count;   // holder records; 0 = the block's own record count
+  uint16_t offset;  // of the field within the holder record
+  uint8_t width;    // 1 or 2 bytes, little-endian
+  uint8_t entries;  // 1 = single reference; N = member array
   MemberContinuation more;
   RecordPredicate renumbered;  // nullptr = every record
   RecordPredicate counted;     // nullptr = as renumbered
@@ -132,8 +132,7 @@ struct UseCount {
 };
 std::vector<UseCount> CountUses(std::span<const ReferenceUse> uses);
 // "\"<name>\" is used in .. \n" then "\n<count><label>" per kind, then "\n\n<question>".
-std::string FormatUsesQuestion(std::string_view name_utf8, std::span<const UseCount> counts,
-                               std::string_view question);
+std::string FormatUsesQuestion(std::string_view name_utf8, std::span<const UseCount> counts, std::string_view question);
 
 // ---- member arrays ----
 

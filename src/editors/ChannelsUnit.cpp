@@ -30,8 +30,12 @@ namespace cf = channel_fields;
 
 namespace {
 
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::u16string& s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // Keeps typed characters out of a frequency box unless the key filter lets them in.
 class FrequencyKeyFilter : public QObject {
@@ -81,8 +85,8 @@ TChannelsForm::TChannelsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx,
   title_->setObjectName("TitleLabel");
   lv->addWidget(title_);
 
-  model_ = new RecordTableModel({QString(), tr("Chan"), tr("Name")},
-                                [this](int row, int col) { return CellText(row, col); }, this);
+  model_ = new RecordTableModel(
+      {QString(), tr("Chan"), tr("Name")}, [this](int row, int col) { return CellText(row, col); }, this);
   list_ = new RecordListView(left);
   list_->setObjectName("ListView");
   list_->setModel(model_);
@@ -121,8 +125,8 @@ TChannelsForm::TChannelsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx,
   search_->setToolTip(tr("Filter channel list"));
   search_->setPlaceholderText(tr("Search"));
   search_->setClearButtonEnabled(true);
-  QAction* search_now = search_->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                           QLineEdit::TrailingPosition);
+  QAction* search_now =
+      search_->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
   search_now->setObjectName("SearchButton");
   row3->addWidget(search_, 1);
   lv->addLayout(row1);
@@ -301,8 +305,10 @@ void TChannelsForm::BuildControls(QWidget* editors) {
     b->setAutoDefault(false);
     return b;
   };
-  auto* copy_rx = freq_button("CopyRxFreqToTxFreqBitBtn", QStringLiteral("\u2192"), tr("Copy Rx Frequency to Tx Frequency "));
-  auto* copy_tx = freq_button("CopyTxFreqToRxFreqBitBtn", QStringLiteral("\u2190"), tr("Copy Tx Frequency to Rx Frequency "));
+  auto* copy_rx =
+      freq_button("CopyRxFreqToTxFreqBitBtn", QStringLiteral("\u2192"), tr("Copy Rx Frequency to Tx Frequency "));
+  auto* copy_tx =
+      freq_button("CopyTxFreqToRxFreqBitBtn", QStringLiteral("\u2190"), tr("Copy Tx Frequency to Rx Frequency "));
   auto* swap = freq_button("SwapRxTxFreqsBitBtn", QStringLiteral("\u21C4"), tr("Swap Rx and Tx Frequencies "));
   g.add(tr("Rx Freq (MHz) "), rx_freq_, copy_rx);
   g.add(tr("Tx Freq (MHz) "), tx_freq_, copy_tx);
@@ -348,10 +354,12 @@ void TChannelsForm::BuildControls(QWidget* editors) {
   d.add(tr("Rx GPS Info "), AddToggle("RxGPSInfoToggleSwitch", cf::kRxGpsInfo, ToggleKind::Inverted));
   d.add(tr("Compressed UDP Data Header "),
         AddToggle("CompressedUDPDataHeaderToggleSwitch", cf::kCompressedUdpHeader, ToggleKind::Inverted));
-  d.add(tr("Emergency Alarm Ack "), AddToggle("EmergencyAlarmAckToggleSwitch", cf::kEmergencyAlarmAck, ToggleKind::Normal));
+  d.add(tr("Emergency Alarm Ack "),
+        AddToggle("EmergencyAlarmAckToggleSwitch", cf::kEmergencyAlarmAck, ToggleKind::Normal));
   d.add(tr("Private Call Confirmed "),
         AddToggle("PrivateCallConfirmedToggleSwitch", cf::kPrivateCallConfirmed, ToggleKind::Normal));
-  d.add(tr("Data Call Confirmed "), AddToggle("DataCallConfirmedToggleSwitch", cf::kDataCallConfirmed, ToggleKind::Normal));
+  d.add(tr("Data Call Confirmed "),
+        AddToggle("DataCallConfirmedToggleSwitch", cf::kDataCallConfirmed, ToggleKind::Normal));
   in_call_ = AddCombo("InCallCriteriaComboBox", &cf::kInCallCriteria, ComboKind::InCall);
   d.add(tr("In Call Criteria "), in_call_);
   emergency_ = AddCombo("EmergencySystemComboBox", &cf::kEmergencySystem, ComboKind::Reference);
@@ -454,7 +462,9 @@ void TChannelsForm::RefreshPage() {
   ShowSelectedChannels(true);
 }
 
-void TChannelsForm::RedisplayFrequencies() { ShowSelectedChannels(false); }
+void TChannelsForm::RedisplayFrequencies() {
+  ShowSelectedChannels(false);
+}
 
 void TChannelsForm::ApplyModelLayout() {
   c_codeplug* s = slot();
@@ -502,9 +512,9 @@ void TChannelsForm::FillReferenceSelectors() {
   }
   QSignalBlocker b1(emergency_), b2(scan_list_), b3(contact_), b4(group_);
   const uint8_t* es = EmergencySystemRecord(*s, 0);
-  emergency_names_->setStringList(es ? ReferenceNames(*s, s->emergency_systems + kEmergencyHeaderSize, 32,
-                                                       kEmergencyRecordSize, 0)
-                                     : QStringList{QStringLiteral("None")});
+  emergency_names_->setStringList(
+      es ? ReferenceNames(*s, s->emergency_systems + kEmergencyHeaderSize, 32, kEmergencyRecordSize, 0)
+         : QStringList{QStringLiteral("None")});
   scan_list_names_->setStringList(ReferenceNames(*s, s->scan_lists, s->scan_list_count, 104, 0));
   contact_names_->setStringList(ReferenceNames(*s, s->contacts, s->contact_count, 36, 4));
   group_names_->setStringList(ReferenceNames(*s, s->rx_groups, s->rx_group_count, 96, 0));
@@ -512,7 +522,9 @@ void TChannelsForm::FillReferenceSelectors() {
 
 // ---------------------------------------------------------------- showing
 
-std::vector<int> TChannelsForm::Selected() const { return SelectedRows(list_); }
+std::vector<int> TChannelsForm::Selected() const {
+  return SelectedRows(list_);
+}
 
 bool TChannelsForm::NameMatchesSearch(int row) const {
   if (search_text_.isEmpty()) return false;
@@ -575,8 +587,12 @@ void TChannelsForm::ShowControls(const std::vector<int>& sel) {
     CombinedValue c = CombineChannelField(cs, sel, *b.field);
     bool on = false, caption = c.single();
     switch (b.kind) {
-      case ToggleKind::Normal: on = c.value == 1; break;
-      case ToggleKind::Inverted: on = c.value == 0; break;
+      case ToggleKind::Normal:
+        on = c.value == 1;
+        break;
+      case ToggleKind::Inverted:
+        on = c.value == 0;
+        break;
       case ToggleKind::Mode:
       case ToggleKind::Slot:
         on = c.value == 2;
@@ -614,7 +630,8 @@ void TChannelsForm::ShowControls(const std::vector<int>& sel) {
       if (set && !mixed) index = b.box->findData(static_cast<int>(v));
     } else if (b.kind == ComboKind::Dcdm) {
       CombinedValue c = CombineChannelField(cs, sel, cf::kDcdm);
-      if (c.single() && IsUvClass(model)) index = b.box->findData(static_cast<int>(DcdmSelectorValue(ChannelRecord(cs, sel[0]))));
+      if (c.single() && IsUvClass(model))
+        index = b.box->findData(static_cast<int>(DcdmSelectorValue(ChannelRecord(cs, sel[0]))));
     } else {
       CombinedValue c = CombineChannelField(cs, sel, *field);
       if (c.single()) {
@@ -667,8 +684,12 @@ void TChannelsForm::ShowSlider(const SliderBinding& b, const std::vector<int>& s
     const uint8_t* r = ChannelRecord(*s, i);
     std::optional<int> p;
     switch (b.kind) {
-      case SliderKind::Power: p = TxPowerPosition(r, model); break;
-      case SliderKind::Squelch: p = SquelchPosition(r, model); break;
+      case SliderKind::Power:
+        p = TxPowerPosition(r, model);
+        break;
+      case SliderKind::Squelch:
+        p = SquelchPosition(r, model);
+        break;
       case SliderKind::RxRel:
       case SliderKind::TxRel: {
         uint32_t v = ReadField(r, b.kind == SliderKind::RxRel ? cf::kRxRelFreq : cf::kTxRelFreq);
@@ -689,11 +710,16 @@ void TChannelsForm::ShowSlider(const SliderBinding& b, const std::vector<int>& s
     b.slider->setValue(*pos);
     static const char* kLmh[3] = {"Low", "Mid", "High"};
     switch (b.kind) {
-      case SliderKind::Power: text = uv ? kLmh[*pos] : (*pos ? "High" : "Low"); break;
+      case SliderKind::Power:
+        text = uv ? kLmh[*pos] : (*pos ? "High" : "Low");
+        break;
       case SliderKind::RxRel:
-      case SliderKind::TxRel: text = kLmh[*pos]; break;
+      case SliderKind::TxRel:
+        text = kLmh[*pos];
+        break;
       case SliderKind::Squelch:
-        text = uv ? QString::number(*pos) + QStringLiteral(" ") : (*pos ? QStringLiteral("Hard ") : QStringLiteral("Normal "));
+        text = uv ? QString::number(*pos) + QStringLiteral(" ")
+                  : (*pos ? QStringLiteral("Hard ") : QStringLiteral("Normal "));
         break;
     }
   }
@@ -720,8 +746,8 @@ void TChannelsForm::ShowFrequencies(const std::vector<int>& sel) {
 }
 
 void TChannelsForm::UpdateOffsetLabel() {
-  offset_->setText(Q(FormatOffsetText(rx_freq_->text().toStdString(), tx_freq_->text().toStdString(),
-                                      ctx_.common.decimal_sign)));
+  offset_->setText(
+      Q(FormatOffsetText(rx_freq_->text().toStdString(), tx_freq_->text().toStdString(), ctx_.common.decimal_sign)));
 }
 
 void TChannelsForm::UpdatePopupMenu() {
@@ -743,11 +769,18 @@ void TChannelsForm::OnToggle(const ToggleBinding& b, bool on) {
   std::vector<int> sel = Selected();
   uint32_t v = on ? 1 : 0;
   switch (b.kind) {
-    case ToggleKind::Normal: break;
-    case ToggleKind::Inverted: v = on ? 0 : 1; break;
+    case ToggleKind::Normal:
+      break;
+    case ToggleKind::Inverted:
+      v = on ? 0 : 1;
+      break;
     case ToggleKind::Mode:
-    case ToggleKind::Slot: v = on ? 2 : 1; break;
-    case ToggleKind::Bandwidth: v = on ? 2 : 0; break;
+    case ToggleKind::Slot:
+      v = on ? 2 : 1;
+      break;
+    case ToggleKind::Bandwidth:
+      v = on ? 2 : 0;
+      break;
   }
   WriteChannelField(*s, sel, *b.field, v);
   b.sw->setCaptionVisible(true);
@@ -759,7 +792,9 @@ void TChannelsForm::OnCombo(const ComboBinding& b, int index) {
   if (showing_ || !s || index < 0) return;
   std::vector<int> sel = Selected();
   switch (b.kind) {
-    case ComboKind::Reference: WriteChannelField(*s, sel, *b.field, static_cast<uint32_t>(index)); break;
+    case ComboKind::Reference:
+      WriteChannelField(*s, sel, *b.field, static_cast<uint32_t>(index));
+      break;
     case ComboKind::Tone: {
       uint32_t v = b.box->itemData(index).toUInt();
       WriteChannelField(*s, sel, *b.field, v == 0 ? kNoTone : v);
@@ -774,11 +809,14 @@ void TChannelsForm::OnCombo(const ComboBinding& b, int index) {
         if (uint8_t* r = ChannelRecord(*s, i)) WriteDcdmSelectorValue(r, b.box->itemData(index).toUInt());
       break;
     case ComboKind::TailReversal:
-      WriteChannelField(*s, sel, IsUvClass(s->model) ? cf::kQtReverse2 : cf::kQtReverse, b.box->itemData(index).toUInt());
+      WriteChannelField(*s, sel, IsUvClass(s->model) ? cf::kQtReverse2 : cf::kQtReverse,
+                        b.box->itemData(index).toUInt());
       break;
     case ComboKind::Value:
     case ComboKind::InCall:
-    case ComboKind::Admit: WriteChannelField(*s, sel, *b.field, b.box->itemData(index).toUInt()); break;
+    case ComboKind::Admit:
+      WriteChannelField(*s, sel, *b.field, b.box->itemData(index).toUInt());
+      break;
   }
 }
 
@@ -789,10 +827,18 @@ void TChannelsForm::OnSlider(const SliderBinding& b, int position) {
     uint8_t* r = ChannelRecord(*s, i);
     if (!r) continue;
     switch (b.kind) {
-      case SliderKind::Power: WriteTxPowerPosition(r, s->model, position); break;
-      case SliderKind::Squelch: WriteSquelchPosition(r, s->model, position); break;
-      case SliderKind::RxRel: WriteField(r, cf::kRxRelFreq, static_cast<uint32_t>(position)); break;
-      case SliderKind::TxRel: WriteField(r, cf::kTxRelFreq, static_cast<uint32_t>(position)); break;
+      case SliderKind::Power:
+        WriteTxPowerPosition(r, s->model, position);
+        break;
+      case SliderKind::Squelch:
+        WriteSquelchPosition(r, s->model, position);
+        break;
+      case SliderKind::RxRel:
+        WriteField(r, cf::kRxRelFreq, static_cast<uint32_t>(position));
+        break;
+      case SliderKind::TxRel:
+        WriteField(r, cf::kTxRelFreq, static_cast<uint32_t>(position));
+        break;
     }
   }
   ShowSlider(b, Selected());

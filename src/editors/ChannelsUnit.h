@@ -144,7 +144,7 @@ class TChannelsForm : public EditorPage {
   PageTicker* ticker_ = nullptr;
   TickDelay* search_delay_ = nullptr;
   DeferredRefresh* refresh_ = nullptr;
-  QString search_text_;  // trimmed, lower case
+  QString search_text_;    // trimmed, lower case
   int layout_class_ = -1;  // 0 MD-380 class, 1 UV class, -1 none applied
   int max_channels_ = 1000;
   bool showing_ = false;

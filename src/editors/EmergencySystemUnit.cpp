@@ -22,8 +22,12 @@ namespace ef = emergency_fields;
 namespace hf = emergency_header_fields;
 
 namespace {
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::u16string& s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 const FieldDef* kSwitchFields[3] = {&hf::kRadioDisableDecode, &hf::kRemoteMonitorDecode,
                                     &hf::kEmergencyRemoteMonitorDecode};
@@ -84,9 +88,10 @@ TEmergencySystemForm::TEmergencySystemForm(AppContext& ctx, QWidget* parent) : E
   // The list
   title_ = new QLabel(this);
   title_->setObjectName("TitleLabel");
-  model_ = new RecordTableModel({tr("No."), tr("Name"), tr("Alarm Type"), tr("Alarm Mode"), tr("Revert Channel"),
-                                 tr("Impolite Replies"), tr("Polite Retries"), tr("Hot Mic Duration")},
-                                [this](int row, int col) { return CellText(row, col); }, this);
+  model_ = new RecordTableModel(
+      {tr("No."), tr("Name"), tr("Alarm Type"), tr("Alarm Mode"), tr("Revert Channel"), tr("Impolite Replies"),
+       tr("Polite Retries"), tr("Hot Mic Duration")},
+      [this](int row, int col) { return CellText(row, col); }, this);
   list_ = new RecordListView(this);
   list_->setObjectName("ListView");
   list_->setModel(model_);
@@ -142,24 +147,37 @@ void TEmergencySystemForm::Reload() {
   LoadEmergencySystems(true);
 }
 
-void TEmergencySystemForm::RefreshPage() { LoadEmergencySystems(true); }
+void TEmergencySystemForm::RefreshPage() {
+  LoadEmergencySystems(true);
+}
 
-std::vector<int> TEmergencySystemForm::Selected() const { return SelectedRows(list_); }
+std::vector<int> TEmergencySystemForm::Selected() const {
+  return SelectedRows(list_);
+}
 
 QString TEmergencySystemForm::CellText(int row, int column) const {
   c_codeplug* s = slot();
   const uint8_t* r = s ? EmergencySystemRecord(*s, row) : nullptr;
   if (!r) return {};
   switch (column) {
-    case kNo: return QString::number(row + 1);
-    case kName: return Q(EmergencySystemName(*s, row, true));
-    case kAlarmType: return Q(AlarmTypeText(ReadField(r, ef::kAlarmType)));
-    case kAlarmMode: return Q(AlarmModeText(ReadField(r, ef::kAlarmMode)));
-    case kRevertChannel: return Q(RevertChannelText(*s, ReadField(r, ef::kRevertChannel)));
-    case kImpolite: return QString::number(ReadField(r, ef::kImpoliteRetries));
-    case kPolite: return Q(PoliteRetriesText(ReadField(r, ef::kPoliteRetries)));
-    case kHotMic: return QString::number(ReadField(r, ef::kHotMicDuration)) + QStringLiteral(" secs");
-    default: return {};
+    case kNo:
+      return QString::number(row + 1);
+    case kName:
+      return Q(EmergencySystemName(*s, row, true));
+    case kAlarmType:
+      return Q(AlarmTypeText(ReadField(r, ef::kAlarmType)));
+    case kAlarmMode:
+      return Q(AlarmModeText(ReadField(r, ef::kAlarmMode)));
+    case kRevertChannel:
+      return Q(RevertChannelText(*s, ReadField(r, ef::kRevertChannel)));
+    case kImpolite:
+      return QString::number(ReadField(r, ef::kImpoliteRetries));
+    case kPolite:
+      return Q(PoliteRetriesText(ReadField(r, ef::kPoliteRetries)));
+    case kHotMic:
+      return QString::number(ReadField(r, ef::kHotMicDuration)) + QStringLiteral(" secs");
+    default:
+      return {};
   }
 }
 
@@ -174,8 +192,9 @@ void TEmergencySystemForm::LoadEmergencySystems(bool recount, int show_row) {
   if (show_row >= 0 && show_row < model_->rowCount()) list_->scrollTo(model_->index(show_row, 0));
   std::vector<int> sel = h ? Selected() : std::vector<int>{};
   const int rows = model_->rowCount();
-  title_->setText(ListTitle(h ? tr("Emergency Systems ") : tr("Emergency Systems"), h != nullptr, rows, kEmergencySystemCount,
-                            static_cast<int>(sel.size()), QStringLiteral(" "), QStringLiteral("  ")));
+  title_->setText(ListTitle(h ? tr("Emergency Systems ") : tr("Emergency Systems"), h != nullptr, rows,
+                            kEmergencySystemCount, static_cast<int>(sel.size()), QStringLiteral(" "),
+                            QStringLiteral("  ")));
   QComboBox* combos[3] = {duration_, timeout_, limit_};
   const FieldDef* fields[3] = {&hf::kRemoteMonitorDuration, &hf::kWakeupTxTimeout, &hf::kWakeupMessageLimit};
   for (int i = 0; i < 3; ++i) {
@@ -246,7 +265,9 @@ void TEmergencySystemForm::BeginCellEdit(int row, int column) {
   std::vector<std::pair<QString, int>> items;
   int current = 0;
   switch (column) {
-    case kName: list_->BeginNameEdit(row); return;
+    case kName:
+      list_->BeginNameEdit(row);
+      return;
     case kAlarmType:
       for (int v = 0; v < 4; ++v) items.emplace_back(Q(AlarmTypeText(v)), v);
       current = static_cast<int>(ReadField(r, ef::kAlarmType));
@@ -259,7 +280,8 @@ void TEmergencySystemForm::BeginCellEdit(int row, int column) {
       items.emplace_back(QStringLiteral("None"), 0);
       const int used = ChannelUsedCount(*s);
       for (int i = 0; i < used; ++i)
-        if (ReadField(ChannelRecord(*s, i), channel_fields::kMode) == 2) items.emplace_back(Q(ChannelName(*s, i)), i + 1);
+        if (ReadField(ChannelRecord(*s, i), channel_fields::kMode) == 2)
+          items.emplace_back(Q(ChannelName(*s, i)), i + 1);
       current = static_cast<int>(ReadField(r, ef::kRevertChannel));
       break;
     }
@@ -276,7 +298,8 @@ void TEmergencySystemForm::BeginCellEdit(int row, int column) {
       for (int v = 10; v <= 120; v += 10) items.emplace_back(QString::number(v) + QStringLiteral(" secs"), v);
       current = static_cast<int>(ReadField(r, ef::kHotMicDuration));
       break;
-    default: return;
+    default:
+      return;
   }
   list_->BeginChoiceEdit(row, column, items, current);
 }
@@ -287,13 +310,26 @@ void TEmergencySystemForm::OnChoice(int row, int column, int value) {
   if (!r) return;
   const FieldDef* field = nullptr;
   switch (column) {
-    case kAlarmType: field = &ef::kAlarmType; break;
-    case kAlarmMode: field = &ef::kAlarmMode; break;
-    case kRevertChannel: field = &ef::kRevertChannel; break;
-    case kImpolite: field = &ef::kImpoliteRetries; break;
-    case kPolite: field = &ef::kPoliteRetries; break;
-    case kHotMic: field = &ef::kHotMicDuration; break;
-    default: return;
+    case kAlarmType:
+      field = &ef::kAlarmType;
+      break;
+    case kAlarmMode:
+      field = &ef::kAlarmMode;
+      break;
+    case kRevertChannel:
+      field = &ef::kRevertChannel;
+      break;
+    case kImpolite:
+      field = &ef::kImpoliteRetries;
+      break;
+    case kPolite:
+      field = &ef::kPoliteRetries;
+      break;
+    case kHotMic:
+      field = &ef::kHotMicDuration;
+      break;
+    default:
+      return;
   }
   WriteField(r, *field, static_cast<uint32_t>(value));
   model_->invalidate();

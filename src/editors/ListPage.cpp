@@ -43,7 +43,9 @@ void RecordTableModel::invalidate() {
   if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
-int RecordTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int RecordTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
 int RecordTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(headers_.size());
 }
@@ -66,7 +68,9 @@ Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
   return f;
 }
 
-QStringList RecordTableModel::mimeTypes() const { return {QString::fromLatin1(kRowsMimeType)}; }
+QStringList RecordTableModel::mimeTypes() const {
+  return {QString::fromLatin1(kRowsMimeType)};
+}
 
 QMimeData* RecordTableModel::mimeData(const QModelIndexList& indexes) const {
   std::vector<int> rows;
@@ -148,8 +152,7 @@ void RecordListView::EndNameEdit(bool commit) {
 
 bool RecordListView::BeginChoiceEdit(int row, int column, const std::vector<std::pair<QString, int>>& items,
                                      int current) {
-  if (!model() || row < 0 || row >= model()->rowCount() || column < 0 || column >= model()->columnCount())
-    return false;
+  if (!model() || row < 0 || row >= model()->rowCount() || column < 0 || column >= model()->columnCount()) return false;
   if (nameEditOpen()) EndNameEdit(true);
   if (choiceEditOpen()) EndChoiceEdit(true);
   if (!chooser_) {
@@ -251,7 +254,8 @@ void RecordListView::keyPressEvent(QKeyEvent* event) {
       emit deleteRequested();
       event->accept();
       return;
-    default: break;
+    default:
+      break;
   }
   QTableView::keyPressEvent(event);
 }
@@ -365,7 +369,9 @@ void RecordListView::selectionChanged(const QItemSelection& selected, const QIte
 // ---------------------------------------------------------------- selection helpers
 
 namespace {
-void Repaint(QAbstractItemView* view) { view->viewport()->update(); }
+void Repaint(QAbstractItemView* view) {
+  view->viewport()->update();
+}
 }  // namespace
 
 void SelectAllItems(QAbstractItemView* view) {
@@ -464,7 +470,9 @@ PageTicker::PageTicker(QObject* parent) : QObject(parent) {
   connect(&timer_, &QTimer::timeout, this, &PageTicker::tick);
 }
 
-void PageTicker::addClient(std::function<bool()> on_tick) { clients_.push_back(std::move(on_tick)); }
+void PageTicker::addClient(std::function<bool()> on_tick) {
+  clients_.push_back(std::move(on_tick));
+}
 
 void PageTicker::wake() {
   if (!timer_.isActive()) timer_.start();
@@ -499,7 +507,9 @@ MoveRepeater::MoveRepeater(QAbstractButton* button, PageTicker* ticker, int dist
   ticker_->addClient([this] { return onTick(); });
 }
 
-int MoveRepeater::distanceNow() const { return (Modifiers()() & Qt::ShiftModifier) ? shift_distance_ : distance_; }
+int MoveRepeater::distanceNow() const {
+  return (Modifiers()() & Qt::ShiftModifier) ? shift_distance_ : distance_;
+}
 
 bool MoveRepeater::onTick() {
   if (counter_ < 0) return false;
@@ -548,7 +558,8 @@ void DeferredRefresh::post(bool rebuild, int scroll_to) {
   if (scroll_to >= 0) scroll_to_ = scroll_to;
   if (pending_) return;
   pending_ = true;
-  QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { flush(); }, Qt::QueuedConnection);
 }
 
 void DeferredRefresh::flush() {

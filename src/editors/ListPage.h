@@ -177,7 +177,8 @@ class FittingComboBox : public QComboBox {
 // "<title>  used n of max " plus "<selected_prefix>k selected " when something is selected;
 // without a codeplug "<title> .. up to max<empty_tail>" (the group page ends that with ". ").
 QString ListTitle(const QString& title, bool loaded, int used, int max, int selected,
-                  const QString& empty_tail = QStringLiteral(" "), const QString& selected_prefix = QStringLiteral(" "));
+                  const QString& empty_tail = QStringLiteral(" "),
+                  const QString& selected_prefix = QStringLiteral(" "));
 
 // ---------------------------------------------------------------- timer, repeat, refresh
 

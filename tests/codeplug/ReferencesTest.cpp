@@ -24,9 +24,7 @@ struct RefFixture {
     EXPECT_NE(h, nullptr) << name;
     return *h;
   }
-  void SetMembers(const char* holder, int record, std::vector<uint16_t> m) {
-    WriteMembers(s, H(holder), record, m);
-  }
+  void SetMembers(const char* holder, int record, std::vector<uint16_t> m) { WriteMembers(s, H(holder), record, m); }
   std::vector<uint16_t> Members(const char* holder, int record, size_t n) {
     auto m = ReadMembers(s, H(holder), record);
     m.resize(n);
@@ -38,10 +36,18 @@ struct RefFixture {
 };
 
 constexpr size_t kEmergency = 0x5C95;
-size_t SystemRecord(int n) { return kEmergency + 16 + 40 * (n - 1); }
-size_t ScanList(int n) { return 0x18A85 + 104 * (n - 1); }
-size_t Dtmf(int e) { return 0x304E5 + 24 * e; }
-size_t Gps(int g) { return 0x3EE65 + 16 * g; }
+size_t SystemRecord(int n) {
+  return kEmergency + 16 + 40 * (n - 1);
+}
+size_t ScanList(int n) {
+  return 0x18A85 + 104 * (n - 1);
+}
+size_t Dtmf(int e) {
+  return 0x304E5 + 24 * e;
+}
+size_t Gps(int g) {
+  return 0x3EE65 + 16 * g;
+}
 
 TEST(References, MoveShiftsTheNumbersBetween) {
   RefFixture f(kMD390);
@@ -116,8 +122,8 @@ TEST(References, DeleteRemovesAndRenumbersEverywhere) {
   EXPECT_EQ(f.U16(SystemRecord(1) + 36), 0);
   EXPECT_EQ(f.U16(SystemRecord(2) + 36), 3);
   EXPECT_EQ(f.U16(SystemRecord(3) + 36), 0xFFFF);
-  const uint8_t dtmf_blank[24] = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                  0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+  const uint8_t dtmf_blank[24] = {0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                  0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,    0,    0,    0xFF, 0xFF};
   EXPECT_EQ(std::memcmp(f.s.image.data() + Dtmf(1), dtmf_blank, 24), 0);
   const uint8_t gps_blank[16] = {0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(std::memcmp(f.s.image.data() + Gps(5), gps_blank, 16), 0);
@@ -186,10 +192,8 @@ TEST(RecordOrder, MovePlans) {
     int limited;
     std::vector<int> order;
   } cases[] = {
-      {5, {2}, 10, 2, {2, 0, 1, 3, 4}},
-      {5, {1, 2}, 1, 1, {1, 2, 0, 3, 4}},
-      {5, {1, 3}, -10, -1, {0, 2, 1, 4, 3}},
-      {5, {4}, -1, 0, {0, 1, 2, 3, 4}},
+      {5, {2}, 10, 2, {2, 0, 1, 3, 4}},          {5, {1, 2}, 1, 1, {1, 2, 0, 3, 4}},
+      {5, {1, 3}, -10, -1, {0, 2, 1, 4, 3}},     {5, {4}, -1, 0, {0, 1, 2, 3, 4}},
       {7, {5, 6}, 10, 5, {5, 6, 0, 1, 2, 3, 4}},
   };
   for (const Case& c : cases) {

@@ -86,11 +86,11 @@ TEST(ChannelsPage, OddRecordsDisplayWithoutBeingChanged) {
   WriteField(t.ch(0), cf::kMode, 0);
   WriteField(t.ch(1), cf::kMode, 3);
   WriteField(t.ch(2), cf::kBandwidth, 1);
-  std::memset(t.ch(3) + 16, 0xFF, 8);          // erased frequencies
-  WriteField(t.ch(4), cf::kRxTone, 0x1234);    // not in the tone table
-  WriteField(t.ch(4), cf::kScanList, 200);     // beyond the lists in use
-  WriteField(t.ch(4), cf::kContact, 60000);    // beyond the block
-  WriteField(t.ch(5), cf::kTxPowerLevel, 1);   // no track bar position
+  std::memset(t.ch(3) + 16, 0xFF, 8);         // erased frequencies
+  WriteField(t.ch(4), cf::kRxTone, 0x1234);   // not in the tone table
+  WriteField(t.ch(4), cf::kScanList, 200);    // beyond the lists in use
+  WriteField(t.ch(4), cf::kContact, 60000);   // beyond the block
+  WriteField(t.ch(5), cf::kTxPowerLevel, 1);  // no track bar position
   WriteField(t.ch(5), cf::kRxRelFreq, 3);
   WriteField(t.ch(5), cf::kAdmitCriteria, 2);
   WriteField(t.ch(5), cf::kMode, 2);

@@ -16,7 +16,9 @@
 #include "support/TestSupport.h"
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
 
 namespace varnholt::test {
 
@@ -34,7 +36,9 @@ struct GuiFixture {
   void Real(const std::string& name) { LoadReal(common, name, common.selected_slot); }
 };
 
-inline void Settle() { QApplication::processEvents(); }
+inline void Settle() {
+  QApplication::processEvents();
+}
 
 // Shows a page at a size where lists have room, as the main window's tab would.
 template <typename Page>

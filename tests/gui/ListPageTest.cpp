@@ -16,7 +16,9 @@ struct Pair {
   RecordListView* available;
   RecordListView* members;
   Pair() {
-    auto cell = [](int row, int col) { return col == 0 ? QString::number(row + 1) : QStringLiteral("Item %1").arg(row); };
+    auto cell = [](int row, int col) {
+      return col == 0 ? QString::number(row + 1) : QStringLiteral("Item %1").arg(row);
+    };
     available_model = new RecordTableModel({"No.", "Name"}, cell, &root);
     member_model = new RecordTableModel({"No.", "Name"}, cell, &root);
     available = new RecordListView(&root);
