@@ -38,7 +38,8 @@ void FillFullUv(CCommon& common) {
   for (int g = 0; g < 250; ++g) {
     InitGroupRecord(s, g, Utf8ToUtf16("Group " + std::to_string(g + 1)));
     uint8_t* rec = RxGroupRecord(s, g);
-    for (int m = 0; m < 32; ++m) WriteU16(rec + kRxGroupMembersOffset + 2 * m, static_cast<uint16_t>(1 + (g * 32 + m) % 10000));
+    for (int m = 0; m < 32; ++m)
+      WriteU16(rec + kRxGroupMembersOffset + 2 * m, static_cast<uint16_t>(1 + (g * 32 + m) % 10000));
     InitZoneRecord(s, g, Utf8ToUtf16("Zone " + std::to_string(g + 1)));
     InitScanListRecord(s, g, Utf8ToUtf16("Scan " + std::to_string(g + 1)));
   }

@@ -13,7 +13,9 @@
 namespace varnholt::cli {
 namespace {
 
-std::string Name(const uint8_t* field) { return field ? Utf16ToUtf8(ReadNameField(field)) : std::string(); }
+std::string Name(const uint8_t* field) {
+  return field ? Utf16ToUtf8(ReadNameField(field)) : std::string();
+}
 
 std::string MemberText(const std::vector<int>& members) {
   std::string t;
@@ -24,7 +26,9 @@ std::string MemberText(const std::vector<int>& members) {
   return t.empty() ? "-" : t;
 }
 
-void PrintJsonArray(const std::vector<std::string>& items) { std::printf("%s\n", JsonArray(items).c_str()); }
+void PrintJsonArray(const std::vector<std::string>& items) {
+  std::printf("%s\n", JsonArray(items).c_str());
+}
 
 int Contacts(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("contacts [--json] FILE");
@@ -62,7 +66,8 @@ int Groups(Context& ctx, const std::vector<std::string>& args) {
     std::vector<int> members = RxGroupMembers(s, i);
     std::string name = Name(RxGroupRecord(s, i));
     if (ctx.json)
-      items.push_back(JsonObject().Add("number", i + 1).Add("name", name).AddRaw("members", JsonIntArray(members)).str());
+      items.push_back(
+          JsonObject().Add("number", i + 1).Add("name", name).AddRaw("members", JsonIntArray(members)).str());
     else
       std::printf("%3d  %-16s  %s\n", i + 1, name.c_str(), MemberText(members).c_str());
   }
@@ -123,7 +128,8 @@ int ScanLists(Context& ctx, const std::vector<std::string>& args) {
       o.Add("number", i + 1).Add("name", name).AddRaw("members", JsonIntArray(members));
       o.Add("priority_channel_1", static_cast<int>(p1)).Add("priority_channel_2", static_cast<int>(p2));
       o.Add("tx_designated_channel", static_cast<int>(tx));
-      o.Add("signalling_hold_ms", static_cast<int>(hold * 25)).Add("priority_sample_ms", static_cast<int>(sample * 250));
+      o.Add("signalling_hold_ms", static_cast<int>(hold * 25))
+          .Add("priority_sample_ms", static_cast<int>(sample * 250));
       items.push_back(o.str());
     } else {
       std::printf("%3d  %-16s  %s\n", i + 1, name.c_str(), MemberText(members).c_str());

@@ -10,8 +10,8 @@
 namespace varnholt {
 
 const char* CallTypeText(uint32_t code) {
-  static const char* const kTexts[] = {"-",       "Group call", "Private call", "All call",
-                                       "Displatch call", "PC call", "Unknown", "Unknown"};
+  static const char* const kTexts[] = {"-",       "Group call", "Private call", "All call", "Displatch call",
+                                       "PC call", "Unknown",    "Unknown"};
   return kTexts[code & 7];
 }
 
@@ -49,7 +49,9 @@ int CountContacts(const c_codeplug& slot) {
   return CountUsedRecords(slot.image.data() + slot.contacts, cap, kContactRecordSize, kContactNameOffset);
 }
 
-int FindFreeContactSlot(const c_codeplug& slot) { return CountContacts(slot); }
+int FindFreeContactSlot(const c_codeplug& slot) {
+  return CountContacts(slot);
+}
 
 std::u16string ContactName(const c_codeplug& slot, int index, bool with_number) {
   const uint8_t* rec = ContactRecord(slot, index);
@@ -108,7 +110,9 @@ bool SetContactIdText(c_codeplug& slot, int index, std::string_view text) {
 }
 
 namespace {
-uint8_t* ContactBlockStart(c_codeplug& slot) { return ContactCapacity(slot) ? slot.image.data() + slot.contacts : nullptr; }
+uint8_t* ContactBlockStart(c_codeplug& slot) {
+  return ContactCapacity(slot) ? slot.image.data() + slot.contacts : nullptr;
+}
 }  // namespace
 
 int AddContact(c_codeplug& slot, int position, const uint8_t* source) {
@@ -151,8 +155,7 @@ int DeleteContact(c_codeplug& slot, int number, Prompter* ask) {
   ShiftRecordsForDelete(block, kContactRecordSize, cap, number - 1);
   MakeContactRecord(ContactRecord(slot, cap - 1), u"");
   bool any_used = false;
-  for (int i = 0; i < cap - 1 && !any_used; ++i)
-    any_used = IsRecordUsed(ContactRecord(slot, i) + kContactNameOffset);
+  for (int i = 0; i < cap - 1 && !any_used; ++i) any_used = IsRecordUsed(ContactRecord(slot, i) + kContactNameOffset);
   if (!any_used) MakeContactRecord(ContactRecord(slot, 0), u"Contact 1");
   return 0;
 }
@@ -161,8 +164,8 @@ int MoveContact(c_codeplug& slot, int index, int places) {
   int cap = ContactCapacity(slot);
   if (index < 0 || index >= cap) return -1;
   const int one[] = {index};
-  MovePlan plan = MoveRecordsInBlocks(slot, RefTarget::Contact, {{ContactBlockStart(slot), kContactRecordSize}}, cap,
-                                      one, places);
+  MovePlan plan =
+      MoveRecordsInBlocks(slot, RefTarget::Contact, {{ContactBlockStart(slot), kContactRecordSize}}, cap, one, places);
   return plan.selected.empty() ? index + 1 : plan.selected.front() + 1;
 }
 

@@ -73,8 +73,8 @@ void NormaliseNames(CCommon& common, int slot_index) {
 
   NormaliseList({s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); }, 0,
                  kTextMessageUnits, [&](int i) { SetTextMessage(s, i + 1, u""); }});
-  NormaliseList({s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); },
-                 0, kNameUnits, [&](int i) { MakeEmergencySystem(s, i, u""); }});
+  NormaliseList({s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); }, 0,
+                 kNameUnits, [&](int i) { MakeEmergencySystem(s, i, u""); }});
   NormaliseList({ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactNameOffset, kNameUnits,
                  [&](int i) { MakeContactRecord(ContactRecord(s, i), u""); }});
   NormaliseList({RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, 0, kNameUnits,

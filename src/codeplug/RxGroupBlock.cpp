@@ -41,7 +41,9 @@ void InitGroupRecord(c_codeplug& slot, int index, std::u16string_view name) {
 }
 
 namespace {
-uint8_t* GroupBlockStart(c_codeplug& slot) { return RxGroupCapacity(slot) ? slot.image.data() + slot.rx_groups : nullptr; }
+uint8_t* GroupBlockStart(c_codeplug& slot) {
+  return RxGroupCapacity(slot) ? slot.image.data() + slot.rx_groups : nullptr;
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ std::vector<int> RxGroupAvailableContacts(const c_codeplug& slot, int index) {
   return out;
 }
 
-const ReferenceHolder& RxGroupMemberHolder() { return *HolderByName("receive group list members"); }
+const ReferenceHolder& RxGroupMemberHolder() {
+  return *HolderByName("receive group list members");
+}
 
 MovePlan MoveSelectedGroupLists(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
   return MoveRecordsInBlocks(slot, RefTarget::RxGroup, {{GroupBlockStart(slot), kRxGroupRecordSize}},
@@ -114,8 +118,8 @@ int MoveGroupList(c_codeplug& slot, int from, int distance) {
   int cap = RxGroupCapacity(slot);
   if (from < 0 || from >= cap) return -1;
   const int one[] = {from};
-  MovePlan plan = MoveRecordsInBlocks(slot, RefTarget::RxGroup, {{GroupBlockStart(slot), kRxGroupRecordSize}}, cap,
-                                      one, distance);
+  MovePlan plan =
+      MoveRecordsInBlocks(slot, RefTarget::RxGroup, {{GroupBlockStart(slot), kRxGroupRecordSize}}, cap, one, distance);
   return plan.selected.empty() ? from : plan.selected.front();
 }
 

@@ -44,10 +44,14 @@ void InitScanListRecord(c_codeplug& slot, int index, std::u16string_view name) {
 }
 
 namespace {
-uint8_t* ScanBlockStart(c_codeplug& slot) { return ScanListCapacity(slot) ? slot.image.data() + slot.scan_lists : nullptr; }
+uint8_t* ScanBlockStart(c_codeplug& slot) {
+  return ScanListCapacity(slot) ? slot.image.data() + slot.scan_lists : nullptr;
+}
 }  // namespace
 
-const ReferenceHolder& ScanListMemberHolder() { return *HolderByName("scan list members"); }
+const ReferenceHolder& ScanListMemberHolder() {
+  return *HolderByName("scan list members");
+}
 
 std::vector<int> ScanListMembers(const c_codeplug& slot, int index) {
   if (!ScanListRecord(slot, index)) return {};
@@ -108,8 +112,8 @@ int MoveScanList(c_codeplug& slot, int from, int distance) {
   int cap = ScanListCapacity(slot);
   if (from < 0 || from >= cap) return -1;
   const int one[] = {from};
-  MovePlan plan = MoveRecordsInBlocks(slot, RefTarget::ScanList, {{ScanBlockStart(slot), kScanListRecordSize}}, cap,
-                                      one, distance);
+  MovePlan plan =
+      MoveRecordsInBlocks(slot, RefTarget::ScanList, {{ScanBlockStart(slot), kScanListRecordSize}}, cap, one, distance);
   return plan.selected.empty() ? from : plan.selected.front();
 }
 

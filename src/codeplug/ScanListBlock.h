@@ -21,22 +21,22 @@ inline constexpr size_t kScanListMembersOffset = 42;
 inline constexpr int kScanListMemberCapacity = 31;
 
 // Priority channel values with their own meaning.
-inline constexpr uint16_t kScanSelected = 0;      // "Selected"
-inline constexpr uint16_t kScanNone = 0xFFFF;     // "None" (priority), "Last Active Channel" (transmit)
+inline constexpr uint16_t kScanSelected = 0;   // "Selected"
+inline constexpr uint16_t kScanNone = 0xFFFF;  // "None" (priority), "Last Active Channel" (transmit)
 
 namespace scan_list_fields {
 inline constexpr FieldDef kPriority1{"priority_channel_1", 32, 0, 16, ""};
 inline constexpr FieldDef kPriority2{"priority_channel_2", 34, 0, 16, ""};
 inline constexpr FieldDef kTxChannel{"tx_designated_channel", 36, 0, 16, ""};
 inline constexpr FieldDef kByte38{"byte_38", 38, 0, 8, ""};
-inline constexpr FieldDef kHoldTime{"signalling_hold_time", 39, 0, 8, ""};   // n x 25 ms
+inline constexpr FieldDef kHoldTime{"signalling_hold_time", 39, 0, 8, ""};    // n x 25 ms
 inline constexpr FieldDef kSampleTime{"priority_sample_time", 40, 0, 8, ""};  // n x 250 ms
 inline constexpr FieldDef kByte41{"byte_41", 41, 0, 8, ""};
 }  // namespace scan_list_fields
-inline constexpr FieldDef kScanListFields[] = {
-    scan_list_fields::kPriority1, scan_list_fields::kPriority2, scan_list_fields::kTxChannel,
-    scan_list_fields::kByte38,    scan_list_fields::kHoldTime,  scan_list_fields::kSampleTime,
-    scan_list_fields::kByte41};
+inline constexpr FieldDef kScanListFields[] = {scan_list_fields::kPriority1, scan_list_fields::kPriority2,
+                                               scan_list_fields::kTxChannel, scan_list_fields::kByte38,
+                                               scan_list_fields::kHoldTime,  scan_list_fields::kSampleTime,
+                                               scan_list_fields::kByte41};
 
 // Selector ranges of the timings.
 inline constexpr int kHoldTimeMin = 2, kHoldTimeMax = 255;

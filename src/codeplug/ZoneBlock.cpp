@@ -48,7 +48,9 @@ int CountZones(const c_codeplug& slot) {
   return cap ? CountUsedRecords(slot.image.data() + slot.zones, cap, kZoneRecordSize, 0) : 0;
 }
 
-bool HasBankB(const c_codeplug& slot) { return ZoneCapacity(slot) > 0 && slot.zone_extensions != 0; }
+bool HasBankB(const c_codeplug& slot) {
+  return ZoneCapacity(slot) > 0 && slot.zone_extensions != 0;
+}
 
 int ZoneBankCapacity(const c_codeplug& slot, ZoneBank bank) {
   if (ZoneCapacity(slot) == 0) return 0;
@@ -82,7 +84,9 @@ void InitZoneRecord(c_codeplug& slot, int index, std::u16string_view name) {
 }
 
 namespace {
-uint8_t* ZoneBlockStart(c_codeplug& slot) { return ZoneCapacity(slot) ? slot.image.data() + slot.zones : nullptr; }
+uint8_t* ZoneBlockStart(c_codeplug& slot) {
+  return ZoneCapacity(slot) ? slot.image.data() + slot.zones : nullptr;
+}
 uint8_t* ZoneExtensionStart(c_codeplug& slot) {
   return ZoneCapacity(slot) && slot.zone_extensions ? slot.image.data() + slot.zone_extensions : nullptr;
 }
@@ -128,8 +132,8 @@ int MoveZone(c_codeplug& slot, int from, int distance) {
   if (from < 0 || from >= cap) return -1;
   const int one[] = {from};
   MovePlan plan = MoveRecordsInBlocks(
-      slot, std::nullopt,
-      {{ZoneBlockStart(slot), kZoneRecordSize}, {ZoneExtensionStart(slot), kZoneExtensionSize}}, cap, one, distance);
+      slot, std::nullopt, {{ZoneBlockStart(slot), kZoneRecordSize}, {ZoneExtensionStart(slot), kZoneExtensionSize}},
+      cap, one, distance);
   return plan.selected.empty() ? from : plan.selected.front();
 }
 

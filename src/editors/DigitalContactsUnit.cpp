@@ -46,8 +46,9 @@ TDigitalContactsForm::TDigitalContactsForm(AppContext& ctx, QWidget* parent) : E
   top->addWidget(search_);
   lv->addLayout(top);
 
-  model_ = new RecordTableModel({QString(), tr("No."), tr("Name"), tr("DMR ID"), tr("Type"), tr("Rx Tone")},
-                                [this](int row, int column) { return CellText(row, column); }, this);
+  model_ = new RecordTableModel(
+      {QString(), tr("No."), tr("Name"), tr("DMR ID"), tr("Type"), tr("Rx Tone")},
+      [this](int row, int column) { return CellText(row, column); }, this);
   list_ = new RecordListView(left);
   list_->setModel(model_);
   list_->verticalHeader()->hide();
@@ -176,11 +177,16 @@ QString TDigitalContactsForm::CellText(int row, int column) const {
   c_codeplug* s = slot();
   if (!s || !ContactRecord(*s, row)) return {};
   switch (column) {
-    case kNumberColumn: return QString::number(row + 1);
-    case kNameColumn: return QString::fromStdU16String(ContactName(*s, row, true));
-    case kIdColumn: return QString::number(ContactId(*s, row));
-    case kTypeColumn: return QString::fromUtf8(CallTypeText(ContactCallType(*s, row)));
-    case kRxToneColumn: return ContactRxTone(*s, row) ? tr("Yes") : QString();
+    case kNumberColumn:
+      return QString::number(row + 1);
+    case kNameColumn:
+      return QString::fromStdU16String(ContactName(*s, row, true));
+    case kIdColumn:
+      return QString::number(ContactId(*s, row));
+    case kTypeColumn:
+      return QString::fromUtf8(CallTypeText(ContactCallType(*s, row)));
+    case kRxToneColumn:
+      return ContactRxTone(*s, row) ? tr("Yes") : QString();
   }
   return {};
 }

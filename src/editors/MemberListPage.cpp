@@ -13,10 +13,14 @@ namespace varnholt {
 
 QString ChannelModeText(uint32_t mode, const QString& unknown_prefix) {
   switch (mode) {
-    case 0: return QStringLiteral("Auto");
-    case 1: return QStringLiteral("Analogue");
-    case 2: return QStringLiteral("Digital");
-    default: return unknown_prefix + QString::number(mode);
+    case 0:
+      return QStringLiteral("Auto");
+    case 1:
+      return QStringLiteral("Analogue");
+    case 2:
+      return QStringLiteral("Digital");
+    default:
+      return unknown_prefix + QString::number(mode);
   }
 }
 
@@ -102,8 +106,8 @@ void MemberListPage::BuildPage(QWidget* extra) {
     auto* av = new QVBoxLayout();
     av->addWidget(new QLabel(texts_.available_title, bank.panel));
     bank.available_model = new RecordTableModel(
-        {tr("No."), tr("Name"), tr("ID")},
-        [this, b](int r, int column) { return MemberText(b, r, column, false); }, this);
+        {tr("No."), tr("Name"), tr("ID")}, [this, b](int r, int column) { return MemberText(b, r, column, false); },
+        this);
     bank.available = new RecordListView(bank.panel);
     SetUpView(bank.available, bank.available_model);
     bank.available_model->setDragEnabled(true);
@@ -122,8 +126,8 @@ void MemberListPage::BuildPage(QWidget* extra) {
     bank.title = new QLabel(bank.panel);
     mv->addWidget(bank.title);
     bank.member_model = new RecordTableModel(
-        {tr("No."), tr("Name"), tr("ID")},
-        [this, b](int r, int column) { return MemberText(b, r, column, true); }, this);
+        {tr("No."), tr("Name"), tr("ID")}, [this, b](int r, int column) { return MemberText(b, r, column, true); },
+        this);
     bank.members = new RecordListView(bank.panel);
     SetUpView(bank.members, bank.member_model);
     bank.member_model->setDragEnabled(true);
@@ -152,12 +156,10 @@ void MemberListPage::BuildPage(QWidget* extra) {
             [this, b](RecordListView* source, const std::vector<int>& rows) {
               if (source == banks_[b].members) RemoveMemberRows(b, rows);
             });
-    connect(bank.available, &QAbstractItemView::doubleClicked, this, [this, b](const QModelIndex&) {
-      AddSelectedToMembers(b);
-    });
-    connect(bank.members, &QAbstractItemView::doubleClicked, this, [this, b](const QModelIndex&) {
-      RemoveSelectedMembers(b);
-    });
+    connect(bank.available, &QAbstractItemView::doubleClicked, this,
+            [this, b](const QModelIndex&) { AddSelectedToMembers(b); });
+    connect(bank.members, &QAbstractItemView::doubleClicked, this,
+            [this, b](const QModelIndex&) { RemoveSelectedMembers(b); });
     connect(bank.add, &QPushButton::clicked, this, [this, b] { AddSelectedToMembers(b); });
     connect(bank.remove, &QPushButton::clicked, this, [this, b] { RemoveSelectedMembers(b); });
     connect(bank.members, &RecordListView::moveRequested, this, [this, b](int d) { MoveSelectedMembers(b, d); });
@@ -215,9 +217,12 @@ QString MemberListPage::MemberText(int bank, int row, int column, bool member) c
   if (!s || row < 0 || row >= static_cast<int>(numbers.size())) return {};
   int number = numbers[row];
   switch (column) {
-    case 0: return QString::number(number);
-    case 1: return TargetName(*s, number);
-    case 2: return TargetId(*s, number);
+    case 0:
+      return QString::number(number);
+    case 1:
+      return TargetName(*s, number);
+    case 2:
+      return TargetId(*s, number);
   }
   return {};
 }
@@ -252,8 +257,8 @@ void MemberListPage::OnRefresh(bool rebuild, int scroll_to) {
   if (scroll_to > 0) ScrollToItem(records_, scroll_to);
   std::vector<int> sel = selectedRecords();
   int cap = s ? RecordCapacity(*s) : texts_.max_without_codeplug;
-  title_->setText(ListTitle(texts_.record_title, s != nullptr, listLength(), cap, static_cast<int>(sel.size()),
-                            texts_.empty_tail));
+  title_->setText(
+      ListTitle(texts_.record_title, s != nullptr, listLength(), cap, static_cast<int>(sel.size()), texts_.empty_tail));
   int record = s && sel.size() == 1 ? sel[0] : -1;
   int banks = s ? BankCount(*s) : 1;
   for (int b = 0; b < max_banks_; ++b) {
@@ -397,9 +402,13 @@ void MemberListPage::MoveSelectedRecords(int distance) {
   refresh_->post(false);
 }
 
-void MemberListPage::AddSelectedToMembers(int b) { AddAvailableRows(b, SelectedRows(banks_[b].available)); }
+void MemberListPage::AddSelectedToMembers(int b) {
+  AddAvailableRows(b, SelectedRows(banks_[b].available));
+}
 
-void MemberListPage::RemoveSelectedMembers(int b) { RemoveMemberRows(b, SelectedRows(banks_[b].members)); }
+void MemberListPage::RemoveSelectedMembers(int b) {
+  RemoveMemberRows(b, SelectedRows(banks_[b].members));
+}
 
 void MemberListPage::AddAvailableRows(int b, const std::vector<int>& rows) {
   c_codeplug* s = slot();

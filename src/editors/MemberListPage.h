@@ -80,7 +80,10 @@ class MemberListPage : public EditorPage {
   virtual int DeleteBlockRecord(c_codeplug& s, int number, Prompter* ask) = 0;
   virtual MovePlan MoveBlockRecords(c_codeplug& s, int items, std::span<const int> selected, int distance) = 0;
   // Banks of the slot's model (1, or 2 for zones with an extension block).
-  virtual int BankCount(const c_codeplug& s) const { (void)s; return 1; }
+  virtual int BankCount(const c_codeplug& s) const {
+    (void)s;
+    return 1;
+  }
   virtual const ReferenceHolder& BankHolder(int bank) const = 0;
   virtual int BankCapacity(const c_codeplug& s, int bank) const = 0;
   virtual std::vector<int> Available(const c_codeplug& s, int record, int bank) const = 0;
@@ -88,7 +91,10 @@ class MemberListPage : public EditorPage {
   virtual QString TargetName(const c_codeplug& s, int number) const = 0;
   virtual QString TargetId(const c_codeplug& s, int number) const = 0;
   // After the lists were refreshed (selectors that follow the selection).
-  virtual void SelectionShown(c_codeplug* s, const std::vector<int>& selected) { (void)s; (void)selected; }
+  virtual void SelectionShown(c_codeplug* s, const std::vector<int>& selected) {
+    (void)s;
+    (void)selected;
+  }
   virtual void SlotReloaded(c_codeplug* s) { (void)s; }
   // Copy and Paste of whole records.
   virtual QString TransferNotice() const;

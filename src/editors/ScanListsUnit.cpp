@@ -19,8 +19,14 @@ void ShowValue(QComboBox* box, int value) {
 
 TScanListsForm::TScanListsForm(AppContext& ctx, QWidget* parent)
     : MemberListPage(ctx,
-                     Texts{tr("Scan Lists"), QStringLiteral(" "), tr("Channel Members"), tr("Available Channels"), {},
-                           NameFilter::NoHighOrQuotes, 250, 31},
+                     Texts{tr("Scan Lists"),
+                           QStringLiteral(" "),
+                           tr("Channel Members"),
+                           tr("Available Channels"),
+                           {},
+                           NameFilter::NoHighOrQuotes,
+                           250,
+                           31},
                      1, parent) {
   auto* extra = new QWidget(this);
   auto* form = new QFormLayout(extra);
@@ -41,8 +47,10 @@ TScanListsForm::TScanListsForm(AppContext& ctx, QWidget* parent)
   form->addRow(tr("Signalling Hold Time "), hold_);
   form->addRow(tr("Priority Sample Time "), sample_);
   // `activated` comes only from the user, so showing a list never writes.
-  connect(priority1_, &QComboBox::activated, this, [this] { WriteChoice(priority1_, scan_list_fields::kPriority1, true); });
-  connect(priority2_, &QComboBox::activated, this, [this] { WriteChoice(priority2_, scan_list_fields::kPriority2, true); });
+  connect(priority1_, &QComboBox::activated, this,
+          [this] { WriteChoice(priority1_, scan_list_fields::kPriority1, true); });
+  connect(priority2_, &QComboBox::activated, this,
+          [this] { WriteChoice(priority2_, scan_list_fields::kPriority2, true); });
   connect(tx_channel_, &QComboBox::activated, this,
           [this] { WriteChoice(tx_channel_, scan_list_fields::kTxChannel, false); });
   connect(hold_, &QComboBox::activated, this, [this] { WriteChoice(hold_, scan_list_fields::kHoldTime, false); });
@@ -55,7 +63,9 @@ void TScanListsForm::RefreshPage() {
   MemberListPage::RefreshPage();
 }
 
-void TScanListsForm::SlotReloaded(c_codeplug* s) { RebuildTxChannelBox(s); }
+void TScanListsForm::SlotReloaded(c_codeplug* s) {
+  RebuildTxChannelBox(s);
+}
 
 void TScanListsForm::RebuildTxChannelBox(c_codeplug* s) {
   QSignalBlocker block(tx_channel_);
@@ -105,20 +115,30 @@ void TScanListsForm::WriteChoice(QComboBox* box, const FieldDef& field, bool onl
   for (int index : sel) SetScanListField(*s, index, field, static_cast<uint32_t>(v.toInt()));
 }
 
-int TScanListsForm::RecordCapacity(const c_codeplug& s) const { return ScanListCapacity(s); }
-int TScanListsForm::RecordCount(const c_codeplug& s) const { return CountScanLists(s); }
+int TScanListsForm::RecordCapacity(const c_codeplug& s) const {
+  return ScanListCapacity(s);
+}
+int TScanListsForm::RecordCount(const c_codeplug& s) const {
+  return CountScanLists(s);
+}
 const uint8_t* TScanListsForm::RecordNameField(const c_codeplug& s, int index) const {
   return ScanListRecord(s, index);
 }
-uint8_t* TScanListsForm::RecordNameField(c_codeplug& s, int index) { return ScanListRecord(s, index); }
-int TScanListsForm::InsertBlockRecord(c_codeplug& s, int index) { return InsertScanList(s, index); }
+uint8_t* TScanListsForm::RecordNameField(c_codeplug& s, int index) {
+  return ScanListRecord(s, index);
+}
+int TScanListsForm::InsertBlockRecord(c_codeplug& s, int index) {
+  return InsertScanList(s, index);
+}
 int TScanListsForm::DeleteBlockRecord(c_codeplug& s, int number, Prompter* ask) {
   return DeleteScanList(s, number, ask);
 }
 MovePlan TScanListsForm::MoveBlockRecords(c_codeplug& s, int items, std::span<const int> selected, int distance) {
   return MoveSelectedScanLists(s, items, selected, distance);
 }
-const ReferenceHolder& TScanListsForm::BankHolder(int) const { return ScanListMemberHolder(); }
+const ReferenceHolder& TScanListsForm::BankHolder(int) const {
+  return ScanListMemberHolder();
+}
 int TScanListsForm::BankCapacity(const c_codeplug& s, int) const {
   return ScanListCapacity(s) ? kScanListMemberCapacity : 0;
 }

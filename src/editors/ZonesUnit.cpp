@@ -9,8 +9,14 @@ namespace varnholt {
 
 TZonesForm::TZonesForm(AppContext& ctx, QWidget* parent)
     : MemberListPage(ctx,
-                     Texts{tr("Zones"), QStringLiteral(" "), tr("Channel Members"), tr("Available Channels "),
-                           {tr("Bank A"), tr("Bank B")}, NameFilter::NoHighOrQuotes, 250, 64},
+                     Texts{tr("Zones"),
+                           QStringLiteral(" "),
+                           tr("Channel Members"),
+                           tr("Available Channels "),
+                           {tr("Bank A"), tr("Bank B")},
+                           NameFilter::NoHighOrQuotes,
+                           250,
+                           64},
                      2, parent) {
   auto* extra = new QWidget(this);
   auto* row = new QHBoxLayout(extra);
@@ -40,16 +46,30 @@ void TZonesForm::SelectionShown(c_codeplug* s, const std::vector<int>& selected)
   copy_bank_->setEnabled(bank_b && selected.size() == 1);
 }
 
-int TZonesForm::RecordCapacity(const c_codeplug& s) const { return ZoneCapacity(s); }
-int TZonesForm::RecordCount(const c_codeplug& s) const { return CountZones(s); }
-const uint8_t* TZonesForm::RecordNameField(const c_codeplug& s, int index) const { return ZoneRecord(s, index); }
-uint8_t* TZonesForm::RecordNameField(c_codeplug& s, int index) { return ZoneRecord(s, index); }
-int TZonesForm::InsertBlockRecord(c_codeplug& s, int index) { return InsertZone(s, index); }
-int TZonesForm::DeleteBlockRecord(c_codeplug& s, int number, Prompter*) { return DeleteZone(s, number); }
+int TZonesForm::RecordCapacity(const c_codeplug& s) const {
+  return ZoneCapacity(s);
+}
+int TZonesForm::RecordCount(const c_codeplug& s) const {
+  return CountZones(s);
+}
+const uint8_t* TZonesForm::RecordNameField(const c_codeplug& s, int index) const {
+  return ZoneRecord(s, index);
+}
+uint8_t* TZonesForm::RecordNameField(c_codeplug& s, int index) {
+  return ZoneRecord(s, index);
+}
+int TZonesForm::InsertBlockRecord(c_codeplug& s, int index) {
+  return InsertZone(s, index);
+}
+int TZonesForm::DeleteBlockRecord(c_codeplug& s, int number, Prompter*) {
+  return DeleteZone(s, number);
+}
 MovePlan TZonesForm::MoveBlockRecords(c_codeplug& s, int items, std::span<const int> selected, int distance) {
   return MoveSelectedZones(s, items, selected, distance);
 }
-int TZonesForm::BankCount(const c_codeplug& s) const { return HasBankB(s) ? 2 : 1; }
+int TZonesForm::BankCount(const c_codeplug& s) const {
+  return HasBankB(s) ? 2 : 1;
+}
 const ReferenceHolder& TZonesForm::BankHolder(int bank) const {
   return ZoneBankHolder(bank == 0 ? ZoneBank::A : ZoneBank::B);
 }

@@ -23,7 +23,9 @@ std::string RunListCli(const std::string& args) {
   return out;
 }
 
-unsigned U16(const uint8_t* p) { return p[0] | (p[1] << 8); }
+unsigned U16(const uint8_t* p) {
+  return p[0] | (p[1] << 8);
+}
 
 // ASCII names, as these files hold them.
 std::string RawName(const uint8_t* p) {
@@ -38,7 +40,9 @@ std::string RawName(const uint8_t* p) {
   return s;
 }
 
-bool Used(const uint8_t* name) { return U16(name) != 0 && U16(name) != 0xFFFF; }
+bool Used(const uint8_t* name) {
+  return U16(name) != 0 && U16(name) != 0xFFFF;
+}
 
 // Entries up to the first 0 or number beyond the target block, over one or two segments.
 std::string Members(std::vector<const uint8_t*> entries, unsigned limit) {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "codeplug/ContactBlock.h"
-#include "codeplug/RxGroupBlock.h"
 #include "codeplug/ListFixture.h"
+#include "codeplug/RxGroupBlock.h"
 
 namespace varnholt {
 namespace {
@@ -17,7 +17,9 @@ constexpr size_t kNumberKeys = 0x2351;
 constexpr size_t kGps = 0x3EE65;
 constexpr size_t kVfos = 0x2F125;
 
-size_t Group(const c_codeplug& s, int number) { return s.rx_groups + 96 * static_cast<size_t>(number - 1); }
+size_t Group(const c_codeplug& s, int number) {
+  return s.rx_groups + 96 * static_cast<size_t>(number - 1);
+}
 
 void SetGroupMembers(ListFixture& f, int group, std::vector<uint16_t> m) {
   f.SetName(Group(f.s(), group), "G" + std::to_string(group));
@@ -92,7 +94,7 @@ TEST(ContactDelete, EveryReferenceFollowsAndNoneNamesTheNextContact) {
   SetGroupMembers(f, 1, {3, 5, 7});
   f.SetChannelContact(1, 7);
   f.SetChannelContact(2, 5);
-  f.SetChannelContact(4, 5);  // analogue channel holding the deleted contact
+  f.SetChannelContact(4, 5);      // analogue channel holding the deleted contact
   SetOneTouch(f, 0, 0xD0, 1, 5);  // digital call to 5: cleared
   SetOneTouch(f, 1, 0xD0, 1, 8);  // digital call to 8: becomes 7
   SetOneTouch(f, 2, 0xE8, 1, 8);  // analogue: bytes 2-3 are no contact and stay
@@ -248,10 +250,10 @@ TEST(ContactMove, SelectedBlocksAreLimitedAtBothEnds) {
     std::vector<int> now_selected;
   };
   const Case cases[] = {
-      {{3, 4}, 10, 3, {0, 1}},  // up by 10 from index 3 moves by 3
+      {{3, 4}, 10, 3, {0, 1}},    // up by 10 from index 3 moves by 3
       {{3, 5}, -10, -4, {7, 9}},  // last selected 4 places above the end
-      {{0, 2}, 1, 0, {0, 2}},   // item 0 selected: nothing moves up
-      {{2, 4}, 1, 1, {1, 3}},   // spacing kept
+      {{0, 2}, 1, 0, {0, 2}},     // item 0 selected: nothing moves up
+      {{2, 4}, 1, 1, {1, 3}},     // spacing kept
   };
   for (const Case& c : cases) {
     ListFixture f(kMD390);

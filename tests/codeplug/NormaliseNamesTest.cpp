@@ -149,12 +149,9 @@ TEST(NormaliseNames, RealCodeplugsKeepEveryNamedRecord) {
       int count;
       size_t size, name_off;
       int units;
-    } blocks[] = {{s.text_messages, 50, 288, 0, 144},
-                  {s.emergency_systems + 16, 32, 40, 0, 16},
-                  {s.contacts, s.contact_count, 36, 4, 16},
-                  {s.rx_groups, s.rx_group_count, 96, 0, 16},
-                  {s.zones, s.zone_count, 64, 0, 16},
-                  {s.scan_lists, s.scan_list_count, 104, 0, 16},
+    } blocks[] = {{s.text_messages, 50, 288, 0, 144},       {s.emergency_systems + 16, 32, 40, 0, 16},
+                  {s.contacts, s.contact_count, 36, 4, 16}, {s.rx_groups, s.rx_group_count, 96, 0, 16},
+                  {s.zones, s.zone_count, 64, 0, 16},       {s.scan_lists, s.scan_list_count, 104, 0, 16},
                   {s.channels, s.channel_count, 64, 32, 16}};
     for (const Block& b : blocks) {
       EXPECT_EQ(NamedRecords(s, b.off, b.count, b.size, b.name_off, b.units),

@@ -13,7 +13,9 @@ using test::ListFixture;
 void Groups(ListFixture& f, int count) {
   for (int i = 0; i < count; ++i) InitGroupRecord(f.s(), i, Utf8ToUtf16("G" + std::to_string(i + 1)));
 }
-std::string GroupName(ListFixture& f, int index) { return f.NameAt(f.s().rx_groups + 96 * static_cast<size_t>(index)); }
+std::string GroupName(ListFixture& f, int index) {
+  return f.NameAt(f.s().rx_groups + 96 * static_cast<size_t>(index));
+}
 void SetEntries(ListFixture& f, int index, std::vector<uint16_t> m) {
   WriteMembers(f.s(), RxGroupMemberHolder(), index, m);
 }

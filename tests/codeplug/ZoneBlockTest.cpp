@@ -13,7 +13,9 @@ using test::ListFixture;
 void Zones(ListFixture& f, int count) {
   for (int i = 0; i < count; ++i) InitZoneRecord(f.s(), i, Utf8ToUtf16("Z" + std::to_string(i + 1)));
 }
-std::string ZoneName(ListFixture& f, int index) { return f.NameAt(f.s().zones + 64 * static_cast<size_t>(index)); }
+std::string ZoneName(ListFixture& f, int index) {
+  return f.NameAt(f.s().zones + 64 * static_cast<size_t>(index));
+}
 void SetBank(ListFixture& f, int index, ZoneBank bank, std::vector<uint16_t> m) {
   WriteMembers(f.s(), ZoneBankHolder(bank), index, m);
 }

@@ -20,7 +20,9 @@ using test::GuiFixture;
 using test::Settle;
 using Col = TDigitalContactsForm::Column;
 
-QString Cell(QTableView* view, int row, int column) { return view->model()->index(row, column).data().toString(); }
+QString Cell(QTableView* view, int row, int column) {
+  return view->model()->index(row, column).data().toString();
+}
 
 QAction* MenuAction(QMenu* menu, const QString& text) {
   for (QAction* a : menu->actions())

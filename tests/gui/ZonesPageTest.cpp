@@ -16,7 +16,9 @@ using test::DoubleClickCell;
 using test::GuiFixture;
 using test::Settle;
 
-QString Cell(QTableView* view, int row, int column) { return view->model()->index(row, column).data().toString(); }
+QString Cell(QTableView* view, int row, int column) {
+  return view->model()->index(row, column).data().toString();
+}
 
 struct ZonesPage : GuiFixture {
   std::unique_ptr<TZonesForm> page;
