@@ -34,9 +34,15 @@ namespace {
 
 // One-touch access entries (4 bytes): byte 0 bits 4-5 mode (1 digital), bits 0-1 call (0) or
 // text message (1); byte 1 the message number; bytes 2-3 the contact. Cleared: four zero bytes.
-bool OneTouchIsDigital(const uint8_t* entry) { return ((entry[0] >> 4) & 3) == 1; }
-bool OneTouchIsTextMessage(const uint8_t* entry) { return OneTouchIsDigital(entry) && (entry[0] & 3) == 1; }
-void ClearOneTouchEntry(uint8_t* entry) { std::memset(entry, 0, 4); }
+bool OneTouchIsDigital(const uint8_t* entry) {
+  return ((entry[0] >> 4) & 3) == 1;
+}
+bool OneTouchIsTextMessage(const uint8_t* entry) {
+  return OneTouchIsDigital(entry) && (entry[0] & 3) == 1;
+}
+void ClearOneTouchEntry(uint8_t* entry) {
+  std::memset(entry, 0, 4);
+}
 
 // Holders in the order their uses are reported in delete questions.
 constexpr ReferenceHolder kHolders[] = {
