@@ -19,6 +19,7 @@
 #include "app/TabStrip.h"
 #include "codeplug/IniFile.h"
 #include "editors/BasicUnit.h"
+#include "editors/ToggleSwitch.h"
 #include "gui/MainWindowFixture.h"
 
 namespace varnholt {
