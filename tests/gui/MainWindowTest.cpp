@@ -20,6 +20,7 @@
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/IniFile.h"
 #include "editors/BasicUnit.h"
+#include "editors/ToggleSwitch.h"
 #include "gui/MainWindowFixture.h"
 
 namespace varnholt {
