@@ -1,6 +1,5 @@
 #include "app/SettingsUnit.h"
 
-#include <QCheckBox>
 #include <QHideEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/VisualStyle.h"
+#include "editors/ToggleSwitch.h"
 
 namespace varnholt {
 
@@ -46,9 +46,9 @@ TSettingsForm::TSettingsForm(CCommon& common, QWidget* parent)
 
   auto* switches = new QGroupBox(this);
   auto* sw = new QGridLayout(switches);
-  beep_ = new QCheckBox(tr("On"), switches);
+  beep_ = new ToggleSwitch(switches, tr("On"), tr("Off"));
   beep_->setObjectName("WarningBeepToggleSwitch");
-  decimal_ = new QCheckBox(tr("Comma"), switches);
+  decimal_ = new ToggleSwitch(switches, tr("Comma"), tr("Full stop"));
   decimal_->setObjectName("DPToggleSwitch");
   sw->addWidget(new QLabel(tr("Warning beep "), switches), 0, 0);
   sw->addWidget(beep_, 0, 1);
@@ -100,13 +100,13 @@ TSettingsForm::TSettingsForm(CCommon& common, QWidget* parent)
     if (!ApplyVisualStyle(item->text())) Refresh();
     emit SettingsChanged();
   });
-  connect(beep_, &QCheckBox::toggled, this, [this](bool on) {
+  connect(beep_, &ToggleSwitch::toggled, this, [this](bool on) {
     if (refreshing_) return;
     common_.warning_beep = on;
     if (on) emit BeepRequested();
     emit SettingsChanged();
   });
-  connect(decimal_, &QCheckBox::toggled, this, [this](bool on) {
+  connect(decimal_, &ToggleSwitch::toggled, this, [this](bool on) {
     if (refreshing_) return;
     common_.decimal_sign = on ? ',' : '.';
     emit SettingsChanged();

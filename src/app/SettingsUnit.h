@@ -6,12 +6,13 @@
 
 #include "codeplug/Codeplug.h"
 
-class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace varnholt {
+
+class ToggleSwitch;
 
 class TSettingsForm : public QDialog {
   Q_OBJECT
@@ -22,8 +23,8 @@ class TSettingsForm : public QDialog {
   void ShowSettings(QWidget* owner, bool show);
 
   QListWidget* GUIStyleListBox() const { return styles_; }
-  QCheckBox* WarningBeepToggleSwitch() const { return beep_; }
-  QCheckBox* DPToggleSwitch() const { return decimal_; }
+  ToggleSwitch* WarningBeepToggleSwitch() const { return beep_; }
+  ToggleSwitch* DPToggleSwitch() const { return decimal_; }
   QLineEdit* UrlEdit(int index) const { return edits_[index]; }
   QPushButton* DefaultButton(int index) const { return defaults_[index]; }
 
@@ -41,8 +42,8 @@ class TSettingsForm : public QDialog {
 
   CCommon& common_;
   QListWidget* styles_;
-  QCheckBox* beep_;
-  QCheckBox* decimal_;
+  ToggleSwitch* beep_;
+  ToggleSwitch* decimal_;
   std::array<QLineEdit*, kUrlCount> edits_{};
   std::array<QPushButton*, kUrlCount> defaults_{};
   bool refreshing_ = false;

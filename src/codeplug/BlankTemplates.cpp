@@ -3,6 +3,13 @@
 #include <cstring>
 
 #include "codeplug/BasicInfo.h"
+#include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
+#include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/RxGroupBlock.h"
+#include "codeplug/ScanListBlock.h"
+#include "codeplug/TextMessageBlock.h"
+#include "codeplug/ZoneBlock.h"
 
 namespace varnholt {
 
@@ -57,6 +64,13 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   WriteContainerHeader(t.image);
   FillBasicInfoDefaults(t.image, id);
   // Each block adds its empty records and factory defaults here, as FillXxxDefaults(t).
+  FillEmergencySystemDefaults(t);
+  FillChannelDefaults(t);  // after the basic information: the default frequency follows band A
+  FillContactDefaults(t);
+  FillRxGroupDefaults(t);
+  FillZoneDefaults(t);
+  FillScanListDefaults(t);
+  FillTextMessageDefaults(t);
   WriteContainerSuffix(t.image);
   return std::move(t.image);
 }

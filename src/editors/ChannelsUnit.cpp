@@ -1,17 +1,969 @@
 #include "editors/ChannelsUnit.h"
 
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSplitter>
+#include <QStringListModel>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "codeplug/ChannelBlock.h"
+#include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/Encodings.h"
+#include "editors/ListPage.h"
+#include "editors/ToggleSwitch.h"
 
 namespace varnholt {
 
-TChannelsForm::TChannelsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
-  auto* layout = new QVBoxLayout(this);
-  notice_ = new QLabel(tr("Channels: this page is not available in this version yet."), this);
-  notice_->setAlignment(Qt::AlignCenter);
-  layout->addWidget(notice_);
+namespace cf = channel_fields;
+
+namespace {
+
+QString Q(const std::u16string& s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
 }
 
-void TChannelsForm::Reload() { setEnabled(slot() != nullptr); }
+// Keeps typed characters out of a frequency box unless the key filter lets them in.
+class FrequencyKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(event);
+      auto* edit = qobject_cast<QLineEdit*>(watched);
+      const QString t = k->text();
+      if (edit && !t.isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
+        std::string current = edit->text().toStdString();
+        for (QChar c : t)
+          if (!FrequencyKeyAccepted(c.unicode(), current)) return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Names of the records in use of a block, "None" first; the item index is the record number.
+QStringList ReferenceNames(const c_codeplug& s, size_t block, int count, size_t record_size, size_t name_offset) {
+  QStringList names{QStringLiteral("None")};
+  if (!block || block + static_cast<size_t>(count) * record_size > s.image.size()) return names;
+  const uint8_t* b = s.image.data() + block;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* name = b + static_cast<size_t>(i) * record_size + name_offset;
+    if (!IsRecordUsed(name)) break;
+    names << Q(ReadNameField(name));
+  }
+  return names;
+}
+
+}  // namespace
+
+TChannelsForm::TChannelsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
+  setObjectName("ChannelsForm");
+  ticker_ = new PageTicker(this);
+  refresh_ = new DeferredRefresh([this](bool rebuild, int scroll) { ShowSelectedChannels(rebuild, scroll); }, this);
+  search_delay_ = new TickDelay(ticker_, 1000, [this] { RunSearch(); });
+
+  // ---- left: the list and its buttons
+  auto* left = new QWidget(this);
+  auto* lv = new QVBoxLayout(left);
+  lv->setContentsMargins(0, 0, 0, 0);
+  title_ = new QLabel(left);
+  title_->setObjectName("TitleLabel");
+  lv->addWidget(title_);
+
+  model_ = new RecordTableModel(
+      {QString(), tr("Chan"), tr("Name")}, [this](int row, int col) { return CellText(row, col); }, this);
+  list_ = new RecordListView(left);
+  list_->setObjectName("ListView");
+  list_->setModel(model_);
+  list_->setColumnWidth(0, 1);
+  list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  list_->setColumnWidth(1, list_->fontMetrics().horizontalAdvance(QStringLiteral("*99999 ")) + 8);
+  list_->enableNameEditing(2, NameFilter::NoHighOrQuotes, 16);
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  lv->addWidget(list_, 1);
+
+  auto button = [left](const char* name, const QString& text, const QString& hint) {
+    auto* b = new QPushButton(text, left);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+  };
+  add_ = button("AddButton", tr("Add"), tr("Add a channel after the last one"));
+  insert_ = button("InsertButton", tr("Insert"), tr("Insert a channel before the selected one"));
+  delete_ = button("DeleteButton", tr("Delete"), tr("Delete the selected channels"));
+  up1_ = button("MoveUp1Button", QStringLiteral("\u25B2"), tr("Move entry up by 1 place"));
+  down1_ = button("MoveDown1Button", QStringLiteral("\u25BC"), tr("Move entry down by 1 place"));
+  up10_ = button("MoveUp10Button", QStringLiteral("\u25B2\u25B2"), tr("Move entry up by 10 places"));
+  down10_ = button("MoveDown10Button", QStringLiteral("\u25BC\u25BC"), tr("Move entry down by 10 places"));
+  auto* import = button("ImportButton", tr("Import"), tr("Import channels from a CSV file"));
+  auto* exportb = button("ExportButton", tr("Export"), tr("Export the channels to a CSV file"));
+  auto* row1 = new QHBoxLayout;
+  for (QPushButton* b : {add_, insert_, delete_}) row1->addWidget(b);
+  auto* row2 = new QHBoxLayout;
+  for (QPushButton* b : {up1_, down1_, up10_, down10_}) row2->addWidget(b);
+  auto* row3 = new QHBoxLayout;
+  row3->addWidget(import);
+  row3->addWidget(exportb);
+  search_ = new QLineEdit(left);
+  search_->setObjectName("SearchBox1");
+  search_->setToolTip(tr("Filter channel list"));
+  search_->setPlaceholderText(tr("Search"));
+  search_->setClearButtonEnabled(true);
+  QAction* search_now =
+      search_->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+  search_now->setObjectName("SearchButton");
+  row3->addWidget(search_, 1);
+  lv->addLayout(row1);
+  lv->addLayout(row2);
+  lv->addLayout(row3);
+
+  // ---- right: every field
+  editors_ = new QWidget;
+  editors_->setObjectName("Editors");
+  BuildControls(editors_);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(editors_);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+
+  auto* heading = new QLabel(tr("Channels"), this);
+  heading->setObjectName("PageTitle");
+  QFont f = heading->font();
+  f.setBold(true);
+  heading->setFont(f);
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(left);
+  splitter->addWidget(scroll);
+  splitter->setStretchFactor(1, 1);
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(heading);
+  outer->addWidget(splitter, 1);
+
+  // ---- popup menu
+  menu_ = new RecordMenu(this);
+  QAction* sel_analogue = menu_->addSelectionAction(tr("Select all analogue channels"));
+  QAction* sel_digital = menu_->addSelectionAction(tr("Select all digital channels "));
+  connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    UpdatePopupMenu();
+    menu_->menu()->popup(list_->viewport()->mapToGlobal(pos));
+  });
+  connect(menu_->copy, &QAction::triggered, this, [this] { NotAvailable("Copying channels to the clipboard"); });
+  connect(menu_->paste, &QAction::triggered, this, [this] { NotAvailable("Pasting channels from the clipboard"); });
+  connect(menu_->add, &QAction::triggered, this, [this] { AddOrInsertChannel(true); });
+  connect(menu_->insert, &QAction::triggered, this, [this] { AddOrInsertChannel(false); });
+  connect(menu_->remove, &QAction::triggered, this, &TChannelsForm::DeleteSelectedChannels);
+  connect(menu_->selectAll, &QAction::triggered, this, [this] {
+    SelectAllItems(list_);
+    refresh_->post();
+  });
+  connect(menu_->unselectAll, &QAction::triggered, this, [this] {
+    UnselectAllItems(list_);
+    refresh_->post();
+  });
+  connect(sel_analogue, &QAction::triggered, this, &TChannelsForm::SelectAllAnalogueChannels);
+  connect(sel_digital, &QAction::triggered, this, &TChannelsForm::SelectAllDigitalChannels);
+
+  // ---- list, buttons, search
+  connect(list_, &RecordListView::selectionChangedByUser, this, [this] { refresh_->post(); });
+  connect(list_, &RecordListView::moveRequested, this, &TChannelsForm::MoveSelectedChannels);
+  connect(list_, &RecordListView::deleteRequested, this, &TChannelsForm::DeleteSelectedChannels);
+  connect(list_, &RecordListView::nameCommitted, this, &TChannelsForm::OnNameCommitted);
+  connect(add_, &QPushButton::clicked, this, [this] { AddOrInsertChannel(true); });
+  connect(insert_, &QPushButton::clicked, this, [this] { AddOrInsertChannel(false); });
+  connect(delete_, &QPushButton::clicked, this, &TChannelsForm::DeleteSelectedChannels);
+  auto move = [this](int d) { MoveSelectedChannels(d); };
+  new MoveRepeater(up1_, ticker_, 1, 10, move);
+  new MoveRepeater(down1_, ticker_, -1, -10, move);
+  new MoveRepeater(up10_, ticker_, 10, 100, move);
+  new MoveRepeater(down10_, ticker_, -10, -100, move);
+  connect(import, &QPushButton::clicked, this, [this] { NotAvailable("Importing channels from a CSV file"); });
+  connect(exportb, &QPushButton::clicked, this, [this] { NotAvailable("Exporting channels to a CSV file"); });
+  connect(search_, &QLineEdit::textChanged, this, [this] { search_delay_->restart(); });
+  connect(search_now, &QAction::triggered, search_delay_, &TickDelay::fire);
+  connect(search_, &QLineEdit::returnPressed, search_delay_, &TickDelay::fire);
+
+  ShowSelectedChannels(true);
+}
+
+TChannelsForm::~TChannelsForm() = default;
+
+// ---------------------------------------------------------------- building
+
+ToggleSwitch* TChannelsForm::AddToggle(const char* name, const FieldDef& field, ToggleKind kind, const QString& on,
+                                       const QString& off) {
+  auto* sw = new ToggleSwitch(editors_, on, off);
+  sw->setObjectName(name);
+  toggles_.push_back({sw, &field, kind});
+  size_t i = toggles_.size() - 1;
+  connect(sw, &QAbstractButton::clicked, this, [this, i](bool checked) { OnToggle(toggles_[i], checked); });
+  return sw;
+}
+
+QComboBox* TChannelsForm::AddCombo(const char* name, const FieldDef* field, ComboKind kind) {
+  auto* box = new FittingComboBox(editors_);
+  box->setObjectName(name);
+  box->setMinimumContentsLength(12);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combos_.push_back({box, field, kind});
+  size_t i = combos_.size() - 1;
+  connect(box, &QComboBox::activated, this, [this, i](int index) { OnCombo(combos_[i], index); });
+  return box;
+}
+
+void TChannelsForm::BuildControls(QWidget* editors) {
+  auto* outer = new QVBoxLayout(editors);
+  auto grid_box = [editors](const QString& title) {
+    auto* g = new QGroupBox(title, editors);
+    auto* grid = new QGridLayout(g);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return std::make_pair(g, grid);
+  };
+  struct Placer {
+    QGridLayout* grid;
+    int n = 0;
+    void add(const QString& label, QWidget* w, QWidget* extra = nullptr) {
+      int row = n / 2, col = (n % 2) * 2;
+      auto* l = new QLabel(label);
+      l->setBuddy(w);
+      grid->addWidget(l, row, col, Qt::AlignRight);
+      if (extra) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(w, 1);
+        h->addWidget(extra);
+        grid->addLayout(h, row, col + 1);
+      } else {
+        grid->addWidget(w, row, col + 1, Qt::AlignLeft);
+      }
+      ++n;
+    }
+  };
+  auto slider = [this, editors](const char* name, const char* label_name, SliderKind kind) {
+    auto* s = new QSlider(Qt::Horizontal, editors);
+    s->setObjectName(name);
+    s->setPageStep(1);
+    s->setMinimumWidth(90);
+    auto* l = new QLabel(editors);
+    l->setObjectName(label_name);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("Normal  ")));
+    sliders_.push_back({s, l, kind});
+    size_t i = sliders_.size() - 1;
+    connect(s, &QSlider::valueChanged, this, [this, i](int v) { OnSlider(sliders_[i], v); });
+    return std::make_pair(s, l);
+  };
+
+  // General
+  auto [general, ggrid] = grid_box(QString());
+  Placer g{ggrid};
+  g.add(tr(" Mode "), AddToggle("ModeToggleSwitch", cf::kMode, ToggleKind::Mode, "Digital", "Analogue"));
+  g.add(tr(" Analogue Bandwidth "),
+        AddToggle("BandwidthToggleSwitch", cf::kBandwidth, ToggleKind::Bandwidth, "25kHz", "12.5kHz"));
+  auto [power, power_label] = slider("TxPowerTrackBar", "TxPowerLabel", SliderKind::Power);
+  g.add(tr(" Tx Power "), power, power_label);
+  auto [squelch, squelch_label] = slider("SquelchLevelTrackBar", "SquelchLevelLabel", SliderKind::Squelch);
+  g.add(tr("Analogue Squelch "), squelch, squelch_label);
+  auto [rx_rel, rx_rel_label] = slider("RxRelFreqTrackBar", "RxRelFreqLabel", SliderKind::RxRel);
+  g.add(tr(" Rx Relative Frequency "), rx_rel, rx_rel_label);
+  auto [tx_rel, tx_rel_label] = slider("TxRelFreqTrackBar", "TxRelFreqLabel", SliderKind::TxRel);
+  g.add(tr(" Tx Relative Frequency "), tx_rel, tx_rel_label);
+  for (QSlider* s : {rx_rel, tx_rel}) s->setRange(0, 2);
+
+  auto* key_filter = new FrequencyKeyFilter(this);
+  rx_freq_ = new QLineEdit(editors);
+  rx_freq_->setObjectName("RxFrequencyEdit");
+  tx_freq_ = new QLineEdit(editors);
+  tx_freq_->setObjectName("TxFrequencyEdit");
+  for (QLineEdit* e : {rx_freq_, tx_freq_}) {
+    e->installEventFilter(key_filter);
+    e->setMaxLength(12);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000.000000")) + 16);
+  }
+  connect(rx_freq_, &QLineEdit::textEdited, this, [this](const QString& t) { OnFrequencyEdited(false, t); });
+  connect(tx_freq_, &QLineEdit::textEdited, this, [this](const QString& t) { OnFrequencyEdited(true, t); });
+  connect(rx_freq_, &QLineEdit::returnPressed, this, [this] { OnFrequencyReturn(false); });
+  connect(tx_freq_, &QLineEdit::returnPressed, this, [this] { OnFrequencyReturn(true); });
+  auto freq_button = [this, editors](const char* name, const QString& text, const QString& hint) {
+    auto* b = new QPushButton(text, editors);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+  };
+  auto* copy_rx =
+      freq_button("CopyRxFreqToTxFreqBitBtn", QStringLiteral("\u2192"), tr("Copy Rx Frequency to Tx Frequency "));
+  auto* copy_tx =
+      freq_button("CopyTxFreqToRxFreqBitBtn", QStringLiteral("\u2190"), tr("Copy Tx Frequency to Rx Frequency "));
+  auto* swap = freq_button("SwapRxTxFreqsBitBtn", QStringLiteral("\u21C4"), tr("Swap Rx and Tx Frequencies "));
+  g.add(tr("Rx Freq (MHz) "), rx_freq_, copy_rx);
+  g.add(tr("Tx Freq (MHz) "), tx_freq_, copy_tx);
+  offset_ = new QLabel(editors);
+  offset_->setObjectName("OffsetFrequencyLabel");
+  offset_->setMinimumWidth(offset_->fontMetrics().horizontalAdvance(QStringLiteral("+000.00000 ")));
+  g.add(tr("Offset Freq (MHz) "), offset_, swap);
+  auto edit_all = [this](void (*op)(c_codeplug&, std::span<const int>), int texts) {
+    c_codeplug* s = slot();
+    std::vector<int> sel = Selected();
+    if (!s || sel.empty()) return;
+    op(*s, sel);
+    QString rx = rx_freq_->text(), tx = tx_freq_->text();
+    if (texts == 0) tx_freq_->setText(rx);
+    if (texts == 1) rx_freq_->setText(tx);
+    if (texts == 2) {
+      rx_freq_->setText(tx);
+      tx_freq_->setText(rx);
+    }
+    UpdateOffsetLabel();
+  };
+  connect(copy_rx, &QPushButton::clicked, this, [edit_all] { edit_all(&CopyRxToTx, 0); });
+  connect(copy_tx, &QPushButton::clicked, this, [edit_all] { edit_all(&CopyTxToRx, 1); });
+  connect(swap, &QPushButton::clicked, this, [edit_all] { edit_all(&SwapRxTx, 2); });
+
+  admit_ = AddCombo("AdmitCriteriaComboBox", &cf::kAdmitCriteria, ComboKind::Admit);
+  g.add(tr("Admit Criteria "), admit_);
+  scan_list_ = AddCombo("ScanListComboBox", &cf::kScanList, ComboKind::Reference);
+  g.add(tr("Scan List "), scan_list_);
+  g.add(tr("Tx Time Out "), AddCombo("TxTimeoutComboBox", &cf::kTxTimeout, ComboKind::Value));
+  g.add(tr("Tx Time Out Rekey Delay "), AddCombo("TxTimeoutRekeyDelayComboBox", &cf::kRekeyDelay, ComboKind::Value));
+  g.add(tr("Talk Around "), AddToggle("AllowTalkAroundToggleSwitch", cf::kTalkAround, ToggleKind::Normal));
+  g.add(tr("Disable PTT "), AddToggle("RxOnlyToggleSwitch", cf::kRxOnly, ToggleKind::Normal));
+  g.add(tr("VOX "), AddToggle("VOXToggleSwitch", cf::kVox, ToggleKind::Normal));
+  g.add(tr("Lone Worker"), AddToggle("LoneWorkerToggleSwitch", cf::kLoneWorker, ToggleKind::Normal));
+  g.add(tr("Auto Scan "), AddToggle("AutoScanToggleSwitch", cf::kAutoScan, ToggleKind::Normal));
+  outer->addWidget(general);
+
+  // Digital
+  auto [digital, dgrid] = grid_box(tr(" Digital "));
+  Placer d{dgrid};
+  d.add(tr("Tx GPS Info "), AddToggle("TxGPSInfoToggleSwitch", cf::kTxGpsInfo, ToggleKind::Inverted));
+  d.add(tr("Rx GPS Info "), AddToggle("RxGPSInfoToggleSwitch", cf::kRxGpsInfo, ToggleKind::Inverted));
+  d.add(tr("Compressed UDP Data Header "),
+        AddToggle("CompressedUDPDataHeaderToggleSwitch", cf::kCompressedUdpHeader, ToggleKind::Inverted));
+  d.add(tr("Emergency Alarm Ack "),
+        AddToggle("EmergencyAlarmAckToggleSwitch", cf::kEmergencyAlarmAck, ToggleKind::Normal));
+  d.add(tr("Private Call Confirmed "),
+        AddToggle("PrivateCallConfirmedToggleSwitch", cf::kPrivateCallConfirmed, ToggleKind::Normal));
+  d.add(tr("Data Call Confirmed "),
+        AddToggle("DataCallConfirmedToggleSwitch", cf::kDataCallConfirmed, ToggleKind::Normal));
+  in_call_ = AddCombo("InCallCriteriaComboBox", &cf::kInCallCriteria, ComboKind::InCall);
+  d.add(tr("In Call Criteria "), in_call_);
+  emergency_ = AddCombo("EmergencySystemComboBox", &cf::kEmergencySystem, ComboKind::Reference);
+  d.add(tr("Emergency System "), emergency_);
+  d.add(tr("Voice Encryption "), AddCombo("VoiceEncryptionComboBox", nullptr, ComboKind::Privacy));
+  dcdm_ = AddCombo("DCDMSwitchComboBox", &cf::kDcdm, ComboKind::Dcdm);
+  d.add(tr("DCDM Switch "), dcdm_);
+  gps_ = AddCombo("GPSSystemComboBox", &cf::kGpsSystem, ComboKind::Value);
+  d.add(tr("GPS System "), gps_);
+  contact_ = AddCombo("ContactNameComboBox", &cf::kContact, ComboKind::Reference);
+  d.add(tr("Tx Contact Destination "), contact_);
+  group_ = AddCombo("GroupListComboBox", &cf::kRxGroup, ComboKind::Reference);
+  d.add(tr("Rx Group List "), group_);
+  colour_ = AddCombo("ColourCodeComboBox", &cf::kColourCode, ComboKind::Value);
+  d.add(tr("Colour Code "), colour_);
+  d.add(tr("Time Slot "), AddToggle("TimeSlotToggleSwitch", cf::kTimeSlot, ToggleKind::Slot, "2", "1"));
+  outer->addWidget(digital);
+
+  // Analogue
+  auto [analogue, agrid] = grid_box(tr(" Analogue "));
+  Placer a{agrid};
+  a.add(tr("Rx CTCSS / CDCSS "), AddCombo("CTCSS_DCS_DecodeComboBox", &cf::kRxTone, ComboKind::Tone));
+  a.add(tr("Tx CTCSS / CDCSS "), AddCombo("CTCSS_DCS_EncodeComboBox", &cf::kTxTone, ComboKind::Tone));
+  tail_ = AddCombo("QTReverseComboBox", nullptr, ComboKind::TailReversal);
+  a.add(tr("CTCSS Tail Reversal "), tail_);
+  non_qt_ = AddCombo("NonQTComboBox", &cf::kNonQt, ComboKind::Value);
+  a.add(tr("Non-QT/DQT Turn Off Freq "), non_qt_);
+  a.add(tr("Rx Signalling System "), AddCombo("RxSignallingSystemComboBox", &cf::kRxSignalling, ComboKind::Value));
+  a.add(tr("Tx Signalling System "), AddCombo("TxSignallingSystemComboBox", &cf::kTxSignalling, ComboKind::Value));
+  a.add(tr("Reverse Burst "), AddToggle("ReverseBurstTurnOffCodeToggleSwitch", cf::kReverseBurst, ToggleKind::Normal));
+  a.add(tr("Display PTT ID"), AddToggle("DisplayPTTIDToggleSwitch", cf::kDisplayPttId, ToggleKind::Inverted));
+  static const FieldDef* kDecodes[8] = {&cf::kDecode1, &cf::kDecode2, &cf::kDecode3, &cf::kDecode4,
+                                        &cf::kDecode5, &cf::kDecode6, &cf::kDecode7, &cf::kDecode8};
+  for (int k = 0; k < 8; ++k) {
+    QByteArray name = "Decode" + QByteArray::number(k + 1) + "ToggleSwitch";
+    a.add(tr("Decode %1 ").arg(k + 1), AddToggle(name.constData(), *kDecodes[k], ToggleKind::Normal));
+  }
+  outer->addWidget(analogue);
+  outer->addStretch(1);
+
+  // The reference selectors show record numbers as item indices.
+  emergency_names_ = new QStringListModel(this);
+  scan_list_names_ = new QStringListModel(this);
+  contact_names_ = new QStringListModel(this);
+  group_names_ = new QStringListModel(this);
+  emergency_->setModel(emergency_names_);
+  scan_list_->setModel(scan_list_names_);
+  contact_->setModel(contact_names_);
+  group_->setModel(group_names_);
+  FillFixedSelectors();
+}
+
+void TChannelsForm::FillFixedSelectors() {
+  auto box = [this](const char* name) -> QComboBox* {
+    for (const ComboBinding& b : combos_)
+      if (b.box->objectName() == QLatin1String(name)) return b.box;
+    return nullptr;
+  };
+  QComboBox* timeout = box("TxTimeoutComboBox");
+  timeout->addItem(QStringLiteral("Infinite "), 0);
+  for (int n = 1; n <= 37; ++n) timeout->addItem(QString::number(n * 15) + QStringLiteral(" secs"), n);
+  QComboBox* rekey = box("TxTimeoutRekeyDelayComboBox");
+  rekey->addItem(QStringLiteral("None"), 0);
+  for (int n = 1; n <= 255; ++n) rekey->addItem(QString::number(n) + QStringLiteral(" secs"), n);
+  for (const char* name : {"CTCSS_DCS_DecodeComboBox", "CTCSS_DCS_EncodeComboBox"}) {
+    QComboBox* t = box(name);
+    for (const ToneEntry& e : ToneTable()) t->addItem(Q(e.text), static_cast<int>(e.code));
+  }
+  for (const char* name : {"RxSignallingSystemComboBox", "TxSignallingSystemComboBox"}) {
+    QComboBox* t = box(name);
+    t->addItem(QStringLiteral("Off "), 0);
+    for (int n = 1; n <= 4; ++n) t->addItem(QStringLiteral("DTMF %1 ").arg(n), n);
+  }
+  QComboBox* privacy = box("VoiceEncryptionComboBox");
+  privacy->addItem(QStringLiteral("None "), 0);
+  for (int k = 1; k <= 16; ++k) privacy->addItem(QStringLiteral("Basic %1 ").arg(k), 99 + k);
+  for (int k = 1; k <= 8; ++k) privacy->addItem(QStringLiteral("Enhanced %1 ").arg(k), 199 + k);
+  for (int n = 0; n <= 15; ++n) colour_->addItem(QString::number(n) + QStringLiteral(" "), n);
+  gps_->addItem(QStringLiteral("None "), 0);
+  for (int n = 1; n <= 16; ++n) gps_->addItem(QString::number(n) + QStringLiteral(" "), n);
+}
+
+// ---------------------------------------------------------------- EditorPage
+
+void TChannelsForm::Reload() {
+  c_codeplug* s = slot();
+  setEnabled(s != nullptr && s->channels != 0);
+  if (s) ApplyModelLayout();
+  FillReferenceSelectors();
+  list_->EndNameEdit(false);
+  UnselectAllItems(list_);
+  ShowSelectedChannels(true, 0);
+}
+
+void TChannelsForm::RefreshPage() {
+  c_codeplug* s = slot();
+  setEnabled(s != nullptr && s->channels != 0);
+  if (s) ApplyModelLayout();
+  FillReferenceSelectors();
+  ShowSelectedChannels(true);
+}
+
+void TChannelsForm::RedisplayFrequencies() {
+  ShowSelectedChannels(false);
+}
+
+void TChannelsForm::ApplyModelLayout() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  int cls = IsUvClass(s->model) ? 1 : 0;
+  max_channels_ = s->channel_count;
+  if (cls == layout_class_) return;
+  layout_class_ = cls;
+  const bool uv = cls == 1;
+  QSignalBlocker b1(tail_), b2(in_call_), b3(dcdm_), b4(non_qt_);
+  for (const SliderBinding& b : sliders_) {
+    QSignalBlocker bs(b.slider);
+    if (b.kind == SliderKind::Power) b.slider->setRange(0, uv ? 2 : 1);
+    if (b.kind == SliderKind::Squelch) b.slider->setRange(0, uv ? 9 : 1);
+  }
+  tail_->clear();
+  tail_->addItem(QStringLiteral("180 deg "), 0);
+  tail_->addItem(QStringLiteral("120 deg "), 1);
+  in_call_->clear();
+  in_call_->addItem(QStringLiteral("Always "), 0);
+  in_call_->addItem(QStringLiteral("Follow Admit Criteria "), 1);
+  dcdm_->clear();
+  non_qt_->clear();
+  if (uv) {
+    tail_->addItem(QStringLiteral("240 deg "), 2);
+    tail_->addItem(QStringLiteral("Silent "), 3);
+    in_call_->addItem(QStringLiteral("Tx Interrupt "), 2);
+    dcdm_->addItem(QStringLiteral("Off "), 0);
+    dcdm_->addItem(QStringLiteral("Leader "), 1);
+    dcdm_->addItem(QStringLiteral("MS "), 2);
+    non_qt_->addItem(QStringLiteral("259.2 Hz "), 0);
+    non_qt_->addItem(QStringLiteral("55.2 Hz "), 1);
+    non_qt_->addItem(QStringLiteral("None "), 3);
+  }
+  dcdm_->setEnabled(uv);
+  non_qt_->setEnabled(uv);
+}
+
+void TChannelsForm::FillReferenceSelectors() {
+  c_codeplug* s = slot();
+  if (!s) {
+    for (QStringListModel* m : {emergency_names_, scan_list_names_, contact_names_, group_names_})
+      m->setStringList({QStringLiteral("None")});
+    return;
+  }
+  QSignalBlocker b1(emergency_), b2(scan_list_), b3(contact_), b4(group_);
+  const uint8_t* es = EmergencySystemRecord(*s, 0);
+  emergency_names_->setStringList(
+      es ? ReferenceNames(*s, s->emergency_systems + kEmergencyHeaderSize, 32, kEmergencyRecordSize, 0)
+         : QStringList{QStringLiteral("None")});
+  scan_list_names_->setStringList(ReferenceNames(*s, s->scan_lists, s->scan_list_count, 104, 0));
+  contact_names_->setStringList(ReferenceNames(*s, s->contacts, s->contact_count, 36, 4));
+  group_names_->setStringList(ReferenceNames(*s, s->rx_groups, s->rx_group_count, 96, 0));
+}
+
+// ---------------------------------------------------------------- showing
+
+std::vector<int> TChannelsForm::Selected() const {
+  return SelectedRows(list_);
+}
+
+bool TChannelsForm::NameMatchesSearch(int row) const {
+  if (search_text_.isEmpty()) return false;
+  c_codeplug* s = slot();
+  if (!s) return false;
+  return Q(ChannelName(*s, row)).trimmed().toLower().contains(search_text_);
+}
+
+QString TChannelsForm::CellText(int row, int column) const {
+  c_codeplug* s = slot();
+  if (!s) return {};
+  if (column == 1) {
+    QString n = QString::number(row + 1).rightJustified(5, QLatin1Char(' '));
+    return (NameMatchesSearch(row) ? QStringLiteral("*") : QStringLiteral(" ")) + n;
+  }
+  if (column == 2) return Q(ChannelName(*s, row));
+  return {};
+}
+
+void TChannelsForm::ShowSelectedChannels(bool rebuild, int scroll_to) {
+  showing_ = true;
+  c_codeplug* s = slot();
+  if (rebuild)
+    model_->setRowCount(s ? ChannelUsedCount(*s) : 0);
+  else
+    model_->invalidate();
+  if (scroll_to >= 0) ScrollToItem(list_, scroll_to);
+  std::vector<int> sel = s ? Selected() : std::vector<int>{};
+  title_->setText(ListTitle(tr("Channels"), s != nullptr, model_->rowCount(), s ? s->channel_count : max_channels_,
+                            static_cast<int>(sel.size())));
+  UpdateButtons(sel);
+  editors_->setEnabled(s && !sel.empty());
+  ShowControls(sel);
+  showing_ = false;
+}
+
+void TChannelsForm::UpdateButtons(const std::vector<int>& sel) {
+  c_codeplug* s = slot();
+  const int rows = model_->rowCount();
+  bool room = s && rows < s->channel_count;
+  add_->setEnabled(room);
+  insert_->setEnabled(room);
+  delete_->setEnabled(s && !sel.empty());
+  bool up = s && !sel.empty() && sel.front() != 0;
+  bool down = s && !sel.empty() && sel.back() != rows - 1;
+  up1_->setEnabled(up);
+  up10_->setEnabled(up);
+  down1_->setEnabled(down);
+  down10_->setEnabled(down);
+}
+
+void TChannelsForm::ShowControls(const std::vector<int>& sel) {
+  c_codeplug* s = slot();
+  static const c_codeplug kEmpty;
+  const c_codeplug& cs = s ? *s : kEmpty;
+  const int model = s ? s->model : kNoModel;
+
+  for (const ToggleBinding& b : toggles_) {
+    QSignalBlocker block(b.sw);
+    CombinedValue c = CombineChannelField(cs, sel, *b.field);
+    bool on = false, caption = c.single();
+    switch (b.kind) {
+      case ToggleKind::Normal:
+        on = c.value == 1;
+        break;
+      case ToggleKind::Inverted:
+        on = c.value == 0;
+        break;
+      case ToggleKind::Mode:
+      case ToggleKind::Slot:
+        on = c.value == 2;
+        caption = caption && (c.value == 1 || c.value == 2);
+        break;
+      case ToggleKind::Bandwidth:
+        on = c.value == 2;
+        caption = caption && (c.value == 0 || c.value == 2);
+        break;
+    }
+    b.sw->setChecked(c.single() && on);
+    b.sw->setCaptionVisible(caption);
+  }
+
+  for (const ComboBinding& b : combos_) {
+    QSignalBlocker block(b.box);
+    if (b.kind == ComboKind::Admit) continue;
+    int index = -1;
+    const FieldDef* field = b.field;
+    if (b.kind == ComboKind::TailReversal) field = IsUvClass(model) ? &cf::kQtReverse2 : &cf::kQtReverse;
+    if (b.kind == ComboKind::Privacy) {
+      uint32_t v = 0;
+      bool mixed = false, set = false;
+      for (int i : sel) {
+        const uint8_t* r = ChannelRecord(cs, i);
+        if (!r) continue;
+        uint32_t x = PrivacySelectorValue(r);
+        if (set && x != v) {
+          mixed = true;
+          break;
+        }
+        v = x;
+        set = true;
+      }
+      if (set && !mixed) index = b.box->findData(static_cast<int>(v));
+    } else if (b.kind == ComboKind::Dcdm) {
+      CombinedValue c = CombineChannelField(cs, sel, cf::kDcdm);
+      if (c.single() && IsUvClass(model))
+        index = b.box->findData(static_cast<int>(DcdmSelectorValue(ChannelRecord(cs, sel[0]))));
+    } else {
+      CombinedValue c = CombineChannelField(cs, sel, *field);
+      if (c.single()) {
+        uint32_t v = c.value;
+        if (b.kind == ComboKind::Tone) {
+          index = ToneIndex(static_cast<uint16_t>(v));
+        } else if (b.kind == ComboKind::Reference) {
+          index = static_cast<int>(v) < b.box->count() ? static_cast<int>(v) : -1;
+        } else {
+          index = b.box->findData(static_cast<int>(v));
+        }
+      }
+    }
+    b.box->setCurrentIndex(index);
+  }
+  ShowAdmitCriteria(sel);
+  for (const SliderBinding& b : sliders_) ShowSlider(b, sel);
+  ShowFrequencies(sel);
+}
+
+void TChannelsForm::ShowAdmitCriteria(const std::vector<int>& sel) {
+  c_codeplug* s = slot();
+  static const c_codeplug kEmpty;
+  const c_codeplug& cs = s ? *s : kEmpty;
+  CombinedValue mode = CombineChannelField(cs, sel, cf::kMode);
+  bool open = !mode.single() || mode.value == 0;
+  std::vector<int> values{0, 1};
+  if (open || mode.value == 1) values.push_back(2);
+  if (open || mode.value == 2) values.push_back(3);
+  QSignalBlocker block(admit_);
+  if (values != admit_values_) {
+    static const char* kTexts[4] = {"Always ", "Channel Free ", "Correct CTCSS / CDCSS ", "Colour Code "};
+    admit_->clear();
+    for (int v : values) admit_->addItem(QString::fromLatin1(kTexts[v]), v);
+    admit_values_ = values;
+  }
+  CombinedValue c = CombineChannelField(cs, sel, cf::kAdmitCriteria);
+  admit_->setCurrentIndex(c.single() ? admit_->findData(static_cast<int>(c.value)) : -1);
+}
+
+void TChannelsForm::ShowSlider(const SliderBinding& b, const std::vector<int>& sel) {
+  c_codeplug* s = slot();
+  QSignalBlocker block(b.slider);
+  const int model = s ? s->model : kNoModel;
+  const bool uv = IsUvClass(model);
+  // Combined position: nullopt when mixed, unset or not showable.
+  std::optional<int> pos;
+  bool first = true, mixed = false;
+  for (int i : sel) {
+    const uint8_t* r = ChannelRecord(*s, i);
+    std::optional<int> p;
+    switch (b.kind) {
+      case SliderKind::Power:
+        p = TxPowerPosition(r, model);
+        break;
+      case SliderKind::Squelch:
+        p = SquelchPosition(r, model);
+        break;
+      case SliderKind::RxRel:
+      case SliderKind::TxRel: {
+        uint32_t v = ReadField(r, b.kind == SliderKind::RxRel ? cf::kRxRelFreq : cf::kTxRelFreq);
+        if (v <= 2) p = static_cast<int>(v);
+        break;
+      }
+    }
+    if (first) {
+      pos = p;
+      first = false;
+    } else if (p != pos) {
+      mixed = true;
+      break;
+    }
+  }
+  QString text = QStringLiteral("---- ");
+  if (!first && !mixed && pos) {
+    b.slider->setValue(*pos);
+    static const char* kLmh[3] = {"Low", "Mid", "High"};
+    switch (b.kind) {
+      case SliderKind::Power:
+        text = uv ? kLmh[*pos] : (*pos ? "High" : "Low");
+        break;
+      case SliderKind::RxRel:
+      case SliderKind::TxRel:
+        text = kLmh[*pos];
+        break;
+      case SliderKind::Squelch:
+        text = uv ? QString::number(*pos) + QStringLiteral(" ")
+                  : (*pos ? QStringLiteral("Hard ") : QStringLiteral("Normal "));
+        break;
+    }
+  }
+  if (first) text.clear();
+  b.label->setText(text);
+}
+
+void TChannelsForm::ShowFrequencies(const std::vector<int>& sel) {
+  c_codeplug* s = slot();
+  const char sign = ctx_.common.decimal_sign;
+  for (bool transmit : {false, true}) {
+    QLineEdit* e = transmit ? tx_freq_ : rx_freq_;
+    QString text;
+    if (s && !sel.empty()) {
+      CombinedValue c = CombineChannelField(*s, sel, transmit ? cf::kTxFreq : cf::kRxFreq);
+      if (c.single()) text = Q(ChannelFrequencyText(*s, sel[0], transmit, sign));
+    }
+    if (e->text() != text) {
+      QSignalBlocker block(e);
+      e->setText(text);
+    }
+  }
+  UpdateOffsetLabel();
+}
+
+void TChannelsForm::UpdateOffsetLabel() {
+  offset_->setText(
+      Q(FormatOffsetText(rx_freq_->text().toStdString(), tx_freq_->text().toStdString(), ctx_.common.decimal_sign)));
+}
+
+void TChannelsForm::UpdatePopupMenu() {
+  c_codeplug* s = slot();
+  RecordMenu::State st;
+  st.loaded = s != nullptr;
+  st.items = model_->rowCount();
+  st.selected = static_cast<int>(Selected().size());
+  st.full = !s || st.items >= s->channel_count;
+  st.clipboard_has_format = false;  // channel clipboard transfer is not in this version
+  menu_->update(st);
+}
+
+// ---------------------------------------------------------------- editing
+
+void TChannelsForm::OnToggle(const ToggleBinding& b, bool on) {
+  c_codeplug* s = slot();
+  if (showing_ || !s) return;
+  std::vector<int> sel = Selected();
+  uint32_t v = on ? 1 : 0;
+  switch (b.kind) {
+    case ToggleKind::Normal:
+      break;
+    case ToggleKind::Inverted:
+      v = on ? 0 : 1;
+      break;
+    case ToggleKind::Mode:
+    case ToggleKind::Slot:
+      v = on ? 2 : 1;
+      break;
+    case ToggleKind::Bandwidth:
+      v = on ? 2 : 0;
+      break;
+  }
+  WriteChannelField(*s, sel, *b.field, v);
+  b.sw->setCaptionVisible(true);
+  if (b.kind == ToggleKind::Mode) ShowAdmitCriteria(sel);
+}
+
+void TChannelsForm::OnCombo(const ComboBinding& b, int index) {
+  c_codeplug* s = slot();
+  if (showing_ || !s || index < 0) return;
+  std::vector<int> sel = Selected();
+  switch (b.kind) {
+    case ComboKind::Reference:
+      WriteChannelField(*s, sel, *b.field, static_cast<uint32_t>(index));
+      break;
+    case ComboKind::Tone: {
+      uint32_t v = b.box->itemData(index).toUInt();
+      WriteChannelField(*s, sel, *b.field, v == 0 ? kNoTone : v);
+      break;
+    }
+    case ComboKind::Privacy:
+      for (int i : sel)
+        if (uint8_t* r = ChannelRecord(*s, i)) WritePrivacySelectorValue(r, b.box->itemData(index).toUInt());
+      break;
+    case ComboKind::Dcdm:
+      for (int i : sel)
+        if (uint8_t* r = ChannelRecord(*s, i)) WriteDcdmSelectorValue(r, b.box->itemData(index).toUInt());
+      break;
+    case ComboKind::TailReversal:
+      WriteChannelField(*s, sel, IsUvClass(s->model) ? cf::kQtReverse2 : cf::kQtReverse,
+                        b.box->itemData(index).toUInt());
+      break;
+    case ComboKind::Value:
+    case ComboKind::InCall:
+    case ComboKind::Admit:
+      WriteChannelField(*s, sel, *b.field, b.box->itemData(index).toUInt());
+      break;
+  }
+}
+
+void TChannelsForm::OnSlider(const SliderBinding& b, int position) {
+  c_codeplug* s = slot();
+  if (showing_ || !s) return;
+  for (int i : Selected()) {
+    uint8_t* r = ChannelRecord(*s, i);
+    if (!r) continue;
+    switch (b.kind) {
+      case SliderKind::Power:
+        WriteTxPowerPosition(r, s->model, position);
+        break;
+      case SliderKind::Squelch:
+        WriteSquelchPosition(r, s->model, position);
+        break;
+      case SliderKind::RxRel:
+        WriteField(r, cf::kRxRelFreq, static_cast<uint32_t>(position));
+        break;
+      case SliderKind::TxRel:
+        WriteField(r, cf::kTxRelFreq, static_cast<uint32_t>(position));
+        break;
+    }
+  }
+  ShowSlider(b, Selected());
+}
+
+void TChannelsForm::OnFrequencyEdited(bool transmit, const QString& text) {
+  c_codeplug* s = slot();
+  if (showing_ || !s) return;
+  SetChannelFrequencyText(*s, Selected(), transmit, text.toStdString());
+  UpdateOffsetLabel();
+}
+
+void TChannelsForm::OnFrequencyReturn(bool transmit) {
+  c_codeplug* s = slot();
+  std::vector<int> sel = Selected();
+  if (!s || sel.empty()) return;
+  const uint8_t* r = ChannelRecord(*s, sel[0]);
+  if (!r) return;
+  QLineEdit* e = transmit ? tx_freq_ : rx_freq_;
+  QSignalBlocker block(e);
+  e->setText(Q(FormatFrequency(r + (transmit ? cf::kTxFreq.offset : cf::kRxFreq.offset), ctx_.common.decimal_sign)));
+  UpdateOffsetLabel();
+}
+
+void TChannelsForm::OnNameCommitted(int row, const QString& text) {
+  c_codeplug* s = slot();
+  uint8_t* r = s ? ChannelRecord(*s, row) : nullptr;
+  if (!r) return;
+  WriteNameField(r + kChannelNameOffset, text.toStdU16String());
+  refresh_->post(true);
+}
+
+void TChannelsForm::NotAvailable(const char* what) {
+  ctx_.prompter.Info(std::string(what) + " is not available in this version.");
+}
+
+// ---------------------------------------------------------------- operations
+
+void TChannelsForm::AddOrInsertChannel(bool add) {
+  c_codeplug* s = slot();
+  if (!s) return;
+  list_->EndNameEdit(true);
+  std::vector<int> sel = Selected();
+  int index = add ? -1 : (sel.empty() ? TopVisibleRow(list_) : sel.front());
+  int rc = InsertChannel(*s, index);
+  if (rc < 0) {
+    add_->setEnabled(false);
+    insert_->setEnabled(false);
+    return;
+  }
+  model_->setRowCount(ChannelUsedCount(*s));
+  SelectRows(list_, {rc}, rc);
+  list_->scrollTo(model_->index(rc, 0));
+  list_->setFocus();
+  ShowSelectedChannels(false);
+}
+
+void TChannelsForm::DeleteSelectedChannels() {
+  c_codeplug* s = slot();
+  std::vector<int> sel = Selected();
+  if (!s || sel.empty()) return;
+  list_->EndNameEdit(true);
+  const int last = sel.back();
+  const int top = TopVisibleRow(list_);
+  varnholt::DeleteSelectedChannels(*s, sel, &ctx_.prompter);
+  model_->setRowCount(ChannelUsedCount(*s));
+  ScrollToItem(list_, top);
+  const int row = std::min(last, model_->rowCount() - 1);
+  SelectRows(list_, {row}, row);
+  list_->setFocus();
+  FillReferenceSelectors();
+  ShowSelectedChannels(false);
+}
+
+void TChannelsForm::MoveSelectedChannels(int distance) {
+  c_codeplug* s = slot();
+  std::vector<int> sel = Selected();
+  if (!s || sel.empty() || distance == 0) return;
+  list_->EndNameEdit(true);
+  MovePlan plan = varnholt::MoveSelectedChannels(*s, sel, distance);
+  if (plan.distance == 0) return;
+  int focus = plan.distance > 0 ? plan.selected.front() : plan.selected.back();
+  SelectRows(list_, plan.selected, focus);
+  list_->scrollTo(model_->index(focus, 0));
+  ShowSelectedChannels(false);
+}
+
+void TChannelsForm::SelectAllAnalogueChannels() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  std::vector<int> rows;
+  for (int i = 0; i < model_->rowCount(); ++i)
+    if (ChannelIsAnalogue(*s, i)) rows.push_back(i);
+  SelectRows(list_, rows);
+  refresh_->post();
+}
+
+void TChannelsForm::SelectAllDigitalChannels() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  std::vector<int> rows;
+  for (int i = 0; i < model_->rowCount(); ++i)
+    if (ChannelIsDigital(*s, i)) rows.push_back(i);
+  SelectRows(list_, rows);
+  refresh_->post();
+}
+
+void TChannelsForm::RunSearch() {
+  search_delay_->cancel();
+  search_text_ = search_->text().trimmed().toLower();
+  c_codeplug* s = slot();
+  if (!s || search_text_.isEmpty()) {
+    UnselectAllItems(list_);
+  } else {
+    std::vector<int> rows;
+    for (int i = 0; i < model_->rowCount(); ++i)
+      if (NameMatchesSearch(i)) rows.push_back(i);
+    SelectRows(list_, rows, rows.empty() ? -1 : rows.front());
+    if (!rows.empty()) {
+      QRect vis = list_->viewport()->rect();
+      QRect cell = list_->visualRect(model_->index(rows.front(), 0));
+      if (!vis.contains(cell)) ScrollToItem(list_, rows.front());
+    }
+  }
+  ShowSelectedChannels(false);
+}
 
 }  // namespace varnholt

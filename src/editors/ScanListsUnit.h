@@ -1,20 +1,48 @@
-// The "Scan lists" page.
+// The scan list page: members, priority channels, designated transmit channel and timings.
 #pragma once
 
-#include "editors/EditorPage.h"
-
-class QLabel;
+#include "codeplug/FieldTable.h"
+#include "editors/MemberListPage.h"
 
 namespace varnholt {
 
-class TScanListsForm : public EditorPage {
+class TScanListsForm : public MemberListPage {
   Q_OBJECT
  public:
   explicit TScanListsForm(AppContext& ctx, QWidget* parent = nullptr);
-  void Reload() override;
+  void RefreshPage() override;
+
+  QComboBox* priority1Box() const { return priority1_; }
+  QComboBox* priority2Box() const { return priority2_; }
+  QComboBox* txChannelBox() const { return tx_channel_; }
+  QComboBox* holdTimeBox() const { return hold_; }
+  QComboBox* sampleTimeBox() const { return sample_; }
+
+ protected:
+  int RecordCapacity(const c_codeplug& s) const override;
+  int RecordCount(const c_codeplug& s) const override;
+  const uint8_t* RecordNameField(const c_codeplug& s, int index) const override;
+  uint8_t* RecordNameField(c_codeplug& s, int index) override;
+  int InsertBlockRecord(c_codeplug& s, int index) override;
+  int DeleteBlockRecord(c_codeplug& s, int number, Prompter* ask) override;
+  MovePlan MoveBlockRecords(c_codeplug& s, int items, std::span<const int> selected, int distance) override;
+  const ReferenceHolder& BankHolder(int bank) const override;
+  int BankCapacity(const c_codeplug& s, int bank) const override;
+  std::vector<int> Available(const c_codeplug& s, int record, int bank) const override;
+  QString TargetName(const c_codeplug& s, int number) const override;
+  QString TargetId(const c_codeplug& s, int number) const override;
+  void SelectionShown(c_codeplug* s, const std::vector<int>& selected) override;
+  void SlotReloaded(c_codeplug* s) override;
 
  private:
-  QLabel* notice_ = nullptr;
+  void RebuildTxChannelBox(c_codeplug* s);
+  void WriteChoice(QComboBox* box, const FieldDef& field, bool only_one);
+
+  QComboBox* priority1_ = nullptr;
+  QComboBox* priority2_ = nullptr;
+  QComboBox* tx_channel_ = nullptr;
+  QComboBox* hold_ = nullptr;
+  QComboBox* sample_ = nullptr;
 };
 
 }  // namespace varnholt

@@ -26,15 +26,9 @@ const std::vector<Range> kUvRanges = {{0x125, 0x140},     {0x2226, 0x5BE4},   {0
 // when its blocks add their defaults to the template builder.
 const std::vector<Range> kPending = {
     {0x2226, 0x5BE4},    // last programmed date, general settings, buttons, text messages
-    {0x5C95, 0x2EA24},   // emergency systems, contacts, groups, zones, scan lists, channels
-    {0x5C95, 0x619C},    // emergency systems
-    {0xEE45, 0x1F014},   // groups, zones, scan lists
     {0x2F125, 0x2F185},  // VFO
     {0x30225, 0x305A2},  // DTMF
-    {0x31225, 0x3ECE4},  // zone extensions
     {0x3EE65, 0x3EF5A},  // GPS
-    {0x40235, 0x6F034},  // UV channels
-    {0x70235, 0xC8074},  // UV contacts
 };
 
 bool IsPending(Range r) {

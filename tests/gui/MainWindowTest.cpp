@@ -17,8 +17,10 @@
 #include "app/RadioModelUnit.h"
 #include "app/SettingsUnit.h"
 #include "app/TabStrip.h"
+#include "codeplug/CodeplugFile.h"
 #include "codeplug/IniFile.h"
 #include "editors/BasicUnit.h"
+#include "editors/ToggleSwitch.h"
 #include "gui/MainWindowFixture.h"
 
 namespace varnholt {
@@ -198,12 +200,22 @@ TEST_F(MainWindowTest, SlotsKeepTheirCodeplugsAndDriveVfoAndRadio) {
 }
 
 TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
+  // The UV-class file has names with trailing blanks, so opening it would count as a change:
+  // use a copy that was opened and saved once.
+  std::string uv = dir.file("barc.rdt");
+  {
+    CCommon common;
+    test::FakeUi ui;
+    ui.prompter.answers = {true};
+    ASSERT_EQ(OpenCodeplugFile(common, 0, RealPlug("barc_BARC_ver1.6.0.rdt"), true, ui.ui()), 0);
+    ASSERT_EQ(SaveCodeplug(common, 0, uv, ui.ui()), 0);
+  }
   {
     MainWindowHarness h(ini);
     TMainForm& w = h.Start();
     for (int slot : {0, 1, 2, 3}) {
       w.SelectSlot(slot);
-      h.dialogs.open_names = {QString::fromStdString(RealPlug(slot % 2 ? "yeyus_usa_codeplug.rdt" : "barc_BARC_ver1.6.0.rdt"))};
+      h.dialogs.open_names = {QString::fromStdString(slot % 2 ? RealPlug("yeyus_usa_codeplug.rdt") : uv)};
       Click(w, "OpenToolButton");
     }
     h.common.slot_list[2].image[0x40235 + 40] ^= 0x01;  // slot 3 modified
@@ -228,7 +240,7 @@ TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
   EXPECT_TRUE(w.slotButton(3)->isChecked());
   EXPECT_EQ(w.pageControl()->currentIndex(), kPageGPS);
   EXPECT_FALSE(again.common.IsModified(2)) << "reopened from the file";
-  EXPECT_EQ(again.common.slot_list[2].file_name, RealPlug("barc_BARC_ver1.6.0.rdt"));
+  EXPECT_EQ(again.common.slot_list[2].file_name, uv);
 }
 
 TEST_F(MainWindowTest, IniSelectedIsClampedAndUnopenableFilesAreKept) {

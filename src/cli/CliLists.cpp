@@ -1,0 +1,151 @@
+// contacts, groups, zones, scanlists: the named lists of a codeplug with their members.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/CliSupport.h"
+#include "codeplug/ContactBlock.h"
+#include "codeplug/Encodings.h"
+#include "codeplug/RxGroupBlock.h"
+#include "codeplug/ScanListBlock.h"
+#include "codeplug/ZoneBlock.h"
+
+namespace varnholt::cli {
+namespace {
+
+std::string Name(const uint8_t* field) {
+  return field ? Utf16ToUtf8(ReadNameField(field)) : std::string();
+}
+
+std::string MemberText(const std::vector<int>& members) {
+  std::string t;
+  for (int m : members) {
+    if (!t.empty()) t += ' ';
+    t += std::to_string(m);
+  }
+  return t.empty() ? "-" : t;
+}
+
+void PrintJsonArray(const std::vector<std::string>& items) {
+  std::printf("%s\n", JsonArray(items).c_str());
+}
+
+int Contacts(Context& ctx, const std::vector<std::string>& args) {
+  if (args.size() != 1) return UsageError("contacts [--json] FILE");
+  if (!OpenForCommand(ctx, args[0])) return kExitFailure;
+  const c_codeplug& s = ctx.common.slot_list[0];
+  int n = CountContacts(s);
+  std::vector<std::string> items;
+  for (int i = 0; i < n; ++i) {
+    const uint8_t* rec = ContactRecord(s, i);
+    uint32_t type = ReadField(rec, contact_fields::kCallType);
+    if (ctx.json) {
+      JsonObject o;
+      o.Add("number", i + 1).Add("name", Name(rec + kContactNameOffset));
+      o.Add("id", static_cast<long long>(ReadField(rec, contact_fields::kDmrId)));
+      o.Add("call_type", static_cast<int>(type)).Add("call_type_text", CallTypeText(type));
+      o.Add("rx_tone", ReadField(rec, contact_fields::kRxTone) != 0);
+      items.push_back(o.str());
+    } else {
+      std::printf("%5d  %-16s  %8u  %-14s  %s\n", i + 1, Name(rec + kContactNameOffset).c_str(),
+                  ReadField(rec, contact_fields::kDmrId), CallTypeText(type),
+                  ReadField(rec, contact_fields::kRxTone) ? "rx tone" : "");
+    }
+  }
+  if (ctx.json) PrintJsonArray(items);
+  return kExitOk;
+}
+
+int Groups(Context& ctx, const std::vector<std::string>& args) {
+  if (args.size() != 1) return UsageError("groups [--json] FILE");
+  if (!OpenForCommand(ctx, args[0])) return kExitFailure;
+  const c_codeplug& s = ctx.common.slot_list[0];
+  int n = CountRxGroups(s);
+  std::vector<std::string> items;
+  for (int i = 0; i < n; ++i) {
+    std::vector<int> members = RxGroupMembers(s, i);
+    std::string name = Name(RxGroupRecord(s, i));
+    if (ctx.json)
+      items.push_back(
+          JsonObject().Add("number", i + 1).Add("name", name).AddRaw("members", JsonIntArray(members)).str());
+    else
+      std::printf("%3d  %-16s  %s\n", i + 1, name.c_str(), MemberText(members).c_str());
+  }
+  if (ctx.json) PrintJsonArray(items);
+  return kExitOk;
+}
+
+int Zones(Context& ctx, const std::vector<std::string>& args) {
+  if (args.size() != 1) return UsageError("zones [--json] FILE");
+  if (!OpenForCommand(ctx, args[0])) return kExitFailure;
+  const c_codeplug& s = ctx.common.slot_list[0];
+  bool bank_b = HasBankB(s);
+  int n = CountZones(s);
+  std::vector<std::string> items;
+  for (int i = 0; i < n; ++i) {
+    std::vector<int> a = ZoneMembers(s, i, ZoneBank::A);
+    std::string name = Name(ZoneRecord(s, i));
+    if (ctx.json) {
+      JsonObject o;
+      o.Add("number", i + 1).Add("name", name).AddRaw("members", JsonIntArray(a));
+      if (bank_b) o.AddRaw("members_b", JsonIntArray(ZoneMembers(s, i, ZoneBank::B)));
+      items.push_back(o.str());
+    } else if (bank_b) {
+      std::printf("%3d  %-16s  A: %s\n%-23sB: %s\n", i + 1, name.c_str(), MemberText(a).c_str(), "",
+                  MemberText(ZoneMembers(s, i, ZoneBank::B)).c_str());
+    } else {
+      std::printf("%3d  %-16s  %s\n", i + 1, name.c_str(), MemberText(a).c_str());
+    }
+  }
+  if (ctx.json) PrintJsonArray(items);
+  return kExitOk;
+}
+
+// 0 "Selected", 0xFFFF the list's own meaning, otherwise the channel number.
+std::string ScanChannelText(uint32_t v, const char* ffff_text) {
+  if (v == kScanSelected) return "Selected";
+  if (v == kScanNone) return ffff_text;
+  return std::to_string(v);
+}
+
+int ScanLists(Context& ctx, const std::vector<std::string>& args) {
+  if (args.size() != 1) return UsageError("scanlists [--json] FILE");
+  if (!OpenForCommand(ctx, args[0])) return kExitFailure;
+  const c_codeplug& s = ctx.common.slot_list[0];
+  int n = CountScanLists(s);
+  std::vector<std::string> items;
+  for (int i = 0; i < n; ++i) {
+    const uint8_t* rec = ScanListRecord(s, i);
+    std::vector<int> members = ScanListMembers(s, i);
+    std::string name = Name(rec);
+    uint32_t p1 = ReadField(rec, scan_list_fields::kPriority1);
+    uint32_t p2 = ReadField(rec, scan_list_fields::kPriority2);
+    uint32_t tx = ReadField(rec, scan_list_fields::kTxChannel);
+    uint32_t hold = ReadField(rec, scan_list_fields::kHoldTime);
+    uint32_t sample = ReadField(rec, scan_list_fields::kSampleTime);
+    if (ctx.json) {
+      JsonObject o;
+      o.Add("number", i + 1).Add("name", name).AddRaw("members", JsonIntArray(members));
+      o.Add("priority_channel_1", static_cast<int>(p1)).Add("priority_channel_2", static_cast<int>(p2));
+      o.Add("tx_designated_channel", static_cast<int>(tx));
+      o.Add("signalling_hold_ms", static_cast<int>(hold * 25))
+          .Add("priority_sample_ms", static_cast<int>(sample * 250));
+      items.push_back(o.str());
+    } else {
+      std::printf("%3d  %-16s  %s\n", i + 1, name.c_str(), MemberText(members).c_str());
+      std::printf("%-23spriority %s / %s, transmit %s, hold %u ms, sample %u ms\n", "",
+                  ScanChannelText(p1, "None").c_str(), ScanChannelText(p2, "None").c_str(),
+                  ScanChannelText(tx, "Last Active Channel").c_str(), hold * 25, sample * 250);
+    }
+  }
+  if (ctx.json) PrintJsonArray(items);
+  return kExitOk;
+}
+
+Registrar contacts_cmd("contacts", "contacts [--json] FILE", Contacts);
+Registrar groups_cmd("groups", "groups [--json] FILE", Groups);
+Registrar zones_cmd("zones", "zones [--json] FILE", Zones);
+Registrar scanlists_cmd("scanlists", "scanlists [--json] FILE", ScanLists);
+
+}  // namespace
+}  // namespace varnholt::cli

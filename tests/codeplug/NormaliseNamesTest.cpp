@@ -1,0 +1,165 @@
+// Names are made canonical and packed lists cut off when a file is opened.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "codeplug/ChannelBlock.h"
+#include "codeplug/CodeplugFile.h"
+#include "codeplug/ContactBlock.h"
+#include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/Encodings.h"
+#include "codeplug/RxGroupBlock.h"
+#include "codeplug/ScanListBlock.h"
+#include "codeplug/TextMessageBlock.h"
+#include "codeplug/ZoneBlock.h"
+#include "support/TestSupport.h"
+
+namespace varnholt {
+namespace {
+
+using test::FakeUi;
+
+// Builds a file from a blank codeplug changed by `edit`, opens it into slot 0 and hands back
+// the slot.
+struct OpenedFile {
+  test::TempDir dir;
+  CCommon common;
+  FakeUi ui;
+  std::vector<uint8_t> written;
+
+  OpenedFile(int model, const std::function<void(c_codeplug&)>& edit) {
+    test::LoadBlank(common, model, 1);
+    c_codeplug& draft = common.slot_list[1];
+    edit(draft);
+    written = draft.image;
+    std::string path = dir.file("t.rdt");
+    test::WriteFileBytes(path, written);
+    EXPECT_EQ(OpenCodeplugFile(common, 0, path, true, ui.ui()), 0);
+  }
+  c_codeplug& s() { return common.slot_list[0]; }
+  bool modified() { return common.IsModified(0); }
+};
+
+void WriteRawName(uint8_t* field, std::u16string_view units) {
+  for (int i = 0; i < 16; ++i) WriteU16(field + 2 * i, i < static_cast<int>(units.size()) ? units[i] : 0xFFFF);
+}
+
+TEST(NormaliseNames, AnEmptyTextMessageEndsTheMessages) {
+  OpenedFile f(kMD390, [](c_codeplug& s) {
+    for (int n = 1; n <= 6; ++n) SetTextMessage(s, n, Utf8ToUtf16("Message " + std::to_string(n)));
+    SetTextMessage(s, 3, u"");
+  });
+  EXPECT_TRUE(f.modified());
+  EXPECT_EQ(ReadTextMessage(f.s(), 2), u"Message 2");
+  for (int n = 3; n <= kTextMessageCount; ++n) {
+    const uint8_t* rec = TextMessageRecord(f.s(), n);
+    for (size_t i = 0; i < kTextMessageSize; ++i) ASSERT_EQ(rec[i], 0) << n << " " << i;
+  }
+}
+
+TEST(NormaliseNames, BlanksAroundANameAreRemoved) {
+  OpenedFile f(kMDUV390, [](c_codeplug& s) {
+    InitChannelRecord(s, 0, u"First");
+    // "  Ab " followed by 0xFFFF padding, as other programs leave it.
+    WriteRawName(ChannelRecord(s, 0) + kChannelNameOffset, u"  Ab ");
+  });
+  EXPECT_TRUE(f.modified());
+  const uint8_t* name = ChannelRecord(f.s(), 0) + kChannelNameOffset;
+  EXPECT_EQ(ReadNameField(name), u"Ab");
+  for (int i = 2; i < 16; ++i) EXPECT_EQ(ReadU16(name + 2 * i), 0) << i;
+}
+
+TEST(NormaliseNames, ACanonicalPackedFileOpensUnmodified) {
+  for (int model : {kMD390, kMDUV390, kDM1701}) {
+    OpenedFile f(model, [](c_codeplug& s) {
+      InitChannelRecord(s, 0, u"Channel 1");
+      MakeContactRecord(ContactRecord(s, 0), u"Contact 1");
+      InitZoneRecord(s, 0, u"Zone 1");
+    });
+    EXPECT_FALSE(f.modified()) << model;
+  }
+}
+
+TEST(NormaliseNames, ZonesAfterAnEmptyNamedZoneAreKept) {
+  OpenedFile f(kMD390, [](c_codeplug& s) {
+    InitZoneRecord(s, 0, u"A");
+    InitZoneRecord(s, 2, u"C");
+    InitZoneRecord(s, 3, u" D ");
+  });
+  EXPECT_EQ(ReadNameField(ZoneRecord(f.s(), 2)), u"C");
+  EXPECT_EQ(ReadNameField(ZoneRecord(f.s(), 3)), u"D");
+  EXPECT_EQ(CountZones(f.s()), 1);
+}
+
+TEST(NormaliseNames, EachPackedListIsCutAtItsFirstEmptyRecord) {
+  OpenedFile f(kMD390, [](c_codeplug& s) {
+    for (int i : {0, 2}) {
+      MakeContactRecord(ContactRecord(s, i), u"K");
+      InitGroupRecord(s, i, u"G");
+      InitScanListRecord(s, i, u"S");
+      InitChannelRecord(s, i, u"C");
+      MakeEmergencySystem(s, i, u"E");
+    }
+    WriteU16(RxGroupRecord(s, 2) + 32, 1);
+  });
+  EXPECT_TRUE(f.modified());
+  EXPECT_EQ(CountContacts(f.s()), 1);
+  EXPECT_FALSE(IsRecordUsed(ContactRecord(f.s(), 2) + kContactNameOffset));
+  EXPECT_EQ(ContactRecord(f.s(), 2)[3], 0xC0);
+  EXPECT_FALSE(IsRecordUsed(RxGroupRecord(f.s(), 2)));
+  EXPECT_EQ(ReadU16(RxGroupRecord(f.s(), 2) + 32), 0);
+  EXPECT_FALSE(IsRecordUsed(ScanListRecord(f.s(), 2)));
+  EXPECT_FALSE(IsRecordUsed(ChannelRecord(f.s(), 2) + kChannelNameOffset));
+  EXPECT_FALSE(IsRecordUsed(EmergencySystemRecord(f.s(), 2)));
+}
+
+TEST(NormaliseNames, ABlankNameDoesNotCutOffTheRecordsAfterIt) {
+  OpenedFile f(kMD390, [](c_codeplug& s) {
+    for (int i = 0; i < 3; ++i) MakeContactRecord(ContactRecord(s, i), Utf8ToUtf16("K" + std::to_string(i + 1)));
+    WriteRawName(ContactRecord(s, 1) + kContactNameOffset, u"    ");
+  });
+  EXPECT_EQ(CountContacts(f.s()), 3);
+  EXPECT_EQ(ContactName(f.s(), 1), u"no_name-2");
+  EXPECT_EQ(ContactName(f.s(), 2), u"K3");
+}
+
+// Records in use anywhere in a block, with their names.
+std::vector<std::u16string> NamedRecords(const c_codeplug& s, size_t block, int count, size_t size, size_t name_off,
+                                         int units = 16) {
+  std::vector<std::u16string> out;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* f = s.image.data() + block + static_cast<size_t>(i) * size + name_off;
+    if (IsRecordUsed(f)) out.push_back(ReadNameField(f, 0, units));
+  }
+  return out;
+}
+
+TEST(NormaliseNames, RealCodeplugsKeepEveryNamedRecord) {
+  for (const std::string& name : test::RealCodeplugNames()) {
+    // The file's bytes, in the block map of its model.
+    c_codeplug raw;
+    raw.image = test::ReadFileBytes(test::TestDataPath("codeplugs/" + name));
+    raw.model = RecogniseModel(ReadModelString(raw.image.data(), raw.image.size()), false);
+    ComputeBlockMap(raw);
+    CCommon common;
+    test::LoadReal(common, name);
+    const c_codeplug& s = common.slot_list[0];
+    struct Block {
+      size_t off;
+      int count;
+      size_t size, name_off;
+      int units;
+    } blocks[] = {{s.text_messages, 50, 288, 0, 144},       {s.emergency_systems + 16, 32, 40, 0, 16},
+                  {s.contacts, s.contact_count, 36, 4, 16}, {s.rx_groups, s.rx_group_count, 96, 0, 16},
+                  {s.zones, s.zone_count, 64, 0, 16},       {s.scan_lists, s.scan_list_count, 104, 0, 16},
+                  {s.channels, s.channel_count, 64, 32, 16}};
+    for (const Block& b : blocks) {
+      EXPECT_EQ(NamedRecords(s, b.off, b.count, b.size, b.name_off, b.units),
+                NamedRecords(raw, b.off, b.count, b.size, b.name_off, b.units))
+          << name << " block at " << b.off;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnholt
