@@ -148,9 +148,12 @@ TEST(RadioOpen, FlashIdentification) {
 TEST(RadioOpen, MalformedDescriptorsAreRejectedOrBounded) {
   const std::vector<uint8_t> good_functional = {9, 0x21, 0x0B, 0xFF, 0x00, 0x00, 0x04, 0x1A, 0x01};
   auto config = [&](std::vector<uint8_t> tail, int total_adjust = 0) {
-    std::vector<uint8_t> d = {9,    2, 0, 0, 1, 1, 4, 0xC0, 50, 9,    4, 0, 0, 0,
-                              0xFE, 1, 2, 5, 9, 4, 0, 1,    0,  0xFE, 1, 2, 6};
-    d.insert(d.end(), tail.begin(), tail.end());
+    static const uint8_t kHead[] = {9,    2, 0, 0, 1, 1, 4, 0xC0, 50, 9,    4, 0, 0, 0,
+                                    0xFE, 1, 2, 5, 9, 4, 0, 1,    0,  0xFE, 1, 2, 6};
+    // Built in one go: gcc 12 at -O2 warns falsely about appending to a full vector.
+    std::vector<uint8_t> d(sizeof kHead + tail.size());
+    std::copy(std::begin(kHead), std::end(kHead), d.begin());
+    std::copy(tail.begin(), tail.end(), d.begin() + sizeof kHead);
     size_t total = d.size() + total_adjust;
     d[2] = static_cast<uint8_t>(total & 0xFF);
     d[3] = static_cast<uint8_t>(total >> 8);
