@@ -184,18 +184,21 @@ RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) 
   return ok ? RadioJobResult::Succeeded : RadioJobResult::Failed;
 }
 
+bool RadioSession::BeginFlashJob(CCriticalSection& lock) {
+  if (!BeginJob(lock, Mode::Normal)) return false;
+  if (flash_size > 0) return true;
+  lock.Leave();
+  CloseRadio(true);
+  Beep(440, 100);
+  ShowError("No flash chip size.");
+  return false;
+}
+
 RadioJobResult RadioSession::ReadFlashChipJob() {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   CCriticalSection lock(job_lock);
-  if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
-  if (flash_size <= 0) {
-    lock.Leave();
-    CloseRadio(true);
-    Beep(440, 100);
-    ShowError("No flash chip size.");
-    return RadioJobResult::Failed;
-  }
+  if (!BeginFlashJob(lock)) return RadioJobResult::Failed;
   std::vector<uint8_t> chip(static_cast<size_t>(flash_size), 0xFF);
   host_.ButtonsChanged();
   bool ok = ReadFlashRange(0, static_cast<uint32_t>(flash_size), chip.data());
@@ -234,14 +237,7 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   CCriticalSection lock(job_lock);
-  if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
-  if (flash_size <= 0) {
-    lock.Leave();
-    CloseRadio(true);
-    Beep(440, 100);
-    ShowError("No flash chip size.");
-    return RadioJobResult::Failed;
-  }
+  if (!BeginFlashJob(lock)) return RadioJobResult::Failed;
   host_.ButtonsChanged();
   uint32_t length = static_cast<uint32_t>(flash_size) > kUserDatabaseAddress
                         ? static_cast<uint32_t>(flash_size) - kUserDatabaseAddress

@@ -140,6 +140,8 @@ class RadioSession {
   enum class Mode { Normal, FirmwareUpdate };
   // Framework steps up to the mode check; true with the lock entered.
   bool BeginJob(CCriticalSection& lock, Mode mode);
+  // A job on the SPI flash: also needs the chip's size, known from opening.
+  bool BeginFlashJob(CCriticalSection& lock);
   // Restart the radio, leave the lock, start the settle timer, show a failure, wait, update.
   void EndJob(CCriticalSection& lock, Mode mode, bool ok, const std::string& failure_message);
   void Beep(int frequency_hz, int duration_ms);
