@@ -76,6 +76,27 @@ void BM_NormaliseFullUvImage(benchmark::State& state) {
 }
 BENCHMARK(BM_NormaliseFullUvImage)->Unit(benchmark::kMillisecond);
 
+// The worst case: a gap near the start of every list, so every list is closed up and every
+// reference renumbered.
+void BM_NormaliseFullUvImageWithGaps(benchmark::State& state) {
+  CCommon common;
+  FillFullUv(common);
+  c_codeplug& s = common.slot_list[0];
+  InitChannelRecord(s, 1, u"");
+  MakeContactRecord(ContactRecord(s, 1), u"");
+  InitGroupRecord(s, 1, u"");
+  InitScanListRecord(s, 1, u"");
+  const std::vector<uint8_t> gapped = s.image;
+  for (auto _ : state) {
+    NormaliseNames(common, 0);
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    s.image = gapped;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_NormaliseFullUvImageWithGaps)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace varnholt
 

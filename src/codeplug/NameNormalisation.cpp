@@ -1,6 +1,8 @@
 // After a file is opened every name is rewritten in canonical form (no surrounding blanks,
-// 0x0000 after the text) and every packed list is cut off at its first empty record, so the
-// editors can rely on "the first unused record ends the list".
+// 0x0000 after the text) and every packed list is closed up, so the editors can rely on "the
+// first unused record ends the list". Records in use after a gap are moved up with every
+// reference to them renumbered rather than cleared: a gap (files written from a radio read,
+// other programs) must not cost the user the records behind it.
 #include <algorithm>
 #include <functional>
 
@@ -8,6 +10,8 @@
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/RecordOrder.h"
+#include "codeplug/References.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -43,25 +47,32 @@ NameState CanonicaliseName(uint8_t* field, int units) {
 
 struct NamedList {
   int count;
-  std::function<uint8_t*(int)> record;
+  std::function<uint8_t*(int)> record;  // records lie one after the other from record(0)
+  size_t record_size;
   size_t name_offset;
   int units;
-  std::function<void(int)> clear;  // null: the list is not cut off
+  bool packed;  // false: only the names are made canonical (zones)
+  RefTarget target;
 };
 
-void NormaliseList(const NamedList& list) {
-  bool ended = false;
+void NormaliseList(c_codeplug& slot, const NamedList& list) {
+  if (list.count <= 0 || !list.record(0) || !list.record(list.count - 1)) return;
+  bool gap = false, seen_unused = false;
   for (int i = 0; i < list.count; ++i) {
-    uint8_t* rec = list.record(i);
-    if (!rec) return;
-    uint8_t* name = rec + list.name_offset;
-    if (!ended) {
-      ended = CanonicaliseName(name, list.units) == NameState::Empty && list.clear;
-    } else if (IsRecordUsed(name)) {
-      // A record in use after the end of the list would never be shown.
-      list.clear(i);
-    }
+    uint8_t* name = list.record(i) + list.name_offset;
+    bool used = CanonicaliseName(name, list.units) != NameState::Empty;
+    if (used && seen_unused) gap = true;
+    if (!used) seen_unused = true;
   }
+  if (!list.packed || !gap) return;
+  // Records in use first, in their order, then the unused ones.
+  std::vector<int> order;
+  order.reserve(static_cast<size_t>(list.count));
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < list.count; ++i)
+      if (IsRecordUsed(list.record(i) + list.name_offset) == (pass == 0)) order.push_back(i);
+  PermuteRecords(list.record(0), list.record_size, order);
+  RenumberReferences(slot, list.target, NumbersFromOrder(order, list.count));
 }
 
 }  // namespace
@@ -71,19 +82,20 @@ void NormaliseNames(CCommon& common, int slot_index) {
   if (!slot || !slot->loaded()) return;
   c_codeplug& s = *slot;
 
-  NormaliseList({s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); }, 0,
-                 kTextMessageUnits, [&](int i) { SetTextMessage(s, i + 1, u""); }});
-  NormaliseList({s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); }, 0,
-                 kNameUnits, [&](int i) { MakeEmergencySystem(s, i, u""); }});
-  NormaliseList({ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactNameOffset, kNameUnits,
-                 [&](int i) { MakeContactRecord(ContactRecord(s, i), u""); }});
-  NormaliseList({RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, 0, kNameUnits,
-                 [&](int i) { InitGroupRecord(s, i, u""); }});
-  NormaliseList({ZoneCapacity(s), [&](int i) { return ZoneRecord(s, i); }, 0, kNameUnits, nullptr});
-  NormaliseList({ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, 0, kNameUnits,
-                 [&](int i) { InitScanListRecord(s, i, u""); }});
-  NormaliseList({s.channels ? s.channel_count : 0, [&](int i) { return ChannelRecord(s, i); }, kChannelNameOffset,
-                 kNameUnits, [&](int i) { InitChannelRecord(s, i, u""); }});
+  NormaliseList(s, {s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); },
+                    kTextMessageSize, 0, kTextMessageUnits, true, RefTarget::TextMessage});
+  NormaliseList(s, {s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); },
+                    kEmergencyRecordSize, 0, kNameUnits, true, RefTarget::EmergencySystem});
+  NormaliseList(s, {ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactRecordSize, kContactNameOffset,
+                    kNameUnits, true, RefTarget::Contact});
+  NormaliseList(s, {RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, kRxGroupRecordSize, 0, kNameUnits, true,
+                    RefTarget::RxGroup});
+  NormaliseList(s, {ZoneCapacity(s), [&](int i) { return ZoneRecord(s, i); }, kZoneRecordSize, 0, kNameUnits, false,
+                    RefTarget::Zone});
+  NormaliseList(s, {ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, kScanListRecordSize, 0, kNameUnits,
+                    true, RefTarget::ScanList});
+  NormaliseList(s, {s.channels ? s.channel_count : 0, [&](int i) { return ChannelRecord(s, i); }, kChannelRecordSize,
+                    kChannelNameOffset, kNameUnits, true, RefTarget::Channel});
 }
 
 }  // namespace varnholt

@@ -1,4 +1,4 @@
-// Names are made canonical and packed lists cut off when a file is opened.
+// Names are made canonical and packed lists closed up when a file is opened.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +7,7 @@
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/References.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -44,17 +45,16 @@ void WriteRawName(uint8_t* field, std::u16string_view units) {
   for (int i = 0; i < 16; ++i) WriteU16(field + 2 * i, i < static_cast<int>(units.size()) ? units[i] : 0xFFFF);
 }
 
-TEST(NormaliseNames, AnEmptyTextMessageEndsTheMessages) {
+TEST(NormaliseNames, AGapInTheTextMessagesIsClosedUp) {
   OpenedFile f(kMD390, [](c_codeplug& s) {
     for (int n = 1; n <= 6; ++n) SetTextMessage(s, n, Utf8ToUtf16("Message " + std::to_string(n)));
     SetTextMessage(s, 3, u"");
   });
   EXPECT_TRUE(f.modified());
   EXPECT_EQ(ReadTextMessage(f.s(), 2), u"Message 2");
-  for (int n = 3; n <= kTextMessageCount; ++n) {
-    const uint8_t* rec = TextMessageRecord(f.s(), n);
-    for (size_t i = 0; i < kTextMessageSize; ++i) ASSERT_EQ(rec[i], 0) << n << " " << i;
-  }
+  EXPECT_EQ(ReadTextMessage(f.s(), 3), u"Message 4") << "the messages behind the gap are kept";
+  EXPECT_EQ(ReadTextMessage(f.s(), 5), u"Message 6");
+  for (int n = 6; n <= kTextMessageCount; ++n) EXPECT_EQ(ReadTextMessage(f.s(), n), u"") << n;
 }
 
 TEST(NormaliseNames, BlanksAroundANameAreRemoved) {
@@ -91,26 +91,46 @@ TEST(NormaliseNames, ZonesAfterAnEmptyNamedZoneAreKept) {
   EXPECT_EQ(CountZones(f.s()), 1);
 }
 
-TEST(NormaliseNames, EachPackedListIsCutAtItsFirstEmptyRecord) {
+TEST(NormaliseNames, EachPackedListIsClosedUpWithItsReferencesRenumbered) {
+  using namespace channel_fields;
   OpenedFile f(kMD390, [](c_codeplug& s) {
     for (int i : {0, 2}) {
-      MakeContactRecord(ContactRecord(s, i), u"K");
-      InitGroupRecord(s, i, u"G");
-      InitScanListRecord(s, i, u"S");
-      InitChannelRecord(s, i, u"C");
-      MakeEmergencySystem(s, i, u"E");
+      MakeContactRecord(ContactRecord(s, i), Utf8ToUtf16("K" + std::to_string(i + 1)));
+      InitGroupRecord(s, i, Utf8ToUtf16("G" + std::to_string(i + 1)));
+      InitScanListRecord(s, i, Utf8ToUtf16("S" + std::to_string(i + 1)));
+      InitChannelRecord(s, i, Utf8ToUtf16("C" + std::to_string(i + 1)));
+      MakeEmergencySystem(s, i, Utf8ToUtf16("E" + std::to_string(i + 1)));
     }
-    WriteU16(RxGroupRecord(s, 2) + 32, 1);
+    uint8_t* ch = ChannelRecord(s, 0);
+    WriteField(ch, kMode, 2);
+    WriteField(ch, kContact, 3);
+    WriteField(ch, kRxGroup, 3);
+    WriteField(ch, kScanList, 3);
+    WriteField(ch, kEmergencySystem, 3);
+    InitZoneRecord(s, 0, u"Z");
+    const uint16_t members[] = {3, 1};
+    WriteMembers(s, *HolderByName("zone bank A"), 0, members);
   });
   EXPECT_TRUE(f.modified());
-  EXPECT_EQ(CountContacts(f.s()), 1);
-  EXPECT_FALSE(IsRecordUsed(ContactRecord(f.s(), 2) + kContactNameOffset));
-  EXPECT_EQ(ContactRecord(f.s(), 2)[3], 0xC0);
-  EXPECT_FALSE(IsRecordUsed(RxGroupRecord(f.s(), 2)));
-  EXPECT_EQ(ReadU16(RxGroupRecord(f.s(), 2) + 32), 0);
-  EXPECT_FALSE(IsRecordUsed(ScanListRecord(f.s(), 2)));
-  EXPECT_FALSE(IsRecordUsed(ChannelRecord(f.s(), 2) + kChannelNameOffset));
-  EXPECT_FALSE(IsRecordUsed(EmergencySystemRecord(f.s(), 2)));
+  c_codeplug& s = f.s();
+  EXPECT_EQ(CountContacts(s), 2);
+  EXPECT_EQ(ContactName(s, 1), u"K3");
+  EXPECT_EQ(ReadNameField(RxGroupRecord(s, 1)), u"G3");
+  EXPECT_EQ(ReadNameField(ScanListRecord(s, 1)), u"S3");
+  EXPECT_EQ(ReadNameField(ChannelRecord(s, 1) + kChannelNameOffset), u"C3");
+  EXPECT_EQ(ReadNameField(EmergencySystemRecord(s, 1)), u"E3");
+  for (auto* rec : {ContactRecord(s, 2) + kContactNameOffset, RxGroupRecord(s, 2), ScanListRecord(s, 2),
+                    ChannelRecord(s, 2) + kChannelNameOffset, EmergencySystemRecord(s, 2)})
+    EXPECT_FALSE(IsRecordUsed(rec));
+  // Every reference follows the record it named.
+  const uint8_t* ch = ChannelRecord(s, 0);
+  EXPECT_EQ(ReadField(ch, kContact), 2u);
+  EXPECT_EQ(ReadField(ch, kRxGroup), 2u);
+  EXPECT_EQ(ReadField(ch, kScanList), 2u);
+  EXPECT_EQ(ReadField(ch, kEmergencySystem), 2u);
+  auto members = ReadMembers(s, *HolderByName("zone bank A"), 0);
+  EXPECT_EQ(members[0], 2);
+  EXPECT_EQ(members[1], 1);
 }
 
 TEST(NormaliseNames, ABlankNameDoesNotCutOffTheRecordsAfterIt) {
