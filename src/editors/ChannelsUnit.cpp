@@ -19,8 +19,11 @@
 #include <algorithm>
 
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/RxGroupBlock.h"
+#include "codeplug/ScanListBlock.h"
 #include "editors/ListPage.h"
 #include "editors/ToggleSwitch.h"
 
@@ -56,15 +59,15 @@ class FrequencyKeyFilter : public QObject {
   }
 };
 
-// Names of the records in use of a block, "None" first; the item index is the record number.
-QStringList ReferenceNames(const c_codeplug& s, size_t block, int count, size_t record_size, size_t name_offset) {
+// Names of the leading records in use of a block, "None" first; the item index is the record
+// number. `record` is the block's own record accessor.
+template <typename RecordFn>
+QStringList ReferenceNames(int count, RecordFn record, size_t name_offset) {
   QStringList names{QStringLiteral("None")};
-  if (!block || block + static_cast<size_t>(count) * record_size > s.image.size()) return names;
-  const uint8_t* b = s.image.data() + block;
   for (int i = 0; i < count; ++i) {
-    const uint8_t* name = b + static_cast<size_t>(i) * record_size + name_offset;
-    if (!IsRecordUsed(name)) break;
-    names << Q(ReadNameField(name));
+    const uint8_t* rec = record(i);
+    if (!rec || !IsRecordUsed(rec + name_offset)) break;
+    names << Q(ReadNameField(rec + name_offset));
   }
   return names;
 }
@@ -511,13 +514,14 @@ void TChannelsForm::FillReferenceSelectors() {
     return;
   }
   QSignalBlocker b1(emergency_), b2(scan_list_), b3(contact_), b4(group_);
-  const uint8_t* es = EmergencySystemRecord(*s, 0);
+  const c_codeplug& cs = *s;
   emergency_names_->setStringList(
-      es ? ReferenceNames(*s, s->emergency_systems + kEmergencyHeaderSize, 32, kEmergencyRecordSize, 0)
-         : QStringList{QStringLiteral("None")});
-  scan_list_names_->setStringList(ReferenceNames(*s, s->scan_lists, s->scan_list_count, 104, 0));
-  contact_names_->setStringList(ReferenceNames(*s, s->contacts, s->contact_count, 36, 4));
-  group_names_->setStringList(ReferenceNames(*s, s->rx_groups, s->rx_group_count, 96, 0));
+      ReferenceNames(kEmergencySystemCount, [&](int i) { return EmergencySystemRecord(cs, i); }, 0));
+  scan_list_names_->setStringList(
+      ReferenceNames(ScanListCapacity(cs), [&](int i) { return ScanListRecord(cs, i); }, 0));
+  contact_names_->setStringList(
+      ReferenceNames(ContactCapacity(cs), [&](int i) { return ContactRecord(cs, i); }, kContactNameOffset));
+  group_names_->setStringList(ReferenceNames(RxGroupCapacity(cs), [&](int i) { return RxGroupRecord(cs, i); }, 0));
 }
 
 // ---------------------------------------------------------------- showing
