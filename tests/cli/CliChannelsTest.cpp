@@ -4,22 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "support/CliRunner.h"
 #include "support/TestSupport.h"
 
 namespace varnholt {
 namespace {
-
-std::string RunCli(const std::string& args) {
-  std::string cmd = std::string(VARNHOLT_CLI_PATH) + " " + args + " 2>&1";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
 
 // Independent reading of one channel: name (ASCII in these files), mode and BCD frequencies.
 struct Raw {
@@ -65,7 +54,7 @@ TEST(CliChannels, AgreesWithTheRawBytesOfRealCodeplugs) {
     std::string path = test::TestDataPath("codeplugs/" + name);
     std::vector<Raw> expected = Decode(test::ReadFileBytes(path));
     ASSERT_FALSE(expected.empty()) << name;
-    std::string json = RunCli("channels --json " + path);
+    std::string json = test::RunCli({"channels", "--json", path}).out;
     size_t pos = 0;
     for (size_t i = 0; i < expected.size(); ++i) {
       const Raw& c = expected[i];
@@ -81,11 +70,11 @@ TEST(CliChannels, AgreesWithTheRawBytesOfRealCodeplugs) {
 }
 
 TEST(CliChannels, TableAndErrors) {
-  std::string out = RunCli("channels " + test::TestDataPath("codeplugs/yeyus_usa_codeplug.rdt"));
+  std::string out = test::RunCli({"channels", test::TestDataPath("codeplugs/yeyus_usa_codeplug.rdt")}).out;
   EXPECT_NE(out.find("    1  DMR Call          Digital   437.00000  437.00000"), std::string::npos) << out;
   EXPECT_NE(out.find("79 of 1000 channels in use"), std::string::npos);
-  EXPECT_NE(RunCli("channels /nonexistent/file.rdt").find("Could not open"), std::string::npos);
-  EXPECT_NE(RunCli("channels").find("usage: varnholt-cli channels"), std::string::npos);
+  EXPECT_NE(test::RunCli({"channels", "/nonexistent/file.rdt"}).err.find("Could not open"), std::string::npos);
+  EXPECT_NE(test::RunCli({"channels"}).err.find("usage: varnholt-cli channels"), std::string::npos);
 }
 
 }  // namespace

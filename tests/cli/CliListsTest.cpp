@@ -6,22 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "support/CliRunner.h"
 #include "support/TestSupport.h"
 
 namespace varnholt {
 namespace {
-
-std::string RunListCli(const std::string& args) {
-  std::string cmd = std::string(VARNHOLT_CLI_PATH) + " " + args + " 2>&1";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
 
 unsigned U16(const uint8_t* p) {
   return p[0] | (p[1] << 8);
@@ -124,7 +113,7 @@ TEST(CliLists, AgreeWithTheRawBytesOfRealCodeplugs) {
     std::string path = test::TestDataPath("codeplugs/" + name);
     for (const Expected& e : Decode(test::ReadFileBytes(path))) {
       ASSERT_FALSE(e.objects.empty()) << name << " " << e.cli;
-      std::string json = RunListCli(e.cli + " --json " + path);
+      std::string json = test::RunCli({e.cli, "--json", path}).out;
       size_t pos = 0;
       for (const std::string& object : e.objects) {
         size_t at = json.find(object, pos);
@@ -139,10 +128,10 @@ TEST(CliLists, AgreeWithTheRawBytesOfRealCodeplugs) {
 
 TEST(CliLists, TextOutputAndErrors) {
   std::string path = test::TestDataPath("codeplugs/yeyus_usa_codeplug.rdt");
-  std::string zones = RunListCli("zones " + path);
+  std::string zones = test::RunCli({"zones", path}).out;
   EXPECT_NE(zones.find("  1  Global"), std::string::npos) << zones;
-  EXPECT_NE(RunListCli("contacts").find("usage: varnholt-cli contacts"), std::string::npos);
-  EXPECT_NE(RunListCli("groups /nonexistent/x.rdt").find("Could not open"), std::string::npos);
+  EXPECT_NE(test::RunCli({"contacts"}).err.find("usage: varnholt-cli contacts"), std::string::npos);
+  EXPECT_NE(test::RunCli({"groups", "/nonexistent/x.rdt"}).err.find("Could not open"), std::string::npos);
 }
 
 }  // namespace

@@ -235,27 +235,10 @@ TEST_F(RadioCodeplug, AFirmwareModeRadioIsRefusedForCodeplugs) {
     EXPECT_EQ(line.rfind("UPLOAD 2 1024", 0), std::string::npos);
     EXPECT_EQ(line.rfind("DNLOAD 0 [91", 0), std::string::npos);
   }
-  EXPECT_EQ(fw.CommandsSinceOpen(), (Lines{"OPEN",
-                                           "GET_DESCRIPTOR device",
-                                           "GET_DESCRIPTOR config 0",
-                                           "SET_CONFIGURATION 1",
-                                           "SET_INTERFACE 0 1",
-                                           "DNLOAD 0 [21 00 00 00 00]",
-                                           "UPLOAD 2 5",
-                                           "SET_CONFIGURATION 1",
-                                           "SET_INTERFACE 0 0",
-                                           "SET_CONFIGURATION 1",
-                                           "SET_INTERFACE 0 0",
-                                           "GET_DESCRIPTOR string 0",
-                                           "GET_DESCRIPTOR string 1",
-                                           "GET_DESCRIPTOR string 2",
-                                           "GET_DESCRIPTOR string 3",
-                                           "GET_DESCRIPTOR string 4",
-                                           "GET_DESCRIPTOR string 5",
-                                           "GET_DESCRIPTOR string 6",
-                                           "GET_DESCRIPTOR string 7 -> request refused",
-                                           "ABORT",
-                                           "CLOSE"}));
+  Lines expected = OpenRadioCommands(false);
+  expected.push_back("ABORT");
+  expected.push_back("CLOSE");
+  EXPECT_EQ(fw.CommandsSinceOpen(), expected);
   EXPECT_FALSE(common.slot_list[1].loaded());
   EXPECT_FALSE(fw.session.IsDeviceOpen());
 }
