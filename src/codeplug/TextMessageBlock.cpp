@@ -64,12 +64,12 @@ bool CommitTextMessage(c_codeplug& s, int number, std::u16string_view text) {
   uint8_t* rec = TextMessageRecord(s, number);
   if (!rec) return false;
   std::u16string t = TrimUtf16(text);
-  if (t.size() > static_cast<size_t>(kTextMessageUnits)) t.resize(kTextMessageUnits);
+  if (t.size() > static_cast<size_t>(kTextMessageUnits)) t = TrimUtf16(t.substr(0, kTextMessageUnits));
   if (t.empty()) t = Utf8ToUtf16("Message " + std::to_string(number));
-  std::vector<uint8_t> wanted(kTextMessageSize, 0);
-  WriteNameField(wanted.data(), t, kTextMessageUnits);
-  if (std::memcmp(wanted.data(), rec, kTextMessageSize) == 0) return false;
-  std::memcpy(rec, wanted.data(), kTextMessageSize);
+  // Compared with the text as the editor showed it, so that leaving the editor alone keeps
+  // the record's bytes, padding included.
+  if (t == ReadTextMessage(s, number)) return false;
+  SetTextMessage(s, number, t);
   return true;
 }
 
