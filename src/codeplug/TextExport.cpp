@@ -122,4 +122,18 @@ int ExportCodeplugText(const CCommon& common, int slot, const std::string& path)
   return ExportCodeplugText(common.Slot(slot), path, local);
 }
 
+int SaveCodeplugText(CCommon& common, int slot, const std::string& path, FileOpsUi ui) {
+  c_codeplug* s = common.Slot(slot);
+  if (!s || s->image.empty()) return -1;
+  if (common.HasPasswords(slot)) {
+    WarningBeep(common, ui.beeper);
+    if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -1;
+  }
+  if (ExportCodeplugText(common, slot, path) < 0) {
+    ui.prompter.Error("Could not export codeplug to file");
+    return -2;
+  }
+  return 0;
+}
+
 }  // namespace varnholt

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugFile.h"
 
 namespace varnholt {
 
@@ -25,5 +26,9 @@ std::string FormatExportTime(const std::tm& local_time);
 // 0 done; -1 no such slot, -2 empty image, -3 empty path, -4 the file could not be written.
 int ExportCodeplugText(const CCommon& common, int slot, const std::string& path);
 int ExportCodeplugText(const c_codeplug* slot, const std::string& path, const std::tm& local_time);
+
+// Save As with a ".ini" name: the password warning of a save, then the export; a failure shows
+// "Could not export codeplug to file". 0 written, -1 nothing to export or declined, -2 failed.
+int SaveCodeplugText(CCommon& common, int slot, const std::string& path, FileOpsUi ui);
 
 }  // namespace varnholt
