@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "codeplug/DtmfBlock.h"
 #include "editors/ListPage.h"
@@ -102,8 +103,6 @@ TDTMFForm::TDTMFForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx, parent)
     lists_[i] = new RecordListView(tabs_);
     lists_[i]->setObjectName(names[i]);
     lists_[i]->setModel(models_[i]);
-    lists_[i]->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lists_[i]->horizontalHeader()->setStretchLastSection(true);
     connect(lists_[i], &QAbstractItemView::doubleClicked, this,
             [this, list](const QModelIndex& idx) { BeginCellEdit(list, idx.row(), idx.column()); });
     connect(lists_[i], &RecordListView::choiceCommitted, this,
@@ -149,6 +148,11 @@ void TDTMFForm::LoadDtmf(bool repaint) {
   models_[1]->setRowCount(loaded ? kDtmfEncodeCount : 0);
   models_[2]->setRowCount(loaded ? kDtmfDecodeCount : 0);
   for (RecordTableModel* m : models_) m->invalidate();
+  // Wide enough for the texts, and for a digit box on an empty column.
+  for (RecordListView* l : lists_) {
+    l->resizeColumnsToContents();
+    for (int c = 1; c < l->model()->columnCount(); ++c) l->setColumnWidth(c, std::max(l->columnWidth(c), 110));
+  }
   if (repaint) update();
 }
 
