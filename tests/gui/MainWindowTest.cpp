@@ -1,16 +1,16 @@
 // The main window driven as a person would: toolbar, menus, prompts, slots, settings.
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QCheckBox>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
+#include <QTimer>
 #include <cstring>
 #include <filesystem>
 
@@ -29,9 +29,7 @@ namespace {
 using test::MainWindowHarness;
 using test::TempDir;
 
-std::string RealPlug(const char* name) {
-  return test::TestDataPath(std::string("codeplugs/") + name);
-}
+std::string RealPlug(const char* name) { return test::TestDataPath(std::string("codeplugs/") + name); }
 
 QAction* MenuAction(QMenu* menu, const QString& text) {
   for (QAction* a : menu->actions())
@@ -55,22 +53,9 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsWithToolbarSixteenTabsAndAnEmptySlot) {
   MainWindowHarness h(ini);
   TMainForm& w = h.Start();
-  const char* tabs[] = {"Basic",
-                        "General",
-                        "Menus",
-                        "Buttons",
-                        "Digi Text Msg",
-                        "Digi Voice Encryption",
-                        "Digi Emergency Systems",
-                        "Digi Contacts",
-                        "Digi Repeaters",
-                        "Digi Rx Groups",
-                        "Zones",
-                        "Scan Lists",
-                        "Channels",
-                        "DTMF",
-                        "GPS",
-                        "VFO"};
+  const char* tabs[] = {"Basic",         "General",        "Menus",      "Buttons",  "Digi Text Msg", "Digi Voice Encryption",
+                        "Digi Emergency Systems", "Digi Contacts", "Digi Repeaters", "Digi Rx Groups", "Zones", "Scan Lists",
+                        "Channels",      "DTMF",           "GPS",        "VFO"};
   ASSERT_EQ(w.pageControl()->count(), kPageCount);
   for (int i = 0; i < kPageCount; ++i) {
     EXPECT_EQ(w.pageControl()->tabText(i), tabs[i]);
@@ -262,8 +247,7 @@ TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
 
 TEST_F(MainWindowTest, IniSelectedIsClampedAndUnopenableFilesAreKept) {
   test::WriteFileBytes(ini, {});
-  std::string text =
-      "[CodePlug]\nSelected=7\nFile3=" + dir.file("gone.rdt") + "\nFile0=" + RealPlug("echicken_default1.rdt") + "\n";
+  std::string text = "[CodePlug]\nSelected=7\nFile3=" + dir.file("gone.rdt") + "\nFile0=" + RealPlug("echicken_default1.rdt") + "\n";
   test::WriteFileBytes(ini, std::vector<uint8_t>(text.begin(), text.end()));
   MainWindowHarness h(ini);
   TMainForm& w = h.Start();
