@@ -18,6 +18,11 @@ bool ChannelRecordIsDigital(const uint8_t* record) {
   return ReadField(record, channel_fields::kMode) == 2;
 }
 
+// Renumbered without ever counting as a use in a delete question.
+bool NeverCounted(const uint8_t*) {
+  return false;
+}
+
 void ResetDtmfDecodeEntry(uint8_t* entry) {
   std::memset(entry, 0xFF, 24);
   entry[0] = 0;
@@ -361,6 +366,7 @@ constexpr ReferenceHolder kHolders[] = {
      .deleted_value = 0,
      .reset = nullptr,
      .use_label = " channels "},
+    // The scan list delete question counts channels only.
     {.name = "VFO scan list",
      .target = RefTarget::ScanList,
      .block = HolderBlock::Vfos,
@@ -372,7 +378,7 @@ constexpr ReferenceHolder kHolders[] = {
      .entries = 1,
      .more = {},
      .renumbered = nullptr,
-     .counted = nullptr,
+     .counted = NeverCounted,
      .deleted_value = 0,
      .reset = nullptr,
      .use_label = " VFO settings "},

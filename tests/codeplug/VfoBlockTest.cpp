@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "codeplug/Encodings.h"
+#include "codeplug/ScanListBlock.h"
 #include "codeplug/VfoBlock.h"
 #include "support/TestSupport.h"
 
@@ -111,6 +112,18 @@ TEST(Vfo, SelectorValuesAndBitFields) {
   WriteField(v.r(1), cf::kBandwidth, 2);
   EXPECT_EQ(v.r(1)[0], 0x69);
   EXPECT_EQ(v.r(0)[0], 0x61);
+}
+
+TEST(Vfo, ScanListReferencesFollowWithoutBeingAskedAbout) {
+  Vfos v(kMDUV390);
+  test::ScriptedPrompter prompter;
+  for (int i = 0; i < 3; ++i) InitScanListRecord(v.s(), i, Utf8ToUtf16("S" + std::to_string(i + 1)));
+  v.r(0)[11] = 2;
+  v.r(1)[11] = 3;
+  EXPECT_EQ(DeleteScanList(v.s(), 2, &prompter), 0);
+  EXPECT_EQ(prompter.Count("ask"), 0) << "the question counts channels only";
+  EXPECT_EQ(v.r(0)[11], 0);
+  EXPECT_EQ(v.r(1)[11], 2);
 }
 
 }  // namespace
