@@ -126,6 +126,25 @@ TEST(Dtmf, BlankTemplatesAndTheClearedDecodeEntry) {
   EXPECT_EQ(std::memcmp(DtmfDecodeRecord(b.s(), 2), cleared, 24), 0);
 }
 
+TEST(Dtmf, DeletingTheRevertChannelClearsOnlyThatReference) {
+  Blank b(kMDUV390);
+  b.Channel(0, 1, "A1");
+  b.Channel(1, 1, "A2");
+  b.Channel(2, 1, "A3");
+  uint8_t* e = DtmfDecodeRecord(b.s(), 0);
+  WriteDigitString(e, dd::kDtmfId, "12");
+  WriteField(e, dd::kResponseType, 2);
+  WriteField(e, dd::kAck, 5);
+  WriteField(e, dd::kRevertChannel, 2);
+  WriteField(DtmfDecodeRecord(b.s(), 1), dd::kRevertChannel, 3);
+  std::vector<uint8_t> before(e, e + kDtmfDecodeSize);
+  EXPECT_EQ(DeleteChannel(b.s(), 2, nullptr), 0);
+  EXPECT_EQ(ReadField(e, dd::kRevertChannel), 0u);
+  before[20] = before[21] = 0;
+  EXPECT_EQ(std::vector<uint8_t>(e, e + kDtmfDecodeSize), before) << "ID, response and ack stay";
+  EXPECT_EQ(ReadField(DtmfDecodeRecord(b.s(), 1), dd::kRevertChannel), 2u);
+}
+
 TEST(Gps, BlankEntriesShowTheDefaultTexts) {
   Blank b(kMD390);
   const uint8_t blank[16] = {0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
