@@ -27,6 +27,7 @@
 #include "app/SettingsUnit.h"
 #include "app/TabStrip.h"
 #include "app/VisualStyle.h"
+#include "codeplug/TextExport.h"
 #include "editors/BasicUnit.h"
 #include "editors/ButtonsUnit.h"
 #include "editors/ChannelsUnit.h"
@@ -620,7 +621,7 @@ void TMainForm::SaveAsCommand() {
       SaveSettings();
     }
   } else {
-    ctx_.prompter.Info("The text export of a codeplug is not available in this version.");
+    SaveCodeplugText(common_, common_.selected_slot, ToStd(path), ctx_.fileUi());
   }
 }
 

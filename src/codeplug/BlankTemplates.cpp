@@ -5,10 +5,13 @@
 #include "codeplug/BasicInfo.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ContactBlock.h"
+#include "codeplug/DtmfBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/GpsBlock.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/TextMessageBlock.h"
+#include "codeplug/VfoBlock.h"
 #include "codeplug/ZoneBlock.h"
 
 namespace varnholt {
@@ -71,6 +74,9 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   FillZoneDefaults(t);
   FillScanListDefaults(t);
   FillTextMessageDefaults(t);
+  FillVfoDefaults(t);
+  FillDtmfDefaults(t);
+  FillGpsDefaults(t);
   WriteContainerSuffix(t.image);
   return std::move(t.image);
 }

@@ -18,6 +18,11 @@ bool ChannelRecordIsDigital(const uint8_t* record) {
   return ReadField(record, channel_fields::kMode) == 2;
 }
 
+// Renumbered without ever counting as a use in a delete question.
+bool NeverCounted(const uint8_t*) {
+  return false;
+}
+
 void ResetDtmfDecodeEntry(uint8_t* entry) {
   std::memset(entry, 0xFF, 24);
   entry[0] = 0;
@@ -168,7 +173,7 @@ constexpr ReferenceHolder kHolders[] = {
      .renumbered = nullptr,
      .counted = nullptr,
      .deleted_value = 0,
-     .reset = ResetDtmfDecodeEntry,
+     .reset = nullptr,  // only the revert channel goes; the entry's ID and response stay
      .use_label = " DTMF settings "},
     {.name = "GPS revert channel",
      .target = RefTarget::Channel,
@@ -361,6 +366,22 @@ constexpr ReferenceHolder kHolders[] = {
      .deleted_value = 0,
      .reset = nullptr,
      .use_label = " channels "},
+    // The scan list delete question counts channels only.
+    {.name = "VFO scan list",
+     .target = RefTarget::ScanList,
+     .block = HolderBlock::Vfos,
+     .base = 0,
+     .record_size = 64,
+     .count = 0,
+     .offset = 11,
+     .width = 1,
+     .entries = 1,
+     .more = {},
+     .renumbered = nullptr,
+     .counted = NeverCounted,
+     .deleted_value = 0,
+     .reset = nullptr,
+     .use_label = " VFO settings "},
     // ---- references to text messages ----
     {.name = "one-touch text message",
      .target = RefTarget::TextMessage,

@@ -167,5 +167,6 @@ void ResetGpsEntry(uint8_t* entry);
 bool NameAt0InUse(const uint8_t* record);
 bool ChannelRecordInUse(const uint8_t* record);
 bool ChannelRecordIsDigital(const uint8_t* record);
+bool NeverCounted(const uint8_t* record);
 
 }  // namespace varnholt

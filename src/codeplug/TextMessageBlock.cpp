@@ -1,10 +1,21 @@
 #include "codeplug/TextMessageBlock.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "codeplug/Encodings.h"
+#include "codeplug/RecordOrder.h"
+#include "codeplug/References.h"
 
 namespace varnholt {
+
+namespace {
+uint8_t* Table(c_codeplug& s) {
+  return s.record(s.text_messages, 0, kTextMessageSize * kTextMessageCount);
+}
+}  // namespace
 
 uint8_t* TextMessageRecord(c_codeplug& slot, int number) {
   if (number < 1 || number > kTextMessageCount) return nullptr;
@@ -26,6 +37,85 @@ void SetTextMessage(c_codeplug& slot, int number, std::u16string_view text) {
 std::u16string ReadTextMessage(const c_codeplug& slot, int number) {
   const uint8_t* rec = TextMessageRecord(slot, number);
   return rec ? ReadNameField(rec, 0, kTextMessageUnits) : std::u16string();
+}
+
+int TextMessageUsedCount(const c_codeplug& slot) {
+  const uint8_t* t = slot.record(slot.text_messages, 0, kTextMessageSize * kTextMessageCount);
+  return t ? CountUsedRecords(t, kTextMessageCount, kTextMessageSize, 0) : 0;
+}
+
+int AddTextMessage(c_codeplug& s, int position, std::u16string_view text) {
+  uint8_t* t = Table(s);
+  if (!t) return -1;
+  const int n = TextMessageUsedCount(s);
+  if (n >= kTextMessageCount) return -2;
+  if (position < 0 || position >= n) {
+    position = n;
+  } else {
+    RenumberOnInsert(s, RefTarget::TextMessage, position + 1, kTextMessageCount);
+    ShiftRecordsForInsert(t, kTextMessageSize, position, n);
+  }
+  std::u16string trimmed = TrimUtf16(text);
+  SetTextMessage(s, position + 1, trimmed.empty() ? std::u16string_view(u"New text message") : trimmed);
+  return position;
+}
+
+bool CommitTextMessage(c_codeplug& s, int number, std::u16string_view text) {
+  uint8_t* rec = TextMessageRecord(s, number);
+  if (!rec) return false;
+  std::u16string t = TrimUtf16(text);
+  if (t.size() > static_cast<size_t>(kTextMessageUnits)) t = TrimUtf16(t.substr(0, kTextMessageUnits));
+  if (t.empty()) t = Utf8ToUtf16("Message " + std::to_string(number));
+  // Compared with the text as the editor showed it, so that leaving the editor alone keeps
+  // the record's bytes, padding included.
+  if (t == ReadTextMessage(s, number)) return false;
+  SetTextMessage(s, number, t);
+  return true;
+}
+
+std::string TextMessageDeleteQuestion(const c_codeplug& s, int number) {
+  std::vector<ReferenceUse> uses = CollectUses(s, RefTarget::TextMessage, number);
+  if (uses.empty()) return {};
+  return FormatUsesQuestion(Utf16ToUtf8(ReadTextMessage(s, number)), CountUses(uses), "Delete the text message ? ");
+}
+
+int DeleteTextMessage(c_codeplug& s, int number, Prompter* ask) {
+  uint8_t* t = Table(s);
+  if (!t || number > kTextMessageCount) return -1;
+  if (number < 1) return -2;
+  if (ask) {
+    std::string q = TextMessageDeleteQuestion(s, number);
+    if (!q.empty() && !ask->AskYesNo(q, PromptIcon::Question)) return -3;
+  }
+  ShiftRecordsForDelete(t, kTextMessageSize, kTextMessageCount, number - 1);
+  std::memset(t + (kTextMessageCount - 1) * kTextMessageSize, 0, kTextMessageSize);
+  bool any = false;
+  for (int n = 1; n <= kTextMessageCount; ++n) {
+    if (IsRecordUsed(TextMessageRecord(s, n)))
+      any = true;
+    else
+      SetTextMessage(s, n, u"");
+  }
+  if (!any) SetTextMessage(s, 1, u"Hello");
+  RenumberOnDelete(s, RefTarget::TextMessage, number);
+  return 0;
+}
+
+int DeleteSelectedTextMessages(c_codeplug& s, std::span<const int> indices, Prompter* ask, bool* declined) {
+  std::vector<int> order(indices.begin(), indices.end());
+  std::sort(order.begin(), order.end(), std::greater<int>());
+  order.erase(std::unique(order.begin(), order.end()), order.end());
+  if (declined) *declined = false;
+  int deleted = 0;
+  for (int i : order) {
+    int rc = DeleteTextMessage(s, i + 1, ask);
+    if (rc == -3) {
+      if (declined) *declined = true;
+      break;
+    }
+    if (rc == 0) ++deleted;
+  }
+  return deleted;
 }
 
 void FillTextMessageDefaults(c_codeplug& t) {

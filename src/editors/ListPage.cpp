@@ -147,7 +147,7 @@ void RecordListView::EndNameEdit(bool commit) {
   bool had_focus = editor_->hasFocus();
   editor_->hide();
   if (had_focus) setFocus();
-  if (commit && !text.isEmpty()) emit nameCommitted(row, text);
+  if (commit && (empty_commits_ || !text.isEmpty())) emit nameCommitted(row, text);
 }
 
 bool RecordListView::BeginChoiceEdit(int row, int column, const std::vector<std::pair<QString, int>>& items,

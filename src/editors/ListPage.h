@@ -91,6 +91,8 @@ class RecordListView : public QTableView {
 
   // Column of the in-place name editor (-1: none), at most `max_length` characters.
   void enableNameEditing(int column, NameFilter filter, int max_length = 16);
+  // Whether an emptied editor still commits (the page then supplies a default text).
+  void setEmptyNameCommits(bool on) { empty_commits_ = on; }
   // Opens the editor on a row (any open editor is committed first). Returns false when there
   // is no such row or editing is off.
   bool BeginNameEdit(int row);
@@ -117,7 +119,7 @@ class RecordListView : public QTableView {
   void enterPressed();
   void moveRequested(int distance);  // Ctrl+Up / Ctrl+Down, 1 or with Shift 10; positive up
   void deleteRequested();
-  void nameCommitted(int row, const QString& text);  // trimmed, never empty
+  void nameCommitted(int row, const QString& text);  // trimmed; empty only with setEmptyNameCommits
   void choiceCommitted(int row, int column, int value);
   void rowsDropped(RecordListView* source, const std::vector<int>& rows);
   void selectionChangedByUser();  // any selection change; pages post a refresh
@@ -141,6 +143,7 @@ class RecordListView : public QTableView {
   int name_column_ = -1;
   NameFilter filter_ = NameFilter::NoHighOrQuotes;
   int max_length_ = 16;
+  bool empty_commits_ = false;
   QLineEdit* editor_ = nullptr;
   int editor_row_ = -1;
   QComboBox* chooser_ = nullptr;

@@ -183,3 +183,20 @@ TEST(NormaliseNames, RealCodeplugsKeepEveryNamedRecord) {
 
 }  // namespace
 }  // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+TEST(NormaliseNames, AVfoScanListFollowsItsScanListAcrossAGap) {
+  OpenedFile f(kMDUV390, [](c_codeplug& s) {
+    InitScanListRecord(s, 0, u"S1");
+    InitScanListRecord(s, 2, u"S3");
+    s.image[s.vfos + 11] = 3;
+    s.image[s.vfos + 64 + 11] = 1;
+  });
+  EXPECT_EQ(f.s().image[f.s().vfos + 11], 2);
+  EXPECT_EQ(f.s().image[f.s().vfos + 64 + 11], 1);
+}
+
+}  // namespace
+}  // namespace varnholt

@@ -100,6 +100,9 @@ TEST(References, DeleteRemovesAndRenumbersEverywhere) {
   f.Name(SystemRecord(3), "Far");
   f.SetU16(SystemRecord(3) + 36, 0xFFFF);
   f.SetU16(Dtmf(1) + 20, 7);
+  const uint8_t dtmf_entry[20] = {2, 0x21, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 2, 1, 5, 3};  // ID "12", Stun, ack 5
+  std::memcpy(f.s.image.data() + Dtmf(1), dtmf_entry, sizeof dtmf_entry);
   f.SetU16(Gps(0), 9);
   f.SetU16(Gps(5), 7);
 
@@ -122,9 +125,9 @@ TEST(References, DeleteRemovesAndRenumbersEverywhere) {
   EXPECT_EQ(f.U16(SystemRecord(1) + 36), 0);
   EXPECT_EQ(f.U16(SystemRecord(2) + 36), 3);
   EXPECT_EQ(f.U16(SystemRecord(3) + 36), 0xFFFF);
-  const uint8_t dtmf_blank[24] = {0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                  0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,    0,    0,    0xFF, 0xFF};
-  EXPECT_EQ(std::memcmp(f.s.image.data() + Dtmf(1), dtmf_blank, 24), 0);
+  // A DTMF decode entry loses only its revert channel; its ID, response and ack stay.
+  EXPECT_EQ(f.U16(Dtmf(1) + 20), 0);
+  EXPECT_EQ(std::memcmp(f.s.image.data() + Dtmf(1), dtmf_entry, sizeof dtmf_entry), 0);
   const uint8_t gps_blank[16] = {0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(std::memcmp(f.s.image.data() + Gps(5), gps_blank, 16), 0);
   EXPECT_EQ(f.U16(Gps(0)), 8);

@@ -144,6 +144,8 @@ TEST_F(MainWindowTest, OpenSaveAsExtensionsReloadAndClose) {
   EXPECT_TRUE(std::filesystem::exists(dir.file("b.bin.rdt")));
   Click(w, "SaveAsToolButton");
   EXPECT_EQ(h.common.slot_list[0].file_name, dir.file("b.bin.rdt")) << "the text export keeps the file name";
+  std::vector<uint8_t> exported = test::ReadFileBytes(dir.file("export.INI"));
+  EXPECT_EQ(std::string(exported.begin(), exported.end()).rfind("# b.bin.rdt\n#\n# ", 0), 0u);
   EXPECT_FALSE(h.common.IsModified(0));
 
   // Reload of an unmodified slot asks nothing.
