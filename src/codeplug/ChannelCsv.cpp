@@ -274,8 +274,10 @@ int ImportChannelsFromBytes(c_codeplug& s, std::span<const uint8_t> bytes, Promp
     values.assign(fields.size(), 0);
     for (size_t c = 1; ok && c < fields.size(); ++c) {
       std::optional<long long> v = ParseIntegerSaturated(fields[c]);
-      if (!v) ok = false;
-      else values[c] = *v;
+      if (!v)
+        ok = false;
+      else
+        values[c] = *v;
     }
     if (ok) {
       std::memcpy(record.data(), blank.data(), kChannelRecordSize);

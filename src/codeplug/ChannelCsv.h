@@ -48,7 +48,7 @@ std::string ChannelCsvHeader(bool quoted = true);
 struct ImportCounts {
   int replaced = 0;
   int appended = 0;
-  int skipped = 0;   // lines after the header that stored nothing
+  int skipped = 0;     // lines after the header that stored nothing
   bool chirp = false;  // the file was a CHIRP channel list
   bool header_found = false;
 };

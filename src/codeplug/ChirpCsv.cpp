@@ -13,8 +13,9 @@ namespace cf = channel_fields;
 namespace {
 
 enum Column { kName, kFrequency, kDuplex, kOffset, kTone, kRTone, kCTone, kDtcs, kPolarity, kRxDtcs, kCross, kMode };
-constexpr const char* kColumnNames[] = {"name",      "frequency",    "duplex",     "offset",    "tone",     "rtonefreq",
-                                        "ctonefreq", "dtcscode", "dtcspolarity", "rxdtcscode", "crossmode", "mode"};
+constexpr const char* kColumnNames[] = {"name",         "frequency",  "duplex",    "offset",
+                                        "tone",         "rtonefreq",  "ctonefreq", "dtcscode",
+                                        "dtcspolarity", "rxdtcscode", "crossmode", "mode"};
 constexpr int kColumnCount = 12;
 
 std::optional<uint16_t> Ctcss(const std::string& text) {
@@ -132,12 +133,18 @@ int ImportChirpLines(c_codeplug& s, std::span<const TextLine> lines, ImportCount
       std::string send = arrow == std::string::npos ? std::string() : ToLowerAscii(cross.substr(0, arrow));
       std::string receive = arrow == std::string::npos ? std::string() : ToLowerAscii(cross.substr(arrow + 2));
       if (arrow == std::string::npos) tx_tone.reset();
-      if (send == "tone") tx_tone = Ctcss(get(kRTone));
-      else if (send == "dtcs") tx_tone = Dcs(get(kDtcs), polarity[0]);
-      else if (!send.empty()) tx_tone.reset();
-      if (receive == "tone") rx_tone = Ctcss(get(kCTone));
-      else if (receive == "dtcs") rx_tone = Dcs(rx_dtcs_text, polarity[1]);
-      else if (!receive.empty()) rx_tone.reset();
+      if (send == "tone")
+        tx_tone = Ctcss(get(kRTone));
+      else if (send == "dtcs")
+        tx_tone = Dcs(get(kDtcs), polarity[0]);
+      else if (!send.empty())
+        tx_tone.reset();
+      if (receive == "tone")
+        rx_tone = Ctcss(get(kCTone));
+      else if (receive == "dtcs")
+        rx_tone = Dcs(rx_dtcs_text, polarity[1]);
+      else if (!receive.empty())
+        rx_tone.reset();
     } else if (!tone.empty()) {
       tx_tone.reset();  // reverse squelch and other modes the radio does not have
     }

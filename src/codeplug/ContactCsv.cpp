@@ -36,26 +36,26 @@ uint8_t Flags(int call_type, bool rx_tone) {
   return static_cast<uint8_t>(0xC0 | (rx_tone ? 0x20 : 0) | (call_type & 7));
 }
 
-// Writes or appends contacts, finding existing ones by ID (and name for the CSV format).
+// Writes or appends contacts. A contact is found by its ID (and name, for the CSV format); the
+// k-th imported contact of a key updates the k-th record of that key and only further ones
+// append, so a codeplug holding the same ID twice reads back whole.
 class ContactSink {
  public:
-  ContactSink(c_codeplug& s, ImportCounts& counts)
-      : s_(s), counts_(counts), n_(CountContacts(s)), capacity_(ContactCapacity(s)) {
-    for (int i = 0; i < n_; ++i) by_id_[ContactId(s, i)].push_back(i);
+  ContactSink(c_codeplug& s, ImportCounts& counts, bool match_name)
+      : s_(s), counts_(counts), match_name_(match_name), n_(CountContacts(s)), capacity_(ContactCapacity(s)) {
+    for (int i = 0; i < n_; ++i)
+      keys_[Key(ContactId(s, i), ReadNameField(ContactRecord(s, i) + kContactNameOffset))].records.push_back(i);
   }
 
-  // match_name: the record must also carry this name.
-  bool Put(uint32_t id, const std::u16string& name, int call_type, bool rx_tone, bool match_name) {
-    auto it = by_id_.find(id);
-    if (it != by_id_.end()) {
-      for (int i : it->second) {
-        if (match_name && ReadNameField(ContactRecord(s_, i) + kContactNameOffset) != name) continue;
-        uint8_t* r = ContactRecord(s_, i);
-        r[3] = Flags(call_type, rx_tone);
-        WriteNameField(r + kContactNameOffset, name);
-        ++counts_.replaced;
-        return true;
-      }
+  bool Put(uint32_t id, const std::u16string& name, int call_type, bool rx_tone) {
+    Keyed& k = keys_[Key(id, name)];
+    size_t line = k.lines++;
+    if (line < k.records.size()) {
+      uint8_t* r = ContactRecord(s_, k.records[line]);
+      r[3] = static_cast<uint8_t>((r[3] & 0x18) | Flags(call_type, rx_tone));  // bits 3-4 are not ours
+      WriteNameField(r + kContactNameOffset, name);
+      ++counts_.replaced;
+      return true;
     }
     if (n_ >= capacity_) {
       ++counts_.skipped;
@@ -65,18 +65,28 @@ class ContactSink {
     MakeContactRecord(r, name);
     WriteDmrId24(r, id);
     r[3] = Flags(call_type, rx_tone);
-    by_id_[id].push_back(n_);
     ++n_;
     ++counts_.appended;
     return true;
   }
 
  private:
+  struct Keyed {
+    std::vector<int> records;
+    size_t lines = 0;
+  };
+  std::u16string Key(uint32_t id, const std::u16string& name) const {
+    std::u16string key{static_cast<char16_t>(id >> 16), static_cast<char16_t>(id & 0xFFFF)};
+    if (match_name_) key += name;
+    return key;
+  }
+
   c_codeplug& s_;
   ImportCounts& counts_;
+  bool match_name_;
   int n_;
   int capacity_;
-  std::unordered_map<uint32_t, std::vector<int>> by_id_;
+  std::unordered_map<std::u16string, Keyed> keys_;
 };
 
 std::u16string ImportedName(std::string_view text) {
@@ -90,7 +100,7 @@ int ImportText(c_codeplug& s, const std::vector<TextLine>& lines, ImportCounts& 
   std::optional<long long> declared = ParseIntegerSaturated(std::string_view(count_line).substr(6));
   if (!declared || *declared < 1) return 0;
 
-  ContactSink sink(s, counts);
+  ContactSink sink(s, counts, false);
   int imported = 0;
   auto opens_group = [](std::string_view line) {
     std::string u = ToUpperAscii(line);
@@ -137,14 +147,14 @@ int ImportText(c_codeplug& s, const std::vector<TextLine>& lines, ImportCounts& 
       ++counts.skipped;
       continue;
     }
-    if (sink.Put(static_cast<uint32_t>(id), name, static_cast<int>(type), tone > 0, false)) ++imported;
+    if (sink.Put(static_cast<uint32_t>(id), name, static_cast<int>(type), tone > 0)) ++imported;
   }
   return imported;
 }
 
 int ImportCsv(c_codeplug& s, const std::vector<TextLine>& lines, Prompter* ui, ImportCounts& counts,
               const std::string& path) {
-  ContactSink sink(s, counts);
+  ContactSink sink(s, counts, true);
   int imported = 0;
   std::vector<std::string> fields;
   for (size_t l = 0; l < lines.size(); ++l) {
@@ -167,7 +177,7 @@ int ImportCsv(c_codeplug& s, const std::vector<TextLine>& lines, Prompter* ui, I
     if (name.empty()) name.push_back(u'-');
     std::string tone = ToLowerAscii(fields[3]);
     bool rx_tone = tone.find("no") == std::string::npos && tone.find("yes") != std::string::npos;
-    if (sink.Put(static_cast<uint32_t>(*id), name, CallTypeFromText(fields[2]), rx_tone, true)) ++imported;
+    if (sink.Put(static_cast<uint32_t>(*id), name, CallTypeFromText(fields[2]), rx_tone)) ++imported;
   }
   return imported;
 }

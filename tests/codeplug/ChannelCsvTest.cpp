@@ -8,8 +8,8 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ChannelCsv.h"
 #include "codeplug/CsvText.h"
-#include "codeplug/ListFixture.h"
 #include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/ListFixture.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 
@@ -146,7 +146,11 @@ TEST(ChannelCsvImport, QuotesCommasBomAndCrlf) {
 TEST(ChannelCsvImport, NamesDecodeAsUtf8ElseWindows1252AndAreCutAt16Units) {
   ListFixture f(kMD390);
   ImportCounts counts;
-  ASSERT_EQ(Import(f.s(), Header() + Line("Gr\xC3\xBC\xC3\x9F" "e 0123456789abcdef"), counts), 1);
+  ASSERT_EQ(Import(f.s(),
+                   Header() + Line("Gr\xC3\xBC\xC3\x9F"
+                                   "e 0123456789abcdef"),
+                   counts),
+            1);
   EXPECT_EQ(ChannelName(f.s(), 1), u"Grüße 0123456789");
   ASSERT_EQ(Import(f.s(), Header() + Line("Caf\xE9 \x80"), counts), 1);  // not UTF-8
   EXPECT_EQ(ChannelName(f.s(), 2), u"Café €");
@@ -208,8 +212,8 @@ TEST(ChannelCsvExport, LinesAsTheRadioVendorsWriteThem) {
   ASSERT_EQ(n, 1);
   std::string line = text.substr(text.find('\n') + 1);
   EXPECT_EQ(line.substr(0, 44), "\"Say hix         \",\"1\",\"43000000\",\"43000000\"");
-  EXPECT_NE(line.find(",\" 3\","), std::string::npos);      // colour code "%2d"
-  EXPECT_NE(line.find(",\"   12\","), std::string::npos);   // contact "%5d"
+  EXPECT_NE(line.find(",\" 3\","), std::string::npos);     // colour code "%2d"
+  EXPECT_NE(line.find(",\"   12\","), std::string::npos);  // contact "%5d"
   EXPECT_EQ(line.back(), '\n');
 }
 
