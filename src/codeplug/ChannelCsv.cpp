@@ -250,7 +250,7 @@ int ImportChannelsFromBytes(c_codeplug& s, std::span<const uint8_t> bytes, Promp
     if (fields.size() >= static_cast<size_t>(kChannelCsvColumns)) break;
   }
   if (first == lines.size()) {
-    if (ui) ui->Error("error: no header line of channel columns was found.");
+    if (ui) ui->Error("The file holds no line of channel column names.");
     return 0;
   }
   if (!IsHeader(fields)) {
