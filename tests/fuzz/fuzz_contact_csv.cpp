@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c_codeplug s = blank[pick & 1];
   ImportCounts counts;
   std::span<const uint8_t> bytes(data, size);
-  ImportContactsFromBytes(s, (pick & 2) ? ContactFormat::Text : ContactFormat::Csv,
-                          size > 0 ? bytes.subspan(1) : bytes, nullptr, counts);
+  ImportContactsFromBytes(s, (pick & 2) ? ContactFormat::Text : ContactFormat::Csv, size > 0 ? bytes.subspan(1) : bytes,
+                          nullptr, counts);
   return 0;
 }
