@@ -215,6 +215,13 @@ TEST(ChannelCsvExport, LinesAsTheRadioVendorsWriteThem) {
   EXPECT_NE(line.find(",\" 3\","), std::string::npos);     // colour code "%2d"
   EXPECT_NE(line.find(",\"   12\","), std::string::npos);  // contact "%5d"
   EXPECT_EQ(line.back(), '\n');
+  // Written as UTF-8, padded by characters.
+  f.Channel(2, 1,
+            "Gr\xC3\xBC\xC3\x9F"
+            "e");
+  EXPECT_NE(ChannelCsvText(f.s()).find("\n\"Gr\xC3\xBC\xC3\x9F"
+                                       "e           \","),
+            std::string::npos);
 }
 
 TEST(ChannelCsvExport, AFailedExportReportsAndLeavesTheTargetAlone) {
