@@ -169,6 +169,8 @@ TChannelsForm::TChannelsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx,
   });
   connect(menu_->copy, &QAction::triggered, this, &TChannelsForm::CopyClick);
   connect(menu_->paste, &QAction::triggered, this, &TChannelsForm::PasteClick);
+  AddCopyPasteKeys(
+      list_, RecordKind::Channel, [this] { CopyClick(); }, [this] { PasteClick(); });
   connect(menu_->add, &QAction::triggered, this, [this] { AddOrInsertChannel(true); });
   connect(menu_->insert, &QAction::triggered, this, [this] { AddOrInsertChannel(false); });
   connect(menu_->remove, &QAction::triggered, this, &TChannelsForm::DeleteSelectedChannels);

@@ -151,6 +151,8 @@ TDigitalContactsForm::TDigitalContactsForm(AppContext& ctx, QWidget* parent) : E
   unselect_all_action_ = menu_->addAction(tr("Unselect All"));
   connect(copy_action_, &QAction::triggered, this, [this] { CopyClick(); });
   connect(paste_action_, &QAction::triggered, this, [this] { PasteClick(); });
+  AddCopyPasteKeys(
+      list_, RecordKind::Contact, [this] { CopyClick(); }, [this] { PasteClick(); });
   connect(add_action_, &QAction::triggered, this, [this] { AddContactClick(false); });
   connect(insert_action_, &QAction::triggered, this, [this] { AddContactClick(true); });
   connect(delete_action_, &QAction::triggered, this, [this] { DeleteSelectedContacts(); });

@@ -211,6 +211,8 @@ void MemberListPage::BuildPage(QWidget* extra) {
   menu_ = new RecordMenu(this);
   connect(menu_->copy, &QAction::triggered, this, [this] { CopyClick(); });
   connect(menu_->paste, &QAction::triggered, this, [this] { PasteClick(); });
+  AddCopyPasteKeys(
+      records_, ClipboardKind(), [this] { CopyClick(); }, [this] { PasteClick(); });
   connect(menu_->add, &QAction::triggered, this, [this] { AddRecord(); });
   connect(menu_->insert, &QAction::triggered, this, [this] { InsertRecord(); });
   connect(menu_->remove, &QAction::triggered, this, [this] { DeleteSelectedRecords(); });

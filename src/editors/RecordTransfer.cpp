@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QShortcut>
 
 namespace varnholt {
 
@@ -44,6 +45,16 @@ int PasteRecordsFromClipboard(AppContext& ctx, c_codeplug& slot, RecordKind kind
     if (n == -2) QApplication::clipboard()->clear();
   }
   return n;
+}
+
+void AddCopyPasteKeys(QWidget* list, RecordKind kind, std::function<void()> copy, std::function<void()> paste) {
+  new QShortcut(QKeySequence::Copy, list, std::move(copy), Qt::WidgetShortcut);
+  new QShortcut(
+      QKeySequence::Paste, list,
+      [kind, paste = std::move(paste)] {
+        if (ClipboardOffers(kind)) paste();
+      },
+      Qt::WidgetShortcut);
 }
 
 FileChooser DialogFileChooser(QWidget* parent) {

@@ -25,6 +25,10 @@ void CopyRecordsToClipboard(const c_codeplug& slot, RecordKind kind, const std::
 // prompter. Returns the number pasted (first receives the first index) or a negative code.
 int PasteRecordsFromClipboard(AppContext& ctx, c_codeplug& slot, RecordKind kind, int* first);
 
+// Ctrl+C and Ctrl+V on a record list run the page's Copy and Paste (Paste only when the
+// clipboard offers the kind).
+void AddCopyPasteKeys(QWidget* list, RecordKind kind, std::function<void()> copy, std::function<void()> paste);
+
 // A file chooser: save or open, a caption, the starting folder, the filters and the filter
 // initially chosen. Returns the path (empty when cancelled) and the filter index chosen.
 struct FileChoice {

@@ -116,13 +116,16 @@ TEST(ClipboardBetweenSlots, ChannelsAndContactsAndAForeignBlock) {
   w.pageControl()->setCurrentIndex(kPageContacts);
   Settle();
   auto* contacts = qobject_cast<TDigitalContactsForm*>(w.page(kPageContacts));
+  // This time with the keyboard.
+  w.activateWindow();
   ClickRow(contacts->contactList(), 5);
-  contacts->UpdateMenu();
-  MenuAction(contacts->popupMenu(), "Copy")->trigger();
+  contacts->contactList()->setFocus();
+  QTest::keyClick(contacts->contactList(), Qt::Key_C, Qt::ControlModifier);
+  ASSERT_TRUE(ClipboardOffers(RecordKind::Contact));
   w.SelectSlot(1);
   Settle();
-  contacts->UpdateMenu();
-  MenuAction(contacts->popupMenu(), "Paste")->trigger();
+  contacts->contactList()->setFocus();
+  QTest::keyClick(contacts->contactList(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(ContactId(h.common.slot_list[1], 1), ContactId(h.common.slot_list[0], 5));
 
   // Another program's block under our type: refused with the message, the codeplug unchanged.
