@@ -3,6 +3,7 @@
 
 #include "cli/CliSupport.h"
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ChannelCsv.h"
 #include "codeplug/Encodings.h"
 
 namespace varnholt::cli {
@@ -15,8 +16,51 @@ std::string Freq(const uint8_t* r, const FieldDef& f) {
   return FormatFrequency(r + f.offset, '.');
 }
 
+constexpr const char* kUsage =
+    "channels [--json] FILE\n"
+    "  channels [--json] export IN OUT.csv\n"
+    "  channels [--json] import IN FILE.csv OUT   (the channel CSV or a CHIRP CSV export)";
+
+int Export(Context& ctx, const std::vector<std::string>& args) {
+  if (!OpenForCommand(ctx, args[1])) return kExitFailure;
+  int n = ExportChannels(ctx.common.slot_list[0], args[2], &ctx.prompter);
+  if (n < 1) {
+    ctx.prompter.Error(ChannelExportMessage(n, args[2]));
+    return kExitFailure;
+  }
+  if (ctx.json)
+    std::printf("%s\n", JsonObject().Add("written", n).Add("file", args[2]).str().c_str());
+  else
+    std::printf("wrote %d channels to %s\n", n, args[2].c_str());
+  return kExitOk;
+}
+
+int Import(Context& ctx, const std::vector<std::string>& args) {
+  if (!OpenForCommand(ctx, args[1])) return kExitFailure;
+  ImportCounts counts;
+  int n = ImportChannels(ctx.common.slot_list[0], args[2], &ctx.prompter, &counts);
+  if (n < 1) {
+    ctx.prompter.Error(ChannelImportMessage(n, counts, args[2]));
+    return kExitFailure;
+  }
+  if (SaveCodeplug(ctx.common, 0, args[3], ctx.ui()) < 0) return kExitFailure;
+  if (ctx.json) {
+    JsonObject o;
+    o.Add("imported", n).Add("replaced", counts.replaced).Add("appended", counts.appended);
+    o.Add("skipped", counts.skipped).Add("format", counts.chirp ? "chirp" : "channels").Add("file", args[3]);
+    std::printf("%s\n", o.str().c_str());
+  } else {
+    std::printf("imported %d channels%s: %d replaced, %d appended, %d lines skipped; wrote %s\n", n,
+                counts.chirp ? " from a CHIRP list" : "", counts.replaced, counts.appended, counts.skipped,
+                args[3].c_str());
+  }
+  return kExitOk;
+}
+
 int Channels(Context& ctx, const std::vector<std::string>& args) {
-  if (args.size() != 1) return UsageError("channels [--json] FILE");
+  if (!args.empty() && args[0] == "export") return args.size() == 3 ? Export(ctx, args) : UsageError(kUsage);
+  if (!args.empty() && args[0] == "import") return args.size() == 4 ? Import(ctx, args) : UsageError(kUsage);
+  if (args.size() != 1) return UsageError(kUsage);
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
   const c_codeplug& s = ctx.common.slot_list[0];
   const int used = ChannelUsedCount(s);
@@ -57,7 +101,7 @@ int Channels(Context& ctx, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-Registrar channels_cmd("channels", "channels [--json] FILE", Channels);
+Registrar channels_cmd("channels", kUsage, Channels);
 
 }  // namespace
 }  // namespace varnholt::cli

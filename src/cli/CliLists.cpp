@@ -5,6 +5,7 @@
 
 #include "cli/CliSupport.h"
 #include "codeplug/ContactBlock.h"
+#include "codeplug/ContactCsv.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -30,8 +31,52 @@ void PrintJsonArray(const std::vector<std::string>& items) {
   std::printf("%s\n", JsonArray(items).c_str());
 }
 
+constexpr const char* kContactsUsage =
+    "contacts [--json] FILE\n"
+    "  contacts [--json] export IN OUT.csv|OUT.txt\n"
+    "  contacts [--json] import IN FILE.csv|FILE.txt OUT";
+
+int ExportContactFile(Context& ctx, const std::vector<std::string>& args) {
+  if (!OpenForCommand(ctx, args[1])) return kExitFailure;
+  int n = ExportContacts(ctx.common.slot_list[0], args[2], &ctx.prompter);
+  if (n < 1) {
+    ctx.prompter.Error(ContactExportMessage(n, args[2]));
+    return kExitFailure;
+  }
+  if (ctx.json)
+    std::printf("%s\n", JsonObject().Add("written", n).Add("file", args[2]).str().c_str());
+  else
+    std::printf("wrote %d contacts to %s\n", n, args[2].c_str());
+  return kExitOk;
+}
+
+int ImportContactFile(Context& ctx, const std::vector<std::string>& args) {
+  if (!OpenForCommand(ctx, args[1])) return kExitFailure;
+  ImportCounts counts;
+  int n = ImportContacts(ctx.common.slot_list[0], args[2], &ctx.prompter, &counts);
+  if (n < 1) {
+    ctx.prompter.Error(ContactImportMessage(n, counts, args[2]));
+    return kExitFailure;
+  }
+  if (SaveCodeplug(ctx.common, 0, args[3], ctx.ui()) < 0) return kExitFailure;
+  if (ctx.json) {
+    JsonObject o;
+    o.Add("imported", n).Add("replaced", counts.replaced).Add("appended", counts.appended);
+    o.Add("skipped", counts.skipped).Add("file", args[3]);
+    std::printf("%s\n", o.str().c_str());
+  } else {
+    std::printf("imported %d contacts: %d replaced, %d appended, %d lines skipped; wrote %s\n", n, counts.replaced,
+                counts.appended, counts.skipped, args[3].c_str());
+  }
+  return kExitOk;
+}
+
 int Contacts(Context& ctx, const std::vector<std::string>& args) {
-  if (args.size() != 1) return UsageError("contacts [--json] FILE");
+  if (!args.empty() && args[0] == "export")
+    return args.size() == 3 ? ExportContactFile(ctx, args) : UsageError(kContactsUsage);
+  if (!args.empty() && args[0] == "import")
+    return args.size() == 4 ? ImportContactFile(ctx, args) : UsageError(kContactsUsage);
+  if (args.size() != 1) return UsageError(kContactsUsage);
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
   const c_codeplug& s = ctx.common.slot_list[0];
   int n = CountContacts(s);
@@ -142,7 +187,7 @@ int ScanLists(Context& ctx, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-Registrar contacts_cmd("contacts", "contacts [--json] FILE", Contacts);
+Registrar contacts_cmd("contacts", kContactsUsage, Contacts);
 Registrar groups_cmd("groups", "groups [--json] FILE", Groups);
 Registrar zones_cmd("zones", "zones [--json] FILE", Zones);
 Registrar scanlists_cmd("scanlists", "scanlists [--json] FILE", ScanLists);

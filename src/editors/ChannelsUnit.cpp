@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ChannelCsv.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
@@ -166,8 +167,10 @@ TChannelsForm::TChannelsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx,
     UpdatePopupMenu();
     menu_->menu()->popup(list_->viewport()->mapToGlobal(pos));
   });
-  connect(menu_->copy, &QAction::triggered, this, [this] { NotAvailable("Copying channels to the clipboard"); });
-  connect(menu_->paste, &QAction::triggered, this, [this] { NotAvailable("Pasting channels from the clipboard"); });
+  connect(menu_->copy, &QAction::triggered, this, &TChannelsForm::CopyClick);
+  connect(menu_->paste, &QAction::triggered, this, &TChannelsForm::PasteClick);
+  AddCopyPasteKeys(
+      list_, RecordKind::Channel, [this] { CopyClick(); }, [this] { PasteClick(); });
   connect(menu_->add, &QAction::triggered, this, [this] { AddOrInsertChannel(true); });
   connect(menu_->insert, &QAction::triggered, this, [this] { AddOrInsertChannel(false); });
   connect(menu_->remove, &QAction::triggered, this, &TChannelsForm::DeleteSelectedChannels);
@@ -195,8 +198,9 @@ TChannelsForm::TChannelsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx,
   new MoveRepeater(down1_, ticker_, -1, -10, move);
   new MoveRepeater(up10_, ticker_, 10, 100, move);
   new MoveRepeater(down10_, ticker_, -10, -100, move);
-  connect(import, &QPushButton::clicked, this, [this] { NotAvailable("Importing channels from a CSV file"); });
-  connect(exportb, &QPushButton::clicked, this, [this] { NotAvailable("Exporting channels to a CSV file"); });
+  chooseFile = DialogFileChooser(this);
+  connect(import, &QPushButton::clicked, this, &TChannelsForm::ImportClick);
+  connect(exportb, &QPushButton::clicked, this, &TChannelsForm::ExportClick);
   connect(search_, &QLineEdit::textChanged, this, [this] { search_delay_->restart(); });
   connect(search_now, &QAction::triggered, search_delay_, &TickDelay::fire);
   connect(search_, &QLineEdit::returnPressed, search_delay_, &TickDelay::fire);
@@ -515,13 +519,14 @@ void TChannelsForm::FillReferenceSelectors() {
   }
   QSignalBlocker b1(emergency_), b2(scan_list_), b3(contact_), b4(group_);
   const c_codeplug& cs = *s;
-  emergency_names_->setStringList(
-      ReferenceNames(kEmergencySystemCount, [&](int i) { return EmergencySystemRecord(cs, i); }, 0));
-  scan_list_names_->setStringList(
-      ReferenceNames(ScanListCapacity(cs), [&](int i) { return ScanListRecord(cs, i); }, 0));
-  contact_names_->setStringList(
-      ReferenceNames(ContactCapacity(cs), [&](int i) { return ContactRecord(cs, i); }, kContactNameOffset));
-  group_names_->setStringList(ReferenceNames(RxGroupCapacity(cs), [&](int i) { return RxGroupRecord(cs, i); }, 0));
+  emergency_names_->setStringList(ReferenceNames(
+      kEmergencySystemCount, [&](int i) { return EmergencySystemRecord(cs, i); }, 0));
+  scan_list_names_->setStringList(ReferenceNames(
+      ScanListCapacity(cs), [&](int i) { return ScanListRecord(cs, i); }, 0));
+  contact_names_->setStringList(ReferenceNames(
+      ContactCapacity(cs), [&](int i) { return ContactRecord(cs, i); }, kContactNameOffset));
+  group_names_->setStringList(ReferenceNames(
+      RxGroupCapacity(cs), [&](int i) { return RxGroupRecord(cs, i); }, 0));
 }
 
 // ---------------------------------------------------------------- showing
@@ -761,7 +766,7 @@ void TChannelsForm::UpdatePopupMenu() {
   st.items = model_->rowCount();
   st.selected = static_cast<int>(Selected().size());
   st.full = !s || st.items >= s->channel_count;
-  st.clipboard_has_format = false;  // channel clipboard transfer is not in this version
+  st.clipboard_has_format = ClipboardOffers(RecordKind::Channel);
   menu_->update(st);
 }
 
@@ -875,8 +880,67 @@ void TChannelsForm::OnNameCommitted(int row, const QString& text) {
   refresh_->post(true);
 }
 
-void TChannelsForm::NotAvailable(const char* what) {
-  ctx_.prompter.Info(std::string(what) + " is not available in this version.");
+// ---------------------------------------------------------------- files and clipboard
+
+namespace {
+const QStringList& CsvFilters() {
+  static const QStringList f = {QObject::tr("CSV files (*.csv)"), QObject::tr("All files (*)")};
+  return f;
+}
+}  // namespace
+
+void TChannelsForm::ExportClick() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  FileChoice c = chooseFile(true, tr("Export channels"), TransferFolder(s), CsvFilters(), 0);
+  if (c.path.isEmpty()) return;
+  if (c.filter == 0) c.path = WithExtension(c.path, QStringLiteral(".csv"));
+  const std::string path = c.path.toStdString();
+  int n = ExportChannels(*s, path, &ctx_.prompter);
+  if (n < 1)
+    ctx_.prompter.Error(ChannelExportMessage(n, path));
+  else
+    ctx_.prompter.Info(ChannelExportMessage(n, path));
+}
+
+void TChannelsForm::ImportClick() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  FileChoice c = chooseFile(false, tr("Import channels"), TransferFolder(s), CsvFilters(), 0);
+  if (c.path.isEmpty()) return;
+  list_->EndNameEdit(true);
+  const std::string path = c.path.toStdString();
+  ImportCounts counts;
+  int n = ImportChannels(*s, path, &ctx_.prompter, &counts);
+  if (n < 1) {
+    ctx_.prompter.Error(ChannelImportMessage(n, counts, path));
+    return;
+  }
+  UnselectAllItems(list_);
+  ShowSelectedChannels(true);
+  ctx_.prompter.Info(ChannelImportMessage(n, counts, path));
+}
+
+void TChannelsForm::CopyClick() {
+  c_codeplug* s = slot();
+  std::vector<int> sel = Selected();
+  if (!s || sel.empty()) return;
+  CopyRecordsToClipboard(*s, RecordKind::Channel, sel);
+}
+
+void TChannelsForm::PasteClick() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  list_->EndNameEdit(true);
+  int first = -1;
+  int n = PasteRecordsFromClipboard(ctx_, *s, RecordKind::Channel, &first);
+  if (n <= 0) return;
+  model_->setRowCount(ChannelUsedCount(*s));
+  std::vector<int> rows;
+  for (int i = 0; i < n; ++i) rows.push_back(first + i);
+  SelectRows(list_, rows, first);
+  ScrollToItem(list_, first);
+  ShowSelectedChannels(true);
 }
 
 // ---------------------------------------------------------------- operations

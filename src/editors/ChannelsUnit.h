@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editors/EditorPage.h"
+#include "editors/RecordTransfer.h"
 
 class QComboBox;
 class QLabel;
@@ -51,6 +52,14 @@ class TChannelsForm : public EditorPage {
   void SelectAllAnalogueChannels();
   void SelectAllDigitalChannels();
   void RunSearch();
+  // Export / Import buttons and the popup's Copy / Paste.
+  void ExportClick();
+  void ImportClick();
+  void CopyClick();
+  void PasteClick();
+
+  // The file dialogs behind Export and Import (tests replace it).
+  FileChooser chooseFile;
 
   // For the main window's tests and the page tests.
   RecordListView* listView() const { return list_; }
@@ -103,7 +112,6 @@ class TChannelsForm : public EditorPage {
   void OnFrequencyEdited(bool transmit, const QString& text);
   void OnFrequencyReturn(bool transmit);
   void OnNameCommitted(int row, const QString& text);
-  void NotAvailable(const char* what);
 
   RecordTableModel* model_ = nullptr;
   RecordListView* list_ = nullptr;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "codeplug/ContactBlock.h"
+#include "codeplug/ContactCsv.h"
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
@@ -103,8 +104,9 @@ TDigitalContactsForm::TDigitalContactsForm(AppContext& ctx, QWidget* parent) : E
   new MoveRepeater(up10_, ticker_, 10, 100, [this](int d) { MoveSelectedContacts(d); });
   new MoveRepeater(down_, ticker_, -1, -10, [this](int d) { MoveSelectedContacts(d); });
   new MoveRepeater(down10_, ticker_, -10, -100, [this](int d) { MoveSelectedContacts(d); });
-  connect(import_, &QPushButton::clicked, this, [this] { ctx_.prompter.Info(TransferNotice().toStdString()); });
-  connect(export_, &QPushButton::clicked, this, [this] { ctx_.prompter.Info(TransferNotice().toStdString()); });
+  chooseFile = DialogFileChooser(this);
+  connect(import_, &QPushButton::clicked, this, [this] { ImportClick(); });
+  connect(export_, &QPushButton::clicked, this, [this] { ExportClick(); });
   connect(search_, &QLineEdit::textChanged, this, [this] { search_delay_->restart(); });
 
   connect(list_, &RecordListView::moveRequested, this, [this](int d) { MoveSelectedContacts(d); });
@@ -147,8 +149,10 @@ TDigitalContactsForm::TDigitalContactsForm(AppContext& ctx, QWidget* parent) : E
   menu_->addSeparator();
   select_all_action_ = menu_->addAction(tr("Select All"));
   unselect_all_action_ = menu_->addAction(tr("Unselect All"));
-  connect(copy_action_, &QAction::triggered, this, [this] { ctx_.prompter.Info(TransferNotice().toStdString()); });
-  connect(paste_action_, &QAction::triggered, this, [this] { ctx_.prompter.Info(TransferNotice().toStdString()); });
+  connect(copy_action_, &QAction::triggered, this, [this] { CopyClick(); });
+  connect(paste_action_, &QAction::triggered, this, [this] { PasteClick(); });
+  AddCopyPasteKeys(
+      list_, RecordKind::Contact, [this] { CopyClick(); }, [this] { PasteClick(); });
   connect(add_action_, &QAction::triggered, this, [this] { AddContactClick(false); });
   connect(insert_action_, &QAction::triggered, this, [this] { AddContactClick(true); });
   connect(delete_action_, &QAction::triggered, this, [this] { DeleteSelectedContacts(); });
@@ -169,8 +173,70 @@ TDigitalContactsForm::TDigitalContactsForm(AppContext& ctx, QWidget* parent) : E
   });
 }
 
-QString TDigitalContactsForm::TransferNotice() const {
-  return tr("Transferring contacts through the clipboard or CSV and text files is not available in this version.");
+namespace {
+const QStringList& ContactFilters() {
+  static const QStringList f = {QObject::tr("Text files (*.txt)"), QObject::tr("CSV files (*.csv)"),
+                                QObject::tr("All files (*)")};
+  return f;
+}
+}  // namespace
+
+void TDigitalContactsForm::ExportClick() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  FileChoice c = chooseFile(true, tr("Export contacts"), TransferFolder(s), ContactFilters(), 0);
+  if (c.path.isEmpty()) return;
+  if (c.filter == 0) c.path = WithExtension(c.path, QStringLiteral(".txt"));
+  if (c.filter == 1) c.path = WithExtension(c.path, QStringLiteral(".csv"));
+  const std::string path = c.path.toStdString();
+  int n = ExportContacts(*s, path, &ctx_.prompter);
+  if (n < 1)
+    ctx_.prompter.Error(ContactExportMessage(n, path));
+  else
+    ctx_.prompter.Info(ContactExportMessage(n, path));
+}
+
+void TDigitalContactsForm::ImportClick() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  FileChoice c = chooseFile(false, tr("Import contacts"), TransferFolder(s), ContactFilters(), 1);
+  if (c.path.isEmpty()) return;
+  CommitCellEdit(true);
+  list_->EndNameEdit(true);
+  const std::string path = c.path.toStdString();
+  ImportCounts counts;
+  int n = ImportContacts(*s, path, &ctx_.prompter, &counts);
+  if (n < 1) {
+    ctx_.prompter.Error(ContactImportMessage(n, counts, path));
+    return;
+  }
+  refresh_->post(true, 0);
+  refresh_->flush();
+  ctx_.prompter.Info(ContactImportMessage(n, counts, path));
+}
+
+void TDigitalContactsForm::CopyClick() {
+  c_codeplug* s = slot();
+  std::vector<int> sel = SelectedRows(list_);
+  if (!s || sel.empty()) return;
+  CopyRecordsToClipboard(*s, RecordKind::Contact, sel);
+}
+
+void TDigitalContactsForm::PasteClick() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  CommitCellEdit(true);
+  list_->EndNameEdit(true);
+  int first = -1;
+  int n = PasteRecordsFromClipboard(ctx_, *s, RecordKind::Contact, &first);
+  if (n <= 0) return;
+  model_->setRowCount(CountContacts(*s));
+  std::vector<int> rows;
+  for (int i = 0; i < n; ++i) rows.push_back(first + i);
+  SelectRows(list_, rows, first);
+  list_->scrollTo(model_->index(first, kNumberColumn));
+  UpdateTitle(true);
+  UpdateButtons();
 }
 
 QString TDigitalContactsForm::CellText(int row, int column) const {
@@ -256,7 +322,7 @@ void TDigitalContactsForm::UpdateMenu() {
   int selected = static_cast<int>(SelectedRows(list_).size());
   bool room = loaded && n < ContactCapacity(*s);
   copy_action_->setEnabled(selected > 0);
-  paste_action_->setEnabled(false);  // the clipboard never holds contacts in this version
+  paste_action_->setEnabled(room && ClipboardOffers(RecordKind::Contact));
   add_action_->setEnabled(room);
   insert_action_->setEnabled(room);
   delete_action_->setEnabled(selected > 0);

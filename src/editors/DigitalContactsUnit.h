@@ -11,6 +11,7 @@
 
 #include "editors/EditorPage.h"
 #include "editors/ListPage.h"
+#include "editors/RecordTransfer.h"
 
 namespace varnholt {
 
@@ -35,6 +36,14 @@ class TDigitalContactsForm : public EditorPage {
   // tone toggles at once.
   void EditCell(int row, int column);
   void CommitCellEdit(bool store);
+  // Import / Export buttons and the popup's Copy / Paste.
+  void ExportClick();
+  void ImportClick();
+  void CopyClick();
+  void PasteClick();
+
+  // The file dialogs behind Import and Export (tests replace it).
+  FileChooser chooseFile;
 
   // For tests.
   RecordListView* contactList() const { return list_; }
@@ -68,7 +77,6 @@ class TDigitalContactsForm : public EditorPage {
   void UpdateTitle(bool after_refresh);
   void UpdateButtons();
   void SelectOnly(int row);
-  QString TransferNotice() const;
 
   QLabel* title_ = nullptr;
   RecordTableModel* model_ = nullptr;

@@ -11,6 +11,7 @@ class TGroupsForm : public MemberListPage {
   explicit TGroupsForm(AppContext& ctx, QWidget* parent = nullptr);
 
  protected:
+  RecordKind ClipboardKind() const override { return RecordKind::RxGroup; }
   int RecordCapacity(const c_codeplug& s) const override;
   int RecordCount(const c_codeplug& s) const override;
   const uint8_t* RecordNameField(const c_codeplug& s, int index) const override;

@@ -8,6 +8,7 @@
 
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
+#include "editors/RecordTransfer.h"
 
 namespace varnholt {
 
@@ -30,9 +31,26 @@ MemberListPage::MemberListPage(AppContext& ctx, Texts texts, int max_banks, QWid
   refresh_ = new DeferredRefresh([this](bool rebuild, int scroll_to) { OnRefresh(rebuild, scroll_to); }, this);
 }
 
-QString MemberListPage::TransferNotice() const {
-  return tr("Copying and pasting %1 between codeplugs is not available in this version.")
-      .arg(texts_.record_title.toLower());
+void MemberListPage::CopyClick() {
+  c_codeplug* s = slot();
+  std::vector<int> sel = selectedRecords();
+  if (!s || sel.empty()) return;
+  CopyRecordsToClipboard(*s, ClipboardKind(), sel);
+}
+
+void MemberListPage::PasteClick() {
+  c_codeplug* s = slot();
+  if (!s) return;
+  records_->EndNameEdit(true);
+  int first = -1;
+  int n = PasteRecordsFromClipboard(ctx_, *s, ClipboardKind(), &first);
+  if (n <= 0) return;
+  records_model_->setRowCount(RecordCount(*s));
+  std::vector<int> rows;
+  for (int i = 0; i < n; ++i) rows.push_back(first + i);
+  SelectRows(records_, rows, first);
+  refresh_->post(true, first);
+  refresh_->flush();
 }
 
 namespace {
@@ -191,8 +209,10 @@ void MemberListPage::BuildPage(QWidget* extra) {
   });
 
   menu_ = new RecordMenu(this);
-  connect(menu_->copy, &QAction::triggered, this, [this] { ctx_.prompter.Info(TransferNotice().toStdString()); });
-  connect(menu_->paste, &QAction::triggered, this, [this] { ctx_.prompter.Info(TransferNotice().toStdString()); });
+  connect(menu_->copy, &QAction::triggered, this, [this] { CopyClick(); });
+  connect(menu_->paste, &QAction::triggered, this, [this] { PasteClick(); });
+  AddCopyPasteKeys(
+      records_, ClipboardKind(), [this] { CopyClick(); }, [this] { PasteClick(); });
   connect(menu_->add, &QAction::triggered, this, [this] { AddRecord(); });
   connect(menu_->insert, &QAction::triggered, this, [this] { InsertRecord(); });
   connect(menu_->remove, &QAction::triggered, this, [this] { DeleteSelectedRecords(); });
@@ -326,7 +346,7 @@ void MemberListPage::UpdateMenu() {
   st.items = listLength();
   st.selected = static_cast<int>(selectedRecords().size());
   st.full = !s || st.items >= RecordCapacity(*s);
-  st.clipboard_has_format = false;
+  st.clipboard_has_format = ClipboardOffers(ClipboardKind());
   menu_->update(st);
 }
 

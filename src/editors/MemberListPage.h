@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "codeplug/ClipboardPayload.h"
 #include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
 #include "editors/EditorPage.h"
@@ -53,6 +54,9 @@ class MemberListPage : public EditorPage {
   void AddAvailableRows(int bank, const std::vector<int>& rows);
   void RemoveMemberRows(int bank, const std::vector<int>& rows);
   void MoveSelectedMembers(int bank, int distance);
+  // The popup's Copy and Paste of whole records.
+  void CopyClick();
+  void PasteClick();
 
  protected:
   struct Texts {
@@ -96,8 +100,8 @@ class MemberListPage : public EditorPage {
     (void)selected;
   }
   virtual void SlotReloaded(c_codeplug* s) { (void)s; }
-  // Copy and Paste of whole records.
-  virtual QString TransferNotice() const;
+  // The kind of record the page copies and pastes.
+  virtual RecordKind ClipboardKind() const = 0;
 
   std::vector<int> selectedRecords() const { return SelectedRows(records_); }
   int listLength() const { return records_model_->rowCount(); }

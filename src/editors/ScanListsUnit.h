@@ -19,6 +19,7 @@ class TScanListsForm : public MemberListPage {
   QComboBox* sampleTimeBox() const { return sample_; }
 
  protected:
+  RecordKind ClipboardKind() const override { return RecordKind::ScanList; }
   int RecordCapacity(const c_codeplug& s) const override;
   int RecordCount(const c_codeplug& s) const override;
   const uint8_t* RecordNameField(const c_codeplug& s, int index) const override;

@@ -13,6 +13,7 @@ class TZonesForm : public MemberListPage {
   void CopyBankAToBankBClick();
 
  protected:
+  RecordKind ClipboardKind() const override { return RecordKind::Zone; }
   int RecordCapacity(const c_codeplug& s) const override;
   int RecordCount(const c_codeplug& s) const override;
   const uint8_t* RecordNameField(const c_codeplug& s, int index) const override;

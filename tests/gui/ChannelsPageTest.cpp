@@ -1,5 +1,6 @@
 // The Channels page driven as a person would: mouse, keyboard, questions, then the bytes.
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -374,11 +375,13 @@ TEST(ChannelsPage, SelectAllAnalogueAndDigitalFromThePopup) {
   EXPECT_EQ(SelectedRows(t.list), (std::vector<int>{0, 2, 3}));
   action("Select all digital channels ")->trigger();
   EXPECT_EQ(SelectedRows(t.list), (std::vector<int>{1, 2}));
+  QApplication::clipboard()->clear();
   t.page->UpdatePopupMenu();
   EXPECT_TRUE(t.page->popupMenu()->copy->isEnabled());
   EXPECT_FALSE(t.page->popupMenu()->paste->isEnabled());
   t.page->popupMenu()->copy->trigger();
-  EXPECT_EQ(t.prompter.Last(), "Copying channels to the clipboard is not available in this version.");
+  t.page->UpdatePopupMenu();
+  EXPECT_TRUE(t.page->popupMenu()->paste->isEnabled());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The "Digi Contacts" page driven as a person would.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -167,7 +168,7 @@ TEST(ContactsPage, SearchSelectsMatchesAfterADelayOrOnEnter) {
   EXPECT_EQ(SelectedRows(f.list()), std::vector<int>{10});
 }
 
-TEST(ContactsPage, MenuSetsCallTypesAndTransfersAreNotAvailable) {
+TEST(ContactsPage, MenuSetsCallTypesAndCopyPastes) {
   ContactsPage f(kMD390);
   ClickRow(f.list(), 0);
   ClickRow(f.list(), 1, Qt::ControlModifier);
@@ -179,11 +180,18 @@ TEST(ContactsPage, MenuSetsCallTypesAndTransfersAreNotAvailable) {
   EXPECT_EQ(ContactCallType(f.slot(), 0), 2u);
   EXPECT_EQ(ContactCallType(f.slot(), 1), 2u);
   EXPECT_EQ(ContactCallType(f.slot(), 2), 1u);
+  QApplication::clipboard()->clear();
+  f.page->UpdateMenu();
   EXPECT_FALSE(MenuAction(f.page->popupMenu(), "Paste")->isEnabled());
   MenuAction(f.page->popupMenu(), "Copy")->trigger();
-  QTest::mouseClick(f.page->importButton(), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Count("info"), 2);
-  EXPECT_NE(f.prompter.Last().find("not available"), std::string::npos);
+  f.page->UpdateMenu();
+  ASSERT_TRUE(MenuAction(f.page->popupMenu(), "Paste")->isEnabled());
+  int before = CountContacts(f.slot());
+  MenuAction(f.page->popupMenu(), "Paste")->trigger();
+  EXPECT_EQ(CountContacts(f.slot()), before + 2);
+  EXPECT_EQ(ContactCallType(f.slot(), before), 2u);
+  EXPECT_EQ(SelectedRows(f.list()), (std::vector<int>{before, before + 1}));
+  EXPECT_EQ(f.prompter.shown.size(), 0u);
 }
 
 TEST(ContactsPage, AFullTableDisablesAdding) {

@@ -1,0 +1,93 @@
+// The channel CSV file: 52 columns, one channel per line after a header of column keys. The
+// columns are the channel field table's CSV keys in file order, each with its export width and
+// its import rule. Import replaces channels of the same name in place (the k-th line of a name
+// the k-th channel of that name) and appends the rest; a CHIRP channel list is recognised by its
+// header and imported through the same rules.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "codeplug/Codeplug.h"
+#include "codeplug/FieldTable.h"
+#include "codeplug/UserInterfaces.h"
+
+namespace varnholt {
+
+inline constexpr int kChannelCsvColumns = 52;
+
+// How an imported value outside [low, high] is treated.
+enum class CsvRule : uint8_t {
+  Name,       // column 0
+  Frequency,  // 10 Hz units, clamped to the radio's bands
+  Reject,     // the line is rejected
+  Otherwise,  // the value `otherwise` is stored
+  InUse,      // 1 .. records in use of `target`, else 0
+  Clamp,      // clamped to [low, high]
+};
+enum class CsvTarget : uint8_t { None, ScanList, Contact, RxGroup, EmergencySystem };
+
+struct ChannelCsvColumn {
+  const FieldDef* field;  // its csv member is the column key
+  uint8_t width;          // printf width inside the quotes (0: none)
+  CsvRule rule;
+  int64_t low;
+  int64_t high;
+  uint32_t otherwise;
+  CsvTarget target;
+};
+// The 52 columns in file order.
+std::span<const ChannelCsvColumn> ChannelCsvColumns();
+// The header line, keys in double quotes or bare.
+std::string ChannelCsvHeader(bool quoted = true);
+
+// What an import did, for messages and the command line.
+struct ImportCounts {
+  int replaced = 0;
+  int appended = 0;
+  int skipped = 0;     // lines after the header that stored nothing
+  bool chirp = false;  // the file was a CHIRP channel list
+  bool header_found = false;
+};
+
+// The whole file's text for the channels in use (every record of the block, gaps skipped).
+std::string ChannelCsvText(const c_codeplug& slot, int* count = nullptr);
+
+// Number of channels written, or -1 no codeplug, -2 no file name, -3 file not created,
+// -5 a line not written. With a prompter the failure is shown. The previous file is kept on
+// failure.
+int ExportChannels(const c_codeplug& slot, const std::string& path, Prompter* ui);
+
+// Number of channels stored, or -1 no codeplug, -2 no file name, -3 file missing, -4 file not
+// opened, -5 too large, -6 not read. A header error shows its message and stores nothing (0).
+int ImportChannels(c_codeplug& slot, const std::string& path, Prompter* ui, ImportCounts* counts = nullptr);
+// The same on bytes already read.
+int ImportChannelsFromBytes(c_codeplug& slot, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts);
+
+// The page's closing messages ("Exported %d channels too .. ", "Imported %d channels from .. "
+// with the skipped lines, or the failure texts).
+std::string ChannelExportMessage(int result, const std::string& path);
+std::string ChannelImportMessage(int result, const ImportCounts& counts, const std::string& path);
+
+// Stores imported channel records: a record whose name matches channels in use replaces the
+// k-th of them for the k-th record of that name; others go into the first free record.
+class ChannelImportTarget {
+ public:
+  explicit ChannelImportTarget(c_codeplug& slot);
+  // False when the block is full and nothing matched (the record is dropped).
+  bool Store(const uint8_t* record, ImportCounts& counts);
+
+ private:
+  c_codeplug& slot_;
+  struct Named {
+    std::vector<int> channels;  // channels in use of this (lower-cased) name, in block order
+    size_t lines = 0;           // records of this name stored so far
+  };
+  std::unordered_map<std::u16string, Named> by_name_;
+  int next_free_ = 0;
+};
+
+}  // namespace varnholt

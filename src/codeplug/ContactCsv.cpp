@@ -1,0 +1,311 @@
+#include "codeplug/ContactCsv.h"
+
+#include <initializer_list>
+#include <unordered_map>
+#include <vector>
+
+#include "codeplug/AtomicFile.h"
+#include "codeplug/ContactBlock.h"
+#include "codeplug/CsvText.h"
+#include "codeplug/Encodings.h"
+
+namespace varnholt {
+
+namespace ct = contact_fields;
+
+namespace {
+
+void Show(Prompter* ui, const std::string& text) {
+  if (ui) ui->Error(text);
+}
+
+// The name as exported: no double quotes (nor "|" in the text format), trimmed, 16 units.
+std::string ExportName(const c_codeplug& s, int index, bool text_format) {
+  std::u16string n = ReadNameField(ContactRecord(s, index) + kContactNameOffset);
+  std::erase_if(n, [text_format](char16_t c) { return c == u'"' || (text_format && c == u'|'); });
+  n = TrimUtf16(n);
+  if (n.size() > kNameUnits) n.resize(kNameUnits);
+  return Utf16ToUtf8(n);
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+uint8_t Flags(int call_type, bool rx_tone) {
+  return static_cast<uint8_t>(0xC0 | (rx_tone ? 0x20 : 0) | (call_type & 7));
+}
+
+// Writes or appends contacts. A contact is found by its ID (and name, for the CSV format); the
+// k-th imported contact of a key updates the k-th record of that key and only further ones
+// append, so a codeplug holding the same ID twice reads back whole.
+class ContactSink {
+ public:
+  ContactSink(c_codeplug& s, ImportCounts& counts, bool match_name)
+      : s_(s), counts_(counts), match_name_(match_name), n_(CountContacts(s)), capacity_(ContactCapacity(s)) {
+    for (int i = 0; i < n_; ++i)
+      keys_[Key(ContactId(s, i), ReadNameField(ContactRecord(s, i) + kContactNameOffset))].records.push_back(i);
+  }
+
+  bool Put(uint32_t id, const std::u16string& name, int call_type, bool rx_tone) {
+    Keyed& k = keys_[Key(id, name)];
+    size_t line = k.lines++;
+    if (line < k.records.size()) {
+      uint8_t* r = ContactRecord(s_, k.records[line]);
+      r[3] = static_cast<uint8_t>((r[3] & 0x18) | Flags(call_type, rx_tone));  // bits 3-4 are not ours
+      WriteNameField(r + kContactNameOffset, name);
+      ++counts_.replaced;
+      return true;
+    }
+    if (n_ >= capacity_) {
+      ++counts_.skipped;
+      return false;
+    }
+    uint8_t* r = ContactRecord(s_, n_);
+    MakeContactRecord(r, name);
+    WriteDmrId24(r, id);
+    r[3] = Flags(call_type, rx_tone);
+    ++n_;
+    ++counts_.appended;
+    return true;
+  }
+
+ private:
+  struct Keyed {
+    std::vector<int> records;
+    size_t lines = 0;
+  };
+  std::u16string Key(uint32_t id, const std::u16string& name) const {
+    std::u16string key{static_cast<char16_t>(id >> 16), static_cast<char16_t>(id & 0xFFFF)};
+    if (match_name_) key += name;
+    return key;
+  }
+
+  c_codeplug& s_;
+  ImportCounts& counts_;
+  bool match_name_;
+  int n_;
+  int capacity_;
+  std::unordered_map<std::u16string, Keyed> keys_;
+};
+
+std::u16string ImportedName(std::string_view text) {
+  return TrimUtf16(Utf8ToUtf16(CutToUnits(TrimAscii(text), kNameUnits)));
+}
+
+int ImportText(c_codeplug& s, const std::vector<TextLine>& lines, ImportCounts& counts) {
+  if (lines.size() < 2 || ToUpperAscii(lines[0].text) != "[CONTACTS]") return 0;
+  std::string count_line = ToUpperAscii(lines[1].text);
+  if (!StartsWith(count_line, "COUNT=")) return 0;
+  std::optional<long long> declared = ParseIntegerSaturated(std::string_view(count_line).substr(6));
+  if (!declared || *declared < 1) return 0;
+
+  ContactSink sink(s, counts, false);
+  int imported = 0;
+  auto opens_group = [](std::string_view line) {
+    std::string u = ToUpperAscii(line);
+    if (!StartsWith(u, "[CONTACT") || u.size() < 10 || u.back() != ']') return false;
+    return ParseIntegerSaturated(std::string_view(u).substr(8, u.size() - 9)).has_value();
+  };
+  auto value = [](std::string_view line, char key) -> std::optional<std::string> {
+    if (line.size() < 2 || line[0] != key || line[1] != '=') return std::nullopt;
+    return TrimAscii(line.substr(2));
+  };
+  size_t i = 2;
+  while (i < lines.size()) {
+    if (!opens_group(lines[i].text)) {
+      ++i;
+      continue;
+    }
+    ++i;
+    std::u16string name;
+    long long type = -1, id = -1, tone = 0;
+    bool complete = false;
+    for (int k = 0; k < 4 && i < lines.size(); ++k) {
+      std::string_view line = lines[i].text;
+      std::optional<std::string> v = value(line, static_cast<char>('0' + k));
+      bool fits = v.has_value();
+      if (fits && k == 0) {
+        name = ImportedName(*v);
+        fits = !name.empty();
+      } else if (fits) {
+        std::optional<long long> n = ParseIntegerSaturated(*v);
+        fits = n.has_value();
+        if (fits && k == 1) fits = (type = *n) >= 0 && type <= 7;
+        if (fits && k == 2) fits = (id = *n) >= 0 && id <= kMaxDmrId;
+        if (fits && k == 3) tone = *n;
+      }
+      if (!fits) {
+        // A line that opens the next group starts it instead of being lost with this one.
+        if (!opens_group(line)) ++i;
+        break;
+      }
+      ++i;
+      complete = k == 3;
+    }
+    if (!complete) {
+      ++counts.skipped;
+      continue;
+    }
+    if (sink.Put(static_cast<uint32_t>(id), name, static_cast<int>(type), tone > 0)) ++imported;
+  }
+  return imported;
+}
+
+int ImportCsv(c_codeplug& s, const std::vector<TextLine>& lines, Prompter* ui, ImportCounts& counts,
+              const std::string& path) {
+  ContactSink sink(s, counts, true);
+  int imported = 0;
+  std::vector<std::string> fields;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    if (ToLowerAscii(lines[l].text) == "contacts") continue;
+    bool complete = SplitCsvFields(lines[l].text, fields);
+    if (!complete || fields.size() < 4) {
+      Show(ui,
+           "Must be at least the 4 first params on each line ..\n\nExample: \"1\",\"TG1 WW\",\"Private Call\",\"No\" "
+           ".. " +
+               path);
+      counts.skipped += static_cast<int>(lines.size() - l);
+      return imported > 0 ? imported : -4;
+    }
+    std::optional<long long> id = ParseIntegerSaturated(fields[0]);
+    if (!id || *id < 0 || *id > kMaxDmrId) {
+      ++counts.skipped;
+      continue;
+    }
+    std::u16string name = ImportedName(fields[1]);
+    if (name.empty()) name.push_back(u'-');
+    std::string tone = ToLowerAscii(fields[3]);
+    bool rx_tone = tone.find("no") == std::string::npos && tone.find("yes") != std::string::npos;
+    if (sink.Put(static_cast<uint32_t>(*id), name, CallTypeFromText(fields[2]), rx_tone)) ++imported;
+  }
+  return imported;
+}
+
+}  // namespace
+
+ContactFormat ContactFormatOf(const std::string& path) {
+  if (path.size() < 4) return ContactFormat::Unknown;
+  std::string ext = ToUpperAscii(path.substr(path.size() - 4));
+  if (ext == ".TXT") return ContactFormat::Text;
+  if (ext == ".CSV") return ContactFormat::Csv;
+  return ContactFormat::Unknown;
+}
+
+int CallTypeFromText(std::string_view text) {
+  std::string t = ToLowerAscii(TrimAscii(text));
+  for (uint32_t code = 0; code < 8; ++code)
+    if (t == ToLowerAscii(CallTypeExportText(code))) return static_cast<int>(code);
+  if (t == "unknown 6") return 6;
+  static const char* const kSpellings[] = {"group call", "private call", "all call", "dispatch call", "pc call"};
+  for (int i = 0; i < 5; ++i)
+    if (t.find(kSpellings[i]) != std::string::npos) return i + 1;
+  return 0;
+}
+
+std::string CallTypeExportText(uint32_t code) {
+  code &= 7;
+  return code == 7 ? "Unknown 7" : CallTypeText(code);
+}
+
+std::string ContactFileText(const c_codeplug& s, ContactFormat format, int* count) {
+  const int n = s.loaded() ? CountContacts(s) : 0;
+  std::string out;
+  out.reserve(static_cast<size_t>(n) * 64 + 32);
+  auto add = [&out](std::initializer_list<std::string_view> parts) {
+    for (std::string_view p : parts) out.append(p);
+  };
+  if (format == ContactFormat::Text) add({"[CONTACTS]\ncount=", std::to_string(n), "\n"});
+  for (int i = 0; i < n; ++i) {
+    std::string id = std::to_string(ContactId(s, i));
+    uint32_t type = ContactCallType(s, i);
+    bool tone = ContactRxTone(s, i);
+    if (format == ContactFormat::Text) {
+      add({"[Contact", std::to_string(i + 1), "]\n0=", ExportName(s, i, true), "\n1=", std::to_string(type), "\n2=", id,
+           "\n3=", tone ? "1" : "0", "\n"});
+    } else {
+      add({"\"", id, "\",\"", ExportName(s, i, false), "\",\"", CallTypeExportText(type), "\",\"", tone ? "Yes" : "No",
+           "\",\"\",\"\",\"\",\"\",\"\"\n"});
+    }
+  }
+  if (count) *count = n;
+  return out;
+}
+
+int ExportContacts(const c_codeplug& s, const std::string& path, Prompter* ui) {
+  if (!s.loaded() || !s.contacts) return -1;
+  if (path.size() < 5) return -2;
+  ContactFormat format = ContactFormatOf(path);
+  if (format == ContactFormat::Unknown) {
+    Show(ui, "Don't know what format you want them exporting too (only .txt or .csv)");
+    return -3;
+  }
+  int n = 0;
+  std::string text = ContactFileText(s, format, &n);
+  switch (WriteFileAtomically(path, text)) {
+    case WriteFileResult::Ok:
+      return n;
+    case WriteFileResult::CreateFailed:
+      Show(ui, "Could not create the file");
+      return -4;
+    case WriteFileResult::WriteFailed:
+      Show(ui, "Could not write to the file");
+      return -5;
+  }
+  return -5;
+}
+
+int ImportContactsFromBytes(c_codeplug& s, ContactFormat format, std::span<const uint8_t> bytes, Prompter* ui,
+                            ImportCounts& counts, const std::string& path) {
+  counts = ImportCounts{};
+  if (!s.loaded() || ContactCapacity(s) <= 0 || !ContactRecord(s, ContactCapacity(s) - 1)) return -1;
+  std::string text = DecodeText8(bytes);
+  std::vector<TextLine> lines = SplitTextLines(text);
+  if (format == ContactFormat::Text) return ImportText(s, lines, counts);
+  if (format == ContactFormat::Csv) return ImportCsv(s, lines, ui, counts, path);
+  return -3;
+}
+
+int ImportContacts(c_codeplug& s, const std::string& path, Prompter* ui, ImportCounts* counts_out) {
+  ImportCounts local;
+  ImportCounts& counts = counts_out ? *counts_out : local;
+  counts = ImportCounts{};
+  if (!s.loaded() || !s.contacts) return -1;
+  if (path.size() < 5) return -2;
+  ContactFormat format = ContactFormatOf(path);
+  if (format == ContactFormat::Unknown) {
+    Show(ui, "Don't know what format you want them importing from (only .txt or .csv)");
+    return -3;
+  }
+  std::vector<uint8_t> bytes;
+  switch (ReadWholeFile(path, bytes, kMaxImportFileSize)) {
+    case ReadFileResult::Ok:
+      break;
+    case ReadFileResult::Missing:
+    case ReadFileResult::OpenFailed:
+    case ReadFileResult::NotRegular:
+      Show(ui, "error: could not open " + path);
+      return -3;
+    case ReadFileResult::TooLarge:
+      Show(ui, "error: the file is too large to hold contacts " + path);
+      return -3;
+    case ReadFileResult::ReadFailed:
+      Show(ui, "error: reading " + path);
+      return -8;
+  }
+  return ImportContactsFromBytes(s, format, bytes, ui, counts, path);
+}
+
+std::string ContactExportMessage(int result, const std::string& path) {
+  if (result < 1) return "Failed to export contacts too .. \n\n" + path;
+  return "Exported " + std::to_string(result) + " contacts too .. \n\n" + path;
+}
+
+std::string ContactImportMessage(int result, const ImportCounts& counts, const std::string& path) {
+  std::string skipped;
+  if (counts.skipped > 0) skipped = "(" + std::to_string(counts.skipped) + " lines skipped)";
+  if (result < 1) return "Failed to import contacts from .. " + skipped + "\n\n" + path;
+  return "Imported " + std::to_string(result) + " contacts from .. " + skipped + "\n\n" + path;
+}
+
+}  // namespace varnholt

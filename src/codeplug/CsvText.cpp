@@ -1,0 +1,182 @@
+#include "codeplug/CsvText.h"
+
+#include "codeplug/Encodings.h"
+
+namespace varnholt {
+
+namespace {
+// Windows-1252 0x80-0x9F; the five unassigned bytes map to the C1 controls of the same value.
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 0x20;
+}
+}  // namespace
+
+bool IsValidUtf8(std::string_view s) {
+  size_t i = 0;
+  const size_t n = s.size();
+  while (i < n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len;
+    char32_t cp;
+    if ((c & 0xE0) == 0xC0) {
+      len = 2;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + len > n) return false;
+    for (size_t k = 1; k < len; ++k) {
+      unsigned char d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+std::string DecodeText8(std::span<const uint8_t> bytes) {
+  std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (raw.size() >= 3 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+  if (IsValidUtf8(raw)) return std::string(raw);
+  std::string out;
+  out.reserve(raw.size() + raw.size() / 4);
+  for (char ch : raw) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x80)
+      out.push_back(ch);
+    else if (c < 0xA0)
+      AppendUtf8(out, kCp1252High[c - 0x80]);
+    else
+      AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::vector<TextLine> SplitTextLines(std::string& text) {
+  std::vector<TextLine> lines;
+  int number = 0;
+  size_t start = 0;
+  const size_t n = text.size();
+  for (size_t i = 0; i <= n; ++i) {
+    if (i < n && text[i] != '\r' && text[i] != '\n') {
+      if (static_cast<unsigned char>(text[i]) < 0x20) text[i] = ' ';
+      continue;
+    }
+    std::string_view line(text.data() + start, i - start);
+    start = i + 1;
+    if (line.empty()) continue;
+    ++number;
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    if (!line.empty()) lines.push_back({line, number});
+  }
+  return lines;
+}
+
+bool SplitCsvFields(std::string_view line, std::vector<std::string>& fields) {
+  fields.clear();
+  std::string current;
+  bool quoted = false;
+  auto push = [&] {
+    size_t b = 0, e = current.size();
+    while (b < e && IsBlank(current[b])) ++b;
+    while (e > b && IsBlank(current[e - 1])) --e;
+    fields.emplace_back(current, b, e - b);
+    current.clear();
+  };
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      push();
+    } else {
+      current.push_back(c);
+    }
+  }
+  push();
+  if (fields.back().empty()) fields.pop_back();
+  return !quoted;
+}
+
+std::string CutToUnits(std::string_view utf8, size_t units) {
+  std::u16string u = Utf8ToUtf16(utf8);
+  if (u.size() > units) {
+    size_t keep = units;
+    if (keep > 0 && u[keep - 1] >= 0xD800 && u[keep - 1] <= 0xDBFF) --keep;
+    u.resize(keep);
+  }
+  return Utf16ToUtf8(u);
+}
+
+std::u16string LowerName(std::u16string_view name) {
+  std::u16string s(name);
+  for (char16_t& c : s)
+    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c = static_cast<char16_t>(c + 32);
+  return s;
+}
+
+std::optional<uint64_t> ParseMegahertz(std::string_view text) {
+  std::string t = TrimAscii(text);
+  if (t.empty()) return std::nullopt;
+  uint64_t whole = 0, fraction = 0;
+  int fraction_digits = 0;
+  bool point = false, digits = false;
+  for (char c : t) {
+    if (c == '.' || c == ',') {
+      if (point) return std::nullopt;
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digits = true;
+      if (!point) {
+        if (whole > 100000) return std::nullopt;  // far beyond any radio band
+        whole = whole * 10 + static_cast<uint64_t>(c - '0');
+      } else if (fraction_digits < 6) {
+        fraction = fraction * 10 + static_cast<uint64_t>(c - '0');
+        ++fraction_digits;
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  while (fraction_digits < 6) {
+    fraction *= 10;
+    ++fraction_digits;
+  }
+  return whole * 1000000 + fraction;
+}
+
+}  // namespace varnholt

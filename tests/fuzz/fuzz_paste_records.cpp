@@ -1,0 +1,38 @@
+// Pasting a clipboard block: any bytes offered as each record kind, into codeplugs of both
+// classes holding a few records. Nothing may be read outside the block.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "codeplug/ClipboardPayload.h"
+#include "codeplug/Codeplug.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace varnholt;
+  static CCommon common;
+  static c_codeplug blank[2];
+  static bool ready = false;
+  if (!ready) {
+    for (int k = 0; k < 2; ++k) {
+      const std::vector<uint8_t>& t = common.Template(k ? TemplateId::BLANK_UV390 : TemplateId::BLANK_MD390);
+      common.SetCodeplug(k, k ? kMDUV390 : kMD390, "", t.data(), static_cast<long long>(t.size()));
+      blank[k] = *common.Slot(k);
+    }
+    ready = true;
+  }
+  // Copied into a heap block of exactly the input's size, so reading past it is caught.
+  std::vector<uint8_t> block(data, data + size);
+  for (int k = 0; k < 2; ++k) {
+    for (RecordKind kind :
+         {RecordKind::Channel, RecordKind::Zone, RecordKind::ScanList, RecordKind::RxGroup, RecordKind::Contact}) {
+      c_codeplug s = blank[k];
+      // Give the input the kind's own format number so the records are reached.
+      if (block.size() >= 4) {
+        uint32_t n = ClipboardFormatNumber(kind);
+        for (int i = 0; i < 4; ++i) block[i] = static_cast<uint8_t>(n >> (8 * i));
+      }
+      PasteRecords(s, kind, block);
+    }
+  }
+  return 0;
+}
