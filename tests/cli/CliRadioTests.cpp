@@ -1,9 +1,18 @@
 // varnholt-cli radio ...: the radio jobs from a terminal, against the simulated radio kept in a folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
+
+extern char** environ;
 
 #include "../radio/RadioTestSupport.h"
 #include "support/CliRunner.h"
@@ -196,6 +205,50 @@ TEST_F(CliRadio, WriteWithoutVerifyAndTheWrongBootloader) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("not the radio's bootloader"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("erasing old firmware"), std::string::npos);
+}
+
+// Ctrl+C during a write: the job stops at a block boundary, says so and exits with 1.
+TEST_F(CliRadio, InterruptCancelsTheJob) {
+  std::string err_path = dir.file("err");
+  std::vector<std::string> strings = {VARNHOLT_CLI_PATH, "radio", "write", "--no-verify",
+                                      TestDataPath("codeplugs/echicken_default1.rdt")};
+  std::vector<char*> argv;
+  for (auto& a : strings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_strings;
+  for (char** e = environ; *e; ++e) env_strings.emplace_back(*e);
+  // A slow radio: 20 ms for every block.
+  for (std::string e :
+       {"VARNHOLT_SIMULATED_RADIO=" + dir.file("radio"), std::string("VARNHOLT_SIMULATED_RADIO_SETTLE_MS=0"),
+        std::string("VARNHOLT_SIMULATED_RADIO_POLL_MS=20")})
+    env_strings.push_back(e);
+  std::vector<char*> envp;
+  for (auto& e : env_strings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  auto err = [&] {
+    std::ifstream in(err_path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  for (int i = 0; i < 500 && err().find("write codeplug .. ") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(pid, SIGINT);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << err();
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::string text = err();
+  EXPECT_NE(text.find("\n cancelled \n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Writing the codeplug was cancelled."), std::string::npos) << text;
+  EXPECT_NE(text.find("rebooting the radio .. "), std::string::npos) << text;
 }
 
 TEST_F(CliRadio, ChoosingTheRadio) {
