@@ -1,5 +1,6 @@
-// Radio jobs against the simulated radio with no latency: a full codeplug write plus read-back,
-// and the number of requests each job sends (counters, from the radio's request count).
+// Radio jobs against the simulated radio with no latency: a full codeplug write (verified by
+// reading it back) plus a read, and the number of requests each job sends (counters, from the
+// radio's request count).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,6 +62,17 @@ void BM_CodeplugWriteAndReadBack(benchmark::State& state) {
 }
 BENCHMARK(BM_CodeplugWriteAndReadBack)->Unit(benchmark::kMillisecond);
 
+// The share of the verify: the same write without it.
+void BM_CodeplugWriteWithoutVerify(benchmark::State& state) {
+  Rig rig;
+  for (auto _ : state) {
+    rig.radio->ClearTranscript();
+    if (rig.session.WriteCodeplugJob(rig.common, 0, false) != RadioJobResult::Succeeded)
+      state.SkipWithError("job failed");
+  }
+}
+BENCHMARK(BM_CodeplugWriteWithoutVerify)->Unit(benchmark::kMillisecond);
+
 // Requests per job, as counters (one run of each job).
 void BM_RequestsPerJob(benchmark::State& state) {
   for (auto _ : state) {
@@ -72,6 +84,7 @@ void BM_RequestsPerJob(benchmark::State& state) {
     };
     state.counters["query"] = count([&] { rig.session.QueryJob(); });
     state.counters["write_codeplug"] = count([&] { rig.session.WriteCodeplugJob(rig.common, 0); });
+    state.counters["write_codeplug_no_verify"] = count([&] { rig.session.WriteCodeplugJob(rig.common, 0, false); });
     state.counters["read_codeplug"] = count([&] { rig.session.ReadCodeplugJob(rig.common, 1); });
     state.counters["reboot"] = count([&] { rig.session.RebootJob(); });
     state.counters["dump_flash_1MiB"] = count([&] { rig.session.ReadFlashChipJob(); });

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,6 +34,9 @@ namespace {
 constexpr int kScanPeriodMs = 500;
 constexpr const char* kDatabaseNotAvailable =
     "Writing the user database to the radio is not available in this version.";
+constexpr const char* kCancelJobQuestion =
+    "Currently busy reading/writing with the radio. \n\nCancel the job? It stops after the block it is working "
+    "on.";
 }  // namespace
 
 // What a job running on the worker thread sees of the window.
@@ -189,6 +193,12 @@ void TProgramRadioForm::BuildWindow() {
   ProgressBar1->setRange(0, kRadioProgressMaximum);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
+  VerifyCheckBox = new QCheckBox(tr("&Verify after writing"), this);
+  VerifyCheckBox->setObjectName("VerifyCheckBox");
+  VerifyCheckBox->setToolTip(tr("Read the codeplug back after writing it and compare"));
+  VerifyCheckBox->setChecked(true);
+  layout->addWidget(VerifyCheckBox);
+
   ClearButton = button("ClearButton", tr("Clear"), tr("Clears the text below"));
   auto* progress_row = new QHBoxLayout;
   progress_row->addWidget(ProgressBar1, 1);
@@ -218,7 +228,8 @@ void TProgramRadioForm::BuildWindow() {
   });
   connect(WriteCodeplugRadioBitBtn, &QPushButton::clicked, this, [this] {
     int slot = slot_;
-    RunJob([this, slot] { session_->WriteCodeplugJob(ctx_.common, slot); });
+    bool verify = VerifyCheckBox->isChecked();
+    RunJob([this, slot, verify] { session_->WriteCodeplugJob(ctx_.common, slot, verify); });
   });
   connect(SaveFlashChipBitBtn, &QPushButton::clicked, this,
           [this] { RunJob([this] { session_->ReadFlashChipJob(); }); });
@@ -278,7 +289,7 @@ void TProgramRadioForm::ScanUsbDevices() {
   USBDeviceComboBox->setEnabled(USBDeviceComboBox->count() > 1);
   FitDropDownWidth();
   t_usb_device selected;
-  if (SelectedDevice(selected)) session_->device_path = selected.path;
+  if (SelectedDevice(selected)) session_->SetDevicePath(selected.path);
   SyncSelection();
   UpdateButtons();
 }
@@ -324,13 +335,14 @@ void TProgramRadioForm::UpdateButtons() {
   const c_codeplug* slot = ctx_.common.Slot(slot_);
   USBDeviceComboBox->setEnabled(selectable && USBDeviceComboBox->count() > 1);
   QueryUSBDeviceButton->setEnabled(selectable);
-  RebootButton->setEnabled(selectable && !session_->device_path.empty());
+  RebootButton->setEnabled(selectable && !session_->DevicePath().empty());
   ReadCodeplugRadioBitBtn->setEnabled(selectable);
   WriteDatabaseRadioBitBtn->setEnabled(selectable);
   EraseUserDatabaseBitBtn->setEnabled(selectable);
   SaveFlashChipBitBtn->setEnabled(selectable);
   WriteFirmwareBitBtn->setEnabled(selectable);
   WriteCodeplugRadioBitBtn->setEnabled(selectable && slot && !slot->image.empty());
+  VerifyCheckBox->setEnabled(!busy_);
   ReadFirmwareBitBtn->setEnabled(false);
   WriteFlashChipBitBtn->setEnabled(false);
 }
@@ -344,6 +356,7 @@ void TProgramRadioForm::RunJob(std::function<void()> job) {
     return;
   }
   busy_ = true;
+  session_->ResetCancel();
   UpdateButtons();
   worker_.reset(QThread::create(std::move(job)));
   connect(worker_.get(), &QThread::finished, this, &TProgramRadioForm::JobDone, Qt::QueuedConnection);
@@ -357,6 +370,10 @@ void TProgramRadioForm::JobDone() {
   busy_ = false;
   UpdateButtons();
   emit JobFinished();
+  if (close_after_job_) {
+    close_after_job_ = false;
+    close();
+  }
 }
 
 void TProgramRadioForm::QueryClick() {
@@ -364,7 +381,7 @@ void TProgramRadioForm::QueryClick() {
 }
 
 void TProgramRadioForm::RebootClick() {
-  if (session_->device_path.empty()) return;
+  if (session_->DevicePath().empty()) return;
   RunJob([this] { session_->RebootJob(); });
 }
 
@@ -393,7 +410,13 @@ void TProgramRadioForm::AppendLog(const QString& line) {
 bool TProgramRadioForm::MayClose() {
   if (busy_ || session_->IsDeviceOpen()) {
     ctx_.beeper.Tone(800, 500);
-    ctx_.prompter.Info(kBusyMessage);
+    if (!busy_ || close_after_job_) {
+      ctx_.prompter.Info(kBusyMessage);
+    } else if (ctx_.prompter.AskYesNo(kCancelJobQuestion, PromptIcon::Question) && busy_) {
+      // The job ends at a block boundary; the window closes once it has.
+      close_after_job_ = true;
+      session_->RequestCancel();
+    }
     return false;
   }
   session_->CloseRadio(true);

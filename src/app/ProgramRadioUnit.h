@@ -16,6 +16,7 @@
 #include "radio/RadioSession.h"
 #include "radio/UsbDevice.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -88,6 +89,7 @@ class TProgramRadioForm : public QDialog {
   std::unique_ptr<QThread> worker_;
   bool busy_ = false;
   bool closing_ = false;
+  bool close_after_job_ = false;  // a close cancelled the job; close when it has ended
   int slot_ = -1;
   QString firmware_directory_;
   // The devices the box items stand for (the box is not rebuilt while it is dropped down).
@@ -107,6 +109,7 @@ class TProgramRadioForm : public QDialog {
   QPushButton* WriteCodeplugRadioBitBtn = nullptr;
   QPushButton* WriteFlashChipBitBtn = nullptr;
   QPushButton* WriteDatabaseRadioBitBtn = nullptr;
+  QCheckBox* VerifyCheckBox = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* ClearButton = nullptr;
   QPlainTextEdit* Memo1 = nullptr;

@@ -2,6 +2,7 @@
 // with the log lines the Program Radio window shows and progress on stderr.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -14,8 +15,29 @@ namespace varnholt::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "radio list | query | read OUT.rdt | write IN.rdt | firmware FILE.bin | reboot | dump-flash OUT.bin"
-    "  [--device PATH]";
+    "radio list | query | read OUT.rdt | write IN.rdt [--no-verify] | firmware FILE.bin | reboot | "
+    "dump-flash OUT.bin  [--device PATH]";
+
+// Ctrl+C ends the job at the next block boundary; a second one ends the program at once.
+RadioSession* g_session = nullptr;
+extern "C" void OnInterrupt(int) {
+  if (g_session) g_session->RequestCancel();
+  std::signal(SIGINT, SIG_DFL);
+}
+
+// Clears the handler's session when the job is over.
+struct InterruptGuard {
+  explicit InterruptGuard(RadioSession& session) {
+    g_session = &session;
+    std::signal(SIGINT, OnInterrupt);
+  }
+  ~InterruptGuard() {
+    std::signal(SIGINT, SIG_DFL);
+    g_session = nullptr;
+  }
+  InterruptGuard(const InterruptGuard&) = delete;
+  InterruptGuard& operator=(const InterruptGuard&) = delete;
+};
 
 // Log lines and a percentage on stderr; a log line ends the percentage line first.
 class TerminalJobHost final : public RadioJobHost {
@@ -92,8 +114,11 @@ bool SelectRadio(Context& ctx, RadioSession& session, const std::string& device)
 int Radio(Context& ctx, const std::vector<std::string>& args) {
   std::vector<std::string> words;
   std::string device;
+  bool verify = true;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--device") {
+    if (args[i] == "--no-verify") {
+      verify = false;
+    } else if (args[i] == "--device") {
       if (i + 1 >= args.size()) return UsageError(kUsage);
       device = args[++i];
     } else if (args[i].rfind("--device=", 0) == 0) {
@@ -107,6 +132,7 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
   size_t wanted = (sub == "read" || sub == "write" || sub == "firmware" || sub == "dump-flash") ? 2 : 1;
   if ((sub != "list" && sub != "query" && sub != "reboot" && wanted == 1) || words.size() != wanted)
     return UsageError(kUsage);
+  if (!verify && sub != "write") return UsageError(kUsage);
 
   // The firmware file is checked before the radio is touched.
   std::vector<uint8_t> firmware;
@@ -132,11 +158,12 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
     return kExitOk;
   }
   if (!SelectRadio(ctx, session, device)) return kExitFailure;
+  InterruptGuard interrupt(session);
 
   if (sub == "query") return ExitFor(session.QueryJob());
   if (sub == "reboot") return ExitFor(session.RebootJob());
   if (sub == "firmware") return ExitFor(session.WriteFirmwareJob(firmware));
-  if (sub == "write") return ExitFor(session.WriteCodeplugJob(ctx.common, 0));
+  if (sub == "write") return ExitFor(session.WriteCodeplugJob(ctx.common, 0, verify));
   if (sub == "dump-flash") {
     host.dump_path = words[1];
     return ExitFor(session.ReadFlashChipJob());

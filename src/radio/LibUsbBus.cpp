@@ -2,20 +2,16 @@
 // port numbers ("usb:1-2.4"), so it stays the same while the radio stays in the same socket.
 #include <libusb.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "radio/LibUsbTransport.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/UsbDevice.h"
 
 namespace varnholt {
 
-namespace {
-
-// Every control transfer gives up after this long.
-constexpr unsigned kControlTimeoutMs = 5000;
-constexpr int kDfuInterface = 0;
-
-int FromLibUsb(int rc) {
+int UsbStatusFromLibUsb(int rc) {
   if (rc >= 0) return kUsbOk;
   switch (rc) {
     case LIBUSB_ERROR_IO:
@@ -41,6 +37,14 @@ int FromLibUsb(int rc) {
     default:
       return kUsbOther;
   }
+}
+
+namespace {
+
+constexpr int kDfuInterface = 0;
+
+int FromLibUsb(int rc) {
+  return UsbStatusFromLibUsb(rc);
 }
 
 std::string PortPath(libusb_device* dev, int& bus_number) {
@@ -106,7 +110,7 @@ std::string DevicePath(libusb_device* dev) {
 
 class LibUsbTransport final : public UsbTransport {
  public:
-  explicit LibUsbTransport(libusb_device_handle* handle) : handle_(handle) {}
+  LibUsbTransport(libusb_device_handle* handle, LibUsbCalls calls) : handle_(handle), calls_(std::move(calls)) {}
   ~LibUsbTransport() override { Close(); }
 
   int GetDescriptor(uint8_t type, uint8_t index, uint16_t language, uint16_t length,
@@ -114,11 +118,11 @@ class LibUsbTransport final : public UsbTransport {
     out.clear();
     if (!handle_) return kUsbNotOpen;
     std::vector<uint8_t> buf(length);
-    int rc = libusb_control_transfer(handle_, LIBUSB_ENDPOINT_IN, LIBUSB_REQUEST_GET_DESCRIPTOR,
+    int rc = calls_.control_transfer(handle_, LIBUSB_ENDPOINT_IN, LIBUSB_REQUEST_GET_DESCRIPTOR,
                                      static_cast<uint16_t>((type << 8) | index), language, buf.data(), length,
-                                     kControlTimeoutMs);
+                                     kUsbControlTimeoutMs);
     if (rc < 0) return FromLibUsb(rc);
-    buf.resize(static_cast<size_t>(rc));
+    buf.resize(std::min<size_t>(static_cast<size_t>(rc), length));
     out = std::move(buf);
     return kUsbOk;
   }
@@ -126,15 +130,15 @@ class LibUsbTransport final : public UsbTransport {
   int SetConfiguration(int value) override {
     if (!handle_) return kUsbNotOpen;
     int current = -1;
-    if (libusb_get_configuration(handle_, &current) == 0 && current == value) {
+    if (calls_.get_configuration(handle_, &current) == 0 && current == value) {
       // Already current: setting it again would reset the device's interfaces.
       return ClaimInterface();
     }
     if (claimed_) {
-      libusb_release_interface(handle_, kDfuInterface);
+      calls_.release_interface(handle_, kDfuInterface);
       claimed_ = false;
     }
-    int rc = libusb_set_configuration(handle_, value);
+    int rc = calls_.set_configuration(handle_, value);
     if (rc < 0) return FromLibUsb(rc);
     return ClaimInterface();
   }
@@ -144,7 +148,7 @@ class LibUsbTransport final : public UsbTransport {
     if (interface_number != kDfuInterface) return kUsbInvalidParam;
     int rc = ClaimInterface();
     if (rc != kUsbOk) return rc;
-    return FromLibUsb(libusb_set_interface_alt_setting(handle_, interface_number, alternate));
+    return FromLibUsb(calls_.set_interface_alt_setting(handle_, interface_number, alternate));
   }
 
   int ControlTransfer(bool to_device, uint8_t request, uint16_t value, uint16_t index, uint8_t* data, uint16_t length,
@@ -157,24 +161,25 @@ class LibUsbTransport final : public UsbTransport {
     uint8_t type = static_cast<uint8_t>(static_cast<int>(LIBUSB_REQUEST_TYPE_CLASS) |
                                         static_cast<int>(LIBUSB_RECIPIENT_INTERFACE) |
                                         static_cast<int>(to_device ? LIBUSB_ENDPOINT_OUT : LIBUSB_ENDPOINT_IN));
-    rc = libusb_control_transfer(handle_, type, request, value, index, data, length, kControlTimeoutMs);
+    rc = calls_.control_transfer(handle_, type, request, value, index, data, length, kUsbControlTimeoutMs);
     if (rc < 0) return FromLibUsb(rc);
-    transferred = rc;
+    // Never more than was asked for, whatever the layer below says.
+    transferred = std::min<int>(rc, length);
     return kUsbOk;
   }
 
   void Close() override {
     if (!handle_) return;
-    if (claimed_) libusb_release_interface(handle_, kDfuInterface);
+    if (claimed_) calls_.release_interface(handle_, kDfuInterface);
     claimed_ = false;
-    libusb_close(handle_);
+    calls_.close(handle_);
     handle_ = nullptr;
   }
 
   // Claims interface 0 for this program alone, once.
   int ClaimInterface() {
     if (claimed_) return kUsbOk;
-    int rc = libusb_claim_interface(handle_, kDfuInterface);
+    int rc = calls_.claim_interface(handle_, kDfuInterface);
     if (rc < 0) return FromLibUsb(rc);
     claimed_ = true;
     return kUsbOk;
@@ -182,6 +187,7 @@ class LibUsbTransport final : public UsbTransport {
 
  private:
   libusb_device_handle* handle_;
+  LibUsbCalls calls_;
   bool claimed_ = false;
 };
 
@@ -218,7 +224,7 @@ class LibUsbBus final : public UsbBus {
       int rc = libusb_open(dev, &handle);
       if (rc < 0) return FromLibUsb(rc);
       libusb_set_auto_detach_kernel_driver(handle, 1);
-      auto transport = std::make_unique<LibUsbTransport>(handle);
+      auto transport = std::make_unique<LibUsbTransport>(handle, RealLibUsbCalls());
       // Not shared: a program that already holds the radio makes the open fail.
       rc = transport->ClaimInterface();
       if (rc != kUsbOk) return rc;
@@ -233,6 +239,27 @@ class LibUsbBus final : public UsbBus {
 };
 
 }  // namespace
+
+LibUsbCalls RealLibUsbCalls() {
+  LibUsbCalls c;
+  c.control_transfer = [](libusb_device_handle* h, uint8_t type, uint8_t request, uint16_t value, uint16_t index,
+                          unsigned char* data, uint16_t length, unsigned timeout) {
+    return libusb_control_transfer(h, type, request, value, index, data, length, timeout);
+  };
+  c.get_configuration = [](libusb_device_handle* h, int* config) { return libusb_get_configuration(h, config); };
+  c.set_configuration = [](libusb_device_handle* h, int config) { return libusb_set_configuration(h, config); };
+  c.claim_interface = [](libusb_device_handle* h, int i) { return libusb_claim_interface(h, i); };
+  c.release_interface = [](libusb_device_handle* h, int i) { return libusb_release_interface(h, i); };
+  c.set_interface_alt_setting = [](libusb_device_handle* h, int i, int alt) {
+    return libusb_set_interface_alt_setting(h, i, alt);
+  };
+  c.close = [](libusb_device_handle* h) { libusb_close(h); };
+  return c;
+}
+
+std::unique_ptr<UsbTransport> MakeLibUsbTransport(libusb_device_handle* handle, LibUsbCalls calls) {
+  return std::make_unique<LibUsbTransport>(handle, std::move(calls));
+}
 
 std::unique_ptr<UsbBus> MakeLibUsbBus() {
   return std::make_unique<LibUsbBus>();

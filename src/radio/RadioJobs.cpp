@@ -53,6 +53,7 @@ bool BlockNumbersFit(uint32_t size, int block_size) {
 // ---- framework ----
 
 bool RadioSession::BeginJob(CCriticalSection& lock, Mode mode) {
+  cancel_logged_ = false;
   CloseRadio(false);
   lock.Enter();
   if (!OpenRadio()) {
@@ -73,19 +74,36 @@ bool RadioSession::BeginJob(CCriticalSection& lock, Mode mode) {
   return true;
 }
 
-void RadioSession::EndJob(CCriticalSection& lock, Mode mode, bool ok, const std::string& failure_message) {
-  if (mode == Mode::Normal)
+RadioJobResult RadioSession::EndJob(CCriticalSection& lock, Mode mode, bool ok, const std::string& failure_message,
+                                    const std::string& cancel_message) {
+  bool cancelled = !ok && cancel_;
+  if (cancelled && !cancel_logged_) Log(kCancelledLogLine);  // a wait that hung was left
+  if (mode == Mode::Normal) {
     RebootRadio();
-  else
+  } else if (cancelled && firmware_erase_started_) {
+    // Leaving the bootloader now would start a half-written firmware; the radio stays in
+    // firmware mode, where the write can be done again.
+    CloseRadio(false);
+    Log("the radio stays in firmware mode ");
+  } else {
     ResetDevice();
+  }
   lock.Leave();
   settle_timer.Start();
   if (!ok) {
     Beep(440, 100);
-    ShowError(failure_message);
+    ShowError(cancelled ? cancel_message : failure_message);
   }
   SettleWait();
   host_.ButtonsChanged();
+  return ok ? RadioJobResult::Succeeded : cancelled ? RadioJobResult::Cancelled : RadioJobResult::Failed;
+}
+
+bool RadioSession::StopRequested() {
+  if (!cancel_) return false;
+  if (!cancel_logged_) Log(kCancelledLogLine);
+  cancel_logged_ = true;
+  return true;
 }
 
 // ---- jobs ----
@@ -104,7 +122,7 @@ RadioJobResult RadioSession::QueryJob() {
 
 RadioJobResult RadioSession::RebootJob() {
   if (IsDeviceOpen() || !HasSelectedDevice()) return RadioJobResult::NotStarted;
-  device_path = usb_devices[selected_device].path;
+  SetDevicePath(usb_devices[selected_device].path);
   CCriticalSection lock(job_lock);
   lock.Enter();
   settle_timer.Start();
@@ -144,17 +162,18 @@ RadioJobResult RadioSession::ReadCodeplugJob(CCommon& common, int slot) {
   }
   host_.ButtonsChanged();
   bool ok = ReadCodeplugCore(image.data() + kRadioMemoryOffset, kRadioCodeplugSize);
+  // A job cancelled because the window or program goes away stores nothing, even when complete.
+  if (ok && StopRequested()) ok = false;
   if (ok) {
     host_.OnOwnerThread([&] {
       common.SetCodeplug(slot, kMD390, "", image.data(), static_cast<long long>(image.size()));
       host_.CodeplugRead(slot);
     });
   }
-  EndJob(lock, Mode::Normal, ok, kReadFailedMessage);
-  return ok ? RadioJobResult::Succeeded : RadioJobResult::Failed;
+  return EndJob(lock, Mode::Normal, ok, kReadFailedMessage, kReadCancelledMessage);
 }
 
-RadioJobResult RadioSession::WriteCodeplugJob(CCommon& common, int slot) {
+RadioJobResult RadioSession::WriteCodeplugJob(CCommon& common, int slot, bool verify) {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   std::vector<uint8_t> image;
@@ -166,8 +185,16 @@ RadioJobResult RadioSession::WriteCodeplugJob(CCommon& common, int slot) {
   CCriticalSection lock(job_lock);
   if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
   bool ok = WriteCodeplugCore(image.data(), image.size());
-  EndJob(lock, Mode::Normal, ok, kWriteFailedMessage);
-  return ok ? RadioJobResult::Succeeded : RadioJobResult::Failed;
+  if (ok && verify) {
+    const uint8_t* memory = image.data();
+    size_t size = image.size();
+    if (size == kSmallImageSize && std::memcmp(memory, kDfuSeSignature, 5) == 0) {
+      memory += kRadioMemoryOffset;
+      size -= kRadioMemoryOffset + 16;
+    }
+    ok = VerifyCodeplugCore(memory, size);
+  }
+  return EndJob(lock, Mode::Normal, ok, kWriteFailedMessage, kWriteCancelledMessage);
 }
 
 RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) {
@@ -175,13 +202,25 @@ RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) 
   CloseRadio(true);
   CCriticalSection lock(job_lock);
   if (!BeginJob(lock, Mode::FirmwareUpdate)) return RadioJobResult::Failed;
+  if (!IsRadioBootloader()) {
+    // The STM32's own ROM bootloader answers at the same USB ID; it would take the erase of
+    // sectors the radio needs, so nothing is sent to it.
+    std::string maker = string_descriptors[0].size() > 8 ? string_descriptors[0].substr(8) : "";
+    Log(" error: not the radio's bootloader (manufacturer \"" + maker + "\") ");
+    lock.Leave();
+    CloseRadio(true);
+    Beep(440, 100);
+    ShowError(kNotRadioBootloaderMessage);
+    host_.ButtonsChanged();
+    return RadioJobResult::Failed;
+  }
   Log("");
   Log("****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!");
   Log("");
   Log("");
+  firmware_erase_started_ = false;
   bool ok = WriteFirmwareCore(file.data(), file.size());
-  EndJob(lock, Mode::FirmwareUpdate, ok, kFirmwareFailedMessage);
-  return ok ? RadioJobResult::Succeeded : RadioJobResult::Failed;
+  return EndJob(lock, Mode::FirmwareUpdate, ok, kFirmwareFailedMessage, kFirmwareCancelledMessage);
 }
 
 bool RadioSession::BeginFlashJob(CCriticalSection& lock) {
@@ -202,13 +241,14 @@ RadioJobResult RadioSession::ReadFlashChipJob() {
   std::vector<uint8_t> chip(static_cast<size_t>(flash_size), 0xFF);
   host_.ButtonsChanged();
   bool ok = ReadFlashRange(0, static_cast<uint32_t>(flash_size), chip.data());
+  bool cancelled = !ok && cancel_;
   RebootRadio();
   lock.Leave();
   settle_timer.Start();
   if (!ok) {
     CloseRadio(true);
     Beep(440, 100);
-    ShowError("Error reading the SPI flash chip.");
+    ShowError(cancelled ? kJobCancelledMessage : "Error reading the SPI flash chip.");
   } else {
     // Saved only now that the radio has been told to restart.
     std::string name;
@@ -230,7 +270,7 @@ RadioJobResult RadioSession::ReadFlashChipJob() {
   }
   SettleWait();
   host_.ButtonsChanged();
-  return ok ? RadioJobResult::Succeeded : RadioJobResult::Failed;
+  return ok ? RadioJobResult::Succeeded : cancelled ? RadioJobResult::Cancelled : RadioJobResult::Failed;
 }
 
 RadioJobResult RadioSession::EraseUserDatabaseJob() {
@@ -243,17 +283,18 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
                         ? static_cast<uint32_t>(flash_size) - kUserDatabaseAddress
                         : 0;
   bool ok = EraseFlashRange(kUserDatabaseAddress, length);
+  bool cancelled = !ok && cancel_;
   RebootRadio();
   lock.Leave();
   if (ok) Log("Entire SPI flash chip erased ");
   settle_timer.Start();
   if (!ok) {
     Beep(440, 100);
-    ShowError("Failed to erase the flash chip.");
+    ShowError(cancelled ? kJobCancelledMessage : "Failed to erase the flash chip.");
   }
   SettleWait();
   host_.ButtonsChanged();
-  return ok ? RadioJobResult::Succeeded : RadioJobResult::Failed;
+  return ok ? RadioJobResult::Succeeded : cancelled ? RadioJobResult::Cancelled : RadioJobResult::Failed;
 }
 
 // ---- cores ----
@@ -272,7 +313,7 @@ bool RadioSession::ReadCodeplugCore(uint8_t* destination, size_t length) {
   for (int i = 0; i < 5; ++i) {
     uint8_t answer[32] = {};
     RadioCommand(0xA2, kQueries[i].code);
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::LogOnly)) {
+    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
       Log(Formatted(" error %lld ", i + 2));
       return false;
     }
@@ -294,6 +335,7 @@ bool RadioSession::ReadCodeplugCore(uint8_t* destination, size_t length) {
   std::vector<uint8_t> memory(kRadioCodeplugSize, 0);
   uint32_t blocks = kRadioCodeplugSize / static_cast<uint32_t>(block_size);
   for (uint32_t i = 0; i < blocks; ++i) {
+    if (StopRequested()) return false;
     uint16_t block = static_cast<uint16_t>(i + 2);
     if (!UploadAndWait(memory.data() + static_cast<size_t>(i) * block_size, static_cast<uint16_t>(block_size), block)) {
       Log(" error: reading block ");
@@ -331,7 +373,7 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size) {
   for (int i = 0; i < 5; ++i) {
     uint8_t answer[32] = {};
     RadioCommand(0xA2, kQueries[i].code);
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::LogOnly)) {
+    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
       Log(Formatted(" error %lld ", i + 1));
       return false;
     }
@@ -354,6 +396,7 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size) {
   }
   uint16_t block = 2;
   for (size_t offset = 0; offset < size; offset += static_cast<size_t>(block_size), ++block) {
+    if (StopRequested()) return false;
     std::fill(transfer_buffer.begin(), transfer_buffer.end(), 0xFF);
     std::memcpy(transfer_buffer.data(), data + offset, std::min<size_t>(block_size, size - offset));
     if (!DownloadAndWait(transfer_buffer.data(), static_cast<uint16_t>(block_size), block)) {
@@ -361,6 +404,41 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size) {
       return false;
     }
     SetProgressOf(static_cast<long long>(offset) + block_size, static_cast<long long>(size));
+  }
+  Log(" done ");
+  return true;
+}
+
+bool RadioSession::VerifyCodeplugCore(const uint8_t* memory, size_t size) {
+  SetProgress(0);
+  Log("verify codeplug .. ");
+  int block_size = BlockSize();
+  if (block_size <= 0 || !memory || size != kRadioCodeplugSize ||
+      !BlockNumbersFit(static_cast<uint32_t>(size), block_size)) {
+    Log(" error: invalid block size ");
+    return false;
+  }
+  if (!SetAddressPointer(0)) {
+    Log(" error: address pointer ");
+    return false;
+  }
+  std::vector<uint8_t> back(static_cast<size_t>(block_size));
+  uint16_t block = 2;
+  for (size_t offset = 0; offset < size; offset += static_cast<size_t>(block_size), ++block) {
+    if (StopRequested()) return false;
+    // The last block is read only as far as the memory goes.
+    uint16_t length = static_cast<uint16_t>(std::min<size_t>(block_size, size - offset));
+    if (!UploadAndWait(back.data(), length, block)) {
+      Log(" error: reading block ");
+      return false;
+    }
+    auto diff = std::mismatch(back.begin(), back.begin() + length, memory + offset);
+    if (diff.first != back.begin() + length) {
+      Log(" error: verify failed at address 0x" +
+          Hex8(static_cast<uint32_t>(offset + static_cast<size_t>(diff.first - back.begin()))).substr(3) + " ");
+      return false;
+    }
+    SetProgressOf(static_cast<long long>(offset) + length, static_cast<long long>(size));
   }
   Log(" done ");
   return true;
@@ -393,7 +471,7 @@ bool RadioSession::WriteFirmwareCore(const uint8_t* data, size_t length) {
       }
       ++error;
     }
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::LogOnly)) {
+    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
       Log(Formatted(" error %lld ", error));
       return false;
     }
@@ -408,6 +486,8 @@ bool RadioSession::WriteFirmwareCore(const uint8_t* data, size_t length) {
   }
   const auto& sectors = FirmwareSectors();
   for (size_t i = 0; i < sectors.size(); ++i) {
+    if (StopRequested()) return false;
+    firmware_erase_started_ = true;
     if (!EraseBlock(sectors[i].address)) {
       Log(" error: erasing block 0x" + Hex8(sectors[i].address) + " ");
       return false;
@@ -432,6 +512,7 @@ bool RadioSession::WriteFirmwareCore(const uint8_t* data, size_t length) {
     int last_block = static_cast<int>(sector.size / static_cast<uint32_t>(block_size)) + 1;
     uint32_t in_sector = 0;
     for (int block = 2; in_sector < sector.size && written < body_length; ++block) {
+      if (StopRequested()) return false;
       if (block > last_block) {
         Log(" error: weird block number ");
         return false;
@@ -468,6 +549,7 @@ bool RadioSession::ReadFlashRange(uint32_t address, uint32_t length, uint8_t* de
     return false;
   }
   for (uint64_t offset = 0; offset < length; offset += static_cast<uint64_t>(block_size)) {
+    if (StopRequested()) return false;
     std::fill(transfer_buffer.begin(), transfer_buffer.end(), 0xFF);
     if (!ReadFlashBlock(static_cast<uint32_t>(address + offset), transfer_buffer.data(),
                         static_cast<uint16_t>(block_size))) {
@@ -489,6 +571,7 @@ bool RadioSession::EraseFlashRange(uint32_t address, uint32_t length) {
     return false;
   }
   for (uint64_t offset = 0; offset < length; offset += 0x10000) {
+    if (StopRequested()) return false;
     if (!EraseFlashSector(static_cast<uint32_t>(address + offset))) {
       Log(" error: erasing block ");
       return false;

@@ -35,6 +35,9 @@ void PutLe32(uint8_t* p, uint32_t v) {
 
 // Longest pause between two status requests, whatever the device asks for.
 constexpr uint32_t kMaxPollPauseMs = 1000;
+constexpr uint8_t kDfuStatusErrUnknown = 0x0E;
+// How long a status wait may go on once the job has been cancelled.
+constexpr double kCancelGraceSeconds = 5.0;
 
 }  // namespace
 
@@ -76,11 +79,21 @@ bool RadioSession::ScanUsbDevices() {
   return true;
 }
 
+std::string RadioSession::DevicePath() const {
+  std::lock_guard<std::mutex> g(path_mutex_);
+  return device_path_;
+}
+
+void RadioSession::SetDevicePath(const std::string& path) {
+  std::lock_guard<std::mutex> g(path_mutex_);
+  device_path_ = path;
+}
+
 bool RadioSession::SelectDevicePath(const std::string& path) {
   for (size_t i = 0; i < usb_devices.size(); ++i) {
     if (usb_devices[i].path == path) {
       selected_device = static_cast<int>(i);
-      device_path = path;
+      SetDevicePath(path);
       return true;
     }
   }
@@ -94,29 +107,45 @@ bool RadioSession::WaitIdle(double seconds, DeviceError on_error) {
   if (!IsDeviceOpen()) return false;
   uint8_t status[6];
   if (dfu.GetStatus(status) != kUsbOk) return false;
-  bool error_seen = false;
-  auto note_error = [&] {
-    if (status[4] != kDfuError || error_seen) return;
-    error_seen = true;
-    // The clearing below would hide it; the log keeps it.
-    if (on_error != DeviceError::Quiet) {
-      char buf[96];
-      std::snprintf(buf, sizeof buf, " radio reported an error: %s (status %d) ", DfuStatusName(status[0]), status[0]);
-      Log(buf);
-    }
-  };
-  note_error();
+  bool cleared = false;  // the status answers our own CLRSTATUS
+  bool error_logged = false;
   for (;;) {
-    if (cancel_ || !IsDeviceOpen()) return false;
+    uint8_t state = status[4];
+    // The stack answers a CLRSTATUS outside dfuERROR with dfuERROR/errUNKNOWN: that is our own
+    // doing and the next clearing leads back to idle. Any other error is the device's.
+    bool echo = cleared && state == kDfuError && status[0] == kDfuStatusErrUnknown;
+    if (state == kDfuError && !echo) {
+      if (on_error != DeviceError::Quiet && !error_logged) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " radio reported an error: %s (status %d) ", DfuStatusName(status[0]),
+                      status[0]);
+        Log(buf);
+        error_logged = true;
+      }
+      if (on_error == DeviceError::Fail) return false;
+    } else if (cleared && IsIdle(state)) {
+      return true;
+    }
+    if (poll_timer.ElapsedSeconds() >= seconds || CancelEndsWait() || !IsDeviceOpen()) return false;
+    uint32_t pause = std::clamp<uint32_t>(status[1] | (status[2] << 8) | (status[3] << 16), 1, kMaxPollPauseMs);
+    if (state == kDfuDnbusy || state == kDfuDnloadSync) {
+      // The device works on a download after answering busy; it is asked again once the time it
+      // named has passed, before any clearing, so that the outcome of the work is seen.
+      clock_.SleepMs(pause);
+      if (dfu.GetStatus(status) != kUsbOk) return false;
+      cleared = false;
+      continue;
+    }
+    if (cleared && !echo) clock_.SleepMs(pause);  // an unexpected state: do not spin
     if (dfu.ClearStatus() != kUsbOk) return false;
     dfu.GetStatus(status);
-    note_error();
-    if (IsIdle(status[4])) return !(error_seen && on_error == DeviceError::Fail);
-    if (poll_timer.ElapsedSeconds() >= seconds) return false;
-    // A device that is still busy has said how long to leave it alone.
-    uint32_t pause = status[1] | (status[2] << 8) | (status[3] << 16);
-    clock_.SleepMs(std::clamp<uint32_t>(pause, 1, kMaxPollPauseMs));
+    cleared = true;
   }
+}
+
+bool RadioSession::CancelEndsWait() const {
+  // A wait already under way finishes its block; only a device that hangs is left early.
+  return cancel_ && poll_timer.ElapsedSeconds() >= kCancelGraceSeconds;
 }
 
 bool RadioSession::DownloadAndWait(const uint8_t* buffer, uint16_t length, uint16_t block, DeviceError on_error) {
@@ -131,17 +160,18 @@ bool RadioSession::UploadAndWait(uint8_t* buffer, uint16_t length, uint16_t bloc
 
 bool RadioSession::ReadStringAndWait(int index, std::string& text) {
   if (dfu.GetStringDescriptor(index, text, 255) != kUsbOk) return false;
-  return WaitIdle(100.0, DeviceError::LogOnly);
+  return WaitIdle(100.0, DeviceError::Quiet);
 }
 
 bool RadioSession::SelectAlternateAndWait(int config, int interface, int alternate) {
   if (dfu.SelectConfiguration(config, interface, alternate) != kUsbOk) return false;
-  return WaitIdle(100.0, DeviceError::LogOnly);
+  // An error left over from an earlier step was logged by that step; this wait clears it.
+  return WaitIdle(100.0, DeviceError::Quiet);
 }
 
 bool RadioSession::RadioCommand(uint8_t b0, uint8_t b1) {
   uint8_t cmd[2] = {b0, b1};
-  return DownloadAndWait(cmd, 2, 0, DeviceError::LogOnly);
+  return DownloadAndWait(cmd, 2, 0);
 }
 
 bool RadioSession::SetAddressPointer(uint32_t address) {
@@ -216,11 +246,12 @@ std::string RadioSession::ReadFlashId() {
 
 bool RadioSession::OpenRadio() {
   if (IsDeviceOpen() || !HasSelectedDevice()) return false;
-  device_path = usb_devices[selected_device].path;
+  const std::string path = usb_devices[selected_device].path;
+  SetDevicePath(path);
   Log("");
-  Log("Opening " + device_path + " ");
+  Log("Opening " + path + " ");
 
-  last_open_status = dfu.Open(device_path);
+  last_open_status = dfu.Open(path);
   if (last_open_status != kUsbOk) {
     Log(" open failed ");
     if (last_open_status == kUsbAccessDenied)
@@ -332,6 +363,10 @@ bool RadioSession::IsNormalMode() const {
   return Lower(string_descriptors[3]).find("dfu config") != std::string::npos;
 }
 
+bool RadioSession::IsRadioBootloader() const {
+  return Trim(string_descriptors[0]) == "desc 1: " + std::string(kRadioBootloaderManufacturer);
+}
+
 bool RadioSession::RebootRadio() {
   SetProgress(0);
   Log("rebooting the radio .. ");
@@ -344,10 +379,11 @@ bool RadioSession::RebootRadio() {
 
 bool RadioSession::ResetDevice() {
   CloseRadio(false);
-  if (device_path.empty()) return false;
+  const std::string path = DevicePath();
+  if (path.empty()) return false;
   SetProgress(0);
   Log("rebooting the radio ..");
-  int rc = dfu.Open(device_path);
+  int rc = dfu.Open(path);
   if (rc == kUsbOk) {
     uint8_t status[6];
     uint8_t state = 0;
@@ -404,7 +440,7 @@ void RadioSession::ShowInfo(const std::string& text) {
 void RadioSession::ReportOpenFailure() {
   if (last_open_status != kUsbAccessDenied) return;
   Beep(440, 100);
-  ShowError("Permission denied opening the radio " + device_path + ".\n\nInstall the udev rule " +
+  ShowError("Permission denied opening the radio " + DevicePath() + ".\n\nInstall the udev rule " +
             std::string(kUdevRuleName) + " (see docs/radio.md), then unplug the radio and plug it in again.");
 }
 

@@ -43,7 +43,8 @@ class RadioJobHost {
   virtual std::string ChooseFlashDumpFile() { return ""; }
 };
 
-enum class RadioJobResult { NotStarted, Succeeded, Failed };
+// Cancelled: the window or the program was closed during the job, which ended at a block boundary.
+enum class RadioJobResult { NotStarted, Succeeded, Failed, Cancelled };
 
 class RadioSession {
  public:
@@ -55,7 +56,10 @@ class RadioSession {
   // ---- device list ----
   std::vector<t_usb_device> usb_devices;
   int selected_device = -1;  // index into usb_devices, or -1
-  std::string device_path;   // the path every open uses; kept when the list empties
+  // The path every open uses; kept when the list empties. Read and written under its own lock,
+  // since the job's thread sets it while the window reads it.
+  std::string DevicePath() const;
+  void SetDevicePath(const std::string& path);
   // One scan pass: refills usb_devices unless the session is closing, a device is open or a job
   // holds the lock. Returns whether it ran.
   bool ScanUsbDevices();
@@ -107,6 +111,8 @@ class RadioSession {
   bool OpenRadio();
   void CloseRadio(bool take_lock);
   bool IsNormalMode() const;
+  // The device reports the manufacturer of the radios' own bootloader (string descriptor 1).
+  bool IsRadioBootloader() const;
   bool RebootRadio();
   bool ResetDevice();
 
@@ -115,12 +121,19 @@ class RadioSession {
   void SetProgressOf(long long done, long long total);
   void Log(const std::string& line) { host_.Log(line); }
   void SettleWait();
-  // Makes waits end early; for a window that is going away.
+  // Ends the running job at the next block boundary (a wait that hangs ends after a few
+  // seconds); for a window or program that is going away. Safe from any thread.
   void RequestCancel() { cancel_ = true; }
+  // Forgets an earlier cancel; called before a new job is started.
+  void ResetCancel() { cancel_ = false; }
+  bool CancelRequested() const { return cancel_; }
 
   // ---- job cores ----
   bool ReadCodeplugCore(uint8_t* destination, size_t length);
   bool WriteCodeplugCore(const uint8_t* data, size_t size);
+  // Reads the radio's memory back and compares it with what was written (the 0x40000 bytes of
+  // memory, after WriteCodeplugCore has taken off any container).
+  bool VerifyCodeplugCore(const uint8_t* memory, size_t size);
   bool WriteFirmwareCore(const uint8_t* data, size_t length);
   bool ReadFlashRange(uint32_t address, uint32_t length, uint8_t* destination);
   bool EraseFlashRange(uint32_t address, uint32_t length);
@@ -130,7 +143,8 @@ class RadioSession {
   RadioJobResult QueryJob();
   RadioJobResult RebootJob();
   RadioJobResult ReadCodeplugJob(CCommon& common, int slot);
-  RadioJobResult WriteCodeplugJob(CCommon& common, int slot);
+  // verify: read the memory back afterwards and fail on the first difference.
+  RadioJobResult WriteCodeplugJob(CCommon& common, int slot, bool verify = true);
   // file: the whole firmware file, already read (ReadFirmwareFile).
   RadioJobResult WriteFirmwareJob(const std::vector<uint8_t>& file);
   RadioJobResult ReadFlashChipJob();
@@ -142,8 +156,13 @@ class RadioSession {
   bool BeginJob(CCriticalSection& lock, Mode mode);
   // A job on the SPI flash: also needs the chip's size, known from opening.
   bool BeginFlashJob(CCriticalSection& lock);
-  // Restart the radio, leave the lock, start the settle timer, show a failure, wait, update.
-  void EndJob(CCriticalSection& lock, Mode mode, bool ok, const std::string& failure_message);
+  // Restart the radio (when that is safe), leave the lock, start the settle timer, show a failure
+  // or the cancel, wait, update. Returns the job's result.
+  RadioJobResult EndJob(CCriticalSection& lock, Mode mode, bool ok, const std::string& failure_message,
+                        const std::string& cancel_message);
+  // At a block boundary: true, with a log line, when the job is to stop.
+  bool StopRequested();
+  bool CancelEndsWait() const;
   void Beep(int frequency_hz, int duration_ms);
   void ShowError(const std::string& text);
   void ShowInfo(const std::string& text);
@@ -156,6 +175,10 @@ class RadioSession {
   Beeper& beeper_;
   int progress_position_ = 0;
   std::atomic<bool> cancel_{false};
+  bool firmware_erase_started_ = false;
+  bool cancel_logged_ = false;
+  mutable std::mutex path_mutex_;
+  std::string device_path_;
 };
 
 // Messages of the radio jobs.
@@ -170,6 +193,20 @@ inline constexpr const char* kReadFailedMessage = "Failed to read the codeplug."
 inline constexpr const char* kWriteFailedMessage = "Could not write the codeplug ";
 inline constexpr const char* kFirmwareFailedMessage =
     "Failed to write the firmware. \r\n\nPlease reboot the radio back into firmware mode and try again. ";
+inline constexpr const char* kReadCancelledMessage = "Reading the codeplug was cancelled. Nothing was stored.";
+inline constexpr const char* kWriteCancelledMessage =
+    "Writing the codeplug was cancelled. \r\n\nThe radio holds an incomplete codeplug: write it again.";
+inline constexpr const char* kFirmwareCancelledMessage =
+    "Writing the firmware was cancelled. \r\n\nIf the old firmware was already erased, the radio stays in "
+    "firmware mode: write the firmware again.";
+inline constexpr const char* kJobCancelledMessage = "The job with the radio was cancelled.";
+inline constexpr const char* kCancelledLogLine = " cancelled ";
+// The manufacturer the radios' own bootloader reports in firmware-update mode.
+inline constexpr const char* kRadioBootloaderManufacturer = "AnyRoad Technology";
+inline constexpr const char* kNotRadioBootloaderMessage =
+    "This device is not the radio's bootloader, so no firmware is written to it. \r\n\nSwitch the radio off, then "
+    "switch back on whilst holding in both the top user button and the PTT button. \r\n\nThe top LED should then "
+    "be alternating Red/Green. ";
 
 // The text of a device box item.
 std::string DeviceItemText(const t_usb_device& device);

@@ -18,14 +18,16 @@ constexpr uint8_t kErrTarget = 0x01;
 constexpr uint8_t kErrWrite = 0x03;
 constexpr uint8_t kErrErase = 0x04;
 constexpr uint8_t kErrAddress = 0x08;
+constexpr uint8_t kErrVendor = 0x0B;
 constexpr uint8_t kErrUnknown = 0x0E;
 constexpr uint8_t kErrStalledPkt = 0x0F;
 
-// Time the radio reports in bwPollTimeout while an operation runs.
-constexpr uint32_t kBusyPollMs = 100;
+// bwPollTimeout of a radio that stays busy for ever (a fault).
+constexpr uint32_t kStuckPollMs = 100;
 
-bool IsIdleState(uint8_t s) {
-  return s == kDfuIdle || s == kDfuDnloadIdle || s == kDfuUploadIdle;
+// An erase takes far longer than a data block.
+bool IsErase(uint16_t block, const std::vector<uint8_t>& d) {
+  return !d.empty() && ((block == 0 && d[0] == 0x41) || (block == 1 && d[0] == 0x03));
 }
 
 uint32_t Le32(const uint8_t* p) {
@@ -92,6 +94,23 @@ SimulatedRadio::SimulatedRadio(Mode mode, uint32_t flash_bytes, uint16_t transfe
       codeplug_(kCodeplugSize, 0xFF),
       flash_(flash_bytes == 0x100000 ? 0x100000 : 0x1000000, 0xFF),
       firmware_(kFirmwareEnd - kFirmwareBase, 0xFF) {}
+
+SimulatedRadio::~SimulatedRadio() {
+  if (transcript_file_) std::fclose(transcript_file_);
+}
+
+void SimulatedRadio::SetPollTimeouts(uint32_t data_ms, uint32_t erase_ms) {
+  std::lock_guard<std::mutex> g(mutex_);
+  data_poll_ms_ = std::min<uint32_t>(data_ms, 0xFFFFFF);
+  erase_poll_ms_ = std::min<uint32_t>(erase_ms, 0xFFFFFF);
+}
+
+void SimulatedRadio::SetTranscriptFile(const std::string& path) {
+  std::lock_guard<std::mutex> g(mutex_);
+  if (transcript_file_) std::fclose(transcript_file_);
+  transcript_file_ = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  if (transcript_file_) std::setvbuf(transcript_file_, nullptr, _IOLBF, 0);
+}
 
 void SimulatedRadio::SetMode(Mode mode) {
   std::lock_guard<std::mutex> g(mutex_);
@@ -254,11 +273,27 @@ std::optional<std::vector<uint8_t>> SimulatedRadio::BuildString(int index) const
   auto it = faults_.string_descriptors.find(index);
   if (it != faults_.string_descriptors.end()) return it->second;
   bool normal = mode_ == Mode::Normal;
+  if (mode_ == Mode::SystemBootloader) {
+    switch (index) {
+      case 0:
+        return std::vector<uint8_t>{4, 3, 0x09, 0x04};
+      case 1:
+        return StringDescriptor(kSystemBootloaderManufacturer);
+      case 2:
+        return StringDescriptor("STM32  BOOTLOADER");
+      case 3:
+        return StringDescriptor("SIM000000001");
+      case 4:
+        return StringDescriptor("@Internal Flash  /0x08000000/04*016Kg,01*064Kg,07*128Kg");
+      default:
+        return std::nullopt;
+    }
+  }
   switch (index) {
     case 0:
       return std::vector<uint8_t>{4, 3, 0x09, 0x04};
     case 1:
-      return StringDescriptor("Varnholt");
+      return StringDescriptor(normal ? "Varnholt" : kBootloaderManufacturer);
     case 2:
       return StringDescriptor(normal ? "Simulated Radio" : "Simulated Radio Bootloader");
     case 3:
@@ -284,7 +319,7 @@ int SimulatedRadio::Open() {
   Load();
   open_ = true;
   handle_dead_ = false;
-  transcript_.push_back(SimulatedRequest{0, "OPEN", 0, 0, 0, 0, 0, {}, true});
+  transcript_.push_back(SimulatedRequest{0, "OPEN", 0, 0, 0, 0, 0, {}, true, {}});
   return kUsbOk;
 }
 
@@ -292,14 +327,13 @@ void SimulatedRadio::Close() {
   std::lock_guard<std::mutex> g(mutex_);
   if (!open_) return;
   open_ = false;
-  transcript_.push_back(SimulatedRequest{0, "CLOSE", 0, 0, 0, 0, 0, {}, true});
+  transcript_.push_back(SimulatedRequest{0, "CLOSE", 0, 0, 0, 0, 0, {}, true, {}});
   if (restart_pending_ && !handle_dead_) Restart(false);
   Save();
 }
 
 void SimulatedRadio::Restart(bool leave_firmware_mode) {
   restart_pending_ = false;
-  stuck_busy_ = false;
   programming_ = false;
   state_ = kDfuIdle;
   status_ = kStatusOk;
@@ -310,7 +344,7 @@ void SimulatedRadio::Restart(bool leave_firmware_mode) {
   alternate_ = 0;
   if (leave_firmware_mode) mode_ = Mode::Normal;
   ++restarts_;
-  transcript_.push_back(SimulatedRequest{0, "RESTART", 0, 0, 0, 0, 0, {}, true});
+  transcript_.push_back(SimulatedRequest{0, "RESTART", 0, 0, 0, 0, 0, {}, true, {}});
   Save();
 }
 
@@ -323,24 +357,38 @@ int SimulatedRadio::Begin(SimulatedRequest& r) {
   if ((faults_.disconnect_after && request_count_ > faults_.disconnect_after) ||
       (faults_.disconnect_if && faults_.disconnect_if(r))) {
     connected_ = false;
-    transcript_.push_back(SimulatedRequest{0, "UNPLUGGED", 0, 0, 0, 0, 0, {}, false});
+    transcript_.push_back(SimulatedRequest{0, "UNPLUGGED", 0, 0, 0, 0, 0, {}, false, {}});
     return kUsbNoDevice;
   }
-  if ((faults_.fail_request && r.number == faults_.fail_request) || (faults_.fail_if && faults_.fail_if(r))) {
-    if (r.request_type == 0x21 || r.request_type == 0xA1) {
-      state_ = kDfuError;
-      status_ = kErrStalledPkt;
-    }
+  // A refused request is stalled and changes nothing.
+  if ((faults_.fail_request && r.number == faults_.fail_request) || (faults_.fail_if && faults_.fail_if(r)))
     return kUsbStall;
-  }
   return kUsbOk;
 }
 
 int SimulatedRadio::Finish(SimulatedRequest& r, int rc) {
   r.ok = rc == kUsbOk;
   if (!r.ok) r.text += " -> " + std::string(UsbStatusText(rc));
+  WriteTranscriptLine(r, rc);
   transcript_.push_back(r);
   return rc;
+}
+
+// OUT|IN bmRequestType bRequest wValue wIndex wLength ok|stall DATA. A request that never
+// reached the radio (unplugged, handle gone) is not a control transfer and gets no line.
+void SimulatedRadio::WriteTranscriptLine(const SimulatedRequest& r, int rc) {
+  if (!transcript_file_ || (rc != kUsbOk && rc != kUsbStall)) return;
+  bool in = (r.request_type & 0x80) != 0;
+  const std::vector<uint8_t>& bytes = in ? r.received : r.data;
+  std::string data;
+  char hex[3];
+  for (size_t i = 0; i < bytes.size() && i < 16; ++i) {
+    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+    data += hex;
+  }
+  if (data.empty()) data = "-";
+  std::fprintf(transcript_file_, "%s %02x %02x %04x %04x %u %s %s\n", in ? "IN" : "OUT", r.request_type, r.request,
+               r.value, r.index, static_cast<unsigned>(r.length), rc == kUsbOk ? "ok" : "stall", data.c_str());
 }
 
 int SimulatedRadio::GetDescriptor(uint8_t type, uint8_t index, uint16_t language, uint16_t length,
@@ -365,12 +413,14 @@ int SimulatedRadio::GetDescriptor(uint8_t type, uint8_t index, uint16_t language
   if (type == 3) d = BuildString(index);
   if (!d) return Finish(r, kUsbStall);
   out.assign(d->begin(), d->begin() + std::min<size_t>(d->size(), length));
+  r.received = out;
   return Finish(r, kUsbOk);
 }
 
 int SimulatedRadio::SetConfiguration(int value) {
   std::lock_guard<std::mutex> g(mutex_);
   SimulatedRequest r;
+  r.request_type = 0x00;
   r.request = 9;
   r.value = static_cast<uint16_t>(value);
   r.text = "SET_CONFIGURATION " + std::to_string(value);
@@ -434,124 +484,155 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
   }
   int rc = Begin(r);
   if (rc != kUsbOk) return Finish(r, rc);
-  auto stall = [&] {
-    state_ = kDfuError;
-    status_ = kErrStalledPkt;
-    return Finish(r, kUsbStall);
-  };
+  // A request the stack does not take is stalled; the state stays as it was.
+  auto stall = [&] { return Finish(r, kUsbStall); };
   if (index != 0 ||
       to_device != (request == kDfuDnload || request == kDfuClrStatus || request == kDfuAbort || request == kDfuDetach))
     return stall();
 
   switch (request) {
-    case kDfuDnload: {
-      if (!IsIdleState(state_)) return stall();
-      if (length > 0 && !data) return stall();
+    case kDfuDnload:
+      if ((length > 0 && !data) || (state_ != kDfuIdle && state_ != kDfuDnloadIdle)) return stall();
       if (length == 0) {
-        state_ = kDfuManifestSync;
+        state_ = kDfuManifestSync;  // the end of the download: leave DFU mode
       } else {
         pending_ = Pending{value, r.data};
         state_ = kDfuDnloadSync;
       }
       transferred = length;
       return Finish(r, kUsbOk);
-    }
-    case kDfuGetStatus: {
+    case kDfuGetStatus:
       if (length != 6 || !data) return stall();
-      bool restart_after = false;
-      if (state_ == kDfuDnloadSync && pending_) {
-        Pending p = std::move(*pending_);
-        pending_.reset();
-        SimulatedRequest download{0,      "",  0x21, kDfuDnload, p.block, 0, static_cast<uint16_t>(p.data.size()),
-                                  p.data, true};
-        uint8_t st = faults_.error_if && faults_.error_if(download) ? kErrWrite : Execute(p);
-        status_ = st;
-        state_ = st == kStatusOk ? kDfuDnbusy : kDfuError;
-        poll_timeout_ = st == kStatusOk ? kBusyPollMs : 0;
-        stuck_busy_ = st == kStatusOk && (faults_.never_idle || (faults_.busy_if && faults_.busy_if(download)));
-      } else if (state_ == kDfuDnbusy) {
-        if (!stuck_busy_) {
-          state_ = kDfuDnloadIdle;
-          poll_timeout_ = 0;
-        }
-      } else if (state_ == kDfuManifestSync) {
-        state_ = kDfuManifest;
-        restart_after = true;
-      }
-      uint8_t s[6] = {status_,
-                      static_cast<uint8_t>(poll_timeout_ & 0xFF),
-                      static_cast<uint8_t>(poll_timeout_ >> 8),
-                      static_cast<uint8_t>(poll_timeout_ >> 16),
-                      state_,
-                      0};
-      std::memcpy(data, s, 6);
       transferred = 6;
-      rc = Finish(r, kUsbOk);
-      if (restart_after) {
-        // Manifestation: the radio leaves DFU mode and comes back as a new device.
-        Restart(true);
-        handle_dead_ = true;
-      }
-      return rc;
-    }
+      return GetStatus(r, data);
     case kDfuClrStatus:
       if (state_ == kDfuError) {
         state_ = kDfuIdle;
         status_ = kStatusOk;
+      } else {
+        // Clearing without an error is an error of its own.
+        state_ = kDfuError;
+        status_ = kErrUnknown;
+        pending_.reset();
       }
       return Finish(r, kUsbOk);
     case kDfuGetState:
       if (length != 1 || !data) return stall();
       data[0] = state_;
       transferred = 1;
+      r.received = {state_};
       return Finish(r, kUsbOk);
     case kDfuAbort:
-      if (state_ == kDfuError) return stall();
-      state_ = kDfuIdle;
-      stuck_busy_ = false;
-      pending_.reset();
-      return Finish(r, kUsbOk);
-    case kDfuUpload: {
-      if (!IsIdleState(state_) || (length > 0 && !data)) return stall();
-      std::vector<uint8_t> answer;
-      if (value == 0) {
-        answer = answer0_set_ ? answer0_ : std::vector<uint8_t>{0x00, 0x21, 0x41};
-        answer0_set_ = false;
-      } else if (value == 1) {
-        if (block1_ == Block1::Id) {
-          answer = answer1_;
-        } else if (block1_ == Block1::Read) {
-          if (flash_read_address_ > flash_.size() || length > flash_.size() - flash_read_address_) return stall();
-          answer.assign(flash_.begin() + flash_read_address_, flash_.begin() + flash_read_address_ + length);
-        } else {
-          return stall();
-        }
-        block1_ = Block1::None;
-      } else {
-        if (faults_.read_protected || alternate_ != 1) {
-          state_ = kDfuError;
-          status_ = kErrUnknown;
-          return Finish(r, kUsbStall);
-        }
-        uint64_t address = address_pointer_ + static_cast<uint64_t>(value - 2) * transfer_size_;
-        answer.resize(length);
-        if (address > 0xFFFFFFFFu || !ReadData(static_cast<uint32_t>(address), answer.data(), length)) {
-          state_ = kDfuError;
-          status_ = kErrAddress;
-          return Finish(r, kUsbStall);
-        }
+      if (state_ == kDfuIdle || state_ == kDfuDnloadSync || state_ == kDfuDnloadIdle || state_ == kDfuManifestSync ||
+          state_ == kDfuUploadIdle) {
+        state_ = kDfuIdle;
+        pending_.reset();
       }
-      size_t n = std::min<size_t>(answer.size(), length);
-      if (n > 0 && (faults_.short_answers || (faults_.short_if && faults_.short_if(r)))) --n;
-      if (n) std::memcpy(data, answer.data(), n);
-      transferred = static_cast<int>(n);
-      // A short frame ends an upload.
-      state_ = n < length ? kDfuIdle : kDfuUploadIdle;
       return Finish(r, kUsbOk);
-    }
+    case kDfuUpload:
+      if (length > 0 && !data) return stall();
+      return Upload(r, data, transferred);
     default:
       return stall();
   }
+}
+
+int SimulatedRadio::GetStatus(SimulatedRequest& r, uint8_t* data) {
+  uint8_t shown_state = state_;
+  uint8_t shown_status = status_;
+  uint32_t poll = 0;
+  bool restart_after = false;
+  if (state_ == kDfuDnloadSync && pending_) {
+    // The answer says busy; the work is done once the answer has gone out.
+    Pending p = std::move(*pending_);
+    pending_.reset();
+    SimulatedRequest download{0,      "",   0x21, kDfuDnload, p.block, 0, static_cast<uint16_t>(p.data.size()),
+                              p.data, true, {}};
+    shown_state = kDfuDnbusy;
+    shown_status = kStatusOk;
+    poll = IsErase(p.block, p.data) ? erase_poll_ms_ : data_poll_ms_;
+    if (faults_.never_idle || (faults_.busy_if && faults_.busy_if(download))) {
+      state_ = kDfuDnbusy;  // and so it stays
+      poll = kStuckPollMs;
+    } else {
+      uint8_t st = faults_.error_if && faults_.error_if(download) ? kErrWrite : Execute(p);
+      state_ = st == kStatusOk ? kDfuDnloadSync : kDfuError;
+      status_ = st;
+    }
+  } else if (state_ == kDfuDnloadSync) {
+    state_ = kDfuDnloadIdle;
+    shown_state = state_;
+  } else if (state_ == kDfuDnbusy) {
+    poll = kStuckPollMs;
+  } else if (state_ == kDfuManifestSync) {
+    state_ = kDfuManifest;
+    shown_state = state_;
+    restart_after = true;
+  }
+  uint8_t s[6] = {shown_status,
+                  static_cast<uint8_t>(poll & 0xFF),
+                  static_cast<uint8_t>(poll >> 8),
+                  static_cast<uint8_t>(poll >> 16),
+                  shown_state,
+                  0};
+  std::memcpy(data, s, 6);
+  r.received.assign(s, s + 6);
+  int rc = Finish(r, kUsbOk);
+  if (restart_after) {
+    // Manifestation: the radio leaves DFU mode and comes back as a new device.
+    Restart(true);
+    handle_dead_ = true;
+  }
+  return rc;
+}
+
+int SimulatedRadio::Upload(SimulatedRequest& r, uint8_t* data, int& transferred) {
+  uint16_t length = r.length;
+  uint16_t value = r.value;
+  if (state_ != kDfuIdle && state_ != kDfuUploadIdle) return Finish(r, kUsbStall);
+  if (length == 0) {
+    state_ = kDfuIdle;  // the end of an upload
+    return Finish(r, kUsbOk);
+  }
+  std::vector<uint8_t> answer;
+  if (value == 0) {
+    answer = answer0_set_ ? answer0_ : std::vector<uint8_t>{0x00, 0x21, 0x41};
+    answer0_set_ = false;
+  } else if (value == 1) {
+    if (block1_ == Block1::Id) {
+      answer = answer1_;
+    } else if (block1_ == Block1::Read) {
+      if (flash_read_address_ > flash_.size() || length > flash_.size() - flash_read_address_)
+        return Finish(r, kUsbStall);
+      answer.assign(flash_.begin() + flash_read_address_, flash_.begin() + flash_read_address_ + length);
+    } else {
+      return Finish(r, kUsbStall);
+    }
+    block1_ = Block1::None;
+  } else {
+    if (alternate_ != 1) return Finish(r, kUsbStall);
+    if (faults_.read_protected) {
+      // Read-out protection: the memory is not given out.
+      state_ = kDfuError;
+      status_ = kErrVendor;
+      return Finish(r, kUsbStall);
+    }
+    uint64_t address = address_pointer_ + static_cast<uint64_t>(value - 2) * transfer_size_;
+    answer.resize(length);
+    if (address > 0xFFFFFFFFu || !ReadData(static_cast<uint32_t>(address), answer.data(), length)) {
+      state_ = kDfuError;
+      status_ = kErrAddress;
+      return Finish(r, kUsbStall);
+    }
+  }
+  size_t n = std::min<size_t>(answer.size(), length);
+  if (n > 0 && (faults_.short_answers || (faults_.short_if && faults_.short_if(r)))) --n;
+  if (n) std::memcpy(data, answer.data(), n);
+  transferred = static_cast<int>(n);
+  r.received.assign(answer.begin(), answer.begin() + n);
+  // A short frame ends an upload.
+  state_ = n < length ? kDfuIdle : kDfuUploadIdle;
+  return Finish(r, kUsbOk);
 }
 
 uint8_t SimulatedRadio::Execute(const Pending& p) {
@@ -753,19 +834,28 @@ std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment() {
     const char* v = std::getenv(name);
     return std::string(v ? v : "");
   };
-  SimulatedRadio::Mode mode = env("VARNHOLT_SIMULATED_RADIO_MODE") == "firmware" ? SimulatedRadio::Mode::FirmwareUpdate
-                                                                                 : SimulatedRadio::Mode::Normal;
+  std::string mode_text = env("VARNHOLT_SIMULATED_RADIO_MODE");
+  SimulatedRadio::Mode mode = mode_text == "firmware" ? SimulatedRadio::Mode::FirmwareUpdate
+                              : mode_text == "stm32"  ? SimulatedRadio::Mode::SystemBootloader
+                                                      : SimulatedRadio::Mode::Normal;
   uint32_t flash = env("VARNHOLT_SIMULATED_RADIO_FLASH") == "1" ? 0x100000 : 0x1000000;
-  uint32_t settle = 5000;
-  std::string settle_text = env("VARNHOLT_SIMULATED_RADIO_SETTLE_MS");
-  if (!settle_text.empty()) {
+  auto number = [&](const char* name, uint32_t fallback, uint32_t max) {
+    std::string text = env(name);
+    if (text.empty()) return fallback;
     char* end = nullptr;
-    unsigned long v = std::strtoul(settle_text.c_str(), &end, 10);
-    if (end && *end == '\0' && v <= 60000) settle = static_cast<uint32_t>(v);
-  }
+    unsigned long v = std::strtoul(text.c_str(), &end, 10);
+    return end && *end == '\0' && v <= max ? static_cast<uint32_t>(v) : fallback;
+  };
+  uint32_t settle = number("VARNHOLT_SIMULATED_RADIO_SETTLE_MS", 5000, 60000);
   auto bus = std::make_unique<SimulatedBus>(settle);
   auto radio = bus->Add(std::make_shared<SimulatedRadio>(mode, flash));
   if (std::string(value) != "1") radio->SetStorageDirectory(value);
+  if (!env("VARNHOLT_SIMULATED_RADIO_POLL_MS").empty()) {
+    uint32_t poll = number("VARNHOLT_SIMULATED_RADIO_POLL_MS", SimulatedRadio::kDataPollMs, 1000);
+    radio->SetPollTimeouts(poll, poll);
+  }
+  std::string transcript = env("VARNHOLT_SIMULATED_RADIO_TRANSCRIPT");
+  if (!transcript.empty()) radio->SetTranscriptFile(transcript);
   return bus;
 }
 

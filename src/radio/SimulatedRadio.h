@@ -1,10 +1,18 @@
 // A radio that lives in memory, behind the same USB interface as libusb: its descriptors, the
-// DFU 1.1 state machine with the DfuSe address pointer and erase, the radio's own commands, 256
-// KiB of codeplug memory, an SPI flash chip, the firmware area of firmware-update mode, a
-// transcript of every request and faults that tests switch on.
+// DFU 1.1 state machine of an STM32 DfuSe bootloader stack (with its address pointer and erase),
+// the radio's own commands, 256 KiB of codeplug memory, an SPI flash chip, the firmware area of
+// firmware-update mode, a transcript of every request and faults that tests switch on.
+//
+// The state machine answers like the hardware does: CLRSTATUS outside dfuERROR is itself an
+// error (dfuERROR/errUNKNOWN); a download is only taken in dfuIDLE or dfuDNLOAD-IDLE and an upload
+// only in dfuIDLE or dfuUPLOAD-IDLE, anything else stalls and leaves the state alone; the first
+// GETSTATUS after a download answers dfuDNBUSY with the time the work takes, the work is done
+// after that answer, and only the next GETSTATUS answers dfuDNLOAD-IDLE (or dfuERROR with the
+// work's status).
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +37,7 @@ struct SimulatedRequest {
   uint16_t length = 0;
   std::vector<uint8_t> data;  // bytes sent to the radio
   bool ok = true;
+  std::vector<uint8_t> received;  // bytes the radio answered with
 };
 
 // Faults a test switches on. Request numbers count every request of the radio's life, from 1.
@@ -39,7 +48,7 @@ struct SimulatedFaults {
   std::function<bool(const SimulatedRequest&)> short_if;       // UPLOADs matching answer one byte short
   bool never_idle = false;                                     // downloads stay busy for ever
   std::function<bool(const SimulatedRequest&)> busy_if;        // downloads matching stay busy for ever
-  std::function<bool(const SimulatedRequest&)> error_if;       // downloads matching end in dfuERROR
+  std::function<bool(const SimulatedRequest&)> error_if;       // downloads matching end in dfuERROR/errWRITE
   uint64_t disconnect_after = 0;                               // unplugged after this many requests
   std::function<bool(const SimulatedRequest&)> disconnect_if;  // unplugged at a request matching
   bool read_protected = false;                                 // data uploads are refused
@@ -54,8 +63,15 @@ struct SimulatedFaults {
 
 class SimulatedRadio {
  public:
-  enum class Mode { Normal, FirmwareUpdate };
+  // SystemBootloader: the STM32's own ROM bootloader at the same USB ID, not the radio's.
+  enum class Mode { Normal, FirmwareUpdate, SystemBootloader };
 
+  // What the radio's bootloader reports as its manufacturer (string descriptor 1).
+  static constexpr const char* kBootloaderManufacturer = "AnyRoad Technology";
+  static constexpr const char* kSystemBootloaderManufacturer = "STMicroelectronics";
+  // bwPollTimeout the radio reports for a data block and for an erase.
+  static constexpr uint32_t kDataPollMs = 5;
+  static constexpr uint32_t kErasePollMs = 1000;
   static constexpr uint32_t kCodeplugSize = 0x40000;
   static constexpr uint32_t kFirmwareBase = 0x0800C000;
   static constexpr uint32_t kFirmwareEnd = 0x08100000;
@@ -64,11 +80,18 @@ class SimulatedRadio {
 
   // flash_bytes: 0x100000 or 0x1000000. clock and latency_ms: every request waits that long.
   explicit SimulatedRadio(Mode mode = Mode::Normal, uint32_t flash_bytes = 0x1000000, uint16_t transfer_size = 1024);
+  ~SimulatedRadio();
+  SimulatedRadio(const SimulatedRadio&) = delete;
+  SimulatedRadio& operator=(const SimulatedRadio&) = delete;
 
   // ---- set-up, for tests and the environment ----
   void SetMode(Mode mode);
   Mode GetMode() const;
   void SetLatency(Clock* clock, uint32_t latency_ms);
+  // The bwPollTimeout reported while a data block and while an erase is worked on.
+  void SetPollTimeouts(uint32_t data_ms, uint32_t erase_ms);
+  // Appends one line per control transfer to this file (see docs/radio.md); "" stops it.
+  void SetTranscriptFile(const std::string& path);
   SimulatedFaults& faults() { return faults_; }
   // Pulls the plug / plugs the radio back in.
   void Unplug();
@@ -91,6 +114,7 @@ class SimulatedRadio {
   int restarts() const { return restarts_; }
   bool programming_mode() const { return programming_; }
   uint8_t dfu_state() const { return state_; }
+  uint8_t dfu_status() const { return status_; }
 
   // ---- what the transport calls ----
   int Open();
@@ -109,6 +133,9 @@ class SimulatedRadio {
   };
   int Begin(SimulatedRequest& r);
   int Finish(SimulatedRequest& r, int rc);
+  void WriteTranscriptLine(const SimulatedRequest& r, int rc);
+  int GetStatus(SimulatedRequest& r, uint8_t* data);
+  int Upload(SimulatedRequest& r, uint8_t* data, int& transferred);
   // Runs a download when its status is asked for; returns the DFU status code.
   uint8_t Execute(const Pending& p);
   uint8_t ExecuteCommand(const std::vector<uint8_t>& d);
@@ -142,8 +169,9 @@ class SimulatedRadio {
   int alternate_ = 0;
   uint8_t state_ = 2;   // dfuIDLE
   uint8_t status_ = 0;  // OK
-  uint32_t poll_timeout_ = 0;
-  bool stuck_busy_ = false;
+  uint32_t data_poll_ms_ = kDataPollMs;
+  uint32_t erase_poll_ms_ = kErasePollMs;
+  std::FILE* transcript_file_ = nullptr;
   bool programming_ = false;
   bool restart_pending_ = false;
   uint32_t address_pointer_ = 0;
@@ -177,8 +205,9 @@ class SimulatedBus final : public UsbBus {
 };
 
 // The simulated radio of VARNHOLT_SIMULATED_RADIO ("1", or a folder that keeps its memory), with
-// VARNHOLT_SIMULATED_RADIO_MODE (normal, firmware), VARNHOLT_SIMULATED_RADIO_FLASH (16, 1: MiB)
-// and VARNHOLT_SIMULATED_RADIO_SETTLE_MS. Null when the variable is not set.
+// VARNHOLT_SIMULATED_RADIO_MODE (normal, firmware, stm32), VARNHOLT_SIMULATED_RADIO_FLASH (16, 1:
+// MiB), VARNHOLT_SIMULATED_RADIO_SETTLE_MS, VARNHOLT_SIMULATED_RADIO_POLL_MS and
+// VARNHOLT_SIMULATED_RADIO_TRANSCRIPT. Null when the variable is not set.
 std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment();
 
 }  // namespace varnholt

@@ -1,7 +1,18 @@
 // varnholt-cli radio ...: the radio jobs from a terminal, against the simulated radio kept in a folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <map>
 #include <sstream>
+#include <thread>
+
+extern char** environ;
 
 #include "../radio/RadioTestSupport.h"
 #include "support/CliRunner.h"
@@ -14,7 +25,8 @@ class CliRadio : public ::testing::Test {
  protected:
   // Runs the command line with the simulated radio kept in the test's folder.
   CliResult Cli(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
-    env.insert(env.begin(), {"VARNHOLT_SIMULATED_RADIO=" + dir.file("radio"), "VARNHOLT_SIMULATED_RADIO_SETTLE_MS=0"});
+    env.insert(env.begin(), {"VARNHOLT_SIMULATED_RADIO=" + dir.file("radio"), "VARNHOLT_SIMULATED_RADIO_SETTLE_MS=0",
+                             "VARNHOLT_SIMULATED_RADIO_POLL_MS=0"});
     return RunCli(args, env);
   }
   TempDir dir;
@@ -61,6 +73,182 @@ TEST_F(CliRadio, RealCodeplugsRoundTripThroughTwoProcesses) {
     ASSERT_EQ(back.size(), kSmallImageSize);
     EXPECT_EQ(RadioMemoryOf(back), RadioMemoryOf(original));
   }
+}
+
+// An independent model of the DFU 1.1 / DfuSe states, replaying a transcript file line by line:
+// every answer must be what the stack gives in the state the requests before it left.
+struct TranscriptModel {
+  int state = 2, status = 0;
+  bool pending = false;  // a download not yet reported busy
+  int line = 0;
+  std::string error;
+
+  bool Fail(const std::string& why, const std::string& text) {
+    if (error.empty()) error = "line " + std::to_string(line) + ": " + why + ": " + text;
+    return false;
+  }
+  static int Byte(const std::string& hex, size_t i) { return std::stoi(hex.substr(2 * i, 2), nullptr, 16); }
+
+  bool Replay(const std::string& text) {
+    ++line;
+    std::istringstream in(text);
+    std::string dir, type, request, value, index, length, outcome, data;
+    if (!(in >> dir >> type >> request >> value >> index >> length >> outcome >> data)) return Fail("fields", text);
+    bool ok = outcome == "ok";
+    auto expect_ok = [&](bool allowed) { return ok == allowed || Fail(allowed ? "stalled" : "not stalled", text); };
+    if (type != "21" && type != "a1") return true;  // standard requests leave the DFU state alone
+    int len = std::stoi(length);
+    if (request == "01") {  // DNLOAD
+      bool takes = state == 2 || state == 5;
+      if (!expect_ok(takes)) return false;
+      if (ok) {
+        state = len > 0 ? 3 : 6;
+        pending = len > 0;
+      }
+    } else if (request == "02") {  // UPLOAD
+      bool takes = state == 2 || state == 9;
+      if (!expect_ok(takes)) return false;
+      if (ok) state = data == "-" || static_cast<int>(data.size()) / 2 < std::min(len, 16) ? 2 : 9;
+    } else if (request == "03") {  // GETSTATUS
+      if (!expect_ok(true) || data.size() != 12) return Fail("status", text);
+      int shown_status = Byte(data, 0), shown = Byte(data, 4);
+      if (state == 3 && pending) {
+        if (shown != 4 || shown_status != 0) return Fail("expected dfuDNBUSY", text);
+        pending = false;  // the work is done after this answer
+      } else if (state == 3) {
+        if (shown == 5) {
+          state = 5;
+        } else if (shown == 10 && shown_status != 0 && shown_status != 0x0E) {
+          state = 10;  // the work failed
+          status = shown_status;
+        } else {
+          return Fail("expected dfuDNLOAD-IDLE", text);
+        }
+      } else if (state == 6) {
+        if (shown != 7) return Fail("expected dfuMANIFEST", text);
+        state = 2;  // the device leaves and comes back
+        status = 0;
+      } else if (shown != state || shown_status != status) {
+        return Fail("expected state " + std::to_string(state) + " status " + std::to_string(status), text);
+      }
+    } else if (request == "04") {  // CLRSTATUS
+      if (!expect_ok(true)) return false;
+      if (state == 10) {
+        state = 2;
+        status = 0;
+      } else {
+        state = 10;
+        status = 0x0E;
+        pending = false;
+      }
+    } else if (request == "05") {  // GETSTATE
+      if (!expect_ok(true) || Byte(data, 0) != state) return Fail("state", text);
+    } else if (request == "06") {  // ABORT
+      if (!expect_ok(true)) return false;
+      if (state == 2 || state == 3 || state == 5 || state == 6 || state == 9) {
+        state = 2;
+        pending = false;
+      }
+    }
+    return true;
+  }
+};
+
+TEST_F(CliRadio, TranscriptsOfEveryJobFollowTheStateMachine) {
+  WriteFileBytes(dir.file("fw.bin"), MakeFirmwareFile(MakeFirmwareBody(60000)));
+  struct Job {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    int min_lines;
+  };
+  const Job jobs[] = {
+      {{"radio", "query"}, {}, 60},
+      {{"radio", "write", TestDataPath("codeplugs/yeyus_usa_codeplug.rdt")}, {}, 3000},
+      {{"--yes", "radio", "read", dir.file("back.rdt")}, {}, 1500},
+      {{"radio", "dump-flash", dir.file("flash.bin")}, {"VARNHOLT_SIMULATED_RADIO_FLASH=1"}, 10000},
+      {{"radio", "reboot"}, {}, 7},
+      {{"radio", "firmware", dir.file("fw.bin")}, {"VARNHOLT_SIMULATED_RADIO_MODE=firmware"}, 500},
+  };
+  int n = 0;
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.args[1] == "radio" ? job.args[2] : job.args[1]);
+    std::string file = dir.file("t" + std::to_string(++n) + ".txt");
+    std::vector<std::string> env = job.env;
+    env.push_back("VARNHOLT_SIMULATED_RADIO_TRANSCRIPT=" + file);
+    CliResult r = Cli(job.args, env);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::ifstream in(file);
+    TranscriptModel model;
+    std::map<std::string, int> requests;
+    for (std::string line; std::getline(in, line);) {
+      if (!model.Replay(line)) break;
+      ++requests[line.substr(0, line.find(' ', line.find(' ', line.find(' ') + 1) + 1))];
+    }
+    EXPECT_EQ(model.error, "");
+    EXPECT_GE(model.line, job.min_lines);
+    if (job.args[1] != "reboot") EXPECT_GT(requests["OUT 21 04"], 0);  // waits clear the status
+  }
+}
+
+TEST_F(CliRadio, WriteWithoutVerifyAndTheWrongBootloader) {
+  std::string in = TestDataPath("codeplugs/echicken_default1.rdt");
+  CliResult w = Cli({"radio", "write", "--no-verify", in});
+  ASSERT_EQ(w.exit_code, 0) << w.err;
+  EXPECT_EQ(w.err.find("verify codeplug"), std::string::npos);
+  w = Cli({"radio", "write", in});
+  ASSERT_EQ(w.exit_code, 0) << w.err;
+  EXPECT_NE(w.err.find("\nverify codeplug .. \n"), std::string::npos) << w.err;
+  EXPECT_EQ(Cli({"radio", "query", "--no-verify"}).exit_code, 2);
+
+  WriteFileBytes(dir.file("fw.bin"), MakeFirmwareFile(MakeFirmwareBody(30000)));
+  CliResult r = Cli({"radio", "firmware", dir.file("fw.bin")}, {"VARNHOLT_SIMULATED_RADIO_MODE=stm32"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("not the radio's bootloader"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("erasing old firmware"), std::string::npos);
+}
+
+// Ctrl+C during a write: the job stops at a block boundary, says so and exits with 1.
+TEST_F(CliRadio, InterruptCancelsTheJob) {
+  std::string err_path = dir.file("err");
+  std::vector<std::string> strings = {VARNHOLT_CLI_PATH, "radio", "write", "--no-verify",
+                                      TestDataPath("codeplugs/echicken_default1.rdt")};
+  std::vector<char*> argv;
+  for (auto& a : strings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_strings;
+  for (char** e = environ; *e; ++e) env_strings.emplace_back(*e);
+  // A slow radio: 20 ms for every block.
+  for (std::string e :
+       {"VARNHOLT_SIMULATED_RADIO=" + dir.file("radio"), std::string("VARNHOLT_SIMULATED_RADIO_SETTLE_MS=0"),
+        std::string("VARNHOLT_SIMULATED_RADIO_POLL_MS=20")})
+    env_strings.push_back(e);
+  std::vector<char*> envp;
+  for (auto& e : env_strings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  auto err = [&] {
+    std::ifstream in(err_path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  for (int i = 0; i < 500 && err().find("write codeplug .. ") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(pid, SIGINT);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << err();
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::string text = err();
+  EXPECT_NE(text.find("\n cancelled \n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Writing the codeplug was cancelled."), std::string::npos) << text;
+  EXPECT_NE(text.find("rebooting the radio .. "), std::string::npos) << text;
 }
 
 TEST_F(CliRadio, ChoosingTheRadio) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "app/ProgramRadioUnit.h"
 #include "radio/SimulatedRadio.h"
@@ -19,7 +21,8 @@
 namespace varnholt::test {
 namespace {
 
-// A clock whose sleeps wait until the test lets them through: holds a job in the middle.
+// A clock whose long sleeps wait until the test lets them through: holds a job in the middle.
+// Short ones (a radio at work on a block) pass.
 class GateClock final : public Clock {
  public:
   uint64_t NowMs() override {
@@ -28,6 +31,10 @@ class GateClock final : public Clock {
   }
   void SleepMs(uint32_t ms) override {
     std::unique_lock<std::mutex> l(m_);
+    if (ms < 50) {
+      now_ += ms;
+      return;
+    }
     sleeping_ = true;
     cv_.notify_all();
     cv_.wait(l, [&] { return open_; });
@@ -136,7 +143,8 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
     ShowFor(0);
     RunJob("WriteCodeplugRadioBitBtn");
     EXPECT_EQ(radios[0]->codeplug(), Memory(0));
-    EXPECT_TRUE(Log().contains("write codeplug .. \n done \nrebooting the radio .. \n done "));
+    EXPECT_TRUE(
+        Log().contains("write codeplug .. \n done \nverify codeplug .. \n done \nrebooting the radio .. \n done "));
 
     form->SetSlot(1);
     RunJob("ReadCodeplugRadioBitBtn");
@@ -148,11 +156,23 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
     EXPECT_TRUE(prompter.shown.empty());
     for (const char* b : kJobButtons) EXPECT_TRUE(Button(b)->isEnabled()) << b;
   }
+  // Without the check box the write is not read back.
+  auto* verify = form->findChild<QCheckBox*>("VerifyCheckBox");
+  ASSERT_NE(verify, nullptr);
+  EXPECT_TRUE(verify->isChecked());
+  QTest::mouseClick(verify, Qt::LeftButton, {}, QPoint(6, verify->height() / 2));
+  EXPECT_FALSE(verify->isChecked());
+  form->SetSlot(0);
+  QTest::mouseClick(Button("ClearButton"), Qt::LeftButton);
+  RunJob("WriteCodeplugRadioBitBtn");
+  EXPECT_TRUE(Log().contains("write codeplug .. \n done \nrebooting the radio .. \n done "));
+  EXPECT_FALSE(Log().contains("verify"));
 }
 
 TEST_F(ProgramRadioTest, AJobLeavesTheWindowResponsive) {
   GateClock clock;
   Make(SimulatedRadio::Mode::Normal, 1, &clock);
+  radios[0]->SetPollTimeouts(1, 1);
   LoadReal(common, "yeyus_04_Oct_2017.rdt", 0);
   radios[0]->faults().busy_if = [](const SimulatedRequest& r) { return r.value == 10; };
   ShowFor(0);
@@ -165,13 +185,16 @@ TEST_F(ProgramRadioTest, AJobLeavesTheWindowResponsive) {
   EXPECT_TRUE(form->IsBusy());
   for (const char* b : kJobButtons) EXPECT_FALSE(Button(b)->isEnabled()) << b;
   EXPECT_FALSE(Box()->isEnabled());
-  // Closing is refused while the job runs.
+  // Closing asks whether to cancel the job; No keeps it running.
   QTest::mouseClick(Button("CloseBitBtn"), Qt::LeftButton);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(prompter.Last(), "Currently busy reading/writing with the radio. ");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].kind, "ask");
+  EXPECT_EQ(prompter.Last().rfind("Currently busy reading/writing with the radio. ", 0), 0u);
   EXPECT_EQ(beeper.beeps, 1);
   QTest::keyClick(form.get(), Qt::Key_Escape);
   EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->Session().CancelRequested());
   // A scan does nothing meanwhile.
   radios[0]->Unplug();
   form->ScanUsbDevices();
@@ -183,6 +206,55 @@ TEST_F(ProgramRadioTest, AJobLeavesTheWindowResponsive) {
   EXPECT_TRUE(Log().contains(" error: writing block "));
   EXPECT_EQ(prompter.Last(), "Could not write the codeplug ");
   EXPECT_TRUE(Button("WriteCodeplugRadioBitBtn")->isEnabled());
+}
+
+// Closing the window during a job and answering Yes: the job stops after the block it works on,
+// says so, and the window closes once it has ended.
+TEST_F(ProgramRadioTest, ClosingDuringAJobCancelsIt) {
+  GateClock clock;
+  Make(SimulatedRadio::Mode::Normal, 1, &clock);
+  radios[0]->SetPollTimeouts(100, 100);  // the first download the radio works on holds the job
+  LoadReal(common, "echicken_default1.rdt", 0);
+  common.SetCodeplug(1, kNoModel, "", nullptr, 0);
+  ShowFor(1);
+  QSignalSpy finished(form.get(), &TProgramRadioForm::JobFinished);
+  QTest::mouseClick(Button("ReadCodeplugRadioBitBtn"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));
+  prompter.answers = {true};
+  QTest::mouseClick(Button("CloseBitBtn"), Qt::LeftButton);
+  EXPECT_TRUE(form->isVisible());  // not before the job has ended
+  EXPECT_TRUE(form->Session().CancelRequested());
+  clock.Open();
+  ASSERT_TRUE(finished.wait(20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
+  EXPECT_TRUE(Log().contains("\n cancelled \n")) << Log().toStdString();
+  EXPECT_EQ(prompter.Last(), kReadCancelledMessage);
+  EXPECT_FALSE(common.slot_list[1].loaded());  // nothing stored
+  auto commands = radios[0]->Commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "UPLOAD 2 1024"), 0);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "DNLOAD 0 [91 05]"), 1);
+}
+
+// The program ends during a job: the window goes away at once and the job stops behind it.
+TEST_F(ProgramRadioTest, DestroyingTheWindowDuringAJobStopsIt) {
+  GateClock clock;
+  Make(SimulatedRadio::Mode::Normal, 1, &clock);
+  radios[0]->SetPollTimeouts(1, 100);  // held at the first erase
+  LoadReal(common, "echicken_default1.rdt", 0);
+  ShowFor(0);
+  QTest::mouseClick(Button("WriteCodeplugRadioBitBtn"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    clock.Open();
+  });
+  form.reset();
+  opener.join();
+  EXPECT_FALSE(radios[0]->is_open());
+  auto commands = radios[0]->Commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "DNLOAD 2 1024"), 0);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "DNLOAD 0 [91 05]"), 1);  // the radio restarts
+  EXPECT_TRUE(prompter.shown.empty());  // no window left to show a message in
 }
 
 TEST_F(ProgramRadioTest, ReadAsksBeforeDiscardingAndRefusesTheWrongMode) {
@@ -277,7 +349,7 @@ TEST_F(ProgramRadioTest, TheDeviceListFollowsTheBus) {
   EXPECT_EQ(Box()->count(), 0);
   EXPECT_FALSE(Box()->isEnabled());
   for (const char* b : kJobButtons) EXPECT_FALSE(Button(b)->isEnabled()) << b;
-  EXPECT_EQ(form->Session().device_path, "sim:1");
+  EXPECT_EQ(form->Session().DevicePath(), "sim:1");
 
   // Plugged in again: found by the periodic scan.
   radios[1]->Reconnect();

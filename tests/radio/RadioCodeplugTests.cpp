@@ -16,13 +16,19 @@ std::string Block(int n) {
   return std::to_string(n);
 }
 
-Lines ExpectedWriteCommands(int block_size = 1024) {
+Lines ExpectedWriteCommands(int block_size = 1024, bool verify = true) {
   Lines c = OpenRadioCommands(true);
   Append(c, ProgrammingModeCommands());
   Append(c, {"DNLOAD 0 [41 00 00 00 00]", "DNLOAD 0 [41 00 00 01 00]", "DNLOAD 0 [41 00 00 02 00]",
              "DNLOAD 0 [41 00 00 03 00]", "DNLOAD 0 [21 00 00 00 00]"});
   int blocks = (0x40000 + block_size - 1) / block_size;
   for (int n = 2; n < blocks + 2; ++n) c.push_back("DNLOAD " + Block(n) + " " + std::to_string(block_size));
+  if (verify) {
+    // Read back from the start; the last block only as far as the memory goes.
+    c.push_back("DNLOAD 0 [21 00 00 00 00]");
+    for (int n = 2; n < blocks + 2; ++n)
+      c.push_back("UPLOAD " + Block(n) + " " + std::to_string(std::min(block_size, 0x40000 - (n - 2) * block_size)));
+  }
   Append(c, RebootCommands());
   return c;
 }
@@ -97,16 +103,48 @@ TEST_F(RadioCodeplug, WriteLogAndStatusPolls) {
   ASSERT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Succeeded);
   int start = rig.host.Find("write codeplug .. ");
   ASSERT_GE(start, 0);
-  EXPECT_EQ(Lines(rig.host.lines.begin() + start, rig.host.lines.end()),
-            (Lines{"write codeplug .. ", " done ", "rebooting the radio .. ", " done "}));
-  // Every download is followed by exactly one status, clear, status.
+  EXPECT_EQ(
+      Lines(rig.host.lines.begin() + start, rig.host.lines.end()),
+      (Lines{"write codeplug .. ", " done ", "verify codeplug .. ", " done ", "rebooting the radio .. ", " done "}));
+  // After a download the status is asked until the work is done, before any clearing; the
+  // clearing in dfuDNLOAD-IDLE answers dfuERROR/errUNKNOWN and the next one leads back to idle.
+  // An upload needs no second status.
   auto t = rig.radio->Transcript();
+  const Lines after_download = {"GETSTATUS", "GETSTATUS", "CLRSTATUS", "GETSTATUS", "CLRSTATUS", "GETSTATUS"};
+  const Lines after_upload = {"GETSTATUS", "CLRSTATUS", "GETSTATUS", "CLRSTATUS", "GETSTATUS"};
+  int downloads = 0, uploads = 0;
   for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i].rfind("DNLOAD 2", 0) == 0 || t[i].rfind("DNLOAD 100 ", 0) == 0) {
-      ASSERT_LT(i + 3, t.size());
-      EXPECT_EQ(Lines(t.begin() + i + 1, t.begin() + i + 4), (Lines{"GETSTATUS", "CLRSTATUS", "GETSTATUS"}));
-    }
+    bool download = t[i].rfind("DNLOAD ", 0) == 0, upload = t[i].rfind("UPLOAD ", 0) == 0;
+    if (!download && !upload) continue;
+    const Lines& polls = download ? after_download : after_upload;
+    if (t[i] == "UPLOAD 2 5") continue;  // the read-protection probe asks the status itself
+    ASSERT_LT(i + polls.size(), t.size()) << t[i];
+    EXPECT_EQ(Lines(t.begin() + i + 1, t.begin() + i + 1 + polls.size()), polls) << t[i];
+    (download ? downloads : uploads) += 1;
   }
+  EXPECT_EQ(downloads, 2 + 5 + 1 + 4 + 1 + 256 + 1 + 1);  // probe, queries, modes, erase, pointers, blocks, restart
+  EXPECT_EQ(uploads, 5 + 1 + 256);
+}
+
+TEST_F(RadioCodeplug, VerifyFindsTheFirstDifferenceAndCanBeLeftOut) {
+  LoadReal(common, "echicken_default1.rdt", 0);
+  // The radio drops one bit of block 0x47 on its way into memory.
+  rig.radio->faults().error_if = nullptr;
+  auto& radio = *rig.radio;
+  rig.radio->faults().fail_if = [&radio](const SimulatedRequest& r) {
+    if (r.text == "UPLOAD 2 1024") radio.codeplug()[0x11C05] ^= 0x10;
+    return false;
+  };
+  EXPECT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Failed);
+  int line = rig.host.Find(" error: verify failed at address 0x11C05 ");
+  ASSERT_GT(line, 0);
+  EXPECT_EQ(rig.host.lines[line - 1], "verify codeplug .. ");
+  EXPECT_EQ(rig.prompter.Last(), kWriteFailedMessage);
+
+  RadioRig quick;
+  EXPECT_EQ(quick.session.WriteCodeplugJob(common, 0, false), RadioJobResult::Succeeded);
+  EXPECT_EQ(quick.CommandsSinceOpen(), ExpectedWriteCommands(1024, false));
+  EXPECT_FALSE(quick.host.HasLine("verify codeplug .. "));
 }
 
 TEST_F(RadioCodeplug, ReadsInWholeBlocksOfTheDevicesSize) {
@@ -167,11 +205,17 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
        " error: reading block ", true},
       {"unplugged mid-transfer", [&](SimulatedRadio& r) { r.faults().disconnect_if = text_is("UPLOAD 130 1024"); },
        " error: reading block ", false},
-      {"address pointer never done",
+      // A radio that hangs cannot be told to restart either.
+      {"query never done",
        [&](SimulatedRadio& r) {
          r.faults().busy_if = [](const SimulatedRequest& q) { return q.data == std::vector<uint8_t>{0xA2, 0x07}; };
        },
-       " error 6 ", true},
+       " error 6 ", false},
+      {"error state after a query",
+       [&](SimulatedRadio& r) {
+         r.faults().error_if = [](const SimulatedRequest& q) { return q.data == std::vector<uint8_t>{0xA2, 0x03}; };
+       },
+       " error 4 ", true},
       {"read protected", [&](SimulatedRadio& r) { r.faults().read_protected = true; }, " error: reading block ", true},
   };
   for (const Case& c : cases) {

@@ -247,37 +247,92 @@ TEST(RadioWaits, DownloadAndWaitPollsUntilIdle) {
   RadioRig rig;
   ASSERT_TRUE(rig.session.OpenRadio());
   rig.radio->ClearTranscript();
+  uint64_t before = rig.clock.now;
   uint8_t cmd[2] = {0x91, 0x01};
   EXPECT_TRUE(rig.session.DownloadAndWait(cmd, 2, 0));
-  EXPECT_EQ(rig.radio->Transcript(), (Lines{"DNLOAD 0 [91 01]", "GETSTATUS", "CLRSTATUS", "GETSTATUS"}));
+  EXPECT_EQ(rig.radio->Transcript(),
+            (Lines{"DNLOAD 0 [91 01]", "GETSTATUS", "GETSTATUS", "CLRSTATUS", "GETSTATUS", "CLRSTATUS", "GETSTATUS"}));
   EXPECT_TRUE(rig.radio->programming_mode());
+  EXPECT_EQ(rig.radio->dfu_state(), kDfuIdle);
+  // The device was left alone for the time its busy answer named.
+  EXPECT_GE(rig.clock.now - before, SimulatedRadio::kDataPollMs);
+
+  // An erase names about a second.
+  before = rig.clock.now;
+  ASSERT_TRUE(rig.session.SelectAlternateAndWait(0, 0, 1));
+  EXPECT_TRUE(rig.session.EraseBlock(0));
+  EXPECT_GE(rig.clock.now - before, SimulatedRadio::kErasePollMs);
 }
 
 TEST(RadioWaits, ARadioThatNeverGoesIdleTimesOutOnTheClock) {
   RadioRig rig;
   ASSERT_TRUE(rig.session.OpenRadio());
   rig.radio->faults().never_idle = true;
+  rig.radio->ClearTranscript();
   uint64_t before = rig.clock.now;
   EXPECT_FALSE(rig.session.RadioCommand(0x91, 0x01));
   EXPECT_GE(rig.clock.now - before, 500000u);
-  // It waited for the radio's poll time between polls, not in a tight loop.
+  // It waited for the radio's poll time between polls, not in a tight loop, and never cleared
+  // a radio at work.
   EXPECT_LT(rig.Count("GETSTATUS"), 6000);
+  EXPECT_EQ(rig.Count("CLRSTATUS"), 0);
 }
 
-TEST(RadioWaits, AnErrorStateHiddenByClearingIsLogged) {
-  RadioRig rig;
-  ASSERT_TRUE(rig.session.OpenRadio());
-  ASSERT_TRUE(rig.session.SelectAlternateAndWait(0, 0, 1));
-  ASSERT_TRUE(rig.session.RadioCommand(0x91, 0x01));
-  rig.radio->faults().error_if = [](const SimulatedRequest& r) { return r.value == 0 && r.data[0] == 0x41; };
-  rig.host.lines.clear();
-  EXPECT_FALSE(rig.session.EraseBlock(0));
-  EXPECT_EQ(rig.host.lines, (Lines{" radio reported an error: errWRITE (status 3) "}));
-  // A radio command only logs it.
-  rig.radio->faults().error_if = [](const SimulatedRequest& r) { return r.value == 0 && r.data[0] == 0x91; };
-  rig.host.lines.clear();
-  EXPECT_TRUE(rig.session.RadioCommand(0x91, 0x01));
-  EXPECT_EQ(rig.host.lines, (Lines{" radio reported an error: errWRITE (status 3) "}));
+// What a wait makes of each status: a real device error fails the step with a log line, the
+// echo of our own clearing does not.
+TEST(RadioWaits, DeviceErrorsFailTheStep) {
+  struct Case {
+    const char* name;
+    std::function<void(RadioRig&)> setup;
+    std::function<bool(RadioSession&)> step;
+    bool ok;
+    Lines lines;
+  };
+  auto erase_fails = [](RadioRig& rig) {
+    rig.radio->faults().error_if = [](const SimulatedRequest& r) { return r.value == 0 && r.data[0] == 0x41; };
+  };
+  auto command_fails = [](RadioRig& rig) {
+    rig.radio->faults().error_if = [](const SimulatedRequest& r) { return r.value == 0 && r.data[0] == 0x91; };
+  };
+  const Case cases[] = {
+      {"erase ends in errWRITE",
+       erase_fails,
+       [](RadioSession& s) { return s.EraseBlock(0); },
+       false,
+       {" radio reported an error: errWRITE (status 3) "}},
+      {"radio command ends in errWRITE",
+       command_fails,
+       [](RadioSession& s) { return s.RadioCommand(0x91, 0x01); },
+       false,
+       {" radio reported an error: errWRITE (status 3) "}},
+      {"an error left from before is cleared quietly by selecting the setting",
+       erase_fails,
+       [](RadioSession& s) {
+         s.EraseBlock(0);
+         return s.SelectAlternateAndWait(0, 0, 1) && s.EraseBlock(0x10000);
+       },
+       false,
+       {" radio reported an error: errWRITE (status 3) ", " radio reported an error: errWRITE (status 3) "}},
+      {"upload after a clean wait",
+       [](RadioRig&) {},
+       [](RadioSession& s) {
+         uint8_t a[5];
+         return s.SetAddressPointer(0) && s.UploadAndWait(a, 5, 2);
+       },
+       true,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioRig rig;
+    ASSERT_TRUE(rig.session.OpenRadio());
+    ASSERT_TRUE(rig.session.SelectAlternateAndWait(0, 0, 1));
+    ASSERT_TRUE(rig.session.RadioCommand(0x91, 0x01));
+    c.setup(rig);
+    rig.host.lines.clear();
+    EXPECT_EQ(c.step(rig.session), c.ok);
+    EXPECT_EQ(rig.host.lines, c.lines);
+  }
 }
 
 TEST(RadioDfu, ManifestationLetsTheDeviceGo) {

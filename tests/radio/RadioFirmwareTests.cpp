@@ -342,3 +342,60 @@ TEST(FlashJobs, EraseTheUserDatabaseArea) {
 
 }  // namespace
 }  // namespace varnholt::test
+
+namespace varnholt::test {
+namespace {
+
+std::string PointerCommand(uint32_t a) {
+  char text[64];
+  std::snprintf(text, sizeof text, "DNLOAD 0 [21 %02X %02X %02X %02X]", a & 0xFF, (a >> 8) & 0xFF, (a >> 16) & 0xFF,
+                a >> 24);
+  return text;
+}
+
+TEST(FirmwareJob, ARealSizeBodyReachesEverySectorAtItsAddress) {
+  RadioRig rig(SimulatedRadio::Mode::FirmwareUpdate);
+  std::fill(rig.radio->firmware().begin(), rig.radio->firmware().end(), 0x00);  // the old firmware
+  std::vector<uint8_t> body = MakeFirmwareBody(900 * 1024);
+  ASSERT_EQ(rig.session.WriteFirmwareJob(MakeFirmwareFile(body)), RadioJobResult::Succeeded);
+  const auto& area = rig.radio->firmware();
+  size_t offset = 0;
+  for (const FirmwareSector& s : FirmwareSectors()) {
+    SCOPED_TRACE(s.address);
+    ASSERT_LT(offset, body.size());  // 900 KiB reach into the last sector
+    EXPECT_EQ(offset, s.address - SimulatedRadio::kFirmwareBase);
+    EXPECT_TRUE(rig.Sent(PointerCommand(s.address)));
+    size_t n = std::min<size_t>(s.size, body.size() - offset);
+    EXPECT_TRUE(std::equal(body.begin() + offset, body.begin() + offset + n, area.begin() + offset));
+    // The rest of the sector was erased and stays so.
+    EXPECT_TRUE(
+        std::all_of(area.begin() + offset + n, area.begin() + offset + s.size, [](uint8_t b) { return b == 0xFF; }));
+    offset += s.size;
+  }
+  EXPECT_EQ(rig.radio->GetMode(), SimulatedRadio::Mode::Normal);  // it left the bootloader
+}
+
+TEST(FirmwareJob, OnlyTheRadiosBootloaderIsWrittenTo) {
+  RadioRig radio(SimulatedRadio::Mode::FirmwareUpdate);
+  ASSERT_TRUE(radio.session.OpenRadio());
+  EXPECT_TRUE(radio.host.HasLine("desc 1: AnyRoad Technology"));
+  EXPECT_TRUE(radio.session.IsRadioBootloader());
+
+  // The STM32's own ROM bootloader at the same USB ID is refused before anything is erased.
+  RadioRig rom(SimulatedRadio::Mode::SystemBootloader);
+  std::fill(rom.radio->firmware().begin(), rom.radio->firmware().end(), 0x00);
+  EXPECT_EQ(rom.session.WriteFirmwareJob(MakeFirmwareFile(MakeFirmwareBody(4000))), RadioJobResult::Failed);
+  EXPECT_TRUE(rom.host.HasLine(" error: not the radio's bootloader (manufacturer \"STMicroelectronics\") "));
+  EXPECT_EQ(rom.prompter.Last(), kNotRadioBootloaderMessage);
+  EXPECT_EQ(rom.beeper.beeps, 1);
+  // Nothing was downloaded but the read-protection probe of the open.
+  for (const std::string& c : rom.CommandsSinceOpen())
+    if (c.rfind("DNLOAD", 0) == 0) EXPECT_EQ(c, "DNLOAD 0 [21 00 00 00 00]");
+  EXPECT_EQ(rom.CommandsSinceOpen().back(), "CLOSE");
+  EXPECT_EQ(rom.radio->firmware()[0], 0x00);
+  EXPECT_EQ(rom.radio->restarts(), 0);
+  EXPECT_FALSE(rom.session.IsDeviceOpen());
+}
+
+}  // namespace
+}  // namespace varnholt::test
