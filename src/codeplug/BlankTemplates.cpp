@@ -3,9 +3,12 @@
 #include <cstring>
 
 #include "codeplug/BasicInfo.h"
+#include "codeplug/ButtonsBlock.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/GeneralSettingsBlock.h"
+#include "codeplug/MenusBlock.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/TextMessageBlock.h"
@@ -71,6 +74,9 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   FillZoneDefaults(t);
   FillScanListDefaults(t);
   FillTextMessageDefaults(t);
+  FillGeneralSettingsDefaults(t, id);
+  FillMenuDefaults(t);
+  FillButtonDefaults(t, id);
   WriteContainerSuffix(t.image);
   return std::move(t.image);
 }
