@@ -168,6 +168,20 @@ int CCommon::SetCodeplug(int slot, int model, const std::string& file_name_in, c
   return 0;
 }
 
+int CCommon::SetCodeplug(int slot, int model, const std::string& file_name, std::vector<uint8_t>&& image) {
+  c_codeplug* s = Slot(slot);
+  size_t length = image.size();
+  if (!s || length == 0 || !IsKnownModel(model) || length != ImageSizeForModel(model))
+    return SetCodeplug(slot, model, file_name, image.data(), static_cast<long long>(length));
+  std::string name = file_name;  // may be the slot's own
+  s->model = model;
+  s->file_name = std::move(name);
+  s->image = std::move(image);
+  MarkSaved(slot);
+  ComputeBlockMap(*s);
+  return 0;
+}
+
 bool CCommon::IsModified(int slot) const {
   const c_codeplug* s = Slot(slot);
   if (!s || s->image.empty()) return false;

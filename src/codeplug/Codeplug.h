@@ -134,6 +134,8 @@ class CCommon {
 
   // Puts an image into a slot, or empties it (model 0, empty name, no bytes). 0 or -1.
   int SetCodeplug(int slot, int model, const std::string& file_name, const uint8_t* bytes, long long length);
+  // The same with an image handed over instead of copied (opening a file).
+  int SetCodeplug(int slot, int model, const std::string& file_name, std::vector<uint8_t>&& image);
   bool IsModified(int slot) const;
   void MarkSaved(int slot);
   bool HasPasswords(int slot) const;
