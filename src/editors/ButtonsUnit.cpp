@@ -49,6 +49,7 @@ QTableWidget* MakeList(const char* name, const QStringList& headers, int rows, Q
 TButtonsForm::TButtonsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
   SlotGetter getter = [this] { return slot(); };
   auto* buttons = new QGroupBox(tr("Buttons "), this);
+  buttons->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   auto* buttonsLayout = new QVBoxLayout(buttons);
   for (int p = 0; p < 4; ++p) {
     const ButtonPanel* panel = ButtonPanelFor(kPanelModels[p]);

@@ -71,7 +71,10 @@ QWidget* MakeSettingControl(const SettingDef& def, const char* object_name, QWid
 void LoadSettingControl(QWidget* control, const SettingDef& def, const c_codeplug* slot) {
   QSignalBlocker block(control);
   if (auto* c = qobject_cast<QComboBox*>(control)) {
-    c->setCurrentIndex(slot ? ChoiceIndex(def.choices(), ReadSettingValue(*slot, def)) : -1);
+    int index = slot ? ChoiceIndex(def.choices(), ReadSettingValue(*slot, def)) : -1;
+    c->setCurrentIndex(index);
+    // A stored code without an item leaves the list unselected and says what is stored.
+    c->setPlaceholderText(slot && index < 0 ? QString("unknown (%1)").arg(ReadSettingValue(*slot, def)) : QString());
   } else if (auto* t = qobject_cast<ToggleSwitch*>(control)) {
     t->setChecked(slot && SwitchShownOn(*slot, def));
   } else if (auto* s = qobject_cast<QSlider*>(control)) {

@@ -93,6 +93,7 @@ TEST(SettingsPages, ShowingRealCodeplugsNeverWrites) {
       ShotIfAsked(&buttons, "buttons");
       ShotIfAsked(&keys, "privacy");
     }
+    if (name == "yeyus_MD2017-G0NEF-UK.rdt") ShotIfAsked(&buttons, "buttons-md2017");
   }
 }
 
@@ -106,6 +107,7 @@ TEST(GeneralPage, ValuesOutsideTheListsShowWithoutWriting) {
   t.Open();
   EXPECT_EQ(t.W<QSlider>("MicLevelTrackBar")->value(), 5);
   EXPECT_EQ(t.W<QComboBox>("TimeZoneComboBox")->currentIndex(), -1);
+  EXPECT_EQ(t.W<QComboBox>("TimeZoneComboBox")->placeholderText(), "unknown (31)");
   EXPECT_EQ(t.W<QComboBox>("GroupCallHangTimeComboBox")->currentIndex(), -1);
   EXPECT_TRUE(t.W<QGroupBox>("Panel1")->isVisible());
   EXPECT_EQ(t.im(), before);
