@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,9 +54,20 @@ const std::string& ChannelsFile() {
   return path;
 }
 
+double ChildCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Wall time is what a shell loop waits; child_cpu_ms (user + system time of the program) is the
+// same figure without the waits for a busy machine's processors.
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
+  double cpu_before = ChildCpuMs();
   for (auto _ : state)
     if (Run(args) != 0) state.SkipWithError("varnholt-cli failed");
+  state.counters["child_cpu_ms"] =
+      benchmark::Counter((ChildCpuMs() - cpu_before) / static_cast<double>(state.iterations()));
 }
 
 }  // namespace

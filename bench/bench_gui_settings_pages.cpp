@@ -80,10 +80,18 @@ void Switch(benchmark::State& state, EditorPage* page) {
 }  // namespace varnholt::bench
 
 using varnholt::bench::P;
-static void BM_SwitchToGeneral(benchmark::State& s) { varnholt::bench::Switch(s, &P().general); }
-static void BM_SwitchToMenus(benchmark::State& s) { varnholt::bench::Switch(s, &P().menus); }
-static void BM_SwitchToButtons(benchmark::State& s) { varnholt::bench::Switch(s, &P().buttons); }
-static void BM_SwitchToPrivacyKeys(benchmark::State& s) { varnholt::bench::Switch(s, &P().keys); }
+static void BM_SwitchToGeneral(benchmark::State& s) {
+  varnholt::bench::Switch(s, &P().general);
+}
+static void BM_SwitchToMenus(benchmark::State& s) {
+  varnholt::bench::Switch(s, &P().menus);
+}
+static void BM_SwitchToButtons(benchmark::State& s) {
+  varnholt::bench::Switch(s, &P().buttons);
+}
+static void BM_SwitchToPrivacyKeys(benchmark::State& s) {
+  varnholt::bench::Switch(s, &P().keys);
+}
 BENCHMARK(BM_SwitchToGeneral)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToMenus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToButtons)->Unit(benchmark::kMillisecond);
