@@ -190,7 +190,8 @@ void TButtonsForm::OpenOneTouchEditor(int row, int column) {
       break;
     case 4:
       // Lists skip empty records: each item carries its record's own number.
-      if (mode == OneTouchMode::Digital && (e[0] & 3) == 1)
+      // A call names no message: choosing one there only sets byte 1 back to 1.
+      if (mode == OneTouchMode::Digital)
         fromNumbered(NonEmptyTextMessages(*s), e[1]);
       else if (mode == OneTouchMode::Analogue)
         fromNumbered(NonEmptyDtmfEncodes(*s), e[1]);

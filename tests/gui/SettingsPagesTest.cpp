@@ -301,6 +301,8 @@ TEST(ButtonsPage, OneTouchAndNumberKeysStoreRecordNumbers) {
   const uint8_t digital[] = {0xD0, 0x01, 0x01, 0x00};
   EXPECT_EQ(std::memcmp(OneTouchEntry(t.slot(), 0), digital, 4), 0);
   EXPECT_EQ(touch->item(0, 2)->text(), "Club");
+  choose(0, 4, "QRV");  // a call names no message
+  EXPECT_EQ(OneTouchEntry(t.slot(), 0)[1], 1);
   choose(0, 3, "Text Message");
   choose(0, 4, "QRV");
   EXPECT_EQ(OneTouchEntry(t.slot(), 0)[1], 3);
