@@ -33,7 +33,8 @@ BENCHMARK(BM_OpenUvCodeplug)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 static void BM_BuildTemplates(benchmark::State& state) {
   for (auto _ : state) {
     varnholt::CCommon common;
-    benchmark::DoNotOptimize(&common);
+    for (int i = 0; i < varnholt::kTemplateCount; ++i)
+      benchmark::DoNotOptimize(common.Template(static_cast<varnholt::TemplateId>(i)).data());
   }
 }
 BENCHMARK(BM_BuildTemplates)->Unit(benchmark::kMillisecond);

@@ -64,7 +64,6 @@ int Channels(Context& ctx, const std::vector<std::string>& args) {
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
   const c_codeplug& s = ctx.common.slot_list[0];
   const int used = ChannelUsedCount(s);
-  std::vector<std::string> rows;
   if (!ctx.json)
     std::printf("%5s  %-16s  %-8s  %-9s  %-9s  %2s  %2s  %7s  %4s  %5s  %5s  %-11s  %-11s\n", "No.", "Name", "Mode",
                 "Rx", "Tx", "CC", "TS", "Contact", "Scan", "RxGrp", "Emerg", "Rx tone", "Tx tone");
@@ -85,7 +84,9 @@ int Channels(Context& ctx, const std::vector<std::string>& args) {
       o.Add("rx_group", static_cast<int>(ReadField(r, cf::kRxGroup)));
       o.Add("emergency_system", static_cast<int>(ReadField(r, cf::kEmergencySystem)));
       o.Add("rx_tone", rx_tone).Add("tx_tone", tx_tone);
-      rows.push_back(o.str());
+      // Rows are printed as they are made: 1500 of them would otherwise be joined in memory.
+      std::fputs(i ? ",\n " : "[", stdout);
+      std::fputs(o.str().c_str(), stdout);
     } else {
       std::printf("%5d  %-16s  %-8s  %-9s  %-9s  %2u  %2u  %7u  %4u  %5u  %5u  %-11s  %-11s\n", i + 1, name.c_str(),
                   ChannelModeText(mode).c_str(), Freq(r, cf::kRxFreq).c_str(), Freq(r, cf::kTxFreq).c_str(),
@@ -95,7 +96,7 @@ int Channels(Context& ctx, const std::vector<std::string>& args) {
     }
   }
   if (ctx.json)
-    std::printf("%s\n", JsonArray(rows).c_str());
+    std::fputs(used ? "]\n" : "[]\n", stdout);
   else
     std::printf("%d of %d channels in use\n", used, s.channel_count);
   return kExitOk;

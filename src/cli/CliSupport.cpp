@@ -77,35 +77,58 @@ int UsageError(const char* usage) {
   return kExitUsage;
 }
 
-std::string JsonString(std::string_view s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
+namespace {
+// Appends a quoted JSON string; runs of plain characters are copied at once.
+void AppendJsonString(std::string& out, std::string_view s) {
+  out += '"';
+  size_t plain = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(s.data() + plain, i - plain);
+    plain = i + 1;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default: {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+        out += buf;
+      }
     }
   }
-  return out + "\"";
+  out.append(s.data() + plain, s.size() - plain);
+  out += '"';
+}
+}  // namespace
+
+std::string JsonString(std::string_view s) {
+  std::string out;
+  AppendJsonString(out, s);
+  return out;
 }
 
 void JsonObject::Key(std::string_view key) {
   if (!body_.empty()) body_ += ", ";
-  body_ += JsonString(key) + ": ";
+  AppendJsonString(body_, key);
+  body_ += ": ";
 }
 JsonObject& JsonObject::Add(std::string_view key, std::string_view value) {
   Key(key);
-  body_ += JsonString(value);
+  AppendJsonString(body_, value);
   return *this;
 }
 JsonObject& JsonObject::Add(std::string_view key, long long value) {
@@ -130,7 +153,11 @@ JsonObject& JsonObject::AddNull(std::string_view key) {
 }
 
 std::string JsonArray(const std::vector<std::string>& items) {
-  std::string out = "[";
+  size_t total = 2;
+  for (const std::string& item : items) total += item.size() + 3;
+  std::string out;
+  out.reserve(total);
+  out += "[";
   for (size_t i = 0; i < items.size(); ++i) {
     if (i) out += ",\n ";
     out += items[i];

@@ -1,4 +1,6 @@
 // varnholt-cli: the codeplug core from a terminal.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,6 +23,10 @@ void PrintUsage(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Codeplug images are large, short-lived buffers: keep them on the heap instead of a fresh
+  // mapping each (every mapping is faulted in and unmapped again within one run).
+  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_TOP_PAD, 4 << 20);
   Context ctx;
   std::vector<std::string> args;
   std::string command;

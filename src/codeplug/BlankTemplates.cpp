@@ -3,11 +3,14 @@
 #include <cstring>
 
 #include "codeplug/BasicInfo.h"
+#include "codeplug/ButtonsBlock.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/DtmfBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/GpsBlock.h"
+#include "codeplug/GeneralSettingsBlock.h"
+#include "codeplug/MenusBlock.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/TextMessageBlock.h"
@@ -77,6 +80,9 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   FillVfoDefaults(t);
   FillDtmfDefaults(t);
   FillGpsDefaults(t);
+  FillGeneralSettingsDefaults(t, id);
+  FillMenuDefaults(t);
+  FillButtonDefaults(t, id);
   WriteContainerSuffix(t.image);
   return std::move(t.image);
 }

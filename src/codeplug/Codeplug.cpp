@@ -109,12 +109,13 @@ const std::array<std::string, kUrlCount>& DefaultUrls() {
   return urls;
 }
 
-CCommon::CCommon() : slot_list(4) {
-  urls = DefaultUrls();
-  for (int i = 0; i < kTemplateCount; ++i) templates_[i] = BuildBlankTemplate(static_cast<TemplateId>(i));
-}
+CCommon::CCommon() : slot_list(4) { urls = DefaultUrls(); }
 
-const std::vector<uint8_t>& CCommon::Template(TemplateId id) const { return templates_[static_cast<int>(id)]; }
+const std::vector<uint8_t>& CCommon::Template(TemplateId id) const {
+  int i = static_cast<int>(id);
+  std::call_once(template_built_[i], [&] { templates_[i] = BuildBlankTemplate(id); });
+  return templates_[i];
+}
 
 c_codeplug* CCommon::Slot(int index) {
   return index >= 0 && index < static_cast<int>(slot_list.size()) ? &slot_list[index] : nullptr;
@@ -164,6 +165,20 @@ int CCommon::SetCodeplug(int slot, int model, const std::string& file_name_in, c
     ComputeBlockMap(*s);
   else
     s->ClearBlockMap();
+  return 0;
+}
+
+int CCommon::SetCodeplug(int slot, int model, const std::string& file_name, std::vector<uint8_t>&& image) {
+  c_codeplug* s = Slot(slot);
+  size_t length = image.size();
+  if (!s || length == 0 || !IsKnownModel(model) || length != ImageSizeForModel(model))
+    return SetCodeplug(slot, model, file_name, image.data(), static_cast<long long>(length));
+  std::string name = file_name;  // may be the slot's own
+  s->model = model;
+  s->file_name = std::move(name);
+  s->image = std::move(image);
+  MarkSaved(slot);
+  ComputeBlockMap(*s);
   return 0;
 }
 

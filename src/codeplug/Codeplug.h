@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -124,6 +125,7 @@ class CCommon {
   int32_t selected_slot = 0;
   std::vector<c_codeplug> slot_list;  // named so because Qt defines "slots" as a macro
 
+  // Built when first asked for (New, a read from the radio), not at start-up.
   const std::vector<uint8_t>& Template(TemplateId id) const;
 
   c_codeplug* Slot(int index);
@@ -132,6 +134,8 @@ class CCommon {
 
   // Puts an image into a slot, or empties it (model 0, empty name, no bytes). 0 or -1.
   int SetCodeplug(int slot, int model, const std::string& file_name, const uint8_t* bytes, long long length);
+  // The same with an image handed over instead of copied (opening a file).
+  int SetCodeplug(int slot, int model, const std::string& file_name, std::vector<uint8_t>&& image);
   bool IsModified(int slot) const;
   void MarkSaved(int slot);
   bool HasPasswords(int slot) const;
@@ -140,7 +144,8 @@ class CCommon {
   long long WriteCodeplugFile(int slot, const std::string& path);
 
  private:
-  std::array<std::vector<uint8_t>, kTemplateCount> templates_;
+  mutable std::array<std::vector<uint8_t>, kTemplateCount> templates_;
+  mutable std::array<std::once_flag, kTemplateCount> template_built_;
 };
 
 // 0 valid; -1 no bytes, -2 wrong size, -3 signature, -4 format version, -5 DFU image size,

@@ -74,6 +74,11 @@ class Fd {
 };
 }  // namespace
 
+namespace {
+int OpenCodeplugBuffer(CCommon& common, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
+                       bool report_errors, FileOpsUi ui);
+}  // namespace
+
 int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool report_errors, FileOpsUi ui) {
   if (!common.Slot(slot)) return -1;
   std::string model_string;
@@ -107,11 +112,18 @@ int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool re
   }
   if (done != size) return fail(-8);
 
-  return OpenCodeplugImage(common, slot, path, buffer, report_errors, ui);
+  return OpenCodeplugBuffer(common, slot, path, std::move(buffer), report_errors, ui);
 }
 
 int OpenCodeplugImage(CCommon& common, int slot, const std::string& path, const std::vector<uint8_t>& buffer,
                       bool report_errors, FileOpsUi ui) {
+  return OpenCodeplugBuffer(common, slot, path, std::vector<uint8_t>(buffer), report_errors, ui);
+}
+
+namespace {
+// The buffer is handed to the slot, not copied: an image is close to a megabyte.
+int OpenCodeplugBuffer(CCommon& common, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
+                       bool report_errors, FileOpsUi ui) {
   if (!common.Slot(slot)) return -1;
   std::string model_string;
   auto fail = [&](int code) {
@@ -126,10 +138,11 @@ int OpenCodeplugImage(CCommon& common, int slot, const std::string& path, const 
   // A model string of the other class would give a block map reaching past the image.
   if (ImageSizeForModel(model) != size) return fail(-5);
   if (ValidateCodeplugImage(buffer.data(), static_cast<long long>(size)) < 0) return fail(-10);
-  if (common.SetCodeplug(slot, model, path, buffer.data(), static_cast<long long>(size)) < 0) return fail(-11);
+  if (common.SetCodeplug(slot, model, path, std::move(buffer)) < 0) return fail(-11);
   NormaliseNames(common, slot);
   return 0;
 }
+}  // namespace
 
 int NewCodeplug(CCommon& common, int model, FileOpsUi ui) {
   if (!IsKnownModel(model)) {

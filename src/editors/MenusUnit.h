@@ -1,11 +1,17 @@
-// The "Menus" page.
+// The "Menus" page: which entries of the radio's menu the user may reach, and the menu hang time.
 #pragma once
+
+#include <QList>
+#include <QPair>
 
 #include "editors/EditorPage.h"
 
 class QLabel;
+class QSlider;
 
 namespace varnholt {
+
+struct SettingDef;
 
 class TMenusForm : public EditorPage {
   Q_OBJECT
@@ -14,7 +20,11 @@ class TMenusForm : public EditorPage {
   void Reload() override;
 
  private:
-  QLabel* notice_ = nullptr;
+  void UpdateHangLabel();
+
+  QSlider* hangTime_ = nullptr;
+  QLabel* hangLabel_ = nullptr;
+  QList<QPair<const SettingDef*, QWidget*>> switches_;
 };
 
 }  // namespace varnholt

@@ -44,7 +44,8 @@ TEST(CliNew, EveryPickerModelGivesItsTemplate) {
   CCommon common;
   for (int i = 0; i < 7; ++i) {
     std::string out = dir.file(std::string(models[i]) + ".rdt");
-    auto r = RunCli({"new", models[i], out});
+    // The MD-380-class factory codeplug carries a radio programming password: saving asks.
+    auto r = RunCli({"--yes", "new", models[i], out});
     ASSERT_EQ(r.exit_code, 0) << models[i] << r.err;
     auto bytes = test::ReadFileBytes(out);
     auto expected = common.Template(TemplateForModel(i + 1));
@@ -91,7 +92,7 @@ TEST(CliErrors, SameTextsAsTheWindowAndNonZeroStatus) {
   EXPECT_EQ(usage.exit_code, 2);
   auto unknown = RunCli({"frobnicate"});
   EXPECT_EQ(unknown.exit_code, 2);
-  auto write = RunCli({"new", "MD390", dir.file("missing/dir/x.rdt")});
+  auto write = RunCli({"--yes", "new", "MD390", dir.file("missing/dir/x.rdt")});
   EXPECT_EQ(write.exit_code, 1);
   EXPECT_NE(write.err.find("Could not write codeplug to file"), std::string::npos);
 }

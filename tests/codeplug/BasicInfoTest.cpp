@@ -16,7 +16,7 @@ TEST(BasicInfo, TextsFromTheImage) {
   auto before = s.image;
   BasicInfoTexts empty = ReadBasicInfoTexts(s);
   EXPECT_EQ(empty.serial_number, "");
-  EXPECT_EQ(empty.last_programmed, "");
+  EXPECT_EQ(empty.last_programmed, "2026.01.15  12:00:00");  // when the templates were made
   EXPECT_EQ(empty.hardware_version, "");
   EXPECT_EQ(empty.mcu_version, "");
   EXPECT_EQ(empty.device_id, "");

@@ -236,7 +236,10 @@ TEST(Slots, ModifiedLifecycle) {
   EXPECT_TRUE(common.IsModified(0)) << "a new codeplug has no file yet";
   EXPECT_EQ(ReadModelString(common.slot_list[0].image.data(), common.slot_list[0].image.size()), "MD390");
   std::string path = dir.file("new.rdt");
+  // The factory MD-380-class codeplug carries a radio programming password: Save asks first.
+  ui.prompter.answers = {true};
   ASSERT_EQ(SaveCodeplug(common, 0, path, ui.ui()), 0);
+  EXPECT_EQ(ui.prompter.Count("ask"), 1);
   common.slot_list[0].file_name = path;
   EXPECT_FALSE(common.IsModified(0));
   common.slot_list[0].image[0x1F025 + 40] ^= 1;

@@ -25,7 +25,6 @@ const std::vector<Range> kUvRanges = {{0x125, 0x140},     {0x2226, 0x5BE4},   {0
 // Ranges whose blocks are not built yet: they may still be all 0xFF. Remove a range from here
 // when its blocks add their defaults to the template builder.
 const std::vector<Range> kPending = {
-    {0x2226, 0x5BE4},    // last programmed date, general settings, buttons, text messages
 };
 
 bool IsPending(Range r) {
