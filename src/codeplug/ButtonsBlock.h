@@ -12,6 +12,7 @@
 
 #include "codeplug/BlankTemplates.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/DtmfBlock.h"
 #include "codeplug/SettingTable.h"
 
 namespace varnholt {
@@ -23,7 +24,6 @@ inline constexpr size_t kOneTouchOffset = 20;            // 6 entries of 4 bytes
 inline constexpr size_t kNumberKeyOffset = 44;           // 10 entries of 2 bytes
 inline constexpr int kOneTouchCount = 6;
 inline constexpr int kNumberKeyCount = 10;
-inline constexpr int kDtmfEncodeCount = 32;
 
 const ChoiceList& LongPressDurationChoices();
 
