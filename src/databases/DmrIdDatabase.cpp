@@ -359,6 +359,41 @@ std::vector<std::string> DmrIdDatabase::Countries() const {
   return kept;
 }
 
+DatabaseFormat DetectDatabaseFormat(std::string_view text) {
+  size_t first = 0;
+  while (first < text.size() && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+  if (first == text.size()) return DatabaseFormat::Unknown;
+  if (text[first] == '{' || text[first] == '[') return DatabaseFormat::UsersJson;
+  const std::string head = LowerAscii(text.substr(first, 2048));
+  if (text[first] == '<' || Contains(head, "<html") || Contains(head, "<!doctype")) return DatabaseFormat::WebPage;
+  LineWalker lines(text);
+  std::string_view line;
+  std::vector<std::string> fields;
+  while (lines.Next(line)) {
+    SplitDatabaseLine(line, ",;|", fields);
+    if (fields.size() < 5) continue;
+    const std::string lower = LowerAscii(line);
+    if (Contains(lower, "num;callsign;dmrid;name;age")) return DatabaseFormat::LastHeard;
+    if (Contains(lower, "radio_id,callsign,first_name,last_name,city,state,country"))
+      return DatabaseFormat::RadioIdUsers;
+    if (Contains(lower, "radio_id,callsign,name,city,state,country,remarks")) return DatabaseFormat::RadioIdClassic;
+    if (Contains(lower, "radio id,callsign,name,city,state/prov,country,remarks")) return DatabaseFormat::RadioIdProv;
+    if (Contains(lower, "radio id,callsign,name,city,state,country,remarks")) return DatabaseFormat::RadioIdClassic;
+    if (Contains(lower, "num;dmrid;callsign;qrg;shift") ||
+        (Contains(lower, "callsign") && (Contains(lower, "frequency") || Contains(lower, "color_code"))))
+      return DatabaseFormat::Repeaters;
+    if (fields.size() < 7) continue;
+    // Headerless lists are told apart by their data: repeaters carry a frequency in the sixth
+    // column, the firmware users list has eight columns, the classic list ends in "DMR".
+    if (fields.size() >= 8 && LooksLikeFrequency(fields[5])) return DatabaseFormat::Repeaters;
+    if (fields.size() == 8 && !fields[0].empty() && fields[0].find_first_not_of("0123456789") == std::string::npos)
+      return DatabaseFormat::FirmwareUsers;
+    if (LowerAscii(fields.back()) == "dmr") return DatabaseFormat::RadioIdClassic;
+    return DatabaseFormat::Unknown;
+  }
+  return DatabaseFormat::Unknown;
+}
+
 ImportReport DmrIdDatabase::ImportDatabaseText(int mode, std::string_view bytes, ProgressSink* progress) {
   if (mode < 0 || mode > 3) {
     ImportReport r;
@@ -381,54 +416,23 @@ ImportReport DmrIdDatabase::ImportDatabaseText(int mode, std::string_view bytes,
   else if (mode == kImportProv)
     report = ImportUsers(DatabaseFormat::RadioIdProv, text, progress);
   else {
-    // Detection.
-    size_t first = 0;
-    while (first < text.size() && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    const std::string head = LowerAscii(std::string_view(text).substr(first, 2048));
-    if (first < text.size() && (text[first] == '{' || text[first] == '['))
-      report = ImportJson(text, progress);
-    else if ((first < text.size() && text[first] == '<') || Contains(head, "<html") || Contains(head, "<!doctype"))
-      report = Refused(DatabaseFormat::WebPage,
-                       std::string(kUnknownFormat) + "\n\nThis is a web page, not a DMR ID database.");
-    else {
-      LineWalker lines(text);
-      std::string_view line;
-      std::vector<std::string> fields;
-      DatabaseFormat format = DatabaseFormat::Unknown;
-      while (format == DatabaseFormat::Unknown && lines.Next(line)) {
-        SplitDatabaseLine(line, ",;|", fields);
-        if (fields.size() < 5) continue;
-        const std::string lower = LowerAscii(line);
-        if (Contains(lower, "num;callsign;dmrid;name;age"))
-          format = DatabaseFormat::LastHeard;
-        else if (Contains(lower, "radio_id,callsign,first_name,last_name,city,state,country"))
-          format = DatabaseFormat::RadioIdUsers;
-        else if (Contains(lower, "radio_id,callsign,name,city,state,country,remarks"))
-          format = DatabaseFormat::RadioIdClassic;
-        else if (Contains(lower, "radio id,callsign,name,city,state/prov,country,remarks"))
-          format = DatabaseFormat::RadioIdProv;
-        else if (Contains(lower, "radio id,callsign,name,city,state,country,remarks"))
-          format = DatabaseFormat::RadioIdClassic;
-        else if (Contains(lower, "num;dmrid;callsign;qrg;shift") ||
-                 (Contains(lower, "callsign") && (Contains(lower, "frequency") || Contains(lower, "color_code"))))
-          return Refused(DatabaseFormat::Repeaters, std::string(kWrongFile) + "\n\n" + kRepeaterText);
-        else if (fields.size() < 7)
-          continue;
-        else if (fields.size() >= 8 && LooksLikeFrequency(fields[5]))
-          return Refused(DatabaseFormat::Repeaters, std::string(kWrongFile) + "\n\n" + kRepeaterText);
-        else if (fields.size() == 8 && !fields[0].empty() &&
-                 fields[0].find_first_not_of("0123456789") == std::string::npos)
-          format = DatabaseFormat::FirmwareUsers;
-        else if (LowerAscii(fields.back()) == "dmr")
-          format = DatabaseFormat::RadioIdClassic;
-        else
-          return Refused(DatabaseFormat::Unknown, kUnknownFormat);
-      }
-      if (format == DatabaseFormat::Unknown) return Refused(DatabaseFormat::Unknown, kUnknownFormat);
-      if (format == DatabaseFormat::LastHeard)
+    const DatabaseFormat format = DetectDatabaseFormat(text);
+    switch (format) {
+      case DatabaseFormat::UsersJson:
+        report = ImportJson(text, progress);
+        break;
+      case DatabaseFormat::WebPage:
+        return Refused(format, std::string(kUnknownFormat) + "\n\nThis is a web page, not a DMR ID database.");
+      case DatabaseFormat::Repeaters:
+        return Refused(format, std::string(kWrongFile) + "\n\n" + kRepeaterText);
+      case DatabaseFormat::Unknown:
+        return Refused(format, kUnknownFormat);
+      case DatabaseFormat::LastHeard:
         report = ImportLastHeard(text, false, progress);
-      else
+        break;
+      default:
         report = ImportUsers(format, text, progress);
+        break;
     }
   }
   if (progress) progress->HideProgress();

@@ -61,6 +61,8 @@ enum class DatabaseFormat {
   WebPage,         // refused
 };
 const char* DatabaseFormatName(DatabaseFormat format);
+// What a text is, from its first lines (JSON is taken for a users document until parsed).
+DatabaseFormat DetectDatabaseFormat(std::string_view text);
 
 struct ImportReport {
   int result = 0;  // 0 done, -1 refused or unknown, -2 empty input, -9 bad mode
