@@ -196,7 +196,7 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
     std::vector<const DmrIdEntry*> found;
     int64_t id = 0;
     if (ParseInteger(key, id)) {
-      if (id >= 0 && id <= kMaxDmrId)
+      if (id >= 0 && id <= kLargestDmrId)
         if (const DmrIdEntry* e = db.Find(static_cast<int32_t>(id))) found.push_back(e);
     } else {
       const std::string upper = UpperUtf8(TrimView(key));

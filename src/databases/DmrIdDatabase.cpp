@@ -69,7 +69,7 @@ bool UsableCountry(std::string_view country) {
 }
 
 bool ValidId(int64_t id) {
-  return id >= 1 && id <= kMaxDmrId;
+  return id >= 1 && id <= kLargestDmrId;
 }
 
 // One user record as read from any of the formats, before it is tidied.
@@ -251,7 +251,7 @@ const DmrIdEntry* DmrIdDatabase::Find(int32_t id) const {
 int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path) {
   entries_.clear();
   std::vector<uint8_t> file;
-  const uint64_t max_file = kHeaderSize + uint64_t{kMaxDmrId} * kEntrySize;
+  const uint64_t max_file = kHeaderSize + uint64_t{kLargestDmrId} * kEntrySize;
   if (ReadWholeFile(path, file, static_cast<size_t>(max_file)) != ReadFileResult::Ok) return -1;
   if (file.size() < kHeaderSize + 1) return -2;
   const uint8_t* h = file.data();
@@ -262,7 +262,7 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path) {
   if (DatabaseChecksum(header.data(), kHeaderSize) != ReadU32(h + 29)) return -3;
   const uint64_t n = ReadU32(h + 4);
   if (n == 0) return 0;
-  if (n > static_cast<uint64_t>(kMaxDmrId)) return -4;
+  if (n > static_cast<uint64_t>(kLargestDmrId)) return -4;
   const uint64_t data_size = n * kEntrySize;
   if (ReadU32(h + 13) != data_size) return -4;
   std::vector<DmrIdEntry> loaded(static_cast<size_t>(n));

@@ -20,7 +20,7 @@
 
 namespace varnholt {
 
-inline constexpr int32_t kMaxDmrId = 16777215;
+inline constexpr int32_t kLargestDmrId = 16777215;
 inline constexpr size_t kDatabaseTextSize = 32;
 
 struct t_dmr_id_database_file_entry {
