@@ -64,23 +64,35 @@ void FilterIndex(const std::vector<Entry>& entries, Keep keep, std::vector<int32
 }
 
 // Orders the index by a text key (case of a-z ignored). TextOf(position) -> string_view.
+// The first 32 folded bytes become four numbers, which order every text of a database field
+// (at most 31 bytes) exactly; longer texts fall back to a full comparison on a tie.
 template <class TextOf>
 void SortIndexByText(std::vector<int32_t>& index, TextOf text_of, bool descending) {
-  std::vector<std::pair<uint64_t, int32_t>> keyed(index.size());
-  for (size_t i = 0; i < index.size(); ++i) keyed[i] = {FoldedPrefix(text_of(index[i])), index[i]};
-  auto less = [&](const std::pair<uint64_t, int32_t>& a, const std::pair<uint64_t, int32_t>& b) {
-    if (a.first != b.first) return a.first < b.first;
-    const std::string_view x = text_of(a.second);
-    const std::string_view y = text_of(b.second);
-    if (x.size() <= 8 && y.size() <= 8) return false;
-    return CompareFolded(x.size() > 8 ? x.substr(8) : std::string_view(),
-                         y.size() > 8 ? y.substr(8) : std::string_view()) < 0;
+  struct Keyed {
+    uint64_t k[4];
+    int32_t position;
+  };
+  std::vector<Keyed> keyed(index.size());
+  for (size_t i = 0; i < index.size(); ++i) {
+    const std::string_view t = text_of(index[i]);
+    Keyed& x = keyed[i];
+    for (size_t w = 0; w < 4; ++w) x.k[w] = FoldedPrefix(t.size() > w * 8 ? t.substr(w * 8) : std::string_view());
+    x.position = index[i];
+  }
+  auto less = [&](const Keyed& a, const Keyed& b) {
+    for (size_t w = 0; w < 4; ++w)
+      if (a.k[w] != b.k[w]) return a.k[w] < b.k[w];
+    const std::string_view x = text_of(a.position);
+    const std::string_view y = text_of(b.position);
+    if (x.size() <= 32 && y.size() <= 32) return false;
+    return CompareFolded(x.size() > 32 ? x.substr(32) : std::string_view(),
+                         y.size() > 32 ? y.substr(32) : std::string_view()) < 0;
   };
   if (descending)
-    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(b, a); });
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) { return less(b, a); });
   else
     std::sort(keyed.begin(), keyed.end(), less);
-  for (size_t i = 0; i < index.size(); ++i) index[i] = keyed[i].second;
+  for (size_t i = 0; i < index.size(); ++i) index[i] = keyed[i].position;
 }
 
 // Orders the index by a numeric key. KeyOf(position) -> an integer or a floating value.

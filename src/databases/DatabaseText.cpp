@@ -181,10 +181,32 @@ std::string LowerAscii(std::string_view text) {
   return out;
 }
 
+void TitleCase(const std::string& lower, std::string& s);
+std::string TidyPunctuation(std::string s);
+
 std::string CleanDatabaseText(std::string_view text) {
-  const std::string lower = LowerUtf8(TrimView(text));
-  // Title case: a letter after a non-letter starts a word.
+  text = TrimView(text);
   std::string s;
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    // Lower case and title case in one pass.
+    s.resize(text.size());
+    bool after_letter = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+      const bool letter = c >= 'a' && c <= 'z';
+      s[i] = letter && !after_letter ? static_cast<char>(c - 32) : c;
+      after_letter = letter;
+    }
+  } else {
+    TitleCase(LowerUtf8(text), s);
+  }
+  return TidyPunctuation(std::move(s));
+}
+
+void TitleCase(const std::string& lower, std::string& s) {
+  // Title case: a letter after a non-letter starts a word.
   s.reserve(lower.size());
   bool after_letter = false;
   for (size_t i = 0; i < lower.size();) {
@@ -202,8 +224,18 @@ std::string CleanDatabaseText(std::string_view text) {
     after_letter = letter;
     i += len;
   }
+}
+
+std::string TidyPunctuation(std::string s) {
+  // Most names hold no punctuation to tidy.
+  bool tidy = false;
+  for (size_t i = 0; i < s.size() && !tidy; ++i) {
+    const char c = s[i];
+    tidy = c == '-' || c == '~' || c == '.' || c == '/' || c == '\\' || c == '*' || c == ',' ||
+           (c == ' ' && i + 1 < s.size() && s[i + 1] == ' ');
+  }
   // Tidy punctuation until nothing changes.
-  for (bool changed = true; changed;) {
+  for (bool changed = tidy; changed;) {
     changed = false;
     changed |= ReplaceAll(s, "--", "-");
     changed |= ReplaceAll(s, "~~", "~");
@@ -229,26 +261,51 @@ std::string CleanDatabaseText(std::string_view text) {
   return std::string(TrimView(s));
 }
 
+namespace {
+inline bool IsSeparator(char ch, std::string_view separators) {
+  for (char s : separators)
+    if (ch == s) return true;
+  return false;
+}
+}  // namespace
+
 void SplitDatabaseLine(std::string_view line, std::string_view separators, std::vector<std::string>& fields) {
-  fields.clear();
-  std::string field;
-  bool quoted = false;
-  auto push = [&] {
-    fields.emplace_back(TrimView(field));
-    field.clear();
+  // The strings of earlier lines are reused, so a walk over a big file allocates little.
+  size_t used = 0;
+  auto next = [&]() -> std::string& {
+    if (used == fields.size()) fields.emplace_back();
+    std::string& f = fields[used++];
+    f.clear();
+    return f;
   };
-  for (char ch : line) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 0x20) continue;
+  auto trim = [](std::string& f) {
+    const std::string_view t = TrimView(f);
+    if (t.size() != f.size()) f = std::string(t);
+  };
+  std::string* field = &next();
+  bool quoted = false;
+  size_t i = 0;
+  while (i < line.size()) {
+    // Ordinary characters are taken a run at a time.
+    size_t run = i;
+    while (run < line.size()) {
+      const char c = line[run];
+      if (static_cast<unsigned char>(c) < 0x20 || c == '"' || (!quoted && IsSeparator(c, separators))) break;
+      ++run;
+    }
+    field->append(line.data() + i, run - i);
+    if (run == line.size()) break;
+    const char ch = line[run];
     if (ch == '"') {
       quoted = !quoted;
-    } else if (!quoted && separators.find(ch) != std::string_view::npos) {
-      push();
-    } else {
-      field += ch;
+    } else if (static_cast<unsigned char>(ch) >= 0x20) {
+      trim(*field);
+      field = &next();
     }
+    i = run + 1;
   }
-  push();
+  trim(*field);
+  fields.resize(used);
   if (quoted && fields.size() > 1) fields.erase(fields.begin(), fields.end() - 1);
 }
 

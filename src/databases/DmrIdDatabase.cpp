@@ -470,15 +470,21 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, std::string_view 
     }
     records.push_back(e);
   }
-  ApplyRecords(records, report, progress);
+  ApplyRecords(std::move(records), report, progress);
   if (records.empty()) report.message = "No DMR ID was found in the file.";
   return report;
 }
 
-void DmrIdDatabase::ApplyRecords(const std::vector<DmrIdEntry>& records, ImportReport& report, ProgressSink* progress) {
+void DmrIdDatabase::ApplyRecords(std::vector<DmrIdEntry>&& records, ImportReport& report, ProgressSink* progress) {
   report.imported = static_cast<int>(records.size());
   // An ID already held is replaced at once (the last line wins) and keeps its last-heard age.
   std::vector<DmrIdEntry> fresh;
+  if (entries_.empty()) {
+    report.changed = !records.empty();
+    fresh.swap(records);
+    MergeNew(fresh, report, progress);
+    return;
+  }
   for (const DmrIdEntry& e : records) {
     const int at = FindDatabaseId(e.id);
     if (at < 0) {
@@ -499,21 +505,40 @@ void DmrIdDatabase::ApplyRecords(const std::vector<DmrIdEntry>& records, ImportR
 void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress) {
   if (fresh.empty()) return;
   Status(progress, "Sorting the new ID's");
-  std::stable_sort(fresh.begin(), fresh.end(), EntryLess);
+  // Registry files come sorted; otherwise the entries are ordered through a small key index
+  // rather than by moving 172-byte records around.
+  if (!std::is_sorted(fresh.begin(), fresh.end(), EntryLess)) {
+    std::vector<std::pair<int32_t, uint32_t>> keys(fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) keys[i] = {fresh[i].id, static_cast<uint32_t>(i)};
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DmrIdEntry> sorted;
+    sorted.reserve(fresh.size());
+    for (const auto& k : keys) sorted.push_back(fresh[k.second]);
+    fresh.swap(sorted);
+  }
   Status(progress, "Scanning for duplicate entries in the new ID's");
   // The last line with an ID wins, as it does for IDs already held.
   size_t out = 0;
   for (size_t i = 0; i < fresh.size(); ++i) {
     if (i + 1 < fresh.size() && fresh[i + 1].id == fresh[i].id) continue;
-    fresh[out++] = fresh[i];
+    if (out != i) fresh[out] = fresh[i];
+    ++out;
   }
   fresh.resize(out);
   Status(progress, "Adding the new ID's into the database");
-  std::vector<DmrIdEntry> merged;
-  merged.reserve(entries_.size() + fresh.size() + 1000);
-  std::merge(entries_.begin(), entries_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), EntryLess);
-  entries_.swap(merged);
-  report.added = static_cast<int>(fresh.size());
+  if (entries_.empty()) {
+    entries_.swap(fresh);
+    report.added = static_cast<int>(entries_.size());
+  } else if (fresh.front().id > entries_.back().id) {
+    report.added = static_cast<int>(fresh.size());
+    entries_.insert(entries_.end(), fresh.begin(), fresh.end());
+  } else {
+    std::vector<DmrIdEntry> merged;
+    merged.reserve(entries_.size() + fresh.size() + 1000);
+    std::merge(entries_.begin(), entries_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), EntryLess);
+    entries_.swap(merged);
+    report.added = static_cast<int>(fresh.size());
+  }
   report.changed = true;
 }
 
@@ -682,7 +707,7 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
     }
   }
   if (!found_users) return Refused(DatabaseFormat::Unknown, "The JSON document holds no list of users.");
-  ApplyRecords(records, report, progress);
+  ApplyRecords(std::move(records), report, progress);
   return report;
 }
 

@@ -112,7 +112,7 @@ class DmrIdDatabase {
   ImportReport ImportUsers(DatabaseFormat format, std::string_view text, ProgressSink* progress);
   ImportReport ImportJson(std::string_view text, ProgressSink* progress);
   ImportReport ImportLastHeard(std::string_view text, bool any_separator, ProgressSink* progress);
-  void ApplyRecords(const std::vector<DmrIdEntry>& records, ImportReport& report, ProgressSink* progress);
+  void ApplyRecords(std::vector<DmrIdEntry>&& records, ImportReport& report, ProgressSink* progress);
   void MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress);
 
   std::vector<DmrIdEntry> entries_;
