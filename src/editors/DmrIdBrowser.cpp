@@ -36,10 +36,11 @@ class QueuedProgress final : public ProgressSink, public DownloadObserver {
   void ShowStatus(const std::string& text, int position, int maximum) override {
     if (text == last_ && !Due()) return;
     last_ = text;
-    Post([=, this] { sink_.ShowStatus(text, position, maximum); });
+    Post([sink = &sink_, text, position, maximum] { sink->ShowStatus(text, position, maximum); });
   }
   void SetProgress(int position, int maximum) override {
-    if (Due()) Post([=, this] { sink_.SetProgress(position, maximum); });
+    // The posted calls outlive this object (it lives on the worker's stack): they hold the sink.
+    if (Due()) Post([sink = &sink_, position, maximum] { sink->SetProgress(position, maximum); });
   }
   void HideProgress() override {}
   void Started(const std::string& url) override {
@@ -51,7 +52,7 @@ class QueuedProgress final : public ProgressSink, public DownloadObserver {
     const std::string text = DownloadProgressText(received, url_);
     const int position = static_cast<int>(received >> 10);
     const int maximum = total > 0 ? static_cast<int>(total >> 10) : 0;
-    Post([=, this] { sink_.ShowStatus(text, position, maximum); });
+    Post([sink = &sink_, text, position, maximum] { sink->ShowStatus(text, position, maximum); });
   }
 
  private:
