@@ -67,7 +67,11 @@ TEST(DmrIdBrowserPage, DownloadBrowseAndAddToContacts) {
   BrowserPage p;
   ASSERT_NE(p.browser, nullptr);
   EXPECT_EQ(p.browser->titleLabel()->text(), "DMR Ham Database   0 ");
+  // The saved country waits until a database that has it arrives.
+  p.browser->SetCountryFilter("Poland ");
+  EXPECT_EQ(p.browser->GetCountryFilter(), "All ");
   ASSERT_TRUE(p.Run(p.browser->httpsButton())) << p.prompter.Last();
+  EXPECT_EQ(p.browser->GetCountryFilter(), "Poland ");
   EXPECT_EQ(p.browser->titleLabel()->text(), "DMR Ham Database   200 ");
   EXPECT_EQ(p.list()->model()->rowCount(), 200);
   EXPECT_TRUE(std::filesystem::exists(p.dir.file("data/dmr_database.dat")));
