@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
 
 #include "app/ProgramRadioUnit.h"
+#include "app/UserDatabaseSubsetDialog.h"
 #include "codeplug/ContactBlock.h"
 #include "databases/LocalServer.h"
 #include "editors/DigitalContactsUnit.h"
@@ -183,6 +186,39 @@ TEST(DmrIdBrowserPage, ProgramRadioWritesTheUserDatabase) {
   const auto& flash = radio->flash();
   EXPECT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(), flash.begin() + 0x100000));
   EXPECT_TRUE(f.prompter.shown.empty()) << f.prompter.Last();
+}
+
+TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
+  DmrIdDatabase db;
+  db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
+  db.ImportDatabaseText(kImportLastHeard, "1;X;1112001;A;3\n2;Y;1137001;B;40\n");
+  const uint64_t flash = kUserDatabaseStart + 8192;  // room for a few dozen lines only
+  const UserDatabaseImage all = BuildUserDatabaseImage(db.entries(), flash);
+  ASSERT_FALSE(all.complete());
+  UserDatabaseSubsetDialog dialog(all, flash, db, "Greece ");
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_TRUE(dialog.fitLabel()->text().endsWith("of 201 entries fit in the radio's 8 KiB"));
+  EXPECT_TRUE(dialog.countryButton()->isChecked());  // a database that does not fit: the country first
+  auto count = [&] {
+    auto keep = dialog.Filter();
+    return std::count_if(db.entries().begin(), db.entries().end(),
+                         [&](const DmrIdEntry& e) { return !keep || keep(e); });
+  };
+  EXPECT_EQ(count(), 54);
+  auto choose = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); };
+  choose(dialog.heardButton());
+  dialog.daysBox()->setValue(7);
+  EXPECT_EQ(count(), 1);
+  dialog.daysBox()->setValue(40);
+  EXPECT_EQ(count(), 2);
+  dialog.grab().save("/work/notes/shots/12-subset.png");
+  choose(dialog.allButton());
+  EXPECT_EQ(count(), 201);
+
+  UserDatabaseSubsetDialog without(all, flash, db, "All ");
+  EXPECT_FALSE(without.countryButton()->isEnabled());
+  EXPECT_TRUE(without.allButton()->isChecked());
 }
 
 }  // namespace
