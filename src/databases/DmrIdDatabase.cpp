@@ -102,8 +102,9 @@ bool FieldsToUser(DatabaseFormat format, const std::vector<std::string>& f, User
       u = {f[0], f[1], f[2], f[3], f[4], f[5], {}};
       return true;
     case DatabaseFormat::RadioIdProv:
+      // Its data lines carry one column more than the header names: the city is the fifth.
       if (n < 7 || n > 8) return false;
-      u = {f[0], f[1], f[2], f[3], f[4], f[6], {}};
+      u = {f[0], f[1], f[2], f[4], f[5], f[6], {}};
       return true;
     case DatabaseFormat::RadioIdUsers:
       if (n != 7) return false;
