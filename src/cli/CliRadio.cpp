@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CliDatabase.h"
 #include "cli/CliSupport.h"
 #include "radio/FirmwareImage.h"
 #include "radio/RadioSession.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* kUsage =
     "radio list | query | read OUT.rdt | write IN.rdt [--no-verify] | firmware FILE.bin | reboot | "
-    "dump-flash OUT.bin  [--device PATH]";
+    "dump-flash OUT.bin | write-userdb [--country C]... | erase-userdb  [--device PATH]";
 
 // Ctrl+C ends the job at the next block boundary; a second one ends the program at once.
 RadioSession* g_session = nullptr;
@@ -115,9 +116,13 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
   std::vector<std::string> words;
   std::string device;
   bool verify = true;
+  std::vector<std::string> countries;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--no-verify") {
       verify = false;
+    } else if (args[i] == "--country") {
+      if (i + 1 >= args.size()) return UsageError(kUsage);
+      countries.push_back(args[++i]);
     } else if (args[i] == "--device") {
       if (i + 1 >= args.size()) return UsageError(kUsage);
       device = args[++i];
@@ -130,9 +135,11 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
   if (words.empty()) return UsageError(kUsage);
   const std::string& sub = words[0];
   size_t wanted = (sub == "read" || sub == "write" || sub == "firmware" || sub == "dump-flash") ? 2 : 1;
-  if ((sub != "list" && sub != "query" && sub != "reboot" && wanted == 1) || words.size() != wanted)
-    return UsageError(kUsage);
+  const bool single =
+      sub == "list" || sub == "query" || sub == "reboot" || sub == "write-userdb" || sub == "erase-userdb";
+  if ((!single && wanted == 1) || words.size() != wanted) return UsageError(kUsage);
   if (!verify && sub != "write") return UsageError(kUsage);
+  if (!countries.empty() && sub != "write-userdb") return UsageError(kUsage);
 
   // The firmware file is checked before the radio is touched.
   std::vector<uint8_t> firmware;
@@ -162,6 +169,8 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
 
   if (sub == "query") return ExitFor(session.QueryJob());
   if (sub == "reboot") return ExitFor(session.RebootJob());
+  if (sub == "erase-userdb") return ExitFor(session.EraseUserDatabaseJob());
+  if (sub == "write-userdb") return WriteUserDatabaseCommand(ctx, session, host, countries);
   if (sub == "firmware") return ExitFor(session.WriteFirmwareJob(firmware));
   if (sub == "write") return ExitFor(session.WriteCodeplugJob(ctx.common, 0, verify));
   if (sub == "dump-flash") {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -110,6 +111,8 @@ enum UrlIndex {
 };
 const std::array<std::string, kUrlCount>& DefaultUrls();
 
+class DmrIdStore;
+
 // Application state: lives from before the main window until the program ends.
 class CCommon {
  public:
@@ -124,6 +127,7 @@ class CCommon {
   std::string data_directory;  // where caches and downloads live
   int32_t selected_slot = 0;
   std::vector<c_codeplug> slot_list;  // named so because Qt defines "slots" as a macro
+  std::shared_ptr<DmrIdStore> dmr_id_store;  // the DMR ID database; made on first use
 
   // Built when first asked for (New, a read from the radio), not at start-up.
   const std::vector<uint8_t>& Template(TemplateId id) const;
