@@ -26,6 +26,7 @@
 #include <atomic>
 
 #include "radio/FirmwareImage.h"
+#include "app/CheckCodeplugUnit.h"
 
 namespace varnholt {
 
@@ -218,6 +219,7 @@ void TProgramRadioForm::BuildWindow() {
   });
   connect(WriteCodeplugRadioBitBtn, &QPushButton::clicked, this, [this] {
     int slot = slot_;
+    if (!CheckBeforeWrite(ctx_, slot, [this](const QString& line) { AppendLog(line); })) return;
     RunJob([this, slot] { session_->WriteCodeplugJob(ctx_.common, slot); });
   });
   connect(SaveFlashChipBitBtn, &QPushButton::clicked, this,

@@ -103,6 +103,8 @@ RecordListView::RecordListView(QWidget* parent) : QTableView(parent) {
   setShowGrid(false);
   setWordWrap(false);
   setTabKeyNavigation(false);
+  // A list without a menu of its own shows none, rather than its parents' (the settings menu).
+  setContextMenuPolicy(Qt::PreventContextMenu);
   verticalHeader()->hide();
   // Fixed row heights: the view never measures thousands of rows.
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
