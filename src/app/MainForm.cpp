@@ -749,7 +749,7 @@ void TMainForm::AfterOpen(int slot, const QString& file) {
 }
 
 void TMainForm::OpenCommandLineFiles() {
-  const QStringList& files = options_.files;
+  const QStringList& files = command_line_files_;
   for (int k = 0; k < files.size(); ++k) {
     if (k >= 4) {
       ctx_.prompter.Warning(ToStd(tr("Only four codeplugs can be open at once; %1 file(s) were not opened.")

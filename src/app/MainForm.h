@@ -73,7 +73,6 @@ enum PageIndex {
 struct MainFormOptions {
   QString ini_path;        // settings file
   QString executable_dir;  // default folders
-  QStringList files;       // codeplugs named on the command line, opened after the start-up reopen
 };
 
 // The status bar's progress display, shared with every long operation.
@@ -103,6 +102,8 @@ class TMainForm : public QMainWindow {
   ProgressSink& progress() { return *progress_; }
 
   void RefreshAllPages();
+  // Codeplugs named on the command line: opened after the start-up reopen (call before it runs).
+  void SetCommandLineFiles(const QStringList& files) { command_line_files_ = files; }
   void UpdateCaption();
   void SaveSettings();
   bool StartupDone() const { return startup_done_; }
@@ -217,6 +218,7 @@ class TMainForm : public QMainWindow {
   QAction* redoAction_ = nullptr;
   QLabel* modifiedLabel_ = nullptr;
   QStringList recentFiles_;
+  QStringList command_line_files_;
 };
 
 }  // namespace varnholt

@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
   QtKeyboard keyboard;
   SystemClock clock;
   QtMainDialogs dialogs;
-  MainFormOptions options{ResolveIniPath(), QDir::homePath(), parser.positionalArguments()};
+  MainFormOptions options{ResolveIniPath(), QDir::homePath()};
   TMainForm window(common, prompter, beeper, keyboard, clock, dialogs, options);
+  window.SetCommandLineFiles(parser.positionalArguments());
   prompter.SetParent(&window);
   window.show();
   return app.exec();

@@ -1,5 +1,7 @@
 #include "editors/ChannelsUnit.h"
 
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/BasicInfo.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -300,6 +303,8 @@ void TChannelsForm::BuildControls(QWidget* editors) {
   connect(rx_freq_, &QLineEdit::textEdited, this, [this](const QString& t) { OnFrequencyEdited(false, t); });
   connect(tx_freq_, &QLineEdit::textEdited, this, [this](const QString& t) { OnFrequencyEdited(true, t); });
   connect(rx_freq_, &QLineEdit::returnPressed, this, [this] { OnFrequencyReturn(false); });
+  connect(rx_freq_, &QLineEdit::editingFinished, this, [this] { NoteFrequencyClamp(false); });
+  connect(tx_freq_, &QLineEdit::editingFinished, this, [this] { NoteFrequencyClamp(true); });
   connect(tx_freq_, &QLineEdit::returnPressed, this, [this] { OnFrequencyReturn(true); });
   auto freq_button = [this, editors](const char* name, const QString& text, const QString& hint) {
     auto* b = new QPushButton(text, editors);
@@ -848,6 +853,23 @@ void TChannelsForm::OnSlider(const SliderBinding& b, int position) {
   ShowSlider(b, Selected());
 }
 
+void TChannelsForm::NoteFrequencyClamp(bool transmit) {
+  // A typed value outside the radio's bands is stored clamped; say so where the user looks.
+  c_codeplug* s = slot();
+  auto* main = qobject_cast<QMainWindow*>(window());
+  if (!s || !main) return;
+  std::string text = (transmit ? tx_freq_ : rx_freq_)->text().toStdString();
+  std::optional<uint32_t> typed = ParseFrequencyText(text, s->model, nullptr);
+  std::optional<uint32_t> stored = ParseFrequencyText(text, s->model, s->at(kBasicInfoOffset));
+  if (!typed || !stored || *typed == *stored) return;
+  uint8_t bcd[4];
+  EncodeFrequency(*stored, bcd);
+  main->statusBar()->showMessage(tr("%1 MHz is outside the radio's bands: %2 MHz was stored instead")
+                                     .arg(QString::fromStdString(text).trimmed(),
+                                          Q(FormatFrequency(bcd, ctx_.common.decimal_sign))),
+                                 8000);
+}
+
 void TChannelsForm::OnFrequencyEdited(bool transmit, const QString& text) {
   c_codeplug* s = slot();
   if (showing_ || !s) return;
@@ -859,6 +881,7 @@ void TChannelsForm::OnFrequencyReturn(bool transmit) {
   c_codeplug* s = slot();
   std::vector<int> sel = Selected();
   if (!s || sel.empty()) return;
+  NoteFrequencyClamp(transmit);
   const uint8_t* r = ChannelRecord(*s, sel[0]);
   if (!r) return;
   QLineEdit* e = transmit ? tx_freq_ : rx_freq_;
