@@ -796,7 +796,9 @@ void TMainForm::SaveCommand() {
     ctx_.prompter.Error("No codeplug filename\r\n\nTry 'Save as'");
     return;
   }
+  undo_->CommitNow();
   if (SaveCodeplug(common_, common_.selected_slot, s->file_name, ctx_.fileUi()) == 0) {
+    undo_->Saved(common_.selected_slot);
     UpdateCaption();
     UpdateModifiedMarks();
   }
@@ -823,7 +825,9 @@ void TMainForm::SaveAsCommand() {
       return;
   }
   if (ext == "rdt" || ext == "bin" || ext == "img") {
+    undo_->CommitNow();
     if (SaveCodeplug(common_, common_.selected_slot, ToStd(path), ctx_.fileUi()) == 0) {
+      undo_->Saved(common_.selected_slot);
       s->file_name = ToStd(path);
       AddRecentFile(path);
       UpdateModifiedMarks();

@@ -96,6 +96,12 @@ void UndoController::Reset(int slot) {
   emit HistoryChanged();
 }
 
+void UndoController::Saved(int slot) {
+  const c_codeplug* s = common_.Slot(slot);
+  if (!s) return;
+  histories_[static_cast<size_t>(slot)].Absorb(s->image);
+}
+
 void UndoController::ResetAll() {
   for (int i = 0; i < 4; ++i) histories_[static_cast<size_t>(i)].Reset(common_.slot_list[static_cast<size_t>(i)].image);
   trigger_ = {};

@@ -35,6 +35,9 @@ class UndoController : public QObject {
   // A fresh history for a slot whose image was replaced (Open, Reload, New, Close, radio read).
   void Reset(int slot);
   void ResetAll();
+  // A save rewrote bytes of the image (the suffix CRC): recorded changes first, then the
+  // program's own bytes join the shadow without a step.
+  void Saved(int slot);
   // Records what changed since the last step now (tests; before undo, redo and saving).
   void CommitNow();
 

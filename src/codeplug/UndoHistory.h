@@ -46,6 +46,11 @@ class UndoHistory {
   // merge that leaves no difference removes the step. Returns true when the history changed.
   // An image of another length than the shadow cannot be diffed: the history starts afresh.
   bool Commit(const std::vector<uint8_t>& image, const std::string& label, uint64_t coalesce_key = 0);
+  // Takes bytes changed by the program rather than the user (the suffix CRC a save stores)
+  // into the shadow without a step. The steps stay.
+  void Absorb(const std::vector<uint8_t>& image) {
+    if (image.size() == shadow_.size()) shadow_ = image;
+  }
   // Ends a run of merging commits.
   void Seal() { open_key_ = 0; }
 
