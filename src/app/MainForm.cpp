@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
@@ -897,15 +898,23 @@ void TMainForm::GoToRecord(const QString& page, int record) {
   for (int i = 0; i < kPageCount; ++i) {
     if (tabs_->tabText(i) != page || !pages_[i]) continue;
     tabs_->setCurrentIndex(i);
-    if (record < 0) return;
-    auto* list = pages_[i]->findChild<RecordListView*>();
-    if (!list || !list->model() || record >= list->model()->rowCount()) return;
-    QModelIndex index = list->model()->index(record, 1);
-    list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    list->setCurrentIndex(index);
-    list->scrollTo(index);
-    list->setFocus();
     activateWindow();
+    if (record < 0) return;
+    // The page rebuilds its list in a queued refresh; the record is selected after it.
+    QPointer<EditorPage> target = pages_[i];
+    QMetaObject::invokeMethod(
+        this,
+        [target, record] {
+          if (!target) return;
+          RecordListView* list = MainRecordList(target);
+          if (!list || !list->model() || record >= list->model()->rowCount()) return;
+          QModelIndex index = list->model()->index(record, 1);
+          list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+          list->setCurrentIndex(index);
+          list->scrollTo(index);
+          list->setFocus();
+        },
+        Qt::QueuedConnection);
     return;
   }
 }

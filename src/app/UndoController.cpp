@@ -214,7 +214,7 @@ void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
   trigger_.typing_key = typing_key;
   trigger_.selected = 0;
   if (EditorPage* page = PageOf(source))
-    if (auto* list = page->findChild<RecordListView*>())
+    if (RecordListView* list = MainRecordList(page))
       trigger_.selected = static_cast<int>(SelectedRows(list).size());
   ScheduleCommit();
 }

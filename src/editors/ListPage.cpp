@@ -437,6 +437,14 @@ void ScrollToItem(QTableView* view, int row) {
   view->verticalScrollBar()->setValue(row);
 }
 
+RecordListView* MainRecordList(QWidget* page) {
+  if (!page) return nullptr;
+  const QList<RecordListView*> lists = page->findChildren<RecordListView*>();
+  for (RecordListView* l : lists)
+    if (l->contextMenuPolicy() == Qt::CustomContextMenu) return l;
+  return lists.isEmpty() ? nullptr : lists.first();
+}
+
 int TopVisibleRow(const QTableView* view) {
   int r = view->rowAt(0);
   return r < 0 ? 0 : r;
