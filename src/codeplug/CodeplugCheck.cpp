@@ -84,6 +84,7 @@ class Checker {
   }
 
   void References() {
+    const int used_channels = ChannelUsedCount(s_);
     for (const ReferenceHolder& h : ReferenceHolders()) {
       int used = UsedTargets(s_, h.target);
       if (used < 0) continue;
@@ -95,7 +96,7 @@ class Checker {
         const uint8_t* rec = HolderRecord(s_, h, r);
         if (!rec || (takes_part && !takes_part(rec))) continue;
         // List records past the used ones are leftovers the radio never shows.
-        if (h.block == HolderBlock::Channels && r >= ChannelUsedCount(s_)) break;
+        if (h.block == HolderBlock::Channels && r >= used_channels) break;
         std::vector<uint16_t> values = ReadMembers(s_, h, r);
         for (size_t e = 0; e < values.size(); ++e) {
           int v = values[e];
