@@ -86,11 +86,15 @@ void BM_TwoHundredSingleFieldSteps(benchmark::State& state) {
     h.Reset(s.image);
     for (int i = 0; i < 200; ++i) {
       switch (i % 3) {
-        case 0: WriteField(ChannelRecord(s, i * 13), channel_fields::kTxTimeout, static_cast<uint32_t>(i % 60)); break;
+        case 0:
+          WriteField(ChannelRecord(s, i * 13), channel_fields::kTxTimeout, static_cast<uint32_t>(i % 60));
+          break;
         case 1:
           WriteNameField(ChannelRecord(s, i * 13) + kChannelNameOffset, Utf8ToUtf16("Edited " + std::to_string(i)));
           break;
-        default: WriteField(ContactRecord(s, i * 41), contact_fields::kDmrId, static_cast<uint32_t>(3100000 + i)); break;
+        default:
+          WriteField(ContactRecord(s, i * 41), contact_fields::kDmrId, static_cast<uint32_t>(3100000 + i));
+          break;
       }
       h.Commit(s.image, "edit channel");
     }

@@ -56,8 +56,8 @@ void TCheckCodeplugForm::RunCheck() {
     const CheckFinding& f = findings_[i];
     bool error = f.severity == CheckSeverity::Error;
     (error ? errors : warnings)++;
-    auto* item = new QTreeWidgetItem(list_, {error ? tr("Error") : tr("Warning"), QString::fromStdString(f.page),
-                                             QString::fromStdString(f.text)});
+    auto* item = new QTreeWidgetItem(
+        list_, {error ? tr("Error") : tr("Warning"), QString::fromStdString(f.page), QString::fromStdString(f.text)});
     item->setIcon(0, error ? errorIcon : warningIcon);
     item->setData(0, Qt::UserRole, static_cast<int>(i));
   }
@@ -81,8 +81,8 @@ std::string CheckWriteQuestion(const std::vector<CheckFinding>& findings) {
     if (f.severity != CheckSeverity::Error) continue;
     if (++errors <= 8) lines += "\n" + f.page + ": " + f.text;
   }
-  std::string text = "The codeplug check found " + std::to_string(errors) +
-                     (errors == 1 ? " error" : " errors") + " the radio may trip over:\n" + lines;
+  std::string text = "The codeplug check found " + std::to_string(errors) + (errors == 1 ? " error" : " errors") +
+                     " the radio may trip over:\n" + lines;
   if (errors > 8) text += "\n... and " + std::to_string(errors - 8) + " more (Check codeplug lists them all).";
   return text + "\n\nWrite the codeplug to the radio anyway ?";
 }

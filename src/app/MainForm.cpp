@@ -2,21 +2,20 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QHBoxLayout>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QUrl>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
@@ -27,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include "app/CheckCodeplugUnit.h"
 #include "app/ProgramRadioUnit.h"
@@ -34,8 +34,9 @@
 #include "app/SettingsUnit.h"
 #include "app/TabStrip.h"
 #include "app/UndoController.h"
-#include "app/WheelGuard.h"
 #include "app/VisualStyle.h"
+#include "app/WheelGuard.h"
+#include "codeplug/IniFile.h"
 #include "editors/BasicUnit.h"
 #include "editors/ButtonsUnit.h"
 #include "editors/ChannelsUnit.h"
@@ -45,6 +46,7 @@
 #include "editors/GPSUnit.h"
 #include "editors/GeneralUnit.h"
 #include "editors/GroupsUnit.h"
+#include "editors/ListPage.h"
 #include "editors/MenusUnit.h"
 #include "editors/RepeatersUnit.h"
 #include "editors/ScanListsUnit.h"
@@ -52,8 +54,6 @@
 #include "editors/VFOUnit.h"
 #include "editors/VoiceEncryptionUnit.h"
 #include "editors/ZonesUnit.h"
-#include "editors/ListPage.h"
-#include "codeplug/IniFile.h"
 
 namespace varnholt {
 
@@ -166,7 +166,8 @@ TMainForm::TMainForm(CCommon& common, Prompter& prompter, Beeper& beeper, Keyboa
   radio_ = new TProgramRadioForm(ctx_, this);
   connect(radio_, &TProgramRadioForm::CodeplugRead, this, [this](int) { RefreshAllPages(); });
   // A read from the radio replaces the image, as Open does.
-  undo_ = new UndoController(common_, this, [this] { RefreshAllPages(); }, this);
+  undo_ = new UndoController(
+      common_, this, [this] { RefreshAllPages(); }, this);
   connect(radio_, &TProgramRadioForm::CodeplugRead, undo_, [this](int slot) { undo_->Reset(slot); });
   connect(undo_, &UndoController::HistoryChanged, this, [this] {
     UpdateUndoActions();
@@ -272,8 +273,10 @@ void TMainForm::BuildToolbar() {
     QKeySequence seq;
     void (TMainForm::*fn)();
   };
-  const Key keys[] = {{QKeySequence::Open, &TMainForm::OpenCommand},     {QKeySequence::Save, &TMainForm::SaveCommand},
-                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMainForm::SaveAsCommand}, {QKeySequence(Qt::Key_F5), &TMainForm::ReloadCommand},
+  const Key keys[] = {{QKeySequence::Open, &TMainForm::OpenCommand},
+                      {QKeySequence::Save, &TMainForm::SaveCommand},
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMainForm::SaveAsCommand},
+                      {QKeySequence(Qt::Key_F5), &TMainForm::ReloadCommand},
                       {QKeySequence::Close, &TMainForm::CloseCommand}};
   for (const Key& k : keys) {
     auto* sc = new QShortcut(k.seq, this);
@@ -545,7 +548,8 @@ void TMainForm::SaveSettings() {
   if (common_.ini_path.empty()) return;
   QDir().mkpath(QFileInfo(ToQ(common_.ini_path)).absolutePath());
   IniFile out = WriteProgramSettings(s);
-  for (int i = 0; i < recentFiles_.size(); ++i) out.Set("Recent", "File" + std::to_string(i + 1), ToStd(recentFiles_[i]));
+  for (int i = 0; i < recentFiles_.size(); ++i)
+    out.Set("Recent", "File" + std::to_string(i + 1), ToStd(recentFiles_[i]));
   out.Save(common_.ini_path);
 }
 
@@ -753,8 +757,8 @@ void TMainForm::OpenCommandLineFiles() {
   const QStringList& files = command_line_files_;
   for (int k = 0; k < files.size(); ++k) {
     if (k >= 4) {
-      ctx_.prompter.Warning(ToStd(tr("Only four codeplugs can be open at once; %1 file(s) were not opened.")
-                                      .arg(files.size() - 4)));
+      ctx_.prompter.Warning(
+          ToStd(tr("Only four codeplugs can be open at once; %1 file(s) were not opened.").arg(files.size() - 4)));
       break;
     }
     int slot = (common_.selected_slot + k) % 4;
@@ -886,8 +890,12 @@ void TMainForm::ToggleWarningBeep() {
 
 void TMainForm::ShowSettingsWindow() { settings_->ShowSettings(this, true); }
 
-void TMainForm::UndoCommand() { undo_->Undo(); }
-void TMainForm::RedoCommand() { undo_->Redo(); }
+void TMainForm::UndoCommand() {
+  undo_->Undo();
+}
+void TMainForm::RedoCommand() {
+  undo_->Redo();
+}
 
 void TMainForm::CheckCommand() {
   undo_->CommitNow();
@@ -953,7 +961,8 @@ void TMainForm::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   QString file = data->urls().first().toLocalFile();
   // The question and the open run after the drop, not inside the drag-and-drop loop.
-  QMetaObject::invokeMethod(this, [this, file] { OpenFileCommand(file); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, file] { OpenFileCommand(file); }, Qt::QueuedConnection);
 }
 
 void TMainForm::moveEvent(QMoveEvent* event) {

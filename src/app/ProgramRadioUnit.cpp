@@ -25,8 +25,8 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "radio/FirmwareImage.h"
 #include "app/CheckCodeplugUnit.h"
+#include "radio/FirmwareImage.h"
 
 namespace varnholt {
 

@@ -146,7 +146,8 @@ bool UndoController::eventFilter(QObject* watched, QEvent* event) {
       if (watched->isWidgetType() && Concerns(static_cast<QWidget*>(watched)))
         NoteInput(static_cast<QWidget*>(watched), event);
       break;
-    default: break;
+    default:
+      break;
   }
   return false;
 }
@@ -214,8 +215,7 @@ void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
   trigger_.typing_key = typing_key;
   trigger_.selected = 0;
   if (EditorPage* page = PageOf(source))
-    if (RecordListView* list = MainRecordList(page))
-      trigger_.selected = static_cast<int>(SelectedRows(list).size());
+    if (RecordListView* list = MainRecordList(page)) trigger_.selected = static_cast<int>(SelectedRows(list).size());
   ScheduleCommit();
 }
 
@@ -271,8 +271,12 @@ QString UndoController::LabelFor(const Trigger& t) const {
   return verb + " " + noun->singular;
 }
 
-bool UndoController::CanUndo() const { return histories_[static_cast<size_t>(common_.selected_slot)].CanUndo(); }
-bool UndoController::CanRedo() const { return histories_[static_cast<size_t>(common_.selected_slot)].CanRedo(); }
+bool UndoController::CanUndo() const {
+  return histories_[static_cast<size_t>(common_.selected_slot)].CanUndo();
+}
+bool UndoController::CanRedo() const {
+  return histories_[static_cast<size_t>(common_.selected_slot)].CanRedo();
+}
 
 QString UndoController::UndoText() const {
   const UndoHistory& h = histories_[static_cast<size_t>(common_.selected_slot)];

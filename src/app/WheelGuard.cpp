@@ -9,7 +9,9 @@
 
 namespace varnholt {
 
-WheelGuard::WheelGuard(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+WheelGuard::WheelGuard(QObject* parent) : QObject(parent) {
+  qApp->installEventFilter(this);
+}
 
 WheelGuard::~WheelGuard() {
   if (qApp) qApp->removeEventFilter(this);

@@ -1,5 +1,6 @@
 #include "codeplug/CodeplugCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "codeplug/BasicInfo.h"
@@ -18,24 +19,37 @@ namespace {
 // Records of a target block in use: the lists are packed, so the leading used ones.
 int UsedTargets(const c_codeplug& s, RefTarget target) {
   switch (target) {
-    case RefTarget::Channel: return ChannelUsedCount(s);
-    case RefTarget::Contact: return CountContacts(s);
-    case RefTarget::RxGroup: return CountRxGroups(s);
-    case RefTarget::ScanList: return CountScanLists(s);
-    case RefTarget::Zone: return CountZones(s);
-    default: return -1;  // blocks with fixed entries: every number is a record
+    case RefTarget::Channel:
+      return ChannelUsedCount(s);
+    case RefTarget::Contact:
+      return CountContacts(s);
+    case RefTarget::RxGroup:
+      return CountRxGroups(s);
+    case RefTarget::ScanList:
+      return CountScanLists(s);
+    case RefTarget::Zone:
+      return CountZones(s);
+    default:
+      return -1;  // blocks with fixed entries: every number is a record
   }
 }
 
 const char* TargetNoun(RefTarget target) {
   switch (target) {
-    case RefTarget::Channel: return "channel";
-    case RefTarget::Contact: return "contact";
-    case RefTarget::RxGroup: return "receive group list";
-    case RefTarget::ScanList: return "scan list";
-    case RefTarget::Zone: return "zone";
-    case RefTarget::EmergencySystem: return "emergency system";
-    case RefTarget::TextMessage: return "text message";
+    case RefTarget::Channel:
+      return "channel";
+    case RefTarget::Contact:
+      return "contact";
+    case RefTarget::RxGroup:
+      return "receive group list";
+    case RefTarget::ScanList:
+      return "scan list";
+    case RefTarget::Zone:
+      return "zone";
+    case RefTarget::EmergencySystem:
+      return "emergency system";
+    case RefTarget::TextMessage:
+      return "text message";
   }
   return "record";
 }
@@ -48,19 +62,30 @@ struct PlaceOf {
 
 PlaceOf HolderPlace(const ReferenceHolder& h) {
   switch (h.block) {
-    case HolderBlock::Channels: return {"Channels", "Channel", static_cast<int>(kChannelNameOffset)};
-    case HolderBlock::Contacts: return {"Digi Contacts", "Contact", static_cast<int>(kContactNameOffset)};
+    case HolderBlock::Channels:
+      return {"Channels", "Channel", static_cast<int>(kChannelNameOffset)};
+    case HolderBlock::Contacts:
+      return {"Digi Contacts", "Contact", static_cast<int>(kContactNameOffset)};
     case HolderBlock::Zones:
-    case HolderBlock::ZoneExtensions: return {"Zones", "Zone", h.block == HolderBlock::Zones ? 0 : -1};
-    case HolderBlock::ScanLists: return {"Scan Lists", "Scan list", 0};
-    case HolderBlock::RxGroups: return {"Digi Rx Groups", "Group list", 0};
-    case HolderBlock::EmergencySystems: return {"Digi Emergency Systems", "Emergency system", 0};
-    case HolderBlock::TextMessages: return {"Digi Text Msg", "Text message", -1};
-    case HolderBlock::Dtmf: return {"DTMF", "Entry", -1};
-    case HolderBlock::Gps: return {"GPS", "Entry", -1};
-    case HolderBlock::Vfos: return {"VFO", "VFO", -1};
+    case HolderBlock::ZoneExtensions:
+      return {"Zones", "Zone", h.block == HolderBlock::Zones ? 0 : -1};
+    case HolderBlock::ScanLists:
+      return {"Scan Lists", "Scan list", 0};
+    case HolderBlock::RxGroups:
+      return {"Digi Rx Groups", "Group list", 0};
+    case HolderBlock::EmergencySystems:
+      return {"Digi Emergency Systems", "Emergency system", 0};
+    case HolderBlock::TextMessages:
+      return {"Digi Text Msg", "Text message", -1};
+    case HolderBlock::Dtmf:
+      return {"DTMF", "Entry", -1};
+    case HolderBlock::Gps:
+      return {"GPS", "Entry", -1};
+    case HolderBlock::Vfos:
+      return {"VFO", "VFO", -1};
     case HolderBlock::Image:
-    case HolderBlock::None: break;
+    case HolderBlock::None:
+      break;
   }
   return {"Buttons", "Entry", -1};
 }
@@ -105,10 +130,10 @@ class Checker {
           const uint8_t* name = nullptr;
           if (place.name_offset >= 0) name = rec + place.name_offset;
           std::string where = RecordTitle(place.noun, r, name);
-          std::string text = h.entries > 1 ? where + ": member " + TargetNoun(h.target) + " " + std::to_string(v) +
-                                                 " is not in use"
-                                           : where + ": " + std::string(h.name) + " refers to " + TargetNoun(h.target) +
-                                                 " " + std::to_string(v) + ", which is not in use";
+          std::string text =
+              h.entries > 1 ? where + ": member " + TargetNoun(h.target) + " " + std::to_string(v) + " is not in use"
+                            : where + ": " + std::string(h.name) + " refers to " + TargetNoun(h.target) + " " +
+                                  std::to_string(v) + ", which is not in use";
           int row = (h.block == HolderBlock::Image || h.block == HolderBlock::None) ? -1 : r;
           Add(CheckSeverity::Error, CheckRule::UnusedReference, place.page, row, std::move(text));
         }
@@ -154,8 +179,8 @@ class Checker {
   void Lists() {
     int zones = CountZones(s_);
     for (int i = 0; i < zones; ++i) {
-      bool empty = ZoneMembers(s_, i, ZoneBank::A).empty() &&
-                   (!HasBankB(s_) || ZoneMembers(s_, i, ZoneBank::B).empty());
+      bool empty =
+          ZoneMembers(s_, i, ZoneBank::A).empty() && (!HasBankB(s_) || ZoneMembers(s_, i, ZoneBank::B).empty());
       if (empty)
         Add(CheckSeverity::Warning, CheckRule::EmptyZone, "Zones", i,
             RecordTitle("Zone", i, ZoneRecord(s_, i)) + ": zone without channels");
@@ -216,12 +241,20 @@ std::vector<CheckFinding> CheckCodeplug(const c_codeplug& slot) {
   c.Lists();
   c.Channels();
   c.References();
-  return c.Take();
+  std::vector<CheckFinding> out = c.Take();
+  // Errors first: they are what a write asks about.
+  std::stable_partition(out.begin(), out.end(),
+                        [](const CheckFinding& f) { return f.severity == CheckSeverity::Error; });
+  return out;
 }
 
-const char* SeverityName(CheckSeverity severity) { return severity == CheckSeverity::Error ? "error" : "warning"; }
+const char* SeverityName(CheckSeverity severity) {
+  return severity == CheckSeverity::Error ? "error" : "warning";
+}
 
-std::string FormatFinding(const CheckFinding& f) { return std::string(SeverityName(f.severity)) + ": " + f.page + ": " + f.text; }
+std::string FormatFinding(const CheckFinding& f) {
+  return std::string(SeverityName(f.severity)) + ": " + f.page + ": " + f.text;
+}
 
 bool HasErrors(const std::vector<CheckFinding>& findings) {
   for (const CheckFinding& f : findings)

@@ -223,8 +223,12 @@ int OpenCodeplugImage(CCommon& common, int slot, const std::string& path, const 
     return fail_because(-5, "The file holds " + std::to_string(size) + " bytes; a " + ModelShortName(model) +
                                 " codeplug holds " + std::to_string(ImageSizeForModel(model)) + " bytes.");
   if (int v = ValidateCodeplugImage(buffer.data(), static_cast<long long>(size)); v < 0) {
-    static const char* const kWhy[] = {"", "", "", "The DfuSe signature is missing.",
-                                       "The DfuSe format version is not 1.", "The DFU image size is not 262437.",
+    static const char* const kWhy[] = {"",
+                                       "",
+                                       "",
+                                       "The DfuSe signature is missing.",
+                                       "The DfuSe format version is not 1.",
+                                       "The DFU image size is not 262437.",
                                        "The number of DFU targets is not 1."};
     return fail_because(-10, -v < 7 ? kWhy[-v] : "");
   }
@@ -265,8 +269,9 @@ int SaveCodeplug(CCommon& common, int slot, const std::string& path, FileOpsUi u
   if (IsRawMemoryPath(path)) {
     // Raw radio memory: the 256 KiB a radio read gives, without the file's header and suffix.
     if (s->image.size() != kSmallImageSize) {
-      ui.prompter.Error("Could not write codeplug to file\nOnly an MD-380-class codeplug can be saved as raw radio "
-                        "memory (.bin, .img).");
+      ui.prompter.Error(
+          "Could not write codeplug to file\nOnly an MD-380-class codeplug can be saved as raw radio "
+          "memory (.bin, .img).");
       return -2;
     }
     if (WriteFileAtomically(TrimAscii(path), s->image.data() + kRadioMemoryOffset, kRawMemorySize) !=

@@ -93,7 +93,8 @@ bool UndoHistory::Commit(const std::vector<uint8_t>& image, const std::string& l
     std::vector<ByteChange> changes;
     for (auto [a, b] : merged) {
       // The bytes before the whole run: the shadow, with the step's own old bytes put back.
-      std::vector<uint8_t> old(shadow_.begin() + static_cast<ptrdiff_t>(a), shadow_.begin() + static_cast<ptrdiff_t>(b));
+      std::vector<uint8_t> old(shadow_.begin() + static_cast<ptrdiff_t>(a),
+                               shadow_.begin() + static_cast<ptrdiff_t>(b));
       for (const ByteChange& c : top.changes)
         if (c.offset >= a && c.offset + c.before.size() <= b)
           std::copy(c.before.begin(), c.before.end(), old.begin() + static_cast<ptrdiff_t>(c.offset - a));

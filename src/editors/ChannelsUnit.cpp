@@ -1,7 +1,5 @@
 #include "editors/ChannelsUnit.h"
 
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,20 +8,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStringListModel>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "codeplug/BasicInfo.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
-#include "codeplug/BasicInfo.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -864,10 +864,10 @@ void TChannelsForm::NoteFrequencyClamp(bool transmit) {
   if (!typed || !stored || *typed == *stored) return;
   uint8_t bcd[4];
   EncodeFrequency(*stored, bcd);
-  main->statusBar()->showMessage(tr("%1 MHz is outside the radio's bands: %2 MHz was stored instead")
-                                     .arg(QString::fromStdString(text).trimmed(),
-                                          Q(FormatFrequency(bcd, ctx_.common.decimal_sign))),
-                                 8000);
+  main->statusBar()->showMessage(
+      tr("%1 MHz is outside the radio's bands: %2 MHz was stored instead")
+          .arg(QString::fromStdString(text).trimmed(), Q(FormatFrequency(bcd, ctx_.common.decimal_sign))),
+      8000);
 }
 
 void TChannelsForm::OnFrequencyEdited(bool transmit, const QString& text) {

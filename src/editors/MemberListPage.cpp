@@ -108,8 +108,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
     auto* av = new QVBoxLayout();
     av->addWidget(new QLabel(texts_.available_title, bank.panel));
     bank.available_model = new RecordTableModel(
-        {tr("No."), tr("Name"), third}, [this, b](int r, int column) { return MemberText(b, r, column, false); },
-        this);
+        {tr("No."), tr("Name"), third}, [this, b](int r, int column) { return MemberText(b, r, column, false); }, this);
     bank.available = new RecordListView(bank.panel);
     SetUpView(bank.available, bank.available_model);
     bank.available_model->setDragEnabled(true);
@@ -128,8 +127,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
     bank.title = new QLabel(bank.panel);
     mv->addWidget(bank.title);
     bank.member_model = new RecordTableModel(
-        {tr("No."), tr("Name"), third}, [this, b](int r, int column) { return MemberText(b, r, column, true); },
-        this);
+        {tr("No."), tr("Name"), third}, [this, b](int r, int column) { return MemberText(b, r, column, true); }, this);
     bank.members = new RecordListView(bank.panel);
     SetUpView(bank.members, bank.member_model);
     bank.member_model->setDragEnabled(true);

@@ -1,10 +1,9 @@
-#include "codeplug/CodeplugCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/CodeplugCheck.h"
 #include "codeplug/ListFixture.h"
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RxGroupBlock.h"
@@ -58,9 +57,8 @@ TEST(CodeplugCheckTest, EachFaultIsFoundOnItsPageAndRecord) {
   const Case cases[] = {
       {"contact not in use", [](CleanCodeplug& f) { f.SetChannelContact(2, 7); }, CheckRule::UnusedReference,
        CheckSeverity::Error, "Channels", 1, "contact 7, which is not in use"},
-      {"zone member not in use",
-       [](CleanCodeplug& f) { f.SetU16(f.s().zones + kZoneMembersOffset + 2, 9); }, CheckRule::UnusedReference,
-       CheckSeverity::Error, "Zones", 0, "member channel 9 is not in use"},
+      {"zone member not in use", [](CleanCodeplug& f) { f.SetU16(f.s().zones + kZoneMembersOffset + 2, 9); },
+       CheckRule::UnusedReference, CheckSeverity::Error, "Zones", 0, "member channel 9 is not in use"},
       {"digital channel without contact", [](CleanCodeplug& f) { f.SetChannelContact(1, 0); },
        CheckRule::ChannelWithoutContact, CheckSeverity::Warning, "Channels", 0, "without a contact"},
       {"digital channel without group list", [](CleanCodeplug& f) { f.SetChannelByte(2, 12, 0); },
@@ -72,9 +70,8 @@ TEST(CodeplugCheckTest, EachFaultIsFoundOnItsPageAndRecord) {
        CheckRule::FrequencyOutsideBands, CheckSeverity::Error, "Channels", 0, "transmit frequency"},
       {"zone without channels", [](CleanCodeplug& f) { f.SetU16(f.s().zones + kZoneMembersOffset, 0); },
        CheckRule::EmptyZone, CheckSeverity::Warning, "Zones", 0, "zone without channels"},
-      {"scan list without channels",
-       [](CleanCodeplug& f) { f.SetU16(f.s().scan_lists + kScanListMembersOffset, 0); }, CheckRule::EmptyScanList,
-       CheckSeverity::Warning, "Scan Lists", 0, "without channels"},
+      {"scan list without channels", [](CleanCodeplug& f) { f.SetU16(f.s().scan_lists + kScanListMembersOffset, 0); },
+       CheckRule::EmptyScanList, CheckSeverity::Warning, "Scan Lists", 0, "without channels"},
       {"contact with ID 0", [](CleanCodeplug& f) { WriteField(ContactRecord(f.s(), 1), contact_fields::kDmrId, 0); },
        CheckRule::ContactId, CheckSeverity::Error, "Digi Contacts", 1, "DMR ID 0"},
       {"all-call ID on a group contact",
@@ -82,8 +79,8 @@ TEST(CodeplugCheckTest, EachFaultIsFoundOnItsPageAndRecord) {
        CheckRule::ContactId, CheckSeverity::Warning, "Digi Contacts", 0, "16777215"},
       {"radio ID 0", [](CleanCodeplug& f) { WriteU32(f.at(kRadioDmrIdOffset), 0); }, CheckRule::RadioId,
        CheckSeverity::Error, "General", -1, "Radio DMR ID is 0"},
-      {"radio ID erased", [](CleanCodeplug& f) { WriteU32(f.at(kRadioDmrIdOffset), 0xFFFFFFFF); },
-       CheckRule::RadioId, CheckSeverity::Error, "General", -1, "erased"},
+      {"radio ID erased", [](CleanCodeplug& f) { WriteU32(f.at(kRadioDmrIdOffset), 0xFFFFFFFF); }, CheckRule::RadioId,
+       CheckSeverity::Error, "General", -1, "erased"},
       {"empty group list", [](CleanCodeplug& f) { f.SetU16(f.s().rx_groups + kRxGroupMembersOffset, 0); },
        CheckRule::EmptyGroupList, CheckSeverity::Warning, "Digi Rx Groups", 0, "without contacts"},
   };
@@ -120,8 +117,9 @@ TEST(CodeplugCheckTest, ReceiveOnlyChannelsAndSingleBandRadiosUseTheirOwnRules) 
   auto findings = CheckCodeplug(md.s());
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].rule, CheckRule::FrequencyOutsideBands);
-  EXPECT_EQ(FormatFinding(findings[0]), "error: Channels: Channel 1 \"Ch1\": receive frequency 145.00000 MHz is outside "
-                                        "the radio's bands");
+  EXPECT_EQ(FormatFinding(findings[0]),
+            "error: Channels: Channel 1 \"Ch1\": receive frequency 145.00000 MHz is outside "
+            "the radio's bands");
 }
 
 TEST(CodeplugCheckTest, RealCodeplugsAreCheckedWithoutFalseReferenceErrors) {

@@ -108,27 +108,85 @@ TEST(OpenCodeplugFile, BadFilesGiveTheirMessageAndKeepTheSlot) {
     const char* reason;  // the second line of the message
   };
   std::vector<Case> cases = {
-      {"wrong size", [&] { auto p = dir.file("short.rdt"); WriteFileBytes(p, std::vector<uint8_t>(1000, 0)); return p; }, -5,
-       "The file holds 1000 bytes; a codeplug file holds 262709 or 852533 bytes (262144 for raw radio memory)."},
-      {"empty", [&] { auto p = dir.file("empty.rdt"); WriteFileBytes(p, {}); return p; }, -4, "The file is empty."},
-      {"folder", [&] { auto p = dir.file("folder.rdt"); std::filesystem::create_directory(p); return p; }, -3,
-       "It is a folder, not a file."},
+      {"wrong size",
+       [&] {
+         auto p = dir.file("short.rdt");
+         WriteFileBytes(p, std::vector<uint8_t>(1000, 0));
+         return p;
+       },
+       -5, "The file holds 1000 bytes; a codeplug file holds 262709 or 852533 bytes (262144 for raw radio memory)."},
+      {"empty",
+       [&] {
+         auto p = dir.file("empty.rdt");
+         WriteFileBytes(p, {});
+         return p;
+       },
+       -4, "The file is empty."},
+      {"folder",
+       [&] {
+         auto p = dir.file("folder.rdt");
+         std::filesystem::create_directory(p);
+         return p;
+       },
+       -3, "It is a folder, not a file."},
       // Opening a named pipe would wait for a writer for ever: refused before it is opened.
-      {"named pipe", [&] { auto p = dir.file("pipe.rdt"); ::mkfifo(p.c_str(), 0600); return p; }, -3,
-       "It is a named pipe, not a file."},
-      {"bad signature", [&] { auto im = good; im[0] = 'X'; auto p = dir.file("sig.rdt"); WriteFileBytes(p, im); return p; }, -10,
-       "The DfuSe signature is missing."},
-      {"bad version", [&] { auto im = good; im[5] = 2; auto p = dir.file("ver.rdt"); WriteFileBytes(p, im); return p; }, -10,
-       "The DfuSe format version is not 1."},
-      {"bad dfu size", [&] { auto im = good; im[6] = 0; auto p = dir.file("dfu.rdt"); WriteFileBytes(p, im); return p; }, -10,
-       "The DFU image size is not 262437."},
-      {"two targets", [&] { auto im = good; im[10] = 2; auto p = dir.file("tgt.rdt"); WriteFileBytes(p, im); return p; }, -10,
-       "The number of DFU targets is not 1."},
-      {"foreign model", [&] { auto p = dir.file("foreign.rdt"); WriteFileBytes(p, ImageWithModel(kSmallImageSize, "GD77")); return p; }, -9,
-       "MD380, MD390, UV380, UV390, MD9600, MD2017 & DM1701 only. "},
+      {"named pipe",
+       [&] {
+         auto p = dir.file("pipe.rdt");
+         ::mkfifo(p.c_str(), 0600);
+         return p;
+       },
+       -3, "It is a named pipe, not a file."},
+      {"bad signature",
+       [&] {
+         auto im = good;
+         im[0] = 'X';
+         auto p = dir.file("sig.rdt");
+         WriteFileBytes(p, im);
+         return p;
+       },
+       -10, "The DfuSe signature is missing."},
+      {"bad version",
+       [&] {
+         auto im = good;
+         im[5] = 2;
+         auto p = dir.file("ver.rdt");
+         WriteFileBytes(p, im);
+         return p;
+       },
+       -10, "The DfuSe format version is not 1."},
+      {"bad dfu size",
+       [&] {
+         auto im = good;
+         im[6] = 0;
+         auto p = dir.file("dfu.rdt");
+         WriteFileBytes(p, im);
+         return p;
+       },
+       -10, "The DFU image size is not 262437."},
+      {"two targets",
+       [&] {
+         auto im = good;
+         im[10] = 2;
+         auto p = dir.file("tgt.rdt");
+         WriteFileBytes(p, im);
+         return p;
+       },
+       -10, "The number of DFU targets is not 1."},
+      {"foreign model",
+       [&] {
+         auto p = dir.file("foreign.rdt");
+         WriteFileBytes(p, ImageWithModel(kSmallImageSize, "GD77"));
+         return p;
+       },
+       -9, "MD380, MD390, UV380, UV390, MD9600, MD2017 & DM1701 only. "},
       {"binary model string",
-       [&] { auto p = dir.file("bin.rdt"); WriteFileBytes(p, ImageWithModel(kSmallImageSize, "AB\x7F\xC3z")); return p; }, -9,
-       "Unknown codeplug type (AB\\x7F\\xC3z) .."},
+       [&] {
+         auto p = dir.file("bin.rdt");
+         WriteFileBytes(p, ImageWithModel(kSmallImageSize, "AB\x7F\xC3z"));
+         return p;
+       },
+       -9, "Unknown codeplug type (AB\\x7F\\xC3z) .."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -1,9 +1,8 @@
-#include "codeplug/UndoHistory.h"
-
 #include <gtest/gtest.h>
 
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ListFixture.h"
+#include "codeplug/UndoHistory.h"
 
 namespace varnholt::test {
 namespace {

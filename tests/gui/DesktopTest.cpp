@@ -83,8 +83,8 @@ TEST_F(Desktop, WriteWithErrorsAsksFirstAndWarningsOnlyInform) {
   auto to_log = [&](const QString& line) { log << line; };
   EXPECT_FALSE(CheckBeforeWrite(f.ctx, 0, to_log)) << "No to the question: nothing is written";
   ASSERT_EQ(f.prompter.Count("ask"), 1);
-  EXPECT_EQ(f.prompter.Last().rfind("The codeplug check found 3 errors the radio may trip over:\n\nDigi Rx Groups: ", 0),
-            0u);
+  EXPECT_EQ(
+      f.prompter.Last().rfind("The codeplug check found 3 errors the radio may trip over:\n\nDigi Rx Groups: ", 0), 0u);
   f.prompter.answers = {true};
   EXPECT_TRUE(CheckBeforeWrite(f.ctx, 0, to_log));
 
@@ -124,7 +124,8 @@ TEST_F(Desktop, DroppedFileAndCommandLineFilesOpenIntoSlots) {
   MainWindowHarness h(ini);
   h.window = std::make_unique<TMainForm>(h.common, h.prompter, h.beeper, h.keyboard, h.clock, h.dialogs,
                                          MainFormOptions{QString::fromStdString(ini), "/tmp"});
-  h.window->SetCommandLineFiles({QString::fromStdString(a), QString::fromStdString(b), dir.file("missing.rdt").c_str()});
+  h.window->SetCommandLineFiles(
+      {QString::fromStdString(a), QString::fromStdString(b), dir.file("missing.rdt").c_str()});
   h.window->show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return h.window->StartupDone(); }, 5000));
   TMainForm& w = *h.window;
@@ -225,8 +226,8 @@ TEST_F(Desktop, TheWheelChangesOnlyTheFocusedControl) {
   int index = ctcss->currentIndex();
   auto wheel = [&] {
     QPointF p(5, 5);
-    QWheelEvent e(p, ctcss->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(p, ctcss->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
     QApplication::sendEvent(ctcss, &e);
     Settle();
   };
@@ -274,7 +275,10 @@ TEST_F(Desktop, ClampedFrequencySaysSoInTheStatusBar) {
 }
 
 TEST(BasicPage, DeviceIdShowsPrintableCharactersOnly) {
-  EXPECT_EQ(PrintableText(QString::fromLatin1("AB\0CD\x01" "E", 7)), "ABCDE");
+  EXPECT_EQ(PrintableText(QString::fromLatin1("AB\0CD\x01"
+                                              "E",
+                                              7)),
+            "ABCDE");
   EXPECT_EQ(PrintableText("2017  000123"), "2017  000123");
 }
 
