@@ -116,12 +116,13 @@ bool UndoController::InModalLoop() const {
 }
 
 bool UndoController::Concerns(QWidget* w) const {
-  if (!w || !window_) return false;
-  if (auto* menu = qobject_cast<QMenu*>(w->window())) {
-    QWidget* owner = menu->parentWidget();
-    return owner && owner->window() == window_;
+  // The main window, its menus and the windows it owns (a browser adding contacts, a dialog).
+  for (int depth = 0; w && window_ && depth < 8; ++depth) {
+    QWidget* top = w->window();
+    if (top == window_) return true;
+    w = top->parentWidget();
   }
-  return w->window() == window_;
+  return false;
 }
 
 bool UndoController::eventFilter(QObject* watched, QEvent* event) {
@@ -132,8 +133,7 @@ bool UndoController::eventFilter(QObject* watched, QEvent* event) {
       if ((k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
            k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
            k->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) &&
-          watched->isWidgetType() && Concerns(static_cast<QWidget*>(watched)) &&
-          !qobject_cast<QMenu*>(static_cast<QWidget*>(watched)->window()))
+          watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
         return true;  // not accepted: the shortcut runs
       break;
     }
