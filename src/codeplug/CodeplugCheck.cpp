@@ -151,12 +151,16 @@ class Checker {
       if (!rec) break;
       std::string title = RecordTitle("Channel", i, rec + kChannelNameOffset);
       if (ChannelRecordIsDigital(rec)) {
-        if (ReadField(rec, channel_fields::kContact) == 0)
+        // Without a receive group list a channel still hears its contact's calls, so a missing
+        // list alone is normal; without both it can neither call nor hear a group.
+        bool contact = ReadField(rec, channel_fields::kContact) != 0;
+        bool group_list = ReadField(rec, channel_fields::kRxGroup) != 0;
+        if (!contact && !group_list)
+          Add(CheckSeverity::Warning, CheckRule::ChannelWithoutGroupList, "Channels", i,
+              title + ": digital channel without a contact or a receive group list");
+        else if (!contact)
           Add(CheckSeverity::Warning, CheckRule::ChannelWithoutContact, "Channels", i,
               title + ": digital channel without a contact (it cannot transmit a call)");
-        if (ReadField(rec, channel_fields::kRxGroup) == 0)
-          Add(CheckSeverity::Warning, CheckRule::ChannelWithoutGroupList, "Channels", i,
-              title + ": digital channel without a receive group list");
       }
       if (!bands_known) continue;
       bool rx_only = ReadField(rec, channel_fields::kRxOnly) != 0;

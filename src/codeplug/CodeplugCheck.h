@@ -19,7 +19,7 @@ enum class CheckSeverity { Error, Warning };
 enum class CheckRule {
   UnusedReference,
   ChannelWithoutContact,
-  ChannelWithoutGroupList,
+  ChannelWithoutGroupList,  // neither a contact nor a receive group list
   FrequencyOutsideBands,
   EmptyZone,
   EmptyScanList,

@@ -61,8 +61,13 @@ TEST(CodeplugCheckTest, EachFaultIsFoundOnItsPageAndRecord) {
        CheckRule::UnusedReference, CheckSeverity::Error, "Zones", 0, "member channel 9 is not in use"},
       {"digital channel without contact", [](CleanCodeplug& f) { f.SetChannelContact(1, 0); },
        CheckRule::ChannelWithoutContact, CheckSeverity::Warning, "Channels", 0, "without a contact"},
-      {"digital channel without group list", [](CleanCodeplug& f) { f.SetChannelByte(2, 12, 0); },
-       CheckRule::ChannelWithoutGroupList, CheckSeverity::Warning, "Channels", 1, "without a receive group list"},
+      {"digital channel without group list",
+       [](CleanCodeplug& f) {
+         f.SetChannelByte(2, 12, 0);
+         f.SetChannelContact(2, 0);
+       },
+       CheckRule::ChannelWithoutGroupList, CheckSeverity::Warning, "Channels", 1,
+       "without a contact or a receive group list"},
       {"receive frequency outside the bands",
        [](CleanCodeplug& f) { EncodeFrequency(300000000, f.at(f.ChannelAt(2) + 16)); },
        CheckRule::FrequencyOutsideBands, CheckSeverity::Error, "Channels", 1, "receive frequency 300.00000 MHz"},
@@ -102,6 +107,7 @@ TEST(CodeplugCheckTest, EachFaultIsFoundOnItsPageAndRecord) {
 
 TEST(CodeplugCheckTest, ReceiveOnlyChannelsAndSingleBandRadiosUseTheirOwnRules) {
   CleanCodeplug f;
+  f.SetChannelByte(2, 12, 0);  // a contact but no group list: it hears its contact's calls
   EncodeFrequency(300000000, f.at(f.ChannelAt(1) + 20));
   WriteField(f.at(f.ChannelAt(1)), channel_fields::kRxOnly, 1);
   EXPECT_TRUE(CheckCodeplug(f.s()).empty()) << "a receive-only channel's transmit frequency is never used";

@@ -88,7 +88,7 @@ TEST_F(Desktop, WriteWithErrorsAsksFirstAndWarningsOnlyInform) {
   f.prompter.answers = {true};
   EXPECT_TRUE(CheckBeforeWrite(f.ctx, 0, to_log));
 
-  LoadReal(f.common, "yeyus_04_Oct_2017.rdt", 1);  // warnings only
+  LoadReal(f.common, "yeyus_MD2017-G0NEF-UK.rdt", 1);  // warnings only
   EXPECT_TRUE(CheckBeforeWrite(f.ctx, 1, to_log));
   EXPECT_EQ(f.prompter.Count("ask"), 2);
   ASSERT_EQ(log.size(), 1);
