@@ -101,7 +101,6 @@ class TChannelsForm : public EditorPage {
   void OnCombo(const ComboBinding& b, int index);
   void OnSlider(const SliderBinding& b, int position);
   void OnFrequencyEdited(bool transmit, const QString& text);
-  void NoteFrequencyClamp(bool transmit);
   void OnFrequencyReturn(bool transmit);
   void OnNameCommitted(int row, const QString& text);
   void NotAvailable(const char* what);
