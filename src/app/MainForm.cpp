@@ -2,16 +2,21 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QHBoxLayout>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
@@ -21,12 +26,17 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
+#include "app/CheckCodeplugUnit.h"
 #include "app/ProgramRadioUnit.h"
 #include "app/RadioModelUnit.h"
 #include "app/SettingsUnit.h"
 #include "app/TabStrip.h"
+#include "app/UndoController.h"
 #include "app/VisualStyle.h"
+#include "app/WheelGuard.h"
+#include "codeplug/IniFile.h"
 #include "codeplug/TextExport.h"
 #include "editors/BasicUnit.h"
 #include "editors/ButtonsUnit.h"
@@ -38,6 +48,7 @@
 #include "editors/GPSUnit.h"
 #include "editors/GeneralUnit.h"
 #include "editors/GroupsUnit.h"
+#include "editors/ListPage.h"
 #include "editors/MenusUnit.h"
 #include "editors/RepeatersUnit.h"
 #include "editors/ScanListsUnit.h"
@@ -61,15 +72,20 @@ std::string ToStd(const QString& s) { return s.toStdString(); }
 // ------------------------------------------------------------------ dialogs
 
 QString QtMainDialogs::OpenFileName(QWidget* parent, const QString& directory) {
-  return QFileDialog::getOpenFileName(parent, QObject::tr("Open codeplug"), directory,
-                                      QObject::tr("Codeplug files (*.rdt);;All files (*)"));
+  return QFileDialog::getOpenFileName(
+      parent, QObject::tr("Open codeplug"), directory,
+      QObject::tr("Codeplug files (*.rdt);;Raw radio memory (*.bin *.img);;All files (*)"));
 }
 
 QString QtMainDialogs::SaveFileName(QWidget* parent, const QString& start) {
   QFileDialog dialog(parent, QObject::tr("Save codeplug as"), start,
-                     QObject::tr("Codeplug files (*.rdt);;Text export (*.ini);;All files (*)"));
+                     QObject::tr("Codeplug files (*.rdt);;.bin (raw radio memory) (*.bin);;Text export (*.ini);;"
+                                 "All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("rdt");
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    dialog.setDefaultSuffix(filter.contains("*.bin") ? "bin" : filter.contains("*.ini") ? "ini" : "rdt");
+  });
   if (!start.isEmpty()) dialog.selectFile(start);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
@@ -139,6 +155,8 @@ TMainForm::TMainForm(CCommon& common, Prompter& prompter, Beeper& beeper, Keyboa
   BuildCentralArea();
   BuildStatusBar();
   BuildMenus();
+  setAcceptDrops(true);
+  new WheelGuard(this);
 
   codeplugDir_ = options_.executable_dir;
   firmwareDir_ = options_.executable_dir;
@@ -149,6 +167,17 @@ TMainForm::TMainForm(CCommon& common, Prompter& prompter, Beeper& beeper, Keyboa
   connect(settings_, &TSettingsForm::BeepRequested, this, [this] { ctx_.beeper.Beep(); });
   radio_ = new TProgramRadioForm(ctx_, this);
   connect(radio_, &TProgramRadioForm::CodeplugRead, this, [this](int) { RefreshAllPages(); });
+  // A read from the radio replaces the image, as Open does.
+  undo_ = new UndoController(
+      common_, this, [this] { RefreshAllPages(); }, this);
+  connect(radio_, &TProgramRadioForm::CodeplugRead, undo_, [this](int slot) { undo_->Reset(slot); });
+  connect(undo_, &UndoController::HistoryChanged, this, [this] {
+    UpdateUndoActions();
+    UpdateModifiedMarks();
+  });
+  checkForm_ = new TCheckCodeplugForm(ctx_, this);
+  connect(checkForm_, &TCheckCodeplugForm::GoTo, this, &TMainForm::GoToRecord);
+  BuildEditCommands();
 
   UpdateCaption();
   UpdateEmptyState();
@@ -199,6 +228,11 @@ void TMainForm::BuildToolbar() {
   connect(addButton("CloseToolButton", tr("&Close"), tr("Close the codeplug"), QStyle::SP_DialogCloseButton),
           &QToolButton::clicked, this, &TMainForm::CloseCommand);
   bar->addSeparator();
+  connect(addButton("UndoToolButton", tr("Undo"), tr("Undo"), QStyle::SP_ArrowBack), &QToolButton::clicked, this,
+          &TMainForm::UndoCommand);
+  connect(addButton("RedoToolButton", tr("Redo"), tr("Redo"), QStyle::SP_ArrowForward), &QToolButton::clicked, this,
+          &TMainForm::RedoCommand);
+  bar->addSeparator();
 
   slotGroup_ = new QButtonGroup(this);
   slotGroup_->setExclusive(true);
@@ -221,6 +255,9 @@ void TMainForm::BuildToolbar() {
   connect(slotGroup_, &QButtonGroup::idClicked, this, &TMainForm::SelectSlot);
   bar->addSeparator();
 
+  connect(addButton("CheckToolButton", tr("Check"), tr("Check codeplug: what the radio would trip over"),
+                    QStyle::SP_DialogApplyButton),
+          &QToolButton::clicked, this, &TMainForm::CheckCommand);
   connect(addButton("RadioToolButton", tr("Rad&io"), tr("Read/Write directly from/to the radio "),
                     QStyle::SP_DriveNetIcon),
           &QToolButton::clicked, this, &TMainForm::RadioCommand);
@@ -238,8 +275,10 @@ void TMainForm::BuildToolbar() {
     QKeySequence seq;
     void (TMainForm::*fn)();
   };
-  const Key keys[] = {{QKeySequence::Open, &TMainForm::OpenCommand},     {QKeySequence::Save, &TMainForm::SaveCommand},
-                      {QKeySequence::SaveAs, &TMainForm::SaveAsCommand}, {QKeySequence(Qt::Key_F5), &TMainForm::ReloadCommand},
+  const Key keys[] = {{QKeySequence::Open, &TMainForm::OpenCommand},
+                      {QKeySequence::Save, &TMainForm::SaveCommand},
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMainForm::SaveAsCommand},
+                      {QKeySequence(Qt::Key_F5), &TMainForm::ReloadCommand},
                       {QKeySequence::Close, &TMainForm::CloseCommand}};
   for (const Key& k : keys) {
     auto* sc = new QShortcut(k.seq, this);
@@ -292,6 +331,94 @@ void TMainForm::BuildMenus() {
     (common_.decimal_sign == ',' ? commaAction_ : fullStopAction_)->setChecked(true);
   });
   toolButton("SettingsToolButton")->setMenu(settingsMenu_);
+
+  recentMenu_ = new QMenu(this);
+  recentMenu_->setObjectName("RecentFilesMenu");
+  toolButton("OpenToolButton")->setPopupMode(QToolButton::MenuButtonPopup);
+  toolButton("OpenToolButton")->setMenu(recentMenu_);
+  RebuildRecentMenu();
+}
+
+void TMainForm::BuildEditCommands() {
+  undoAction_ = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Undo"), this);
+  undoAction_->setObjectName("UndoAction");
+  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoAction_ = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Redo"), this);
+  redoAction_->setObjectName("RedoAction");
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(undoAction_, &QAction::triggered, this, &TMainForm::UndoCommand);
+  connect(redoAction_, &QAction::triggered, this, &TMainForm::RedoCommand);
+  auto* check = new QAction(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("Check codeplug"), this);
+  check->setObjectName("CheckAction");
+  connect(check, &QAction::triggered, this, &TMainForm::CheckCommand);
+
+  editMenu_ = menuBar()->addMenu(tr("&Edit"));
+  editMenu_->setObjectName("EditMenu");
+  editMenu_->addAction(undoAction_);
+  editMenu_->addAction(redoAction_);
+  editMenu_->addSeparator();
+  editMenu_->addAction(check);
+  UpdateUndoActions();
+}
+
+void TMainForm::UpdateUndoActions() {
+  if (!undo_ || !undoAction_) return;
+  undoAction_->setText(undo_->UndoText());
+  undoAction_->setEnabled(undo_->CanUndo());
+  redoAction_->setText(undo_->RedoText());
+  redoAction_->setEnabled(undo_->CanRedo());
+  if (QToolButton* b = toolButton("UndoToolButton")) {
+    b->setEnabled(undo_->CanUndo());
+    b->setToolTip(undo_->UndoText() + " (Ctrl+Z)");
+  }
+  if (QToolButton* b = toolButton("RedoToolButton")) {
+    b->setEnabled(undo_->CanRedo());
+    b->setToolTip(undo_->RedoText() + " (Ctrl+Shift+Z)");
+  }
+}
+
+void TMainForm::UpdateModifiedMarks() {
+  QStringList modified;
+  for (int i = 0; i < 4; ++i) {
+    bool m = common_.IsModified(i);
+    slotButtons_[i]->setText(QString::number(i + 1) + (m ? "*" : ""));
+    if (m) modified << QString::number(i + 1);
+  }
+  if (!modifiedLabel_) return;
+  modifiedLabel_->setText(modified.isEmpty() ? QString()
+                                             : (modified.size() == 1 ? tr(" Unsaved changes in slot %1 ")
+                                                                     : tr(" Unsaved changes in slots %1 "))
+                                                   .arg(modified.join(", ")));
+}
+
+void TMainForm::AddRecentFile(const QString& file) {
+  QString path = QFileInfo(file).absoluteFilePath();
+  recentFiles_.removeAll(path);
+  recentFiles_.prepend(path);
+  while (recentFiles_.size() > 10) recentFiles_.removeLast();
+  RebuildRecentMenu();
+}
+
+void TMainForm::RebuildRecentMenu() {
+  if (!recentMenu_) return;
+  recentMenu_->clear();
+  if (recentFiles_.isEmpty()) {
+    recentMenu_->addAction(tr("No recent files"))->setEnabled(false);
+    return;
+  }
+  for (int i = 0; i < recentFiles_.size(); ++i) {
+    QString file = recentFiles_[i];
+    QString text = QString("&%1  %2").arg(i + 1 == 10 ? 0 : i + 1).arg(QString(file).replace('&', "&&"));
+    QAction* a = recentMenu_->addAction(text);
+    a->setToolTip(file);
+    connect(a, &QAction::triggered, this, [this, file] { OpenFileCommand(file); });
+  }
+  recentMenu_->addSeparator();
+  connect(recentMenu_->addAction(tr("Clear list")), &QAction::triggered, this, [this] {
+    recentFiles_.clear();
+    RebuildRecentMenu();
+    SaveSettings();
+  });
 }
 
 void TMainForm::BuildStatusBar() {
@@ -311,6 +438,9 @@ void TMainForm::BuildStatusBar() {
   l->addStretch(1);
   statusBar()->addWidget(panel0);
   statusBar()->addWidget(statusText_, 1);
+  modifiedLabel_ = new QLabel(this);
+  modifiedLabel_->setObjectName("ModifiedSlots");
+  statusBar()->addPermanentWidget(modifiedLabel_);
   statusBar()->setSizeGripEnabled(true);
   progress_->Attach(progressBar_, statusText_);
 }
@@ -329,8 +459,15 @@ void TMainForm::BuildCentralArea() {
   tabs_ = new TabStrip(captions, 8, central_);
   tabs_->setObjectName("PageControl");
   tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(tabs_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { settingsMenu_->popup(tabs_->mapToGlobal(p)); });
+  connect(tabs_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    // Inside a page the page's own controls decide; the settings menu belongs to the tabs.
+    QWidget* hit = tabs_->childAt(p);
+    for (int i = 0; i < tabs_->count(); ++i) {
+      QWidget* page = tabs_->page(i);
+      if (page && hit && (page == hit || page->isAncestorOf(hit))) return;
+    }
+    settingsMenu_->popup(tabs_->mapToGlobal(p));
+  });
   connect(tabs_, &TabStrip::currentChanged, this, &TMainForm::OnTabChanged);
   central_->addWidget(tabs_);
   setCentralWidget(central_);
@@ -368,8 +505,18 @@ void TMainForm::ReadSettings() {
   ProgramSettings s = ReadProgramSettings(ini, defaults);
   loaded_settings_ = s;
 
-  resize(std::max(s.window.width, 970), std::max(s.window.height, 545));
-  move(s.window.left, s.window.top);
+  // The saved position is the frame's (pos()), the size the client area's; both are kept on a
+  // screen so that the window neither creeps nor opens out of reach.
+  QRect avail(s.window.left, s.window.top, s.window.width, s.window.height);
+  QScreen* screen = QGuiApplication::screenAt(QPoint(s.window.left, s.window.top));
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) avail = screen->availableGeometry();
+  int w = std::max(970, std::min(s.window.width, avail.width()));
+  int h = std::max(545, std::min(s.window.height, avail.height()));
+  int left = std::clamp(s.window.left, avail.left(), std::max(avail.left(), avail.right() + 1 - w));
+  int top = std::clamp(s.window.top, avail.top(), std::max(avail.top(), avail.bottom() + 1 - h));
+  resize(w, h);
+  move(left, top);
   common_.selected_slot = s.selected_slot;
   for (int i = 0; i < 4; ++i) common_.slot_list[i].file_name = s.slot_files[i];
   codeplugDir_ = ToQ(s.codeplug_path);
@@ -377,14 +524,19 @@ void TMainForm::ReadSettings() {
   common_.urls = s.urls;
   common_.decimal_sign = s.decimal_sign;
   common_.warning_beep = s.warning_beep;
+  recentFiles_.clear();
+  for (int i = 1; i <= 10; ++i) {
+    std::string f = ini.GetString("Recent", "File" + std::to_string(i), "");
+    if (!f.empty()) recentFiles_ << ToQ(f);
+  }
+  RebuildRecentMenu();
   if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
     ApplyVisualStyle(ToQ(s.style));
 }
 
 void TMainForm::SaveSettings() {
   ProgramSettings s = loaded_settings_;
-  QRect g = geometry();
-  s.window = {g.top(), g.left(), g.width(), g.height()};
+  s.window = {pos().y(), pos().x(), width(), height()};
   s.selected_slot = common_.selected_slot;
   for (int i = 0; i < 4; ++i) s.slot_files[i] = common_.slot_list[i].file_name;
   s.codeplug_path = ToStd(codeplugDir_);
@@ -398,7 +550,10 @@ void TMainForm::SaveSettings() {
   if (auto* browser = findChild<DmrIdBrowser*>()) s.country = ToStd(browser->GetCountryFilter());
   if (common_.ini_path.empty()) return;
   QDir().mkpath(QFileInfo(ToQ(common_.ini_path)).absolutePath());
-  WriteProgramSettings(s).Save(common_.ini_path);
+  IniFile out = WriteProgramSettings(s);
+  for (int i = 0; i < recentFiles_.size(); ++i)
+    out.Set("Recent", "File" + std::to_string(i + 1), ToStd(recentFiles_[i]));
+  out.Save(common_.ini_path);
 }
 
 void TMainForm::SettingsChangedByWindow() {
@@ -420,6 +575,7 @@ void TMainForm::DeferredStartup() {
   for (int i = 0; i < 4; ++i)
     if (!common_.slot_list[i].file_name.empty())
       OpenCodeplugFile(common_, i, common_.slot_list[i].file_name, false, ctx_.fileUi());
+  undo_->ResetAll();
   UpdateCaption();
   CreatePages();
   if (loaded_settings_.tab >= 0 && loaded_settings_.tab < kPageCount && loaded_settings_.tab != tabs_->currentIndex())
@@ -427,6 +583,7 @@ void TMainForm::DeferredStartup() {
   startup_done_ = true;
   slotButtons_[common_.selected_slot]->setChecked(true);
   SelectSlot(common_.selected_slot);
+  OpenCommandLineFiles();
   emit StartupFinished();
 }
 
@@ -458,8 +615,8 @@ void TMainForm::UpdateEmptyState() {
   bool loaded = s && s->loaded();
   if (!loaded) {
     QString text = tr("<p style='font-size:14pt'>Slot %1 holds no codeplug.</p>"
-                      "<p>Use <b>New</b> to start from a blank codeplug, <b>Open</b> to load an .rdt file, "
-                      "or <b>Radio</b> to read one from an MD-380 or MD-390.</p>")
+                      "<p>Use <b>New</b> to start from a blank codeplug or <b>Open</b> to load an .rdt file "
+                      "(or drop one on this window).</p>")
                        .arg(common_.selected_slot + 1);
     if (s && !s->file_name.empty())
       text += tr("<p>The file <i>%1</i> could not be opened. Use <b>Reload</b> to try again.</p>")
@@ -500,6 +657,8 @@ void TMainForm::RefreshAllPages() {
   for (int i = 0; i < kPageCount; ++i)
     if (i != kPageRepeaters && pages_[i]) pages_[i]->Reload();
   OnTabChanged(tabs_->currentIndex());
+  UpdateUndoActions();
+  UpdateModifiedMarks();
 }
 
 void TMainForm::OnTabChanged(int index) {
@@ -557,6 +716,7 @@ void TMainForm::NewCommand(int model) {
 }
 
 void TMainForm::AfterNewCodeplug() {
+  undo_->Reset(common_.selected_slot);
   tabs_->setTabVisible(kPageGPS, true);
   tabs_->setCurrentIndex(kPageBasic);
   RefreshAllPages();
@@ -567,8 +727,57 @@ void TMainForm::OpenCommand() {
   QString file = dialogs_.OpenFileName(this, codeplugDir_);
   if (file.isEmpty()) return;
   codeplugDir_ = QFileInfo(file).absolutePath();
-  if (OpenCodeplugFile(common_, common_.selected_slot, ToStd(file), true, ctx_.fileUi()) == 0) {
+  if (OpenCodeplugFile(common_, common_.selected_slot, ToStd(file), true, ctx_.fileUi()) == 0)
+    AfterOpen(common_.selected_slot, file);
+}
+
+bool TMainForm::OpenFileCommand(const QString& file) {
+  if (!ConfirmDiscard()) return false;
+  codeplugDir_ = QFileInfo(file).absolutePath();
+  std::string name = ToStd(file);
+  int rc = OpenCodeplugFile(common_, common_.selected_slot, name, true, ctx_.fileUi());
+  if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+  if (rc != 0) return false;
+  AfterOpen(common_.selected_slot, file);
+  return true;
+}
+
+void TMainForm::AfterOpen(int slot, const QString& file) {
+  undo_->Reset(slot);
+  AddRecentFile(file);
+  if (slot == common_.selected_slot) {
     tabs_->setCurrentIndex(kPageBasic);
+    RefreshAllPages();
+  } else {
+    UpdateModifiedMarks();
+    UpdateSlotHints();
+  }
+  SaveSettings();
+  if (QFileInfo(file).size() == static_cast<qint64>(kRawMemorySize))
+    statusText_->setText(tr(" %1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read "
+                            "would build it ")
+                             .arg(QFileInfo(file).fileName()));
+}
+
+void TMainForm::OpenCommandLineFiles() {
+  const QStringList& files = command_line_files_;
+  for (int k = 0; k < files.size(); ++k) {
+    if (k >= 4) {
+      ctx_.prompter.Warning(
+          ToStd(tr("Only four codeplugs can be open at once; %1 file(s) were not opened.").arg(files.size() - 4)));
+      break;
+    }
+    int slot = (common_.selected_slot + k) % 4;
+    QString file = QFileInfo(files[k]).absoluteFilePath();
+    std::string name = ToStd(file);
+    int rc = OpenCodeplugFile(common_, slot, name, true, ctx_.fileUi());
+    if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+    if (rc != 0) continue;
+    codeplugDir_ = QFileInfo(file).absolutePath();
+    undo_->Reset(slot);
+    AddRecentFile(file);
+  }
+  if (!files.isEmpty()) {
     RefreshAllPages();
     SaveSettings();
   }
@@ -581,8 +790,11 @@ void TMainForm::ReloadCommand() {
   if (s->file_name.empty()) return;
   std::string name = s->file_name;
   int rc = OpenCodeplugFile(common_, common_.selected_slot, name, true, ctx_.fileUi());
-  if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\n\nThe file does not exist.");
-  if (rc == 0) RefreshAllPages();
+  if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+  if (rc == 0) {
+    undo_->Reset(common_.selected_slot);
+    RefreshAllPages();
+  }
 }
 
 void TMainForm::SaveCommand() {
@@ -595,7 +807,12 @@ void TMainForm::SaveCommand() {
     ctx_.prompter.Error("No codeplug filename\r\n\nTry 'Save as'");
     return;
   }
-  if (SaveCodeplug(common_, common_.selected_slot, s->file_name, ctx_.fileUi()) == 0) UpdateCaption();
+  undo_->CommitNow();
+  if (SaveCodeplug(common_, common_.selected_slot, s->file_name, ctx_.fileUi()) == 0) {
+    undo_->Saved(common_.selected_slot);
+    UpdateCaption();
+    UpdateModifiedMarks();
+  }
 }
 
 void TMainForm::SaveAsCommand() {
@@ -610,7 +827,7 @@ void TMainForm::SaveAsCommand() {
   codeplugDir_ = QFileInfo(chosen).absolutePath();
   QString ext = QFileInfo(chosen).suffix().toLower();
   QString path = chosen;
-  if (ext != "rdt" && ext != "ini") {
+  if (ext != "rdt" && ext != "ini" && ext != "bin" && ext != "img") {
     path += ".rdt";
     ext = "rdt";
     // The dialog confirmed the name it was given, not this one.
@@ -618,9 +835,13 @@ void TMainForm::SaveAsCommand() {
         !ctx_.prompter.AskYesNo(ToStd(tr("%1 already exists.\n\nReplace it ?").arg(path)), PromptIcon::Warning))
       return;
   }
-  if (ext == "rdt") {
+  if (ext == "rdt" || ext == "bin" || ext == "img") {
+    undo_->CommitNow();
     if (SaveCodeplug(common_, common_.selected_slot, ToStd(path), ctx_.fileUi()) == 0) {
+      undo_->Saved(common_.selected_slot);
       s->file_name = ToStd(path);
+      AddRecentFile(path);
+      UpdateModifiedMarks();
       UpdateCaption();
       UpdateSlotHints();
       SaveSettings();
@@ -635,6 +856,7 @@ void TMainForm::CloseCommand() {
   if (!s || s->image.empty()) return;
   if (!ConfirmDiscard()) return;
   if (common_.SetCodeplug(common_.selected_slot, 0, "", nullptr, 0) == 0) {
+    undo_->Reset(common_.selected_slot);
     SaveSettings();
     RefreshAllPages();
   }
@@ -674,6 +896,43 @@ void TMainForm::ToggleWarningBeep() {
 
 void TMainForm::ShowSettingsWindow() { settings_->ShowSettings(this, true); }
 
+void TMainForm::UndoCommand() {
+  undo_->Undo();
+}
+void TMainForm::RedoCommand() {
+  undo_->Redo();
+}
+
+void TMainForm::CheckCommand() {
+  undo_->CommitNow();
+  checkForm_->RunCheck();
+}
+
+void TMainForm::GoToRecord(const QString& page, int record) {
+  for (int i = 0; i < kPageCount; ++i) {
+    if (tabs_->tabText(i) != page || !pages_[i]) continue;
+    tabs_->setCurrentIndex(i);
+    activateWindow();
+    if (record < 0) return;
+    // The page rebuilds its list in a queued refresh; the record is selected after it.
+    QPointer<EditorPage> target = pages_[i];
+    QMetaObject::invokeMethod(
+        this,
+        [target, record] {
+          if (!target) return;
+          RecordListView* list = MainRecordList(target);
+          if (!list || !list->model() || record >= list->model()->rowCount()) return;
+          QModelIndex index = list->model()->index(record, 1);
+          list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+          list->setCurrentIndex(index);
+          list->scrollTo(index);
+          list->setFocus();
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+}
+
 // ------------------------------------------------------------------ window
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -694,6 +953,22 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
   settings_->hide();
   event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (data && data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile())
+    event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile()) return;
+  event->acceptProposedAction();
+  QString file = data->urls().first().toLocalFile();
+  // The question and the open run after the drop, not inside the drag-and-drop loop.
+  QMetaObject::invokeMethod(
+      this, [this, file] { OpenFileCommand(file); }, Qt::QueuedConnection);
 }
 
 void TMainForm::moveEvent(QMoveEvent* event) {

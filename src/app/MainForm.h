@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -17,6 +18,8 @@ class QMenu;
 class QProgressBar;
 class QStackedWidget;
 class QToolButton;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace varnholt {
 
@@ -25,6 +28,8 @@ class TabStrip;
 class TProgramRadioForm;
 class TRadioModelForm;
 class TSettingsForm;
+class TCheckCodeplugForm;
+class UndoController;
 
 // File dialogs and the model picker, replaceable so that tests can answer them.
 class MainDialogs {
@@ -97,6 +102,8 @@ class TMainForm : public QMainWindow {
   ProgressSink& progress() { return *progress_; }
 
   void RefreshAllPages();
+  // Codeplugs named on the command line: opened after the start-up reopen (call before it runs).
+  void SetCommandLineFiles(const QStringList& files) { command_line_files_ = files; }
   void UpdateCaption();
   void SaveSettings();
   bool StartupDone() const { return startup_done_; }
@@ -114,6 +121,13 @@ class TMainForm : public QMainWindow {
   void SetDecimalSign(char sign);
   void ToggleWarningBeep();
   void ShowSettingsWindow();
+  void UndoCommand();
+  void RedoCommand();
+  void CheckCommand();
+  // Opens a file into the selected slot as Open does, after the discard question.
+  bool OpenFileCommand(const QString& file);
+  // Goes to a page by its tab caption and selects a record of its list (-1: none).
+  void GoToRecord(const QString& page, int record);
 
   // For tests and the tab handling.
   TabStrip* pageControl() const { return tabs_; }
@@ -128,6 +142,14 @@ class TMainForm : public QMainWindow {
   QLabel* statusText() const { return statusText_; }
   QString codeplugDirectory() const { return codeplugDir_; }
   bool pagesVisible() const;
+  UndoController* undo() const { return undo_; }
+  QAction* undoAction() const { return undoAction_; }
+  QAction* redoAction() const { return redoAction_; }
+  QMenu* editMenu() const { return editMenu_; }
+  QMenu* recentMenu() const { return recentMenu_; }
+  QStringList recentFiles() const { return recentFiles_; }
+  QLabel* modifiedLabel() const { return modifiedLabel_; }
+  TCheckCodeplugForm* checkForm() const { return checkForm_; }
 
  signals:
   void StartupFinished();
@@ -135,6 +157,8 @@ class TMainForm : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildToolbar();
@@ -151,6 +175,13 @@ class TMainForm : public QMainWindow {
   void SettingsChangedByWindow();
   void RedisplayFrequencies();
   void UpdateEmptyState();
+  void BuildEditCommands();
+  void UpdateUndoActions();
+  void UpdateModifiedMarks();
+  void AddRecentFile(const QString& file);
+  void RebuildRecentMenu();
+  void AfterOpen(int slot, const QString& file);
+  void OpenCommandLineFiles();
 
   CCommon& common_;
   std::unique_ptr<StatusProgress> progress_;
@@ -179,6 +210,15 @@ class TMainForm : public QMainWindow {
   QLabel* statusText_ = nullptr;
   TSettingsForm* settings_ = nullptr;
   TProgramRadioForm* radio_ = nullptr;
+  UndoController* undo_ = nullptr;
+  TCheckCodeplugForm* checkForm_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QLabel* modifiedLabel_ = nullptr;
+  QStringList recentFiles_;
+  QStringList command_line_files_;
 };
 
 }  // namespace varnholt

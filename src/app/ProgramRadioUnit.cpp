@@ -28,6 +28,7 @@
 
 #include "app/UserDatabaseSubsetDialog.h"
 #include "databases/DmrIdStore.h"
+#include "app/CheckCodeplugUnit.h"
 #include "radio/FirmwareImage.h"
 #include "radio/UserDatabaseJob.h"
 
@@ -229,6 +230,7 @@ void TProgramRadioForm::BuildWindow() {
   });
   connect(WriteCodeplugRadioBitBtn, &QPushButton::clicked, this, [this] {
     int slot = slot_;
+    if (!CheckBeforeWrite(ctx_, slot, [this](const QString& line) { AppendLog(line); })) return;
     bool verify = VerifyCheckBox->isChecked();
     RunJob([this, slot, verify] { session_->WriteCodeplugJob(ctx_.common, slot, verify); });
   });

@@ -1,9 +1,12 @@
 // Varnholt: codeplug editor for the MD-380 family of DMR radios.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
+#include <string_view>
 
 #include "app/MainForm.h"
 #include "app/QtServices.h"
@@ -17,16 +20,52 @@ QString ResolveIniPath() {
   if (QFileInfo::exists(beside)) return beside;
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("varnholt.ini");
 }
+
+void NameApplication() {
+  QCoreApplication::setApplicationName("Varnholt");
+  QCoreApplication::setOrganizationName("Varnholt");
+  QCoreApplication::setApplicationVersion(
+      QString("%1.%2.%3").arg(VARNHOLT_VERSION_MAJOR).arg(VARNHOLT_VERSION_MINOR).arg(VARNHOLT_VERSION_PATCH));
+}
+
+void DescribeCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription("Codeplug editor for the MD-380 family of DMR radios.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument("files",
+                               "Codeplug files (.rdt, or raw radio memory .bin/.img) to open into the slots, "
+                               "starting at the selected slot.",
+                               "[FILE...]");
+}
+
+// --help and --version answer without a display.
+bool OnlyAsksForInformation(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--help" || a == "-h" || a == "-?" || a == "--help-all" || a == "--version" || a == "-v") return true;
+  }
+  return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (OnlyAsksForInformation(argc, argv)) {
+    QCoreApplication info(argc, argv);
+    NameApplication();
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.process(info);  // prints and exits
+    return 0;
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Varnholt");
-  QApplication::setOrganizationName("Varnholt");
-  QApplication::setApplicationVersion(QString("%1.%2.%3")
-                                          .arg(VARNHOLT_VERSION_MAJOR)
-                                          .arg(VARNHOLT_VERSION_MINOR)
-                                          .arg(VARNHOLT_VERSION_PATCH));
+  NameApplication();
+  QApplication::setDesktopFileName("varnholt");
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/varnholt-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
+  QCommandLineParser parser;
+  DescribeCommandLine(parser);
+  parser.process(app);
 
   CCommon common;
   QString decimal = QLocale::system().decimalPoint();
@@ -42,6 +81,7 @@ int main(int argc, char** argv) {
   QtMainDialogs dialogs;
   MainFormOptions options{ResolveIniPath(), QDir::homePath()};
   TMainForm window(common, prompter, beeper, keyboard, clock, dialogs, options);
+  window.SetCommandLineFiles(parser.positionalArguments());
   prompter.SetParent(&window);
   window.show();
   return app.exec();

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <vector>
 
+#include "codeplug/AtomicFile.h"
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
@@ -42,6 +45,44 @@ int RecogniseModel(std::string_view model_string, bool ctrl_alt_held) {
   return kNoModel;
 }
 
+std::string PrintableModelString(std::string_view model_string) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : model_string) {
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string,
+                             const std::string& reason) {
+  std::string text = OpenErrorMessage(code, path, model_string);
+  if (!text.empty() && !reason.empty()) text += "\n" + reason;
+  return text;
+}
+
+bool IsRawMemoryPath(std::string_view path) {
+  size_t dot = path.find_last_of('.');
+  size_t slash = path.find_last_of('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return false;
+  std::string ext = ToLowerAscii(path.substr(dot));
+  return ext == ".bin" || ext == ".img";
+}
+
+std::vector<uint8_t> BuildImageFromRadioMemory(const CCommon& common, const uint8_t* memory, size_t length) {
+  // As a read from the radio: the MD-390 blank with the radio's memory laid over its codeplug part.
+  std::vector<uint8_t> image = common.Template(TemplateId::BLANK_MD390);
+  if (image.size() != kSmallImageSize || !memory) return {};
+  std::copy(memory, memory + std::min(length, kRawMemorySize), image.begin() + kRadioMemoryOffset);
+  return image;
+}
+
 std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string) {
   switch (code) {
     case -3: return "Could not open the code plug file ..\n\n" + path;
@@ -50,8 +91,8 @@ std::string OpenErrorMessage(int code, const std::string& path, const std::strin
     case -6: return "error: not enough memory ..\n\n" + path;
     case -8: return "error: reading file ..\n\n" + path;
     case -9:
-      return "Unknown codeplug type (" + model_string + ") ..\n\n" + path +
-             "\n\nMD380, MD390, UV380, UV390, MD9600 & MD2017 only. ";
+      return "Unknown codeplug type (" + PrintableModelString(model_string) + ") ..\n\n" + path +
+             "\n\nMD380, MD390, UV380, UV390, MD9600, MD2017 & DM1701 only. ";
     case -10: return "Invalid code plug file .. \n\n" + path;
     case -11: return "Failed to set codeplug .. \n\n" + path;
     default: return "";
@@ -59,6 +100,12 @@ std::string OpenErrorMessage(int code, const std::string& path, const std::strin
 }
 
 namespace {
+std::string SizeReason(size_t size) {
+  return "The file holds " + std::to_string(size) + " bytes; a codeplug file holds " + std::to_string(kSmallImageSize) +
+         " or " + std::to_string(kLargeImageSize) + " bytes (" + std::to_string(kRawMemorySize) +
+         " for raw radio memory).";
+}
+
 class Fd {
  public:
   explicit Fd(int fd) : fd_(fd) {}
@@ -82,20 +129,53 @@ int OpenCodeplugBuffer(CCommon& common, int slot, const std::string& path, std::
 int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool report_errors, FileOpsUi ui) {
   if (!common.Slot(slot)) return -1;
   std::string model_string;
+  std::string reason;
   auto fail = [&](int code) {
-    if (report_errors) ui.prompter.Error(OpenErrorMessage(code, path, model_string));
+    if (report_errors) ui.prompter.Error(OpenErrorMessage(code, path, model_string, reason));
     return code;
   };
 
+  // The kind of file is checked before it is opened: opening a named pipe would wait for a
+  // writer for ever.
   struct stat st {};
-  if (path.empty() || (::stat(path.c_str(), &st) != 0 && errno == ENOENT)) return -2;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return errno == ENOENT ? -2 : fail(-3);
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return fail(-3);
-  if (st.st_size <= 0) return fail(-4);
+  if (path.empty()) return -2;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return -2;
+    reason = std::strerror(errno);
+    return fail(-3);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    reason = "It is a folder, not a file.";
+    return fail(-3);
+  }
+  if (S_ISFIFO(st.st_mode)) {
+    reason = "It is a named pipe, not a file.";
+    return fail(-3);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    reason = "It is not a regular file.";
+    return fail(-3);
+  }
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return -2;
+    reason = std::strerror(errno);
+    return fail(-3);
+  }
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = "It is not a regular file.";
+    return fail(-3);
+  }
+  if (st.st_size <= 0) {
+    reason = "The file is empty.";
+    return fail(-4);
+  }
   size_t size = static_cast<size_t>(st.st_size);
   // The size is checked before any memory is set aside for the file.
-  if (size != kSmallImageSize && size != kLargeImageSize) return fail(-5);
+  if (size != kSmallImageSize && size != kLargeImageSize && size != kRawMemorySize) {
+    reason = SizeReason(size);
+    return fail(-5);
+  }
 
   std::vector<uint8_t> buffer;
   try {
@@ -110,8 +190,18 @@ int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool re
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
-  if (done != size) return fail(-8);
+  if (done != size) {
+    reason = "Read " + std::to_string(done) + " of " + std::to_string(size) + " bytes.";
+    return fail(-8);
+  }
 
+  if (size == kRawMemorySize) {
+    std::vector<uint8_t> image = BuildImageFromRadioMemory(common, buffer.data(), buffer.size());
+    if (image.empty()) return fail(-6);
+    if (common.SetCodeplug(slot, kMD390, path, image.data(), static_cast<long long>(image.size())) < 0)
+      return fail(-11);
+    return 0;
+  }
   return OpenCodeplugBuffer(common, slot, path, std::move(buffer), report_errors, ui);
 }
 
@@ -130,14 +220,29 @@ int OpenCodeplugBuffer(CCommon& common, int slot, const std::string& path, std::
     if (report_errors) ui.prompter.Error(OpenErrorMessage(code, path, model_string));
     return code;
   };
+  auto fail_because = [&](int code, std::string why) {
+    if (report_errors) ui.prompter.Error(OpenErrorMessage(code, path, model_string, why));
+    return code;
+  };
   size_t size = buffer.size();
-  if (size != kSmallImageSize && size != kLargeImageSize) return fail(-5);
+  if (size != kSmallImageSize && size != kLargeImageSize) return fail_because(-5, SizeReason(size));
   model_string = ReadModelString(buffer.data(), buffer.size());
   int model = RecogniseModel(model_string, ui.keyboard.CtrlAndAltHeld());
   if (model == kNoModel) return fail(-9);
   // A model string of the other class would give a block map reaching past the image.
-  if (ImageSizeForModel(model) != size) return fail(-5);
-  if (ValidateCodeplugImage(buffer.data(), static_cast<long long>(size)) < 0) return fail(-10);
+  if (ImageSizeForModel(model) != size)
+    return fail_because(-5, "The file holds " + std::to_string(size) + " bytes; a " + ModelShortName(model) +
+                                " codeplug holds " + std::to_string(ImageSizeForModel(model)) + " bytes.");
+  if (int v = ValidateCodeplugImage(buffer.data(), static_cast<long long>(size)); v < 0) {
+    static const char* const kWhy[] = {"",
+                                       "",
+                                       "",
+                                       "The DfuSe signature is missing.",
+                                       "The DfuSe format version is not 1.",
+                                       "The DFU image size is not 262437.",
+                                       "The number of DFU targets is not 1."};
+    return fail_because(-10, -v < 7 ? kWhy[-v] : "");
+  }
   if (common.SetCodeplug(slot, model, path, std::move(buffer)) < 0) return fail(-11);
   NormaliseNames(common, slot);
   return 0;
@@ -173,7 +278,20 @@ int SaveCodeplug(CCommon& common, int slot, const std::string& path, FileOpsUi u
     WarningBeep(common, ui.beeper);
     if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -1;
   }
-  if (common.WriteCodeplugFile(slot, path) < 0) {
+  if (IsRawMemoryPath(path)) {
+    // Raw radio memory: the 256 KiB a radio read gives, without the file's header and suffix.
+    if (s->image.size() != kSmallImageSize) {
+      ui.prompter.Error(
+          "Could not write codeplug to file\nOnly an MD-380-class codeplug can be saved as raw radio "
+          "memory (.bin, .img).");
+      return -2;
+    }
+    if (WriteFileAtomically(TrimAscii(path), s->image.data() + kRadioMemoryOffset, kRawMemorySize) !=
+        WriteFileResult::Ok) {
+      ui.prompter.Error("Could not write codeplug to file");
+      return -2;
+    }
+  } else if (common.WriteCodeplugFile(slot, path) < 0) {
     ui.prompter.Error("Could not write codeplug to file");
     return -2;
   }

@@ -28,6 +28,7 @@ std::string ReadModelString(const uint8_t* image, size_t length);
 int RecogniseModel(std::string_view model_string, bool ctrl_alt_held);
 
 // 0, or -1 bad slot, -2 missing file (no message), -3 cannot open, -4 cannot seek/empty,
+// A 262144-byte file is raw radio memory (see BuildImageFromRadioMemory).
 // -5 size, -6 memory, -8 short read, -9 unknown model, -10 invalid container, -11 set failed.
 // On failure the slot is unchanged; with report_errors each failure but -1/-2 is shown.
 int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool report_errors, FileOpsUi ui);
@@ -37,12 +38,24 @@ int OpenCodeplugImage(CCommon& common, int slot, const std::string& path, const 
                       bool report_errors, FileOpsUi ui);
 // The message OpenCodeplugFile shows for a code (empty for codes without one).
 std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string = "");
+// The same with the reason (a folder, a named pipe, the size found ...) on a line of its own.
+std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string,
+                             const std::string& reason);
+// A model string for a message: printable characters as they are, others as \xNN.
+std::string PrintableModelString(std::string_view model_string);
+
+// Raw radio memory (262144 bytes, .bin or .img): opened as an MD-390 codeplug built exactly as a
+// read from the radio builds its image (the blank template with the memory laid over it, no
+// name normalisation); Save to such a name writes the 262144 bytes back.
+bool IsRawMemoryPath(std::string_view path);
+std::vector<uint8_t> BuildImageFromRadioMemory(const CCommon& common, const uint8_t* memory, size_t length);
 
 // New codeplug of a model in the selected slot. 0, -1 unknown model, -2 no memory,
 // -3 the slot refused the image.
 int NewCodeplug(CCommon& common, int model, FileOpsUi ui);
 
-// 0, -1 nothing to save or the user declined the password warning, -2 write failed.
+// 0, -1 nothing to save or the user declined the password warning, -2 write failed. A path
+// ending in .bin or .img gets the raw radio memory of an MD-380-class image.
 int SaveCodeplug(CCommon& common, int slot, const std::string& path, FileOpsUi ui);
 
 // Puts an image's names into canonical form after it was opened (defined with the name

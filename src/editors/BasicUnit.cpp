@@ -13,6 +13,15 @@
 
 namespace varnholt {
 
+QString PrintableText(const QString& text) {
+  // The device ID bytes may hold zeros or control codes; a line edit would show them as boxes
+  // or cut the text there.
+  QString out;
+  for (QChar c : text)
+    if (c.isPrint()) out += c;
+  return out;
+}
+
 namespace {
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name) {
   auto* e = new QLineEdit(parent);
@@ -95,7 +104,7 @@ void TBasicForm::Load() {
   hardware_->setText(QString::fromStdString(t.hardware_version));
   mcu_->setText(QString::fromStdString(t.mcu_version));
   cps_->setText(QString::fromStdString(t.cps_version));
-  deviceId_->setText(QString::fromStdString(t.device_id));
+  deviceId_->setText(PrintableText(QString::fromStdString(t.device_id)));
 
   bandA_->setCurrentIndex(bandA_->findData(t.band_a));
   bandA_->setEnabled(true);

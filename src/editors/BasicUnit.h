@@ -10,6 +10,9 @@ class QLineEdit;
 
 namespace varnholt {
 
+// Only the printable characters of a text (for identity fields read from the image).
+QString PrintableText(const QString& text);
+
 class TBasicForm : public EditorPage {
   Q_OBJECT
  public:

@@ -8,16 +8,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStringListModel>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "codeplug/BasicInfo.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ChannelCsv.h"
 #include "codeplug/ContactBlock.h"
@@ -73,6 +76,25 @@ QStringList ReferenceNames(int count, RecordFn record, size_t name_offset) {
   return names;
 }
 
+}  // namespace
+
+namespace {
+// A typed value outside the radio's bands is stored clamped; say so where the user looks.
+void NoteFrequencyClamp(AppContext& ctx, QLineEdit* box) {
+  c_codeplug* s = ctx.loadedSlot();
+  auto* main = qobject_cast<QMainWindow*>(box->window());
+  if (!s || !main) return;
+  std::string text = box->text().toStdString();
+  std::optional<uint32_t> typed = ParseFrequencyText(text, s->model, nullptr);
+  std::optional<uint32_t> stored = ParseFrequencyText(text, s->model, s->at(kBasicInfoOffset));
+  if (!typed || !stored || *typed == *stored) return;
+  uint8_t bcd[4];
+  EncodeFrequency(*stored, bcd);
+  main->statusBar()->showMessage(QObject::tr("%1 MHz is outside the radio's bands: %2 MHz was stored instead")
+                                     .arg(QString::fromStdString(text).trimmed(),
+                                          QString::fromStdString(FormatFrequency(bcd, ctx.common.decimal_sign))),
+                                 8000);
+}
 }  // namespace
 
 TChannelsForm::TChannelsForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
@@ -304,6 +326,9 @@ void TChannelsForm::BuildControls(QWidget* editors) {
   connect(rx_freq_, &QLineEdit::textEdited, this, [this](const QString& t) { OnFrequencyEdited(false, t); });
   connect(tx_freq_, &QLineEdit::textEdited, this, [this](const QString& t) { OnFrequencyEdited(true, t); });
   connect(rx_freq_, &QLineEdit::returnPressed, this, [this] { OnFrequencyReturn(false); });
+  // Leaving a box may happen while the page is being destroyed: the note needs only the box.
+  for (QLineEdit* box : {rx_freq_, tx_freq_})
+    connect(box, &QLineEdit::editingFinished, box, [ctx = &ctx_, box] { NoteFrequencyClamp(*ctx, box); });
   connect(tx_freq_, &QLineEdit::returnPressed, this, [this] { OnFrequencyReturn(true); });
   auto freq_button = [this, editors](const char* name, const QString& text, const QString& hint) {
     auto* b = new QPushButton(text, editors);
@@ -864,6 +889,7 @@ void TChannelsForm::OnFrequencyReturn(bool transmit) {
   c_codeplug* s = slot();
   std::vector<int> sel = Selected();
   if (!s || sel.empty()) return;
+  NoteFrequencyClamp(ctx_, transmit ? tx_freq_ : rx_freq_);
   const uint8_t* r = ChannelRecord(*s, sel[0]);
   if (!r) return;
   QLineEdit* e = transmit ? tx_freq_ : rx_freq_;

@@ -103,6 +103,8 @@ RecordListView::RecordListView(QWidget* parent) : QTableView(parent) {
   setShowGrid(false);
   setWordWrap(false);
   setTabKeyNavigation(false);
+  // A list without a menu of its own shows none, rather than its parents' (the settings menu).
+  setContextMenuPolicy(Qt::PreventContextMenu);
   verticalHeader()->hide();
   // Fixed row heights: the view never measures thousands of rows.
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -433,6 +435,14 @@ void ScrollToItem(QTableView* view, int row) {
   if (!view->model() || row < 0) return;
   // One scroll step per row: the scroll bar's own maximum keeps the last page full.
   view->verticalScrollBar()->setValue(row);
+}
+
+RecordListView* MainRecordList(QWidget* page) {
+  if (!page) return nullptr;
+  const QList<RecordListView*> lists = page->findChildren<RecordListView*>();
+  for (RecordListView* l : lists)
+    if (l->contextMenuPolicy() == Qt::CustomContextMenu) return l;
+  return lists.isEmpty() ? nullptr : lists.first();
 }
 
 int TopVisibleRow(const QTableView* view) {

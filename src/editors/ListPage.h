@@ -165,6 +165,9 @@ std::vector<int> SelectedRows(const QAbstractItemView* view);
 void SelectRows(QAbstractItemView* view, const std::vector<int>& rows, int current = -1);
 // Scrolls so that `row` comes to the top, limited so that the last page stays full.
 void ScrollToItem(QTableView* view, int row);
+// The record list of a page: the list with a popup menu of its own (the member and available
+// lists have none), else the first list; null when the page has no list.
+RecordListView* MainRecordList(QWidget* page);
 // Topmost visible row (0 when the list is empty).
 int TopVisibleRow(const QTableView* view);
 // Widens the drop-down list of a selector to its widest item (plus a scroll bar when needed).

@@ -114,6 +114,8 @@ void MemberListPage::BuildPage(QWidget* extra) {
   auto* rv = new QVBoxLayout(right);
   rv->setContentsMargins(0, 0, 0, 0);
   bank_splitter_ = new QSplitter(Qt::Vertical, right);
+  // The third column shows a channel's mode or a contact's DMR ID: its header says which.
+  const QString third = texts_.member_title.startsWith("Channel") ? tr("Mode") : tr("ID");
   for (int b = 0; b < max_banks_; ++b) {
     Bank& bank = banks_[b];
     bank.panel = new QWidget(bank_splitter_);
@@ -124,8 +126,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
     auto* av = new QVBoxLayout();
     av->addWidget(new QLabel(texts_.available_title, bank.panel));
     bank.available_model = new RecordTableModel(
-        {tr("No."), tr("Name"), tr("ID")}, [this, b](int r, int column) { return MemberText(b, r, column, false); },
-        this);
+        {tr("No."), tr("Name"), third}, [this, b](int r, int column) { return MemberText(b, r, column, false); }, this);
     bank.available = new RecordListView(bank.panel);
     SetUpView(bank.available, bank.available_model);
     bank.available_model->setDragEnabled(true);
@@ -144,8 +145,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
     bank.title = new QLabel(bank.panel);
     mv->addWidget(bank.title);
     bank.member_model = new RecordTableModel(
-        {tr("No."), tr("Name"), tr("ID")}, [this, b](int r, int column) { return MemberText(b, r, column, true); },
-        this);
+        {tr("No."), tr("Name"), third}, [this, b](int r, int column) { return MemberText(b, r, column, true); }, this);
     bank.members = new RecordListView(bank.panel);
     SetUpView(bank.members, bank.member_model);
     bank.member_model->setDragEnabled(true);

@@ -60,7 +60,8 @@ TEST_P(OpenModelTest, RecognisesModelOrRefuses) {
     EXPECT_EQ(common.slot_list[0].image, before) << "a failed open must leave the slot alone";
     EXPECT_EQ(common.slot_list[0].model, kMD390);
     ASSERT_EQ(ui.prompter.Count("error"), 1);
-    EXPECT_EQ(ui.prompter.Last(), OpenErrorMessage(c.expected, path, c.model));
+    // The message keeps its text; a reason may follow on a line of its own.
+    EXPECT_EQ(ui.prompter.Last().rfind(OpenErrorMessage(c.expected, path, c.model), 0), 0u) << ui.prompter.Last();
   }
 }
 
@@ -104,17 +105,88 @@ TEST(OpenCodeplugFile, BadFilesGiveTheirMessageAndKeepTheSlot) {
     const char* label;
     std::function<std::string()> make;
     int expected;
+    const char* reason;  // the second line of the message
   };
   std::vector<Case> cases = {
-      {"raw dump", [&] { auto p = dir.file("raw.rdt"); WriteFileBytes(p, std::vector<uint8_t>(kRawMemorySize, 0xFF)); return p; }, -5},
-      {"wrong size", [&] { auto p = dir.file("short.rdt"); WriteFileBytes(p, std::vector<uint8_t>(1000, 0)); return p; }, -5},
-      {"empty", [&] { auto p = dir.file("empty.rdt"); WriteFileBytes(p, {}); return p; }, -4},
-      {"folder", [&] { auto p = dir.file("folder.rdt"); std::filesystem::create_directory(p); return p; }, -3},
-      {"bad signature", [&] { auto im = good; im[0] = 'X'; auto p = dir.file("sig.rdt"); WriteFileBytes(p, im); return p; }, -10},
-      {"bad version", [&] { auto im = good; im[5] = 2; auto p = dir.file("ver.rdt"); WriteFileBytes(p, im); return p; }, -10},
-      {"bad dfu size", [&] { auto im = good; im[6] = 0; auto p = dir.file("dfu.rdt"); WriteFileBytes(p, im); return p; }, -10},
-      {"two targets", [&] { auto im = good; im[10] = 2; auto p = dir.file("tgt.rdt"); WriteFileBytes(p, im); return p; }, -10},
-      {"foreign model", [&] { auto p = dir.file("foreign.rdt"); WriteFileBytes(p, ImageWithModel(kSmallImageSize, "GD77")); return p; }, -9},
+      {"wrong size",
+       [&] {
+         auto p = dir.file("short.rdt");
+         WriteFileBytes(p, std::vector<uint8_t>(1000, 0));
+         return p;
+       },
+       -5, "The file holds 1000 bytes; a codeplug file holds 262709 or 852533 bytes (262144 for raw radio memory)."},
+      {"empty",
+       [&] {
+         auto p = dir.file("empty.rdt");
+         WriteFileBytes(p, {});
+         return p;
+       },
+       -4, "The file is empty."},
+      {"folder",
+       [&] {
+         auto p = dir.file("folder.rdt");
+         std::filesystem::create_directory(p);
+         return p;
+       },
+       -3, "It is a folder, not a file."},
+      // Opening a named pipe would wait for a writer for ever: refused before it is opened.
+      {"named pipe",
+       [&] {
+         auto p = dir.file("pipe.rdt");
+         ::mkfifo(p.c_str(), 0600);
+         return p;
+       },
+       -3, "It is a named pipe, not a file."},
+      {"bad signature",
+       [&] {
+         auto im = good;
+         im[0] = 'X';
+         auto p = dir.file("sig.rdt");
+         WriteFileBytes(p, im);
+         return p;
+       },
+       -10, "The DfuSe signature is missing."},
+      {"bad version",
+       [&] {
+         auto im = good;
+         im[5] = 2;
+         auto p = dir.file("ver.rdt");
+         WriteFileBytes(p, im);
+         return p;
+       },
+       -10, "The DfuSe format version is not 1."},
+      {"bad dfu size",
+       [&] {
+         auto im = good;
+         im[6] = 0;
+         auto p = dir.file("dfu.rdt");
+         WriteFileBytes(p, im);
+         return p;
+       },
+       -10, "The DFU image size is not 262437."},
+      {"two targets",
+       [&] {
+         auto im = good;
+         im[10] = 2;
+         auto p = dir.file("tgt.rdt");
+         WriteFileBytes(p, im);
+         return p;
+       },
+       -10, "The number of DFU targets is not 1."},
+      {"foreign model",
+       [&] {
+         auto p = dir.file("foreign.rdt");
+         WriteFileBytes(p, ImageWithModel(kSmallImageSize, "GD77"));
+         return p;
+       },
+       -9, "MD380, MD390, UV380, UV390, MD9600, MD2017 & DM1701 only. "},
+      {"binary model string",
+       [&] {
+         auto p = dir.file("bin.rdt");
+         WriteFileBytes(p, ImageWithModel(kSmallImageSize, "AB\x7F\xC3z"));
+         return p;
+       },
+       -9, "Unknown codeplug type (AB\\x7F\\xC3z) .."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -129,7 +201,41 @@ TEST(OpenCodeplugFile, BadFilesGiveTheirMessageAndKeepTheSlot) {
     ASSERT_EQ(ui.prompter.Count("error"), 1);
     EXPECT_EQ(ui.prompter.Last().rfind(OpenErrorMessage(c.expected, path).substr(0, 12), 0), 0u) << ui.prompter.Last();
     EXPECT_NE(ui.prompter.Last().find(path), std::string::npos);
+    EXPECT_NE(ui.prompter.Last().find(c.reason), std::string::npos) << ui.prompter.Last();
   }
+}
+
+TEST(OpenCodeplugFile, RawRadioMemoryOpensAsARadioReadBuildsItsImage) {
+  TempDir dir;
+  CCommon common;
+  std::vector<uint8_t> memory(kRawMemorySize);
+  for (size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<uint8_t>(i * 7 + (i >> 11));
+  std::string path = dir.file("dump.bin");
+  WriteFileBytes(path, memory);
+  FakeUi ui;
+  ASSERT_EQ(OpenCodeplugFile(common, 1, path, true, ui.ui()), 0);
+  const c_codeplug& s = common.slot_list[1];
+  // The MD-390 blank with the memory laid over radio addresses 0..0x3FFFF, and nothing else.
+  std::vector<uint8_t> expected = common.Template(TemplateId::BLANK_MD390);
+  std::copy(memory.begin(), memory.end(), expected.begin() + kRadioMemoryOffset);
+  EXPECT_EQ(s.image, expected);
+  EXPECT_EQ(s.model, kMD390);
+  EXPECT_EQ(s.channels, 0x1F025u);
+  EXPECT_FALSE(common.IsModified(1));
+
+  // Saved to a .bin name it is raw memory again; to .rdt a whole codeplug file.
+  std::string back = dir.file("BACK.IMG");
+  ui.prompter.answers = {true, true};  // the pattern sets the password bytes
+  ASSERT_EQ(SaveCodeplug(common, 1, back, ui.ui()), 0);
+  EXPECT_EQ(ReadFileBytes(back), memory);
+  ASSERT_EQ(SaveCodeplug(common, 1, dir.file("full.rdt"), ui.ui()), 0);
+  EXPECT_EQ(ReadFileBytes(dir.file("full.rdt")).size(), kSmallImageSize);
+
+  // A UV-class codeplug has no raw form: refused, nothing written.
+  test::LoadBlank(common, kMDUV390, 2);
+  EXPECT_EQ(SaveCodeplug(common, 2, dir.file("uv.bin"), ui.ui()), -2);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("uv.bin")));
+  EXPECT_NE(ui.prompter.Last().find("MD-380-class"), std::string::npos);
 }
 
 TEST(OpenCodeplugFile, MissingFileIsSilentAndBadSlotRefused) {

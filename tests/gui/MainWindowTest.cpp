@@ -133,7 +133,8 @@ TEST_F(MainWindowTest, OpenSaveAsExtensionsReloadAndClose) {
   EXPECT_EQ(basic->FrequencyRangeAComboBox()->currentText(), "400MHz .. 480MHz ");
   EXPECT_EQ(basic->FrequencyRangeBComboBox()->currentText(), "136MHz .. 174MHz ");
 
-  // Save As: no extension gets ".rdt"; ".bin" gets ".rdt" after it; ".INI" is the text export.
+  // Save As: no extension gets ".rdt"; ".bin" is raw radio memory, which a UV-class codeplug
+  // does not have; ".INI" is the text export.
   h.prompter.answers = {true, true, true, true};
   h.dialogs.save_names = {QString::fromStdString(dir.file("plain")), QString::fromStdString(dir.file("b.bin")),
                           QString::fromStdString(dir.file("export.INI"))};
@@ -141,11 +142,12 @@ TEST_F(MainWindowTest, OpenSaveAsExtensionsReloadAndClose) {
   EXPECT_TRUE(std::filesystem::exists(dir.file("plain.rdt")));
   EXPECT_EQ(h.common.slot_list[0].file_name, dir.file("plain.rdt"));
   Click(w, "SaveAsToolButton");
-  EXPECT_TRUE(std::filesystem::exists(dir.file("b.bin.rdt")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("b.bin")));
+  EXPECT_NE(h.prompter.Last().find("Only an MD-380-class codeplug"), std::string::npos) << h.prompter.Last();
   Click(w, "SaveAsToolButton");
-  EXPECT_EQ(h.common.slot_list[0].file_name, dir.file("b.bin.rdt")) << "the text export keeps the file name";
+  EXPECT_EQ(h.common.slot_list[0].file_name, dir.file("plain.rdt")) << "the text export keeps the file name";
   std::vector<uint8_t> exported = test::ReadFileBytes(dir.file("export.INI"));
-  EXPECT_EQ(std::string(exported.begin(), exported.end()).rfind("# b.bin.rdt\n#\n# ", 0), 0u);
+  EXPECT_EQ(std::string(exported.begin(), exported.end()).rfind("# plain.rdt\n#\n# ", 0), 0u);
   EXPECT_FALSE(h.common.IsModified(0));
 
   // Reload of an unmodified slot asks nothing.
@@ -169,7 +171,9 @@ TEST_F(MainWindowTest, OpenErrorsAndSaveWithoutFileName) {
   test::WriteFileBytes(bad, std::vector<uint8_t>(100, 0));
   h.dialogs.open_names = {QString::fromStdString(bad)};
   Click(w, "OpenToolButton");
-  EXPECT_EQ(h.prompter.Last(), "Code plug file size error ..\n\n" + bad);
+  EXPECT_EQ(h.prompter.Last(), "Code plug file size error ..\n\n" + bad +
+                                   "\nThe file holds 100 bytes; a codeplug file holds 262709 or 852533 bytes (262144 "
+                                   "for raw radio memory).");
   EXPECT_FALSE(h.common.slot_list[0].loaded());
 
   MenuAction(w.newMenu(), "MD390")->trigger();

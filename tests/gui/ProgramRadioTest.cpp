@@ -142,7 +142,14 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
     LoadReal(common, name, 0);
     common.SetCodeplug(1, kNoModel, "", nullptr, 0);
     ShowFor(0);
+    // The check before the write asks only about the file with errors (group list members
+    // that are not in use); Yes writes it anyway.
+    bool has_errors = std::string(name) == "yeyus_usa_codeplug.rdt";
+    prompter.answers = {true};
     RunJob("WriteCodeplugRadioBitBtn");
+    EXPECT_EQ(prompter.Count("ask"), has_errors ? 1 : 0);
+    prompter.shown.clear();
+    prompter.answers.clear();
     EXPECT_EQ(radios[0]->codeplug(), Memory(0));
     EXPECT_TRUE(
         Log().contains("write codeplug .. \n done \nverify codeplug .. \n done \nrebooting the radio .. \n done "));

@@ -1,0 +1,307 @@
+#include "app/UndoController.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+
+#include "editors/EditorPage.h"
+#include "editors/ListPage.h"
+
+namespace varnholt {
+
+namespace {
+
+struct PageNoun {
+  const char* page_class;
+  const char* singular;
+  const char* plural;
+};
+// Nouns by page class; a page not listed is named by its tab's subject.
+const PageNoun kNouns[] = {
+    {"varnholt::TChannelsForm", "channel", "channels"},
+    {"varnholt::TDigitalContactsForm", "contact", "contacts"},
+    {"varnholt::TZonesForm", "zone", "zones"},
+    {"varnholt::TScanListsForm", "scan list", "scan lists"},
+    {"varnholt::TGroupsForm", "group list", "group lists"},
+    {"varnholt::TTextMessageForm", "text message", "text messages"},
+    {"varnholt::TEmergencySystemForm", "emergency system", "emergency systems"},
+    {"varnholt::TVoiceEncryptionForm", "privacy key", "privacy keys"},
+    {"varnholt::TBasicForm", "basic information", "basic information"},
+    {"varnholt::TGeneralForm", "general settings", "general settings"},
+    {"varnholt::TMenusForm", "menu settings", "menu settings"},
+    {"varnholt::TButtonsForm", "button settings", "button settings"},
+    {"varnholt::TDTMFForm", "DTMF settings", "DTMF settings"},
+    {"varnholt::TGPSForm", "GPS settings", "GPS settings"},
+    {"varnholt::TVFOForm", "VFO", "VFOs"},
+    {"varnholt::TRepeatersForm", "channel", "channels"},
+};
+
+EditorPage* PageOf(QWidget* w) {
+  while (w) {
+    if (auto* p = qobject_cast<EditorPage*>(w)) return p;
+    w = w->parentWidget();
+  }
+  return nullptr;
+}
+
+bool IsTextField(QWidget* w) {
+  return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+         qobject_cast<QTextEdit*>(w);
+}
+
+QString Plain(QString text) {
+  text.remove('&');
+  return text.simplified();
+}
+
+QString KeyVerb(const QKeyEvent* k) {
+  if (k->matches(QKeySequence::Paste)) return "paste";
+  if (k->matches(QKeySequence::Cut)) return "cut";
+  if (k->key() == Qt::Key_Delete) return "delete";
+  if ((k->modifiers() & Qt::ControlModifier) && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) return "move";
+  return "change";
+}
+
+}  // namespace
+
+UndoController::UndoController(CCommon& common, QWidget* window, std::function<void()> changed_image, QObject* parent)
+    : QObject(parent), common_(common), window_(window), changed_image_(std::move(changed_image)) {
+  retry_ = new QTimer(this);
+  retry_->setSingleShot(true);
+  retry_->setInterval(50);
+  connect(retry_, &QTimer::timeout, this, &UndoController::CommitPending);
+  qApp->installEventFilter(this);
+  ResetAll();
+}
+
+UndoController::~UndoController() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+void UndoController::Reset(int slot) {
+  const c_codeplug* s = common_.Slot(slot);
+  if (!s) return;
+  histories_[static_cast<size_t>(slot)].Reset(s->image);
+  emit HistoryChanged();
+}
+
+void UndoController::Saved(int slot) {
+  const c_codeplug* s = common_.Slot(slot);
+  if (!s) return;
+  histories_[static_cast<size_t>(slot)].Absorb(s->image);
+}
+
+void UndoController::ResetAll() {
+  for (int i = 0; i < 4; ++i) histories_[static_cast<size_t>(i)].Reset(common_.slot_list[static_cast<size_t>(i)].image);
+  trigger_ = {};
+  emit HistoryChanged();
+}
+
+bool UndoController::InModalLoop() const {
+  // The main loop is level 1 (0 in tests, which drive events without one); anything deeper is
+  // a question box, a menu or a dialog still running inside the user's command.
+  return QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget() != nullptr ||
+         QApplication::activePopupWidget() != nullptr;
+}
+
+bool UndoController::Concerns(QWidget* w) const {
+  // The main window, its menus and the windows it owns (a browser adding contacts, a dialog).
+  for (int depth = 0; w && window_ && depth < 8; ++depth) {
+    QWidget* top = w->window();
+    if (top == window_) return true;
+    w = top->parentWidget();
+  }
+  return false;
+}
+
+bool UndoController::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // The program's undo wins over a text field's own, so that Ctrl+Z means one thing.
+      auto* k = static_cast<QKeyEvent*>(event);
+      if ((k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
+           k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           k->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) &&
+          watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
+        return true;  // not accepted: the shortcut runs
+      break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+      if (watched->isWidgetType() && Concerns(static_cast<QWidget*>(watched)))
+        NoteInput(static_cast<QWidget*>(watched), event);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
+  // An event reaches the filter once for each widget it propagates through; the first counts.
+  bool modal = InModalLoop();
+  if (!modal) CommitPending();
+
+  uint64_t typing_key = 0;
+  QString verb = "change";
+  QWidget* focus = QApplication::focusWidget();
+  if (event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    bool plain = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    bool editing_key = !k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
+    if (focus && IsTextField(focus) && plain && editing_key && k->key() != Qt::Key_Return &&
+        k->key() != Qt::Key_Enter && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Escape) {
+      typing_key = reinterpret_cast<quintptr>(focus);
+      verb = "edit";
+    } else {
+      verb = KeyVerb(k);
+    }
+  } else if (event->type() == QEvent::Drop) {
+    verb = "drag and drop";
+  }
+  if (typing_key == 0)
+    for (UndoHistory& h : histories_) h.Seal();
+
+  QWidget* source = receiver;
+  bool from_menu = false;
+  if (auto* menu = qobject_cast<QMenu*>(receiver)) {
+    from_menu = true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+      QAction* a = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      if (!a) return;
+      QVariant named = a->property("undoLabel");
+      verb = named.isValid() ? named.toString() : Plain(a->text()).toLower();
+      source = menu->parentWidget();
+    } else {
+      return;
+    }
+  } else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress) {
+    for (QWidget* w = receiver; w && w != window_; w = w->parentWidget()) {
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        QVariant named = b->property("undoLabel");
+        if (named.isValid()) {
+          verb = named.toString();
+        } else if (!b->isCheckable() && !qobject_cast<QCheckBox*>(b)) {
+          QString text = Plain(b->text());
+          if (text.isEmpty()) text = Plain(b->toolTip());
+          if (!text.isEmpty()) verb = text.left(1).toLower() + text.mid(1);
+        }
+        break;
+      }
+    }
+  }
+  if (trigger_.set && !from_menu) {
+    ScheduleCommit();
+    return;
+  }
+  trigger_.set = true;
+  trigger_.widget = source;
+  trigger_.verb = verb;
+  trigger_.typing_key = typing_key;
+  trigger_.selected = 0;
+  if (EditorPage* page = PageOf(source))
+    if (RecordListView* list = MainRecordList(page)) trigger_.selected = static_cast<int>(SelectedRows(list).size());
+  ScheduleCommit();
+}
+
+void UndoController::ScheduleCommit() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  // Two turns of the event loop: what the handler of the input queued runs first.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              scheduled_ = false;
+              CommitPending();
+            },
+            Qt::QueuedConnection);
+      },
+      Qt::QueuedConnection);
+}
+
+void UndoController::CommitPending() {
+  if (InModalLoop()) {
+    retry_->start();
+    return;
+  }
+  CommitNow();
+}
+
+void UndoController::CommitNow() {
+  bool changed = false;
+  QString label;
+  for (size_t i = 0; i < histories_.size(); ++i) {
+    const std::vector<uint8_t>& image = common_.slot_list[i].image;
+    UndoHistory& h = histories_[i];
+    if (image.size() == h.shadow().size() && image == h.shadow()) continue;
+    if (label.isEmpty()) label = LabelFor(trigger_);
+    changed |= h.Commit(image, label.toStdString(), trigger_.typing_key);
+  }
+  trigger_ = {};
+  if (changed) emit HistoryChanged();
+}
+
+QString UndoController::LabelFor(const Trigger& t) const {
+  QString verb = t.verb.isEmpty() ? QStringLiteral("change") : t.verb;
+  const PageNoun* noun = nullptr;
+  if (EditorPage* page = PageOf(t.widget))
+    for (const PageNoun& n : kNouns)
+      if (qstrcmp(page->metaObject()->className(), n.page_class) == 0) noun = &n;
+  if (!noun || verb.contains(' ')) return verb;
+  bool counted = verb == "delete" || verb == "move" || verb == "cut" || verb == "copy";
+  if (counted && t.selected > 1) return QString("%1 %2 %3").arg(verb).arg(t.selected).arg(noun->plural);
+  return verb + " " + noun->singular;
+}
+
+bool UndoController::CanUndo() const {
+  return histories_[static_cast<size_t>(common_.selected_slot)].CanUndo();
+}
+bool UndoController::CanRedo() const {
+  return histories_[static_cast<size_t>(common_.selected_slot)].CanRedo();
+}
+
+QString UndoController::UndoText() const {
+  const UndoHistory& h = histories_[static_cast<size_t>(common_.selected_slot)];
+  return h.CanUndo() ? tr("Undo %1").arg(QString::fromStdString(h.UndoLabel())) : tr("Undo");
+}
+
+QString UndoController::RedoText() const {
+  const UndoHistory& h = histories_[static_cast<size_t>(common_.selected_slot)];
+  return h.CanRedo() ? tr("Redo %1").arg(QString::fromStdString(h.RedoLabel())) : tr("Redo");
+}
+
+void UndoController::Undo() {
+  CommitNow();
+  c_codeplug* s = common_.SelectedSlot();
+  if (!s || !histories_[static_cast<size_t>(common_.selected_slot)].Undo(s->image)) return;
+  if (changed_image_) changed_image_();
+  emit HistoryChanged();
+}
+
+void UndoController::Redo() {
+  CommitNow();
+  c_codeplug* s = common_.SelectedSlot();
+  if (!s || !histories_[static_cast<size_t>(common_.selected_slot)].Redo(s->image)) return;
+  if (changed_image_) changed_image_();
+  emit HistoryChanged();
+}
+
+}  // namespace varnholt

@@ -1,0 +1,223 @@
+// Undo and redo driven as a person would: edits on the channel, contact and zone pages, then
+// the Edit menu's items, the toolbar buttons and the keys.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/TabStrip.h"
+#include "app/UndoController.h"
+#include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
+#include "codeplug/Encodings.h"
+#include "codeplug/ZoneBlock.h"
+#include "editors/ChannelsUnit.h"
+#include "editors/DigitalContactsUnit.h"
+#include "editors/ListPage.h"
+#include "editors/ZonesUnit.h"
+#include "gui/GuiFixture.h"
+#include "gui/MainWindowFixture.h"
+
+namespace varnholt {
+namespace {
+
+using namespace test;
+
+struct UndoWindow : ::testing::Test {
+  TempDir dir;
+  MainWindowHarness h{dir.file("varnholt.ini")};
+  TMainForm* w = nullptr;
+
+  // Opens a copy of a real codeplug into slot 1, as the Open button does.
+  void Open(const char* name) {
+    w = &h.Start();
+    std::string copy = dir.file(name);
+    std::filesystem::copy_file(TestDataPath(std::string("codeplugs/") + name), copy);
+    h.dialogs.open_names = {QString::fromStdString(copy)};
+    w->OpenCommand();
+    ASSERT_TRUE(h.common.slot_list[0].loaded());
+    // Opening may tidy the names; saved, the slot starts unmodified.
+    h.prompter.answers = {true};
+    w->SaveCommand();
+    ASSERT_FALSE(h.common.IsModified(0));
+    h.prompter.answers.clear();
+  }
+  template <typename Page>
+  Page* Show(int index) {
+    w->pageControl()->setCurrentIndex(index);
+    Settle();
+    return static_cast<Page*>(w->page(index));
+  }
+  // The input's handler and what it queued run first; then the step is recorded.
+  void Flush() {
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  }
+  std::vector<uint8_t>& image() { return h.common.slot_list[0].image; }
+  QString UndoText() { return w->undoAction()->text(); }
+  QString RedoText() { return w->redoAction()->text(); }
+};
+
+TEST_F(UndoWindow, DeletingChannelsIsOneStepUndoneAndRedoneByEveryKey) {
+  Open("barc_BARC_ver1.6.0.rdt");
+  auto* page = Show<TChannelsForm>(kPageChannels);
+  RecordListView* list = page->listView();
+  const std::vector<uint8_t> saved = image();
+  EXPECT_FALSE(w->undoAction()->isEnabled());
+  EXPECT_EQ(UndoText(), "Undo");
+  EXPECT_EQ(w->slotButton(0)->text(), "1");
+
+  ClickRow(list, 2);
+  ClickRow(list, 4, Qt::ShiftModifier);
+  h.prompter.answers = std::deque<bool>(10, true);  // channels in zones: delete anyway
+  QTest::keyClick(list, Qt::Key_Delete);
+  Flush();
+  const std::vector<uint8_t> deleted = image();
+  ASSERT_NE(deleted, saved);
+  EXPECT_EQ(UndoText(), "Undo delete 3 channels");
+  EXPECT_TRUE(w->toolButton("UndoToolButton")->isEnabled());
+  EXPECT_EQ(w->slotButton(0)->text(), "1*");
+  EXPECT_EQ(w->modifiedLabel()->text(), " Unsaved changes in slot 1 ");
+  EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u);
+
+  QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+  Flush();
+  EXPECT_EQ(image(), saved);
+  EXPECT_FALSE(h.common.IsModified(0)) << "back at the saved state";
+  EXPECT_EQ(w->slotButton(0)->text(), "1");
+  EXPECT_EQ(w->modifiedLabel()->text(), "");
+  EXPECT_EQ(list->model()->rowCount(), ChannelUsedCount(h.common.slot_list[0])) << "the page was refreshed";
+  EXPECT_EQ(RedoText(), "Redo delete 3 channels");
+
+  QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+  Flush();
+  EXPECT_EQ(image(), deleted);
+  QTest::mouseClick(w->toolButton("UndoToolButton"), Qt::LeftButton);
+  Flush();
+  EXPECT_EQ(image(), saved);
+  QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  Flush();
+  EXPECT_EQ(image(), deleted);
+  EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u);
+  EXPECT_FALSE(w->redoAction()->isEnabled());
+}
+
+TEST_F(UndoWindow, TypingIntoAFieldIsOneStepAndCtrlZInTheFieldUndoesIt) {
+  Open("barc_BARC_ver1.6.0.rdt");
+  auto* page = Show<TChannelsForm>(kPageChannels);
+  ClickRow(page->listView(), 0);
+  page->refresher()->flush();
+  const std::vector<uint8_t> before = image();
+  auto* rx = page->findChild<QLineEdit*>("RxFrequencyEdit");
+  QString shown = rx->text();
+  rx->setFocus();
+  rx->selectAll();
+  QTest::keyClicks(rx, "0438.5");  // a leading zero is read past
+  Flush();
+  EXPECT_EQ(ReadU32(ChannelRecord(h.common.slot_list[0], 0) + 16), 0x43850000u);
+  EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u) << "six keys, one step";
+  EXPECT_EQ(UndoText(), "Undo edit channel");
+
+  QTest::keyClick(rx, Qt::Key_Z, Qt::ControlModifier);  // the program's undo, not the field's
+  Flush();
+  EXPECT_EQ(image(), before);
+  ClickRow(page->listView(), 0);
+  page->refresher()->flush();
+  EXPECT_EQ(rx->text(), shown);
+
+  // A click elsewhere ends the run: typing again in the same field is a new step.
+  rx->setFocus();
+  rx->selectAll();
+  QTest::keyClicks(rx, "439");
+  Flush();
+  ClickRow(page->listView(), 0);
+  page->refresher()->flush();
+  rx->setFocus();
+  rx->selectAll();
+  QTest::keyClicks(rx, "1");
+  Flush();
+  EXPECT_EQ(w->undo()->history(0).UndoCount(), 2u);
+}
+
+TEST_F(UndoWindow, ContactDeleteUndoneAndOpenNewCloseStartAfresh) {
+  Open("yeyus_04_Oct_2017.rdt");
+  auto* page = Show<TDigitalContactsForm>(kPageContacts);
+  const std::vector<uint8_t> saved = image();
+  std::string first = Utf16ToUtf8(ContactName(h.common.slot_list[0], 0, false));
+  ClickRow(page->contactList(), 0);
+  h.prompter.answers = {true};
+  QTest::keyClick(page->contactList(), Qt::Key_Delete);
+  Flush();
+  ASSERT_NE(Utf16ToUtf8(ContactName(h.common.slot_list[0], 0, false)), first);
+  EXPECT_EQ(UndoText(), "Undo delete contact");
+  w->editMenu()->actions().at(0)->trigger();  // Edit > Undo
+  Flush();
+  EXPECT_EQ(image(), saved);
+  EXPECT_EQ(Utf16ToUtf8(ContactName(h.common.slot_list[0], 0, false)), first);
+
+  // Reload and New replace the image: nothing is left to undo or redo.
+  w->redoAction()->trigger();
+  Flush();
+  ASSERT_TRUE(w->undo()->CanUndo());
+  h.prompter.answers = {true};  // discard the change
+  w->ReloadCommand();
+  EXPECT_FALSE(w->undo()->CanUndo());
+  EXPECT_FALSE(w->undo()->CanRedo());
+  w->NewCommand(kMD390);
+  EXPECT_FALSE(w->undo()->CanUndo());
+  EXPECT_EQ(w->slotButton(0)->text(), "1*") << "a new codeplug has never been saved";
+}
+
+TEST_F(UndoWindow, ZoneInsertAndRenameAreStepsOfTheirOwn) {
+  Open("yeyus_04_Oct_2017.rdt");
+  auto* page = Show<TZonesForm>(kPageZones);
+  RecordListView* zones = page->recordList();
+  const std::vector<uint8_t> saved = image();
+  int count = CountZones(h.common.slot_list[0]);
+  ClickRow(zones, 0);
+  QTest::mouseClick(page->insertButton(), Qt::LeftButton);
+  Flush();
+  EXPECT_EQ(CountZones(h.common.slot_list[0]), count + 1);
+  EXPECT_EQ(UndoText(), "Undo insert zone");
+  const std::vector<uint8_t> inserted = image();
+
+  ClickRow(zones, 0);
+  QTest::keyClick(zones, Qt::Key_Return);
+  ASSERT_TRUE(zones->nameEditOpen());
+  zones->nameEditor()->selectAll();
+  QTest::keyClicks(zones->nameEditor(), "Home");
+  QTest::keyClick(zones->nameEditor(), Qt::Key_Return);
+  Flush();
+  EXPECT_EQ(Utf16ToUtf8(ReadNameField(ZoneRecord(h.common.slot_list[0], 0))), "Home");
+  EXPECT_EQ(w->undo()->history(0).UndoCount(), 2u);
+
+  w->UndoCommand();
+  EXPECT_EQ(image(), inserted);
+  w->UndoCommand();
+  EXPECT_EQ(image(), saved);
+  EXPECT_EQ(zones->model()->rowCount(), count);
+}
+
+TEST_F(UndoWindow, EachSlotKeepsItsOwnHistory) {
+  Open("barc_BARC_ver1.6.0.rdt");
+  w->SelectSlot(1);
+  w->NewCommand(kMD390);
+  auto* page = Show<TChannelsForm>(kPageChannels);
+  QTest::mouseClick(page->findChild<QPushButton*>("AddButton"), Qt::LeftButton);
+  Flush();
+  EXPECT_EQ(UndoText(), "Undo add channel");
+  EXPECT_TRUE(w->undo()->CanUndo());
+  w->SelectSlot(0);
+  EXPECT_FALSE(w->undo()->CanUndo()) << "slot 1 has no steps";
+  EXPECT_EQ(UndoText(), "Undo");
+  w->SelectSlot(1);
+  EXPECT_TRUE(w->undo()->CanUndo());
+  EXPECT_EQ(w->slotButton(1)->text(), "2*");
+  EXPECT_EQ(w->slotButton(0)->text(), "1");
+}
+
+}  // namespace
+}  // namespace varnholt
