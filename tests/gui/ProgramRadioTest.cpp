@@ -172,6 +172,7 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
   EXPECT_FALSE(verify->isChecked());
   form->SetSlot(0);
   QTest::mouseClick(Button("ClearButton"), Qt::LeftButton);
+  prompter.answers = {true};  // slot 0 holds yeyus_usa, whose check finds errors
   RunJob("WriteCodeplugRadioBitBtn");
   EXPECT_TRUE(Log().contains("write codeplug .. \n done \nrebooting the radio .. \n done "));
   EXPECT_FALSE(Log().contains("verify"));
