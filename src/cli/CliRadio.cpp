@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CliDatabase.h"
 #include "cli/CliSupport.h"
 #include "radio/FirmwareImage.h"
 #include "radio/RadioSession.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "radio list | query | read OUT.rdt | write IN.rdt | firmware FILE.bin | reboot | dump-flash OUT.bin"
-    "  [--device PATH]";
+    " | write-userdb [--country C]... | erase-userdb  [--device PATH]";
 
 // Log lines and a percentage on stderr; a log line ends the percentage line first.
 class TerminalJobHost final : public RadioJobHost {
@@ -92,8 +93,12 @@ bool SelectRadio(Context& ctx, RadioSession& session, const std::string& device)
 int Radio(Context& ctx, const std::vector<std::string>& args) {
   std::vector<std::string> words;
   std::string device;
+  std::vector<std::string> countries;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--device") {
+    if (args[i] == "--country") {
+      if (i + 1 >= args.size()) return UsageError(kUsage);
+      countries.push_back(args[++i]);
+    } else if (args[i] == "--device") {
       if (i + 1 >= args.size()) return UsageError(kUsage);
       device = args[++i];
     } else if (args[i].rfind("--device=", 0) == 0) {
@@ -105,8 +110,10 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
   if (words.empty()) return UsageError(kUsage);
   const std::string& sub = words[0];
   size_t wanted = (sub == "read" || sub == "write" || sub == "firmware" || sub == "dump-flash") ? 2 : 1;
-  if ((sub != "list" && sub != "query" && sub != "reboot" && wanted == 1) || words.size() != wanted)
-    return UsageError(kUsage);
+  const bool single =
+      sub == "list" || sub == "query" || sub == "reboot" || sub == "write-userdb" || sub == "erase-userdb";
+  if ((!single && wanted == 1) || words.size() != wanted) return UsageError(kUsage);
+  if (!countries.empty() && sub != "write-userdb") return UsageError(kUsage);
 
   // The firmware file is checked before the radio is touched.
   std::vector<uint8_t> firmware;
@@ -135,6 +142,8 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
 
   if (sub == "query") return ExitFor(session.QueryJob());
   if (sub == "reboot") return ExitFor(session.RebootJob());
+  if (sub == "erase-userdb") return ExitFor(session.EraseUserDatabaseJob());
+  if (sub == "write-userdb") return WriteUserDatabaseCommand(ctx, session, host, countries);
   if (sub == "firmware") return ExitFor(session.WriteFirmwareJob(firmware));
   if (sub == "write") return ExitFor(session.WriteCodeplugJob(ctx.common, 0));
   if (sub == "dump-flash") {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -109,6 +110,8 @@ enum UrlIndex {
 };
 const std::array<std::string, kUrlCount>& DefaultUrls();
 
+class DmrIdStore;
+
 // Application state: lives from before the main window until the program ends.
 class CCommon {
  public:
@@ -123,6 +126,7 @@ class CCommon {
   std::string data_directory;  // where caches and downloads live
   int32_t selected_slot = 0;
   std::vector<c_codeplug> slot_list;  // named so because Qt defines "slots" as a macro
+  std::shared_ptr<DmrIdStore> dmr_id_store;  // the DMR ID database; made on first use
 
   const std::vector<uint8_t>& Template(TemplateId id) const;
 

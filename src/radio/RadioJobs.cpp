@@ -245,7 +245,9 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
   bool ok = EraseFlashRange(kUserDatabaseAddress, length);
   RebootRadio();
   lock.Leave();
-  if (ok) Log("Entire SPI flash chip erased ");
+  // A 1 MiB chip has no user area: say so rather than claim an erase.
+  if (ok)
+    Log(length > 0 ? "Entire SPI flash chip erased " : "Nothing erased: the flash chip has no user database area ");
   settle_timer.Start();
   if (!ok) {
     Beep(440, 100);

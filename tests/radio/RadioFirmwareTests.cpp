@@ -330,7 +330,7 @@ TEST(FlashJobs, EraseTheUserDatabaseArea) {
   RadioRig small(SimulatedRadio::Mode::Normal, 0x100000);
   ASSERT_EQ(small.session.EraseUserDatabaseJob(), RadioJobResult::Succeeded);
   EXPECT_FALSE(small.Sent("DNLOAD 1 [03 00 00 10 00]"));
-  EXPECT_TRUE(small.host.HasLine("Entire SPI flash chip erased "));
+  EXPECT_TRUE(small.host.HasLine("Nothing erased: the flash chip has no user database area "));
 
   RadioRig failing;
   failing.radio->faults().fail_if = [](const SimulatedRequest& r) { return r.text == "DNLOAD 1 [03 00 00 20 00]"; };

@@ -1,0 +1,39 @@
+// Text handling shared by the database imports: decoding downloaded text, splitting CSV lines,
+// tidying names for display, and UTF-8-safe cutting and case mapping.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnholt {
+
+// The text as UTF-8: returned as it is when it already is valid UTF-8, else read as
+// Windows-1252. A leading byte-order mark is dropped.
+std::string DecodeDatabaseText(std::string_view bytes);
+
+// At most max_bytes bytes of the UTF-8 text, never ending inside a character.
+std::string_view CutUtf8(std::string_view text, size_t max_bytes);
+
+// Lower/upper case of the Latin, Greek and Cyrillic letters (ASCII included); other code points
+// are kept. Output stays valid UTF-8 and never grows.
+std::string LowerUtf8(std::string_view text);
+std::string UpperUtf8(std::string_view text);
+// ASCII-only lower case, for comparisons against fixed keywords.
+std::string LowerAscii(std::string_view text);
+std::string_view TrimView(std::string_view text);
+
+// Lower-cases, title-cases (a letter after a non-letter starts a word, for every script above)
+// and removes doubled and dangling punctuation, as names in the database are shown.
+std::string CleanDatabaseText(std::string_view text);
+
+// Splits one line into trimmed fields. Double quotes toggle quoting and are dropped; characters
+// below 0x20 are ignored. `separators` lists the characters that end a field outside quotes.
+// A line that ends inside quotes keeps only its last field.
+void SplitDatabaseLine(std::string_view line, std::string_view separators, std::vector<std::string>& fields);
+
+// Whole-string decimal integer (optional sign); false for anything else or an overflow.
+bool ParseInteger(std::string_view text, int64_t& value);
+
+}  // namespace varnholt

@@ -1,0 +1,127 @@
+// The local copy of the DMR ID register: one 172-byte entry per DMR ID, kept sorted by ID
+// without duplicates, imported from the registry's text formats, updated with last-heard ages
+// and cached in "dmr_database.dat".
+//
+// Accepted imports (detected from the text):
+//   - "RADIO_ID,CALLSIGN,NAME,CITY,STATE,COUNTRY,REMARKS" and the older headers of that family;
+//   - the registry's users CSV "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY";
+//   - the registry's users JSON {"users":[{"radio_id":..,"callsign":..,"fname":..,...}]};
+//   - the headerless 8-field users list "id,call,name,nick,city,state,country,remarks";
+//   - the last-heard list "num;callsign;dmrid;name;age".
+// Repeater lists and web pages are refused with a message that says what they are.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codeplug/UserInterfaces.h"
+
+namespace varnholt {
+
+inline constexpr int32_t kLargestDmrId = 16777215;
+inline constexpr size_t kDatabaseTextSize = 32;
+
+struct t_dmr_id_database_file_entry {
+  int32_t id;
+  char callsign[kDatabaseTextSize];
+  char name[kDatabaseTextSize];
+  char city[kDatabaseTextSize];
+  char state[kDatabaseTextSize];
+  char country[kDatabaseTextSize];
+  int32_t last_heard_days;
+  int32_t last_heard_order;
+};
+static_assert(sizeof(t_dmr_id_database_file_entry) == 172, "the cache file stores entries as they are");
+using DmrIdEntry = t_dmr_id_database_file_entry;
+
+// A zeroed entry with no last-heard age.
+DmrIdEntry MakeDmrIdEntry(int32_t id);
+// Copies at most 31 bytes of UTF-8 (never half a character) into a text field, zero-filled.
+void SetEntryText(char (&field)[kDatabaseTextSize], std::string_view text);
+inline std::string_view EntryText(const char (&field)[kDatabaseTextSize]) {
+  size_t n = 0;
+  while (n < kDatabaseTextSize && field[n]) ++n;
+  return {field, n};
+}
+
+// Reflected CRC-32 register without the final inversion.
+uint32_t DatabaseChecksum(const uint8_t* data, size_t length);
+
+enum class DatabaseFormat {
+  Unknown,
+  LastHeard,       // num;callsign;dmrid;name;age
+  RadioIdClassic,  // radio_id,callsign,name,city,state,country,remarks
+  RadioIdProv,     // radio id,callsign,name,city,state/prov,country,remarks
+  RadioIdUsers,    // radio_id,callsign,first_name,last_name,city,state,country
+  UsersJson,       // {"users":[...]}
+  FirmwareUsers,   // id,call,name,nick,city,state,country,remarks (no header)
+  Repeaters,       // refused
+  WebPage,         // refused
+};
+const char* DatabaseFormatName(DatabaseFormat format);
+// What a text is, from its first lines (JSON is taken for a users document until parsed).
+DatabaseFormat DetectDatabaseFormat(std::string_view text);
+
+struct ImportReport {
+  int result = 0;  // 0 done, -1 refused or unknown, -2 empty input, -9 bad mode
+  DatabaseFormat format = DatabaseFormat::Unknown;
+  int imported = 0;  // records taken
+  int skipped = 0;   // data records left out (bad ID, missing fields, no country)
+  int added = 0;     // IDs new to the database
+  bool changed = false;
+  std::string message;  // for a person: why it was refused, or what it did
+};
+
+// Import modes: 0 detects the format; 1 is a last-heard list; 2 and 3 the classic layouts.
+inline constexpr int kImportDetect = 0;
+inline constexpr int kImportLastHeard = 1;
+inline constexpr int kImportClassic = 2;
+inline constexpr int kImportProv = 3;
+
+class DmrIdDatabase {
+ public:
+  const std::vector<DmrIdEntry>& entries() const { return entries_; }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  // Index of the entry with this ID, or -1.
+  int FindDatabaseId(int32_t id) const;
+  const DmrIdEntry* Find(int32_t id) const;
+
+  // Reads the cache; on any failure the database is empty and the result negative.
+  int LoadDmrDatabaseFile(const std::string& path);
+  // Writes the cache through the atomic writer; an empty database deletes the file.
+  // Returns the number of entries written or a negative value (file as it was).
+  int SaveDmrDatabaseFile(const std::string& path) const;
+
+  // Parses text (any of the formats above) and merges it. Nothing changes unless the result is
+  // 0 and `changed` is set.
+  ImportReport ImportDatabaseText(int mode, std::string_view bytes, ProgressSink* progress = nullptr);
+
+  // Removes the entries with these IDs (any order); returns how many went.
+  size_t DeleteIds(std::vector<int32_t> ids);
+  void Clear() { entries_.clear(); }
+  // Replaces the whole content (kept sorted and unique).
+  void Assign(std::vector<DmrIdEntry> entries);
+
+  // Countries in first-seen spelling, unique without regard to case, sorted.
+  std::vector<std::string> Countries() const;
+
+ private:
+  ImportReport ImportUsers(DatabaseFormat format, std::string_view text, ProgressSink* progress);
+  ImportReport ImportJson(std::string_view text, ProgressSink* progress);
+  ImportReport ImportLastHeard(std::string_view text, bool any_separator, ProgressSink* progress);
+  void ApplyRecords(std::vector<DmrIdEntry>&& records, ImportReport& report, ProgressSink* progress);
+  void MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress);
+
+  std::vector<DmrIdEntry> entries_;
+};
+
+// "dmr_database.dat" in the data folder.
+std::string DmrDatabasePath(const std::string& data_directory);
+
+// The summary a person sees after an import: "imported N, skipped M" and what was added.
+std::string ImportSummary(const ImportReport& report);
+
+}  // namespace varnholt

@@ -1,0 +1,273 @@
+#include "databases/HttpDownload.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace varnholt {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t b = 0;
+  size_t e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// Start and end of the authority part ("user:pass@host:port") of a URL with a scheme.
+bool AuthorityRange(const std::string& url, size_t& begin, size_t& end) {
+  const size_t scheme_end = url.find("://");
+  if (scheme_end == std::string::npos) return false;
+  begin = scheme_end + 3;
+  end = url.find_first_of("/?#", begin);
+  if (end == std::string::npos) end = url.size();
+  return true;
+}
+
+// The user-info part of the URL ("user:pass"), empty when there is none.
+std::string UserInfo(const std::string& url) {
+  size_t b = 0;
+  size_t e = 0;
+  if (!AuthorityRange(url, b, e)) return {};
+  const size_t at = url.rfind('@', e == 0 ? 0 : e - 1);
+  if (at == std::string::npos || at < b) return {};
+  return url.substr(b, at - b);
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  if (what.empty()) return;
+  for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
+    text.replace(pos, what.size(), with);
+}
+
+// Removes every trace of the URL's credentials from a text a person will see.
+std::string Scrub(std::string text, const std::string& user_info) {
+  if (user_info.empty()) return text;
+  ReplaceAll(text, user_info, "***");
+  const size_t colon = user_info.find(':');
+  if (colon != std::string::npos) {
+    const std::string password = user_info.substr(colon + 1);
+    if (password.size() >= 2) ReplaceAll(text, password, "***");
+  }
+  return text;
+}
+
+bool IsRedirect(long code) {
+  return code == 301 || code == 302 || code == 307 || code == 308;
+}
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+  const HttpRequest* request = nullptr;
+  Clock* clock = nullptr;
+  DownloadObserver* observer = nullptr;
+  CURL* curl = nullptr;
+  std::vector<uint8_t> body;
+  uint64_t last_bytes = 0;
+  uint64_t last_data_ms = 0;
+  bool stalled = false;
+  bool cancelled = false;
+  bool too_large = false;
+  bool reserved = false;
+  bool redirecting = false;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  if (t->redirecting) return n;  // the page of a redirect is not the document
+  if (!t->reserved) {
+    t->reserved = true;
+    long code = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &code);
+    if (IsRedirect(code)) {
+      t->redirecting = true;
+      return n;
+    }
+    curl_off_t length = -1;
+    curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0 && static_cast<uint64_t>(length) > t->request->max_body) {
+      t->too_large = true;
+      return 0;
+    }
+    if (length > 0) t->body.reserve(static_cast<size_t>(length));
+  }
+  if (t->body.size() + n > t->request->max_body) {
+    t->too_large = true;
+    return 0;
+  }
+  t->body.insert(t->body.end(), data, data + n);
+  return n;
+}
+
+int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+  auto* t = static_cast<Transfer*>(user);
+  if (t->request->cancel && t->request->cancel->load()) {
+    t->cancelled = true;
+    return 1;
+  }
+  const uint64_t now = t->clock->NowMs();
+  if (static_cast<uint64_t>(dlnow) != t->last_bytes) {
+    t->last_bytes = static_cast<uint64_t>(dlnow);
+    t->last_data_ms = now;
+    if (t->observer && !t->redirecting)
+      t->observer->Progress(t->last_bytes, dltotal > 0 ? static_cast<int64_t>(dltotal) : -1);
+  } else if (now - t->last_data_ms >= t->request->stall_limit_ms) {
+    t->stalled = true;
+    return 1;
+  }
+  return 0;
+}
+
+struct CurlDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+
+HttpResult Fail(HttpStatus status, std::string message) {
+  HttpResult r;
+  r.status = status;
+  r.message = std::move(message);
+  return r;
+}
+
+}  // namespace
+
+std::string NormaliseDownloadUrl(const std::string& url) {
+  std::string u = Trim(url);
+  if (u.empty()) return u;
+  const std::string lower = Lower(u);
+  if (lower.rfind("http://", 0) != 0 && lower.rfind("https://", 0) != 0) u = "http://" + u;
+  return u;
+}
+
+std::string RedactUrl(const std::string& url) {
+  size_t b = 0;
+  size_t e = 0;
+  if (!AuthorityRange(url, b, e)) return url;
+  const size_t at = e == 0 ? std::string::npos : url.rfind('@', e - 1);
+  if (at == std::string::npos || at < b) return url;
+  return url.substr(0, b) + url.substr(at + 1);
+}
+
+std::string DownloadProgressText(uint64_t received, const std::string& display_url) {
+  return "Downloading " + std::to_string(received) + " .. " + display_url;
+}
+
+HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObserver* observer) {
+  GlobalInit();
+  std::string url = NormaliseDownloadUrl(request.url);
+  const std::string user_info = UserInfo(url);
+  const std::string first_display = RedactUrl(url);
+  if (observer) observer->Started(first_display);
+  auto finish = [&](HttpResult r) {
+    r.message = Scrub(r.message, user_info);
+    if (observer) observer->Finished(r);
+    return r;
+  };
+  if (url.empty()) return finish(Fail(HttpStatus::EmptyUrl, "No download address is set."));
+
+  for (int hop = 0;; ++hop) {
+    const std::string display = RedactUrl(url);
+    std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+    if (!handle) return finish(Fail(HttpStatus::Transport, "Download failed: the network library did not start."));
+    CURL* c = handle.get();
+    Transfer t;
+    t.request = &request;
+    t.clock = &clock;
+    t.observer = observer;
+    t.curl = c;
+    t.last_data_ms = clock.NowMs();
+    char error_text[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Varnholt");
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout_ms));
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error_text);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    if (!request.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, request.ca_file.c_str());
+
+    const CURLcode rc = curl_easy_perform(c);
+    long code = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    curl_off_t length = -1;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    const char* type = nullptr;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type);
+
+    HttpResult r;
+    r.http_code = code;
+    r.content_length = length >= 0 ? static_cast<int64_t>(length) : -1;
+    r.content_type = type ? type : "";
+    r.final_url = display;
+    auto failed = [&](HttpStatus s, const std::string& why) {
+      r.status = s;
+      r.message = "Download failed: " + why + " (" + display + ")";
+      return finish(std::move(r));
+    };
+
+    if (t.cancelled) return failed(HttpStatus::Cancelled, "cancelled");
+    if (t.stalled)
+      return failed(HttpStatus::Stalled,
+                    "no data arrived for " + std::to_string(request.stall_limit_ms / 1000) + " seconds");
+    if (t.too_large)
+      return failed(HttpStatus::TooLarge,
+                    "the document is larger than " + std::to_string(request.max_body >> 20) + " MiB");
+    if (rc == CURLE_PARTIAL_FILE)
+      return failed(HttpStatus::Truncated, "the connection closed after " + std::to_string(t.body.size()) + " of " +
+                                               std::to_string(r.content_length) + " bytes");
+    if (rc != CURLE_OK) {
+      std::string why = error_text[0] ? error_text : curl_easy_strerror(rc);
+      return failed(HttpStatus::Transport, why);
+    }
+    if (IsRedirect(code)) {
+      char* target = nullptr;
+      curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &target);
+      if (!target || !*target)
+        return failed(HttpStatus::RedirectRefused, "the server moved the document without saying where");
+      const std::string next = target;
+      if (Lower(url).rfind("https://", 0) == 0 && Lower(next).rfind("https://", 0) != 0)
+        return failed(HttpStatus::RedirectRefused, "the server redirected a secure download to " + RedactUrl(next));
+      if (Lower(next).rfind("http://", 0) != 0 && Lower(next).rfind("https://", 0) != 0)
+        return failed(HttpStatus::RedirectRefused, "the server redirected to " + RedactUrl(next));
+      if (hop >= request.max_redirects)
+        return failed(HttpStatus::TooManyRedirects,
+                      "more than " + std::to_string(request.max_redirects) + " redirects");
+      url = next;
+      continue;
+    }
+    if (code < 200 || code > 299) return failed(HttpStatus::HttpError, "HTTP response code " + std::to_string(code));
+    if (r.content_length >= 0 && t.body.size() < static_cast<uint64_t>(r.content_length)) {
+      // Only meaningful for an unencoded body; curl reports a short encoded one itself.
+      struct curl_header* h = nullptr;
+      if (curl_easy_header(c, "Content-Encoding", 0, CURLH_HEADER, -1, &h) != CURLHE_OK)
+        return failed(HttpStatus::Truncated, "the connection closed after " + std::to_string(t.body.size()) + " of " +
+                                                 std::to_string(r.content_length) + " bytes");
+    }
+    r.status = HttpStatus::Ok;
+    r.body = std::move(t.body);
+    return finish(std::move(r));
+  }
+}
+
+}  // namespace varnholt

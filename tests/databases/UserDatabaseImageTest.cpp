@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "radio/RadioTestSupport.h"
+#include "radio/UserDatabaseImage.h"
+#include "radio/UserDatabaseJob.h"
+#include "support/TestSupport.h"
+
+namespace varnholt {
+namespace {
+
+DmrIdEntry Entry(int32_t id, const char* call, const char* name, const char* city, const char* state,
+                 const char* country) {
+  DmrIdEntry e = MakeDmrIdEntry(id);
+  SetEntryText(e.callsign, call);
+  SetEntryText(e.name, name);
+  SetEntryText(e.city, city);
+  SetEntryText(e.state, state);
+  SetEntryText(e.country, country);
+  return e;
+}
+
+std::string AsText(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(UserDatabaseImage, LinesHeaderAndEnd) {
+  UserDatabaseImage image = BuildUserDatabaseImage({Entry(1234567, "AB1CD", "Ann", "X", "", "Y")}, 0x1000000);
+  EXPECT_EQ(AsText(image.bytes), std::string("25\r\n1234567,AB1CD,,X,,Ann,Y\r\n\0\0", 31));
+  EXPECT_EQ(image.written, 1u);
+
+  // A comma or a line break inside a field would make a new field or line: it becomes a blank.
+  image = BuildUserDatabaseImage({Entry(7, "A", "Doe, John", "St. Paul,MN", "x\ny", "USA")}, 0x1000000);
+  EXPECT_EQ(AsText(image.bytes), std::string("36\r\n7,A,,St. Paul MN,x y,Doe  John,USA\r\n\0\0", 42));
+}
+
+TEST(UserDatabaseImage, StaysInsideItsRegionAndSaysWhatFits) {
+  std::vector<DmrIdEntry> entries;
+  for (int32_t id = 1000000; id < 1000100; ++id)
+    entries.push_back(Entry(id, "CALL", "Name", "City", "State", "Country"));
+  const std::string line = "1000000,CALL,,City,State,Name,Country\r\n";  // 39 bytes each
+  // A region of 5000 bytes keeps 5000 - 10 - 1024 - 2 for records: 101 lines would need 3939.
+  for (uint64_t region : {uint64_t{5000}, uint64_t{1024 + 12 + 39 * 10}, uint64_t{1024 + 12 + 39 * 10 - 1}}) {
+    const uint64_t flash = kUserDatabaseStart + region;
+    UserDatabaseImage image = BuildUserDatabaseImage(entries, flash);
+    const size_t fit = std::min<size_t>(100, (region - 1036) / line.size());
+    EXPECT_EQ(image.written, fit) << region;
+    EXPECT_EQ(image.considered, 100u);
+    EXPECT_LE(image.bytes.size(), region);
+    const std::string text = AsText(image.bytes);
+    const size_t crlf = text.find("\r\n");
+    EXPECT_EQ(text.substr(0, crlf), std::to_string(fit * line.size())) << region;
+    EXPECT_EQ(text.size(), crlf + 2 + fit * line.size() + 2);
+    EXPECT_EQ(UserDatabaseFitText(image, flash), std::to_string(fit) + " of 100 entries fit in the radio's 0 MiB");
+  }
+  UserDatabaseImage none = BuildUserDatabaseImage(entries, 0x100000);
+  EXPECT_EQ(none.written, 0u);
+  EXPECT_EQ(
+      AsText(BuildUserDatabaseImage(entries, 0x1000000, [](const DmrIdEntry& e) { return e.id == 1000001; }).bytes),
+      std::string("39\r\n1000001,CALL,,City,State,Name,Country\r\n\0\0", 45));
+}
+
+TEST(UserDatabaseJob, WritesTheImageAfterOfferingASubset) {
+  DmrIdDatabase db;
+  db.Assign({Entry(1001, "A1", "Ann", "X", "", "Spain"), Entry(1002, "B2", "Bo", "Y", "", "Chile"),
+             Entry(1003, "C3", "Cy", "Z", "", "Spain")});
+  test::RadioRig rig;
+  int asked = 0;
+  UserDatabaseChooser spain = [&](const UserDatabaseImage& all, uint64_t flash) {
+    ++asked;
+    EXPECT_EQ(UserDatabaseFitText(all, flash), "3 of 3 entries fit in the radio's 15 MiB");
+    return std::optional<std::function<bool(const DmrIdEntry&)>>(
+        [](const DmrIdEntry& e) { return std::string(EntryText(e.country)) == "Spain"; });
+  };
+  ASSERT_EQ(WriteUserDatabaseJob(rig.session, rig.host, rig.prompter, rig.beeper, db, spain),
+            RadioJobResult::Succeeded);
+  EXPECT_EQ(asked, 1);
+  const std::string expected("45\r\n1001,A1,,X,,Ann,Spain\r\n1003,C3,,Z,,Cy,Spain\r\n\0\0", 51);
+  const auto& flash = rig.radio->flash();
+  EXPECT_EQ(std::string(flash.begin() + 0x100000, flash.begin() + 0x100000 + expected.size()), expected);
+  EXPECT_EQ(flash[0x100000 + expected.size()], 0xFF);
+  EXPECT_TRUE(rig.host.HasLine("erased 240 sectors, 15728640 bytes from 00100000 to 00FFFFFF"));
+  EXPECT_TRUE(rig.host.HasLine("2 of 2 entries fit in the radio's 15 MiB"));
+  EXPECT_TRUE(rig.prompter.shown.empty());
+
+  // Stopping at the question erases nothing.
+  test::RadioRig stopped;
+  ASSERT_EQ(WriteUserDatabaseJob(stopped.session, stopped.host, stopped.prompter, stopped.beeper, db,
+                                 [](const UserDatabaseImage&, uint64_t) {
+                                   return std::optional<std::function<bool(const DmrIdEntry&)>>();
+                                 }),
+            RadioJobResult::NotStarted);
+  EXPECT_FALSE(stopped.Sent("DNLOAD 1 [03 00 00 10 00]"));
+
+  test::RadioRig small(SimulatedRadio::Mode::Normal, 0x100000);
+  EXPECT_EQ(WriteUserDatabaseJob(small.session, small.host, small.prompter, small.beeper, db), RadioJobResult::Failed);
+  EXPECT_EQ(small.prompter.Last(), "No SPI flash chip size .. we need it. ");
+
+  test::RadioRig empty;
+  EXPECT_EQ(WriteUserDatabaseJob(empty.session, empty.host, empty.prompter, empty.beeper, DmrIdDatabase{}),
+            RadioJobResult::NotStarted);
+  EXPECT_EQ(empty.prompter.Last(), kNoDatabaseMessage);
+  EXPECT_FALSE(empty.Sent("OPEN"));
+}
+
+}  // namespace
+}  // namespace varnholt
