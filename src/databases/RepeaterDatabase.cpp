@@ -16,6 +16,8 @@
 
 #include "codeplug/AtomicFile.h"
 #include "codeplug/Encodings.h"
+#include "databases/DatabaseText.h"
+#include "databases/DmrIdDatabase.h"
 #include "databases/RepeaterLocation.h"
 
 namespace varnholt {
@@ -42,72 +44,6 @@ void SetEntryText(char* field, size_t size, std::string_view text) {
   std::memset(field + n, 0, size - n);
 }
 
-uint32_t RepeaterCacheChecksum(const uint8_t* data, size_t length) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < length; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-  return crc;
-}
-
-namespace {
-
-bool IsValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || c == 0xC0 || c == 0xC1 || c > 0xF4) return false;
-    if (i + static_cast<size_t>(extra) >= s.size()) return false;
-    for (int k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += static_cast<size_t>(extra) + 1;
-  }
-  return true;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-}  // namespace
-
-std::string TextAsUtf8(std::string_view bytes) {
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  // Windows-1252 code points of 0x80..0x9F; the rest of the upper half is Latin-1.
-  static const uint16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    AppendUtf8(out, c < 0x80 ? c : c < 0xA0 ? k80[c - 0x80] : c);
-  }
-  return out;
-}
-
 namespace {
 
 bool IsBlank(char c) {
@@ -120,63 +56,14 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char LowerAscii(char c) {
+char FoldChar(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-bool IsLowerLetter(char c) {
-  return c >= 'a' && c <= 'z';
 }
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = LowerAscii(c);
+  for (char& c : out) c = FoldChar(c);
   return out;
-}
-
-// Tidies a place or name text: title case, doubled punctuation and stray marks removed.
-std::string CleanText(std::string_view text) {
-  std::string s = std::string(Trim(Lower(text)));
-  // Bytes of non-ASCII letters count as letters, so "köln" becomes "Köln".
-  auto in_word = [](char c) {
-    return IsLowerLetter(c) || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
-  };
-  for (size_t i = 0; i < s.size(); ++i)
-    if (IsLowerLetter(s[i]) && (i == 0 || !in_word(s[i - 1]))) s[i] = static_cast<char>(s[i] - 'a' + 'A');
-  // Case is decided before the reductions, so letters keep the case they got from their
-  // original neighbours.
-  auto reduce = [&s](std::string_view from, std::string_view to) {
-    bool changed = false;
-    size_t at = 0;
-    while ((at = s.find(from, at)) != std::string::npos) {
-      s.replace(at, from.size(), to);
-      changed = true;
-    }
-    return changed;
-  };
-  for (bool changed = true; changed;) {
-    changed = false;
-    changed |= reduce("--", "-");
-    changed |= reduce("~~", "~");
-    changed |= reduce("..", ".");
-    changed |= reduce("//", "/");
-    changed |= reduce("\\\\", "\\");
-    changed |= reduce(" * ", "  ");
-    changed |= reduce(" . ", "  ");
-    changed |= reduce(" *", " ");
-    changed |= reduce(" .", " ");
-    changed |= reduce("  ", " ");
-    auto stray = [](char c) { return c == '*' || c == ',' || c == '-' || c == '.' || c == '/' || c == '\\'; };
-    while (!s.empty() && stray(s.front())) {
-      s = std::string(Trim(s.substr(1)));
-      changed = true;
-    }
-    while (!s.empty() && stray(s.back())) {
-      s.pop_back();
-      s = std::string(Trim(s));
-      changed = true;
-    }
-  }
-  return std::string(Trim(s));
 }
 
 std::string Upper(std::string_view s) {
@@ -437,7 +324,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
     res.debug_text = std::move(debug);
     return res;
   }
-  const std::string text = TextAsUtf8(bytes);
+  const std::string text = DecodeDatabaseText(bytes);
   const int total_lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   ProgressSink* progress = opt.progress;
   if (progress) progress->ShowStatus("Parsing the database", 0, total_lines);
@@ -464,7 +351,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
     if (layout.format == Format::Unknown) {
       std::string squeezed;
       for (char c : line)
-        if (!IsBlank(c)) squeezed += LowerAscii(c);
+        if (!IsBlank(c)) squeezed += FoldChar(c);
       std::string lower = Lower(line);
       if (squeezed.starts_with("repeaterid,callsign,city,state,country,frequency,colorcode,offset,assigned,timeslot,"
                                "trustee,mapinfo,map,ipsc")) {
@@ -533,9 +420,9 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
     }
     e.id = static_cast<int32_t>(*id);
     SetEntryText(e.callsign, Upper(field(kColCallsign)));
-    SetEntryText(e.city, CleanText(field(kColCity)));
-    SetEntryText(e.state, CleanText(field(kColState)));
-    SetEntryText(e.country, CleanText(field(kColCountry)));
+    SetEntryText(e.city, CleanDatabaseText(field(kColCity)));
+    SetEntryText(e.state, CleanDatabaseText(field(kColState)));
+    SetEntryText(e.country, CleanDatabaseText(field(kColCountry)));
 
     auto mhz = ParseDecimal(field(kColFrequency), opt.decimal_sign);
     std::optional<int32_t> hz = mhz && *mhz > 0 ? MhzToHz(*mhz) : std::nullopt;
@@ -561,7 +448,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
       }
       e.offset = MhzToHz(*off).value_or(0);
     }
-    SetEntryText(e.assigned, CleanText(field(kColAssigned)));
+    SetEntryText(e.assigned, CleanDatabaseText(field(kColAssigned)));
     SetEntryText(e.time_slot, Upper(field(kColTimeSlot)));
     SetEntryText(e.trustee, Upper(field(kColTrustee)));
     SetEntryText(e.map_info, field(kColMapInfo));
@@ -793,12 +680,12 @@ std::vector<uint8_t> BuildRepeaterCache(std::span<const t_repeater_database_file
   WriteU32(out.data() + 4, static_cast<uint32_t>(entries.size()));
   out[8] = static_cast<uint8_t>(type);
   WriteU32(out.data() + 13, static_cast<uint32_t>(size));
-  WriteU32(out.data() + 17, RepeaterCacheChecksum(data, static_cast<size_t>(size)));
+  WriteU32(out.data() + 17, DatabaseChecksum(data, static_cast<size_t>(size)));
   if (type == 2) {
     WriteU32(out.data() + 21, static_cast<uint32_t>(block.size()));
-    WriteU32(out.data() + 25, RepeaterCacheChecksum(block.data(), block.size()));
+    WriteU32(out.data() + 25, DatabaseChecksum(block.data(), block.size()));
   }
-  WriteU32(out.data() + 29, RepeaterCacheChecksum(out.data(), kRepeaterCacheHeaderSize));
+  WriteU32(out.data() + 29, DatabaseChecksum(out.data(), kRepeaterCacheHeaderSize));
   if (payload) std::memcpy(out.data() + kRepeaterCacheHeaderSize, type == 2 ? block.data() : data, payload);
   return out;
 }
@@ -846,7 +733,7 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<t_r
   uint8_t header[kRepeaterCacheHeaderSize];
   std::memcpy(header, h, sizeof header);
   std::memset(header + 29, 0, 4);
-  if (RepeaterCacheChecksum(header, sizeof header) != ReadU32(h + 29)) return "header checksum";
+  if (DatabaseChecksum(header, sizeof header) != ReadU32(h + 29)) return "header checksum";
   const uint64_t n = ReadU32(h + 4);
   const uint64_t size = n * kRepeaterEntrySize;  // 64-bit: cannot wrap
   const int type = h[8];
@@ -861,7 +748,7 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<t_r
   } else if (type == 2) {
     const uint64_t stored = ReadU32(h + 21);
     if (stored != file_size - kRepeaterCacheHeaderSize) return "stored block size does not match the file";
-    if (RepeaterCacheChecksum(body, static_cast<size_t>(stored)) != ReadU32(h + 25)) return "compressed block checksum";
+    if (DatabaseChecksum(body, static_cast<size_t>(stored)) != ReadU32(h + 25)) return "compressed block checksum";
     if (size > 0) {
       if (size > static_cast<uint64_t>(INT_MAX) || stored > static_cast<uint64_t>(INT_MAX))
         return "compressed block too large";
@@ -872,7 +759,7 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<t_r
   } else {
     return "unknown storage type " + std::to_string(type);
   }
-  if (RepeaterCacheChecksum(dest, static_cast<size_t>(size)) != ReadU32(h + 17)) return "entry checksum";
+  if (DatabaseChecksum(dest, static_cast<size_t>(size)) != ReadU32(h + 17)) return "entry checksum";
   std::string bad = CheckEntries(entries);
   if (!bad.empty()) return bad;
   for (auto& e : entries) ZeroTextTails(e);

@@ -3,7 +3,8 @@
 // the cache file "dmr_repeater_database.dat".
 //
 // Entries are kept ascending by `id`, each `id` once. Texts are NUL-terminated UTF-8 cut at a
-// character boundary; the bytes after the terminator are 0.
+// character boundary; the bytes after the terminator are 0. The cache file is checksummed with
+// DatabaseChecksum, like the DMR ID cache.
 #pragma once
 
 #include <cstddef>
@@ -62,12 +63,6 @@ template <size_t N>
 void SetEntryText(char (&field)[N], std::string_view text) {
   SetEntryText(field, N, text);
 }
-
-// Reflected CRC-32 without the final inversion, as the cache files store it.
-uint32_t RepeaterCacheChecksum(const uint8_t* data, size_t length);
-
-// Bytes of a text file as UTF-8: kept when they are valid UTF-8, else read as Windows-1252.
-std::string TextAsUtf8(std::string_view bytes);
 
 struct RepeaterImportOptions {
   char decimal_sign = '.';  // the preferred decimal sign, also accepted in numbers

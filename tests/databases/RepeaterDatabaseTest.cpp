@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "codeplug/Encodings.h"
+#include "databases/DmrIdDatabase.h"
 #include "databases/RepeaterDatabase.h"
 #include "support/TestSupport.h"
 
@@ -287,9 +288,9 @@ TEST(RepeaterCache, RoundTripsBothStorageTypes) {
 void Rechecksum(std::vector<uint8_t>& f) {
   size_t n = ReadU32(f.data() + 4);
   if (f[8] == 0 && f.size() >= 33 + n * kRepeaterEntrySize)
-    WriteU32(f.data() + 17, RepeaterCacheChecksum(f.data() + 33, n * kRepeaterEntrySize));
+    WriteU32(f.data() + 17, DatabaseChecksum(f.data() + 33, n * kRepeaterEntrySize));
   WriteU32(f.data() + 29, 0);
-  WriteU32(f.data() + 29, RepeaterCacheChecksum(f.data(), 33));
+  WriteU32(f.data() + 29, DatabaseChecksum(f.data(), 33));
 }
 
 TEST(RepeaterCache, DamagedFilesAreSetAsideWithTheirReason) {
@@ -344,7 +345,7 @@ TEST(RepeaterCache, DamagedFilesAreSetAsideWithTheirReason) {
          f.resize(33 + 16, 0xEE);
          f[8] = 2;
          WriteU32(f.data() + 21, 16);
-         WriteU32(f.data() + 25, RepeaterCacheChecksum(f.data() + 33, 16));
+         WriteU32(f.data() + 25, DatabaseChecksum(f.data() + 33, 16));
          Rechecksum(f);
        },
        "unpack"},
