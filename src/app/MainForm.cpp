@@ -375,6 +375,7 @@ void TMainForm::ReadSettings() {
   common_.urls = s.urls;
   common_.decimal_sign = s.decimal_sign;
   common_.warning_beep = s.warning_beep;
+  common_.user_position = s.user_position;
   if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
     ApplyVisualStyle(ToQ(s.style));
 }
@@ -391,6 +392,7 @@ void TMainForm::SaveSettings() {
   s.urls = common_.urls;
   s.decimal_sign = common_.decimal_sign;
   s.warning_beep = common_.warning_beep;
+  s.user_position = common_.user_position;
   s.style = ToStd(ActiveVisualStyle());
   if (startup_done_) s.tab = tabs_->currentIndex();
   if (common_.ini_path.empty()) return;
