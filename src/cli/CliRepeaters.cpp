@@ -85,6 +85,8 @@ bool SaveCache(Context& ctx, const RepeaterDatabase& db, const std::string& dir)
 }
 
 void WriteDebug(Context& ctx, const std::string& dir, const std::string& text) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
   std::string path = (std::filesystem::path(dir) / kRepeaterDebugFileName).string();
   if (WriteFileAtomically(path, text) != WriteFileResult::Ok)
     ctx.prompter.Warning("Could not write " + path);

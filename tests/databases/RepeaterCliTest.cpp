@@ -29,9 +29,14 @@ TEST(RepeaterCli, ImportListAndAddAKnownRepeater) {
     args.insert(args.end(), where.begin(), where.end());
     return RunCli(args);
   };
-  auto r = cli({"repeaters", "import", test::TestDataPath("databases/md380tools_repeaters.csv")});
+  auto r = cli({"repeaters", "import", test::TestDataPath("databases/md380tools_repeaters.csv"), "--debug"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("imported 2098, skipped 44, 2098 new repeaters"), std::string::npos) << r.out;
+  // The parse notes go to the data folder, never to the current one.
+  auto notes = test::ReadFileBytes(dir.file("data/repeater_parse_debug.txt"));
+  EXPECT_NE(std::string(notes.begin(), notes.end()).find("error line 166, invalid frequency .. 222099,IR0UFV"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("repeater_parse_debug.txt"));
   r = cli({"--json", "repeaters", "import", test::TestDataPath("databases/sample_rptrs_200.csv")});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("\"imported\": 199, \"skipped\": 1"), std::string::npos) << r.out;
