@@ -32,6 +32,7 @@
 #include "editors/ChannelsUnit.h"
 #include "editors/DTMFUnit.h"
 #include "editors/DigitalContactsUnit.h"
+#include "editors/DmrIdBrowser.h"
 #include "editors/EmergencySystemUnit.h"
 #include "editors/GPSUnit.h"
 #include "editors/GeneralUnit.h"
@@ -395,6 +396,7 @@ void TMainForm::SaveSettings() {
   s.user_position = common_.user_position;
   s.style = ToStd(ActiveVisualStyle());
   if (startup_done_) s.tab = tabs_->currentIndex();
+  if (auto* browser = findChild<DmrIdBrowser*>()) s.country = ToStd(browser->GetCountryFilter());
   if (common_.ini_path.empty()) return;
   QDir().mkpath(QFileInfo(ToQ(common_.ini_path)).absolutePath());
   WriteProgramSettings(s).Save(common_.ini_path);
@@ -443,6 +445,9 @@ void TMainForm::CreatePages() {
     tabs_->setPage(i, pages_[i]);
   }
   if (tabs_->currentIndex() < 0) tabs_->setCurrentIndex(kPageBasic);
+  // The DMR ID list's country is selected once its database has loaded.
+  if (auto* browser = findChild<DmrIdBrowser*>(); browser && loaded_settings_.country)
+    browser->SetCountryFilter(ToQ(*loaded_settings_.country));
 }
 
 // ------------------------------------------------------------------ refresh

@@ -25,14 +25,15 @@
 #include <QVBoxLayout>
 #include <atomic>
 
+#include "app/UserDatabaseSubsetDialog.h"
+#include "databases/DmrIdStore.h"
 #include "radio/FirmwareImage.h"
+#include "radio/UserDatabaseJob.h"
 
 namespace varnholt {
 
 namespace {
 constexpr int kScanPeriodMs = 500;
-constexpr const char* kDatabaseNotAvailable =
-    "Writing the user database to the radio is not available in this version.";
 }  // namespace
 
 // What a job running on the worker thread sees of the window.
@@ -380,7 +381,19 @@ void TProgramRadioForm::WriteFirmwareClick() {
 
 void TProgramRadioForm::WriteDatabaseClick() {
   if (busy_ || session_->IsDeviceOpen()) return;
-  ctx_.prompter.Info(kDatabaseNotAvailable);
+  const DmrIdDatabase& database = DmrIdStoreOf(ctx_.common).database();
+  if (database.empty()) {
+    ctx_.prompter.Info(kNoDatabaseMessage);
+    return;
+  }
+  UserDatabaseChooser choose = [this, &database](const UserDatabaseImage& all, uint64_t flash_size) {
+    if (choose_user_database) return choose_user_database(all, flash_size);
+    UserDatabaseSubsetDialog dialog(all, flash_size, database, DatabaseListCountryFilter(), this);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Filter()) : std::nullopt;
+  };
+  RunJob([this, &database, choose] {
+    WriteUserDatabaseJob(*session_, *host_, ctx_.prompter, ctx_.beeper, database, choose);
+  });
 }
 
 void TProgramRadioForm::AppendLog(const QString& line) {

@@ -15,6 +15,7 @@
 #include "app/AppContext.h"
 #include "radio/RadioSession.h"
 #include "radio/UsbDevice.h"
+#include "radio/UserDatabaseJob.h"
 
 class QComboBox;
 class QLabel;
@@ -48,6 +49,9 @@ class TProgramRadioForm : public QDialog {
   // File choosers; the defaults show file dialogs. An empty answer cancels.
   std::function<QString(const QString& folder)> choose_firmware_file;
   std::function<QString()> choose_dump_file;
+  // What "Write User Database" writes, asked once the chip's size is known; the default shows
+  // UserDatabaseSubsetDialog. Nothing (nullopt) stops before erasing.
+  UserDatabaseChooser choose_user_database;
 
  public slots:
   // One pass of the device scan (also run every 500 ms while the window shows).

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
 
 #include "codeplug/AtomicFile.h"
@@ -100,8 +102,9 @@ bool FieldsToUser(DatabaseFormat format, const std::vector<std::string>& f, User
       u = {f[0], f[1], f[2], f[3], f[4], f[5], {}};
       return true;
     case DatabaseFormat::RadioIdProv:
+      // Its data lines carry one column more than the header names: the city is the fifth.
       if (n < 7 || n > 8) return false;
-      u = {f[0], f[1], f[2], f[3], f[4], f[6], {}};
+      u = {f[0], f[1], f[2], f[4], f[5], f[6], {}};
       return true;
     case DatabaseFormat::RadioIdUsers:
       if (n != 7) return false;
@@ -250,40 +253,50 @@ const DmrIdEntry* DmrIdDatabase::Find(int32_t id) const {
 
 int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path) {
   entries_.clear();
-  std::vector<uint8_t> file;
-  const uint64_t max_file = kHeaderSize + uint64_t{kLargestDmrId} * kEntrySize;
-  if (ReadWholeFile(path, file, static_cast<size_t>(max_file)) != ReadFileResult::Ok) return -1;
-  if (file.size() < kHeaderSize + 1) return -2;
-  const uint8_t* h = file.data();
-  if (ReadU32(h) != kCacheMagic) return -3;
-  std::array<uint8_t, kHeaderSize> header;
-  std::memcpy(header.data(), h, kHeaderSize);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return -1;
+  const uint64_t file_size = std::filesystem::file_size(path, ec);
+  if (ec || file_size < kHeaderSize + 1) return -2;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return -1;
+  std::array<uint8_t, kHeaderSize> h;
+  if (std::fread(h.data(), 1, kHeaderSize, file.get()) != kHeaderSize) return -2;
+  if (ReadU32(h.data()) != kCacheMagic) return -3;
+  std::array<uint8_t, kHeaderSize> header = h;
   PutU32(header.data() + 29, 0);
-  if (DatabaseChecksum(header.data(), kHeaderSize) != ReadU32(h + 29)) return -3;
-  const uint64_t n = ReadU32(h + 4);
+  if (DatabaseChecksum(header.data(), kHeaderSize) != ReadU32(h.data() + 29)) return -3;
+  const uint64_t n = ReadU32(h.data() + 4);
   if (n == 0) return 0;
   if (n > static_cast<uint64_t>(kLargestDmrId)) return -4;
   const uint64_t data_size = n * kEntrySize;
-  if (ReadU32(h + 13) != data_size) return -4;
-  std::vector<DmrIdEntry> loaded(static_cast<size_t>(n));
-  auto* dest = reinterpret_cast<char*>(loaded.data());
+  if (ReadU32(h.data() + 13) != data_size) return -4;
   const uint8_t type = h[8];
+  std::vector<uint8_t> block;
   if (type == 0) {
-    if (file.size() != kHeaderSize + data_size) return -5;
-    std::memcpy(dest, h + kHeaderSize, static_cast<size_t>(data_size));
+    if (file_size != kHeaderSize + data_size) return -5;
   } else if (type == 2) {
-    const uint64_t stored = ReadU32(h + 21);
-    if (stored != file.size() - kHeaderSize) return -5;
-    if (DatabaseChecksum(h + kHeaderSize, static_cast<size_t>(stored)) != ReadU32(h + 25)) return -6;
+    const uint64_t stored = ReadU32(h.data() + 21);
+    if (stored != file_size - kHeaderSize) return -5;
     // LZ4 expands at most 255-fold; anything claiming more is damaged.
     if (data_size > stored * 255 + 16 || data_size > static_cast<uint64_t>(INT32_MAX)) return -5;
-    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(h + kHeaderSize), dest, static_cast<int>(stored),
-                                        static_cast<int>(data_size));
-    if (got < 0 || static_cast<uint64_t>(got) != data_size) return -6;
+    block.resize(static_cast<size_t>(stored));
+    if (std::fread(block.data(), 1, block.size(), file.get()) != block.size()) return -5;
+    if (DatabaseChecksum(block.data(), block.size()) != ReadU32(h.data() + 25)) return -6;
   } else {
     return -5;
   }
-  if (DatabaseChecksum(reinterpret_cast<const uint8_t*>(dest), static_cast<size_t>(data_size)) != ReadU32(h + 17))
+  // Sizes are known to match the file now, so the entries can be had in one allocation.
+  std::vector<DmrIdEntry> loaded(static_cast<size_t>(n));
+  auto* dest = reinterpret_cast<char*>(loaded.data());
+  if (type == 0) {
+    if (std::fread(dest, 1, static_cast<size_t>(data_size), file.get()) != data_size) return -5;
+  } else {
+    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), dest,
+                                        static_cast<int>(block.size()), static_cast<int>(data_size));
+    if (got < 0 || static_cast<uint64_t>(got) != data_size) return -6;
+  }
+  if (DatabaseChecksum(reinterpret_cast<const uint8_t*>(dest), static_cast<size_t>(data_size)) !=
+      ReadU32(h.data() + 17))
     return -6;
   for (DmrIdEntry& e : loaded)
     for (char* f : {e.callsign, e.name, e.city, e.state, e.country}) f[kDatabaseTextSize - 1] = 0;

@@ -10,6 +10,7 @@
 
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
+#include "editors/DmrIdBrowser.h"
 
 namespace varnholt {
 
@@ -79,13 +80,10 @@ TDigitalContactsForm::TDigitalContactsForm(AppContext& ctx, QWidget* parent) : E
   lv->addLayout(buttons);
   split->addWidget(left);
 
-  // The DMR ID database browser will live here.
-  database_panel_ = new QWidget(split);
-  auto* dv = new QVBoxLayout(database_panel_);
-  auto* note = new QLabel(tr("DMR ID database: the browser is not available in this version."), database_panel_);
-  note->setWordWrap(true);
-  note->setAlignment(Qt::AlignCenter);
-  dv->addWidget(note);
+  // The DMR ID database browser; what it adds to the contacts shows at once.
+  auto* browser = new DmrIdBrowser(ctx, split);
+  database_panel_ = browser;
+  connect(browser, &DmrIdBrowser::contactsAdded, this, [this] { refresh_->post(true, -1); });
   split->addWidget(database_panel_);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);

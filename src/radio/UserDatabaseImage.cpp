@@ -80,8 +80,11 @@ UserDatabaseImage BuildUserDatabaseImage(const std::vector<DmrIdEntry>& entries,
 }
 
 std::string UserDatabaseFitText(const UserDatabaseImage& image, uint64_t flash_size) {
+  const uint64_t region = UserDatabaseRegion(flash_size);
+  const std::string room =
+      region >= (1u << 20) ? std::to_string(region >> 20) + " MiB" : std::to_string(region >> 10) + " KiB";
   return std::to_string(image.written) + " of " + std::to_string(image.considered) + " entries fit in the radio's " +
-         std::to_string(UserDatabaseRegion(flash_size) >> 20) + " MiB";
+         room;
 }
 
 }  // namespace varnholt

@@ -121,6 +121,22 @@ TEST(DmrIdImport, ClassicLinesAreCleanedAndFiltered) {
   EXPECT_EQ(Text(db.Find(16777215)->name), "Alpha-Bravo O'Charlie");
 }
 
+TEST(DmrIdImport, StateProvinceLayout) {
+  DmrIdDatabase db;
+  ImportReport r = Import(db,
+                          "Radio ID,Callsign,Name,City,State/Prov,Country,Remarks\n"
+                          "1234567,Q9ZZ,Alpha Bravo,Nick,Springfield,Ohio,United States,\n"
+                          "1234568,Q9ZY,Charlie,Nick,Town,State,1,\n");
+  ASSERT_EQ(r.result, 0) << r.message;
+  EXPECT_EQ(r.format, DatabaseFormat::RadioIdProv);
+  EXPECT_EQ(r.skipped, 1);
+  const DmrIdEntry* e = db.Find(1234567);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(Text(e->city), "Springfield");
+  EXPECT_EQ(Text(e->state), "Ohio");
+  EXPECT_EQ(Text(e->country), "United States");
+}
+
 TEST(DmrIdImport, RepeatedIdsAndRepeatedImports) {
   DmrIdDatabase db;
   ImportReport r = Import(db,

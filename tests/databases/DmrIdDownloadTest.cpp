@@ -131,5 +131,14 @@ TEST(DmrIdCli, ImportInfoLookupImageAndDownload) {
   EXPECT_NE(r.err.find("404"), std::string::npos) << r.err;
 }
 
+// The jobs themselves run against the simulated radio in the job and window tests (a simulated
+// erase through the command line takes minutes of real settle time); here only the usage.
+TEST(DmrIdCli, RadioUserDatabaseUsage) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"radio", "erase-userdb", "--country", "X"},
+                                        std::vector<std::string>{"radio", "write-userdb", "extra"},
+                                        std::vector<std::string>{"radio", "write-userdb", "--country"}})
+    EXPECT_EQ(test::RunCli(args).exit_code, 2) << args[1];
+}
+
 }  // namespace
 }  // namespace varnholt

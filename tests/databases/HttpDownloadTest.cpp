@@ -128,6 +128,22 @@ TEST_P(HttpDownloadTest, RedirectsAreFollowedUpToFive) {
 INSTANTIATE_TEST_SUITE_P(PlainAndTls, HttpDownloadTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Https" : "Http"; });
 
+TEST(HttpDownload, CompressedBodyArrivesDecompressed) {
+  LocalServer server(false);
+  // Fifty lines of the document, gzip-compressed.
+  const std::string packed(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x33\x34\x32\x36\x31\x35\x33\xd7\x09\xb4\x8c\x8a\xd2\x71\xcc\x29\xc8\x48"
+      "\x54\x70\x2a\x4a\x2c\xcb\xd7\xf1\x4b\x2d\x57\x88\xcc\x2f\xca\xd6\xf1\x8b\xd4\x09\xcd\xcb\x2c\x49\x4d\x51\x08\x2e"
+      "\x49\x2c\x49\x2d\xd6\xe1\xe5\x32\x1c\xd5\x34\xaa\x69\x54\xd3\xa8\xa6\x51\x4d\xa3\x9a\x46\x35\x8d\x6a\x1a\xd5\x34"
+      "\xaa\x09\x5d\x13\x00\x83\xf6\xc9\x63\x5a\x0a\x00\x00",
+      97);
+  server.Route("/users.csv", {200, {{"Content-Encoding", "gzip"}}, packed});
+  HttpResult r = Get(server.Url("/users.csv"));
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_EQ(std::string(r.body.begin(), r.body.end()), Document(50 * 53));
+  EXPECT_NE(server.Requests()[0].find("Accept-Encoding:"), std::string::npos);
+}
+
 TEST(HttpDownload, SecureDownloadIsNeverRedirectedToPlainHttp) {
   LocalServer plain(false);
   LocalServer secure(true);

@@ -52,7 +52,8 @@ TEST(UserDatabaseImage, StaysInsideItsRegionAndSaysWhatFits) {
     const size_t crlf = text.find("\r\n");
     EXPECT_EQ(text.substr(0, crlf), std::to_string(fit * line.size())) << region;
     EXPECT_EQ(text.size(), crlf + 2 + fit * line.size() + 2);
-    EXPECT_EQ(UserDatabaseFitText(image, flash), std::to_string(fit) + " of 100 entries fit in the radio's 0 MiB");
+    EXPECT_EQ(UserDatabaseFitText(image, flash),
+              std::to_string(fit) + " of 100 entries fit in the radio's " + std::to_string(region / 1024) + " KiB");
   }
   UserDatabaseImage none = BuildUserDatabaseImage(entries, 0x100000);
   EXPECT_EQ(none.written, 0u);

@@ -14,6 +14,7 @@
 
 #include "app/ProgramRadioUnit.h"
 #include "radio/SimulatedRadio.h"
+#include "radio/UserDatabaseJob.h"
 #include "support/TestSupport.h"
 
 namespace varnholt::test {
@@ -315,13 +316,13 @@ TEST_F(ProgramRadioTest, FlashChipButtonsAndTheUserDatabase) {
   EXPECT_TRUE(Log().contains("Entire SPI flash chip saved to .. "));
 
   RunJob("EraseUserDatabaseBitBtn");  // a 1 MiB chip holds no user database
-  EXPECT_TRUE(Log().contains("Entire SPI flash chip erased "));
+  EXPECT_TRUE(Log().contains("Nothing erased: the flash chip has no user database area "));
   EXPECT_EQ(radios[0]->flash()[0], 0x42);
 
   QTest::mouseClick(Button("WriteDatabaseRadioBitBtn"), Qt::LeftButton);
   EXPECT_FALSE(form->IsBusy());
   EXPECT_EQ(prompter.shown.back().kind, "info");
-  EXPECT_NE(prompter.Last().find("not available in this version"), std::string::npos);
+  EXPECT_EQ(prompter.Last(), kNoDatabaseMessage);  // nothing imported yet
 }
 
 TEST_F(ProgramRadioTest, RebootAndClose) {

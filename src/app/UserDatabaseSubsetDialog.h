@@ -1,0 +1,50 @@
+// The question "Write User Database" asks before it erases anything: how many entries fit, and
+// whether to write all of them, only the countries chosen in the database list, or only the IDs
+// heard lately.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+#include "databases/DmrIdDatabase.h"
+#include "radio/UserDatabaseImage.h"
+
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+
+namespace varnholt {
+
+class UserDatabaseSubsetDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // country: the database list's country filter ("All " or empty for none).
+  UserDatabaseSubsetDialog(const UserDatabaseImage& all, uint64_t flash_size, const DmrIdDatabase& database,
+                           const QString& country, QWidget* parent = nullptr);
+  // The filter chosen (empty function: every entry).
+  std::function<bool(const DmrIdEntry&)> Filter() const;
+
+  QRadioButton* allButton() const { return all_; }
+  QRadioButton* countryButton() const { return country_button_; }
+  QRadioButton* heardButton() const { return heard_; }
+  QSpinBox* daysBox() const { return days_; }
+  QLabel* fitLabel() const { return fit_; }
+
+ private:
+  void UpdateFit();
+  const DmrIdDatabase& database_;
+  uint64_t flash_size_;
+  QString country_;
+  QLabel* fit_ = nullptr;
+  QLabel* subset_fit_ = nullptr;
+  QRadioButton* all_ = nullptr;
+  QRadioButton* country_button_ = nullptr;
+  QRadioButton* heard_ = nullptr;
+  QSpinBox* days_ = nullptr;
+};
+
+// The country filter of the DMR ID database list, when one is shown.
+QString DatabaseListCountryFilter();
+
+}  // namespace varnholt

@@ -1,0 +1,463 @@
+#include "editors/DmrIdBrowser.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "codeplug/AtomicFile.h"
+#include "codeplug/ContactBlock.h"
+
+namespace varnholt {
+
+namespace {
+
+QPushButton* Button(const QString& caption, const QString& hint, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setToolTip(hint);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+// Progress from the worker thread, handed to the window's progress display a few times a second.
+class QueuedProgress final : public ProgressSink, public DownloadObserver {
+ public:
+  QueuedProgress(QObject* target, ProgressSink& sink) : target_(target), sink_(sink) {}
+  void ShowStatus(const std::string& text, int position, int maximum) override {
+    if (text == last_ && !Due()) return;
+    last_ = text;
+    Post([sink = &sink_, text, position, maximum] { sink->ShowStatus(text, position, maximum); });
+  }
+  void SetProgress(int position, int maximum) override {
+    // The posted calls outlive this object (it lives on the worker's stack): they hold the sink.
+    if (Due()) Post([sink = &sink_, position, maximum] { sink->SetProgress(position, maximum); });
+  }
+  void HideProgress() override {}
+  void Started(const std::string& url) override {
+    url_ = url;
+    ShowStatus("Downloading .. " + url, 0, 0);
+  }
+  void Progress(uint64_t received, int64_t total) override {
+    if (!Due()) return;
+    const std::string text = DownloadProgressText(received, url_);
+    const int position = static_cast<int>(received >> 10);
+    const int maximum = total > 0 ? static_cast<int>(total >> 10) : 0;
+    Post([sink = &sink_, text, position, maximum] { sink->ShowStatus(text, position, maximum); });
+  }
+
+ private:
+  bool Due() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_post_ < std::chrono::milliseconds(100)) return false;
+    last_post_ = now;
+    return true;
+  }
+  template <class F>
+  void Post(F f) {
+    QMetaObject::invokeMethod(target_, f, Qt::QueuedConnection);
+  }
+  QObject* target_;
+  ProgressSink& sink_;
+  std::string last_;
+  std::string url_;
+  std::chrono::steady_clock::time_point last_post_{};
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- table model
+
+DmrIdTableModel::DmrIdTableModel(const DmrIdBrowserModel& browser, std::function<const DmrIdDatabase&()> database,
+                                 QObject* parent)
+    : QAbstractTableModel(parent), browser_(browser), database_(std::move(database)) {}
+
+int DmrIdTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : browser_.count();
+}
+
+int DmrIdTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(DmrIdColumns().size());
+}
+
+QVariant DmrIdTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= browser_.count()) return {};
+  const int position = browser_.index()[static_cast<size_t>(index.row())];
+  const DmrIdEntry& e = database_().entries()[static_cast<size_t>(position)];
+  if (role == Qt::DisplayRole)
+    return QString::fromStdString(DmrIdCellText(e, position, DmrIdColumns()[static_cast<size_t>(index.column())].tag));
+  if (role == Qt::UserRole) return e.id;
+  return {};
+}
+
+QVariant DmrIdTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section < 0 || section >= static_cast<int>(DmrIdColumns().size())) return {};
+  return tr(DmrIdColumns()[static_cast<size_t>(section)].caption);
+}
+
+// ---------------------------------------------------------------- the browser
+
+DmrIdBrowser::DmrIdBrowser(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  setObjectName("DmrIdBrowser");
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(0, 0, 0, 0);
+
+  auto* downloads = new QHBoxLayout();
+  https_ =
+      Button(tr("Download (HTTPS)"), tr("Download DMR ID database (using HTTPS) "), "DownloadDatabaseBitBtn1", this);
+  http_ = Button(tr("Download (HTTP)"), tr("Download DMR ID database (using HTTP) "), "DownloadDatabaseBitBtn2", this);
+  last_heard_ =
+      Button(tr("Update Last Heard"), tr("Downloads a DMR last heard list "), "UploadLastHeardDatabaseBitBtn", this);
+  import_ = Button(tr("Import"), tr("Import the DMR ID database or the last heard list from a .CSV file "),
+                   "ImportDatabaseButton", this);
+  cancel_button_ = Button(tr("Cancel"), tr("Stop the download"), "CancelDownloadButton", this);
+  for (QPushButton* b : {https_, http_, last_heard_, import_, cancel_button_}) downloads->addWidget(b);
+  downloads->addStretch();
+  v->addLayout(downloads);
+
+  auto* filter = new QHBoxLayout();
+  title_ = new QLabel(this);
+  title_->setObjectName("DatabaseTitleLabel");
+  filter->addWidget(title_, 1);
+  country_ = new QComboBox(this);
+  country_->setObjectName("CountryFilterComboBox");
+  country_->setToolTip(tr("Show the entries of one country"));
+  country_->addItem(QStringLiteral("All "));
+  country_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  filter->addWidget(country_);
+  search_ = new QLineEdit(this);
+  search_->setObjectName("SearchBox2");
+  search_->setPlaceholderText(tr("Search"));
+  search_->setToolTip(tr("Search the DMR ID database (ID, call sign, name, place)"));
+  search_->setClearButtonEnabled(true);
+  search_->installEventFilter(this);
+  filter->addWidget(search_);
+  v->addLayout(filter);
+
+  model_ = new DmrIdTableModel(
+      browser_, [this]() -> const DmrIdDatabase& { return store().database(); }, this);
+  list_ = new QTableView(this);
+  list_->setObjectName("DatabaseListView");
+  list_->setModel(model_);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->verticalHeader()->hide();
+  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
+  list_->horizontalHeader()->setStretchLastSection(true);
+  list_->horizontalHeader()->setSortIndicatorShown(true);
+  list_->horizontalHeader()->setSectionsClickable(true);
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  list_->installEventFilter(this);
+  const int widths[] = {50, 70, 75, 130, 60, 100, 100, 100};
+  for (int c = 0; c < 8; ++c) list_->setColumnWidth(c, widths[c]);
+  v->addWidget(list_, 1);
+
+  auto* actions = new QHBoxLayout();
+  delete_ = Button(tr("Delete"), tr("Delete the selected entries from the database"), "Delete2BitBtn", this);
+  add_ = Button(tr("Add to contacts"), tr("Add the selected entries to the contacts"), "AddToContactsBitBtn", this);
+  actions->addWidget(delete_);
+  actions->addStretch();
+  actions->addWidget(add_);
+  v->addLayout(actions);
+
+  menu_ = new QMenu(this);
+  menu_->setObjectName("DatabasePopupMenu");
+  menu_->addAction(tr("Add selected to contacts"), this, &DmrIdBrowser::AddSelectedToContacts);
+  menu_->addAction(tr("Delete selected"), this, &DmrIdBrowser::DeleteSelectedDatabaseEntries);
+  menu_->addAction(tr("Select All"));
+  menu_->addAction(tr("Unselect All"), this, [this] {
+    list_->clearSelection();
+    UpdateTitle(false);
+    UpdateButtons();
+  });
+  menu_->addAction(tr("Delete all"), this, &DmrIdBrowser::DeleteAll);
+  menu_->addSeparator();
+  menu_->addAction(tr("Cancel"));
+  connect(menu_, &QMenu::aboutToShow, this, &DmrIdBrowser::UpdateMenu);
+
+  search_timer_ = new QTimer(this);
+  search_timer_->setSingleShot(true);
+  search_timer_->setInterval(1500);
+  connect(search_timer_, &QTimer::timeout, this, &DmrIdBrowser::RunSearch);
+  connect(search_, &QLineEdit::textChanged, this, [this] { search_timer_->start(); });
+  connect(country_, &QComboBox::currentIndexChanged, this, [this] { RefreshDatabaseList(true); });
+  connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+    if (section < 0 || section >= static_cast<int>(DmrIdColumns().size())) return;
+    browser_.sort.Click(DmrIdColumns()[static_cast<size_t>(section)].tag);
+    RefreshDatabaseList(true);
+  });
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    UpdateTitle(false);
+    UpdateButtons();
+  });
+  connect(list_, &QTableView::doubleClicked, this, &DmrIdBrowser::AddSelectedToContacts);
+  connect(list_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { menu_->popup(list_->viewport()->mapToGlobal(at)); });
+  connect(https_, &QPushButton::clicked, this, [this] { StartDownload(DmrDownloadKind::Users, true); });
+  connect(http_, &QPushButton::clicked, this, [this] { StartDownload(DmrDownloadKind::Users, false); });
+  connect(last_heard_, &QPushButton::clicked, this, [this] { StartDownload(DmrDownloadKind::LastHeard); });
+  connect(cancel_button_, &QPushButton::clicked, this, &DmrIdBrowser::CancelDownload);
+  connect(import_, &QPushButton::clicked, this, [this] {
+    const QString path = choose_import_file
+                             ? choose_import_file()
+                             : QFileDialog::getOpenFileName(this, tr("Import DMR ID database"), {},
+                                                            tr("Database files (*.csv *.json *.txt);;All files (*)"));
+    if (!path.trimmed().isEmpty()) ImportFile(path);
+  });
+  connect(delete_, &QPushButton::clicked, this, &DmrIdBrowser::DeleteSelectedDatabaseEntries);
+  connect(add_, &QPushButton::clicked, this, &DmrIdBrowser::AddSelectedToContacts);
+
+  UpdateButtons();
+  // The cache is read once the window is up.
+  QTimer::singleShot(0, this, [this] {
+    if (store().database().empty()) LoadDatabase();
+  });
+}
+
+DmrIdBrowser::~DmrIdBrowser() {
+  cancel_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void DmrIdBrowser::LoadDatabase() {
+  ctx_.progress.ShowStatus("Loading the DMR ID database " + store().cache_path(), 0, 0);
+  store().Load();
+  ctx_.progress.HideProgress();
+  browser_.Invalidate();
+  BuildCountryList();
+  RefreshDatabaseList(true);
+}
+
+void DmrIdBrowser::StartDownload(DmrDownloadKind kind, bool https) {
+  if (busy_ || resting_) return;
+  const int url_index = kind == DmrDownloadKind::LastHeard ? kUrlHttpsLastHeard
+                        : https                            ? kUrlHttpsDmrId
+                                                           : kUrlHttpDmrId;
+  HttpRequest request;
+  request.url = ctx_.common.urls[static_cast<size_t>(url_index)];
+  request.ca_file = download_ca_file;
+  request.cancel = &cancel_;
+  if (NormaliseDownloadUrl(request.url).empty()) {
+    ctx_.prompter.Error("No download address is set for this database; see the Settings window.");
+    return;
+  }
+  StartWork([this, kind, request](DmrIdDatabase& working, DownloadObserver* observer, ProgressSink* progress) {
+    return DownloadIntoDatabase(working, kind, request, ctx_.clock, observer, progress);
+  });
+}
+
+void DmrIdBrowser::ImportFile(const QString& path) {
+  if (busy_) return;
+  const std::string file = path.toStdString();
+  StartWork([file](DmrIdDatabase& working, DownloadObserver*, ProgressSink* progress) {
+    DmrDownload d;
+    d.http.status = HttpStatus::Ok;
+    std::vector<uint8_t> bytes;
+    if (ReadWholeFile(file, bytes, kMaxDownloadBytes) != ReadFileResult::Ok) {
+      d.report.result = -2;
+      d.report.message = "Could not read " + file;
+      return d;
+    }
+    d.report = working.ImportDatabaseText(
+        kImportDetect, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), progress);
+    return d;
+  });
+}
+
+void DmrIdBrowser::StartWork(std::function<DmrDownload(DmrIdDatabase&, DownloadObserver*, ProgressSink*)> work) {
+  if (worker_.joinable()) worker_.join();
+  busy_ = true;
+  cancel_ = false;
+  UpdateButtons();
+  auto working = std::make_shared<DmrIdDatabase>(store().database());
+  worker_ = std::thread([this, working, work = std::move(work)] {
+    QueuedProgress progress(this, ctx_.progress);
+    auto result = std::make_shared<DmrDownload>(work(*working, &progress, &progress));
+    QMetaObject::invokeMethod(
+        this, [this, working, result] { FinishWork(working, result); }, Qt::QueuedConnection);
+  });
+}
+
+void DmrIdBrowser::FinishWork(std::shared_ptr<DmrIdDatabase> working, std::shared_ptr<DmrDownload> result) {
+  if (worker_.joinable()) worker_.join();
+  busy_ = false;
+  ctx_.progress.HideProgress();
+  bool ok = result->ok();
+  if (!ok) {
+    if (result->http.status != HttpStatus::Cancelled) ctx_.prompter.Error(result->message());
+  } else {
+    std::string error;
+    if (!store().KeepDownload(*result, error) || !store().Commit(std::move(*working), error)) {
+      ctx_.prompter.Error(error);
+      ok = false;
+    } else {
+      browser_.Invalidate();
+      if (result->report.format != DatabaseFormat::LastHeard) BuildCountryList();
+      RefreshDatabaseList(true);
+      if (result->report.added > 0 || result->report.skipped > 0) ctx_.prompter.Info(ImportSummary(result->report));
+    }
+  }
+  if (!result->file_name.empty() && cooldown_ms > 0) {
+    // Downloads rest a moment, so a double click does not ask the server twice.
+    resting_ = true;
+    QTimer::singleShot(cooldown_ms, this, [this] {
+      resting_ = false;
+      UpdateButtons();
+    });
+  }
+  UpdateButtons();
+  emit updateFinished(ok);
+}
+
+void DmrIdBrowser::RunSearch() {
+  search_timer_->stop();
+  RefreshDatabaseList(true);
+}
+
+void DmrIdBrowser::RefreshDatabaseList(bool recount) {
+  if (recount) {
+    browser_.Refresh(store().database(), country_->currentText().toStdString(), search_->text().toStdString());
+    model_->Reset();
+  }
+  int section = 0;
+  for (size_t i = 0; i < DmrIdColumns().size(); ++i)
+    if (DmrIdColumns()[i].tag == browser_.sort.tag) section = static_cast<int>(i);
+  list_->horizontalHeader()->setSortIndicator(section,
+                                              browser_.sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  UpdateTitle(true);
+  UpdateButtons();
+}
+
+void DmrIdBrowser::BuildCountryList() {
+  const QString remembered = !wanted_country_.isEmpty()                    ? wanted_country_
+                             : country_->currentText().trimmed().isEmpty() ? QStringLiteral("All ")
+                                                                           : country_->currentText();
+  const QSignalBlocker block(country_);
+  country_->clear();
+  for (const std::string& item : CountryItems(store().database())) country_->addItem(QString::fromStdString(item));
+  const int found = country_->findText(remembered, Qt::MatchExactly);
+  country_->setCurrentIndex(found >= 0 ? found : 0);
+  if (found >= 0) wanted_country_.clear();
+}
+
+QString DmrIdBrowser::GetCountryFilter() const {
+  return country_->currentText();
+}
+
+void DmrIdBrowser::SetCountryFilter(const QString& text) {
+  const int found = country_->findText(text, Qt::MatchExactly);
+  if (found >= 0) {
+    country_->setCurrentIndex(found);
+  } else {
+    wanted_country_ = text;  // selected once the database that has it is loaded
+  }
+}
+
+std::vector<int> DmrIdBrowser::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& i : list_->selectionModel()->selectedRows()) rows.push_back(i.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void DmrIdBrowser::AddSelectedToContacts() {
+  c_codeplug* slot = ctx_.loadedSlot();
+  const std::vector<int> rows = SelectedRows();
+  if (!slot || rows.empty()) return;
+  std::vector<const DmrIdEntry*> entries;
+  const auto& db = store().database().entries();
+  for (int r : rows) entries.push_back(&db[static_cast<size_t>(browser_.index()[static_cast<size_t>(r)])]);
+  const int added = AddEntriesToContacts(*slot, entries);
+  if (added < static_cast<int>(entries.size()))
+    ctx_.prompter.Warning("The contact table is full: " + std::to_string(added) + " of " +
+                          std::to_string(entries.size()) + " entries were added.");
+  if (added > 0) emit contactsAdded();
+  UpdateButtons();
+}
+
+void DmrIdBrowser::DeleteSelectedDatabaseEntries() {
+  if (busy_) return;
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty() || store().database().empty()) return;
+  ctx_.progress.ShowStatus("Deleting the selected database entries", 0, static_cast<int>(rows.size()));
+  std::vector<int32_t> ids;
+  ids.reserve(rows.size());
+  const auto& db = store().database().entries();
+  for (int r : rows) ids.push_back(db[static_cast<size_t>(browser_.index()[static_cast<size_t>(r)])].id);
+  const int top = list_->rowAt(0);
+  std::string error;
+  store().DeleteIds(ids, error);
+  ctx_.progress.HideProgress();
+  if (!error.empty()) ctx_.prompter.Error(error);
+  browser_.Invalidate();
+  BuildCountryList();
+  RefreshDatabaseList(true);
+  if (top > 0)
+    list_->scrollTo(model_->index(std::min(top, model_->rowCount() - 1), 0), QAbstractItemView::PositionAtTop);
+}
+
+void DmrIdBrowser::DeleteAll() {
+  if (busy_) return;
+  list_->clearSelection();
+  std::string error;
+  if (!store().DeleteAll(error)) ctx_.prompter.Error(error);
+  browser_.Invalidate();
+  RefreshDatabaseList(true);
+}
+
+void DmrIdBrowser::UpdateMenu() {
+  const bool selected = list_->selectionModel()->hasSelection();
+  const auto actions = menu_->actions();
+  actions[0]->setEnabled(selected);                               // Add selected to contacts
+  actions[1]->setEnabled(selected && !busy_);                     // Delete selected
+  actions[2]->setEnabled(false);                                  // Select All
+  actions[3]->setEnabled(selected);                               // Unselect All
+  actions[4]->setEnabled(!store().database().empty() && !busy_);  // Delete all
+}
+
+void DmrIdBrowser::UpdateTitle(bool on_refresh) {
+  const int selected = static_cast<int>(list_->selectionModel()->selectedRows().size());
+  title_->setText(QString::fromStdString(DmrIdTitle(browser_.count(), selected, on_refresh)));
+}
+
+void DmrIdBrowser::UpdateButtons() {
+  const bool selected = list_->selectionModel()->hasSelection();
+  const bool idle = !busy_ && !resting_;
+  for (QPushButton* b : {https_, http_, last_heard_}) b->setEnabled(idle);
+  import_->setEnabled(!busy_);
+  cancel_button_->setVisible(busy_);
+  delete_->setEnabled(selected && !busy_);
+  c_codeplug* slot = ctx_.loadedSlot();
+  add_->setEnabled(selected && slot && CountContacts(*slot) < ContactCapacity(*slot));
+}
+
+bool DmrIdBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == search_) {
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        RunSearch();
+        if (list_->isVisible() && list_->selectionModel()->hasSelection()) list_->setFocus();
+        return true;
+      }
+      if (key->key() == Qt::Key_Escape) return true;
+    } else if (watched == list_ && key->key() == Qt::Key_Delete) {
+      DeleteSelectedDatabaseEntries();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace varnholt

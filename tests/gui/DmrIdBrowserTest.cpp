@@ -1,0 +1,225 @@
+// The DMR ID database on the Digi Contacts page and in the Program Radio window, driven as a
+// person would, against a local HTTPS server.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <filesystem>
+
+#include "app/ProgramRadioUnit.h"
+#include "app/UserDatabaseSubsetDialog.h"
+#include "codeplug/ContactBlock.h"
+#include "databases/LocalServer.h"
+#include "editors/DigitalContactsUnit.h"
+#include "editors/DmrIdBrowser.h"
+#include "gui/GuiFixture.h"
+#include "radio/SimulatedRadio.h"
+
+namespace varnholt {
+namespace {
+
+using test::GuiFixture;
+using test::LocalServer;
+using test::Settle;
+
+std::string Sample(const std::string& name) {
+  auto bytes = test::ReadFileBytes(test::TestDataPath("databases/" + name));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+struct BrowserPage : GuiFixture {
+  test::TempDir dir;
+  LocalServer server{true};
+  std::unique_ptr<TDigitalContactsForm> page;
+  DmrIdBrowser* browser = nullptr;
+
+  BrowserPage() {
+    Blank(kMD380);
+    common.data_directory = dir.file("data");
+    server.Route("/static/users.csv", {200, {{"Content-Type", "text/csv"}}, Sample("sample_radioid_user_200.csv")});
+    server.Route("/user_by_lh.php", {200, {}, "num;callsign;dmrid;name;age\n1;SQ7LRX;2600001;Adam;0\n"});
+    common.urls[kUrlHttpsDmrId] = server.Url("/static/users.csv");
+    common.urls[kUrlHttpDmrId] = server.Url("/gone");
+    common.urls[kUrlHttpsLastHeard] = server.Url("/user_by_lh.php");
+    page = std::make_unique<TDigitalContactsForm>(ctx);
+    browser = qobject_cast<DmrIdBrowser*>(page->databasePanel());
+    browser->download_ca_file = server.ca_file();
+    browser->cooldown_ms = 0;
+    test::Show(*page);
+    page->Reload();
+    Settle();
+  }
+  // Clicks a button that starts a download or import and waits for its end.
+  bool Run(QPushButton* button) {
+    QSignalSpy finished(browser, &DmrIdBrowser::updateFinished);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!finished.wait(20000)) return false;
+    Settle();
+    return finished.front().front().toBool();
+  }
+  QTableView* list() { return browser->listView(); }
+  QString Cell(int row, int column) { return list()->model()->index(row, column).data().toString(); }
+};
+
+TEST(DmrIdBrowserPage, DownloadBrowseAndAddToContacts) {
+  BrowserPage p;
+  ASSERT_NE(p.browser, nullptr);
+  EXPECT_EQ(p.browser->titleLabel()->text(), "DMR Ham Database   0 ");
+  // The saved country waits until a database that has it arrives.
+  p.browser->SetCountryFilter("Poland ");
+  EXPECT_EQ(p.browser->GetCountryFilter(), "All ");
+  ASSERT_TRUE(p.Run(p.browser->httpsButton())) << p.prompter.Last();
+  EXPECT_EQ(p.browser->GetCountryFilter(), "Poland ");
+  EXPECT_EQ(p.browser->titleLabel()->text(), "DMR Ham Database   200 ");
+  EXPECT_EQ(p.list()->model()->rowCount(), 200);
+  EXPECT_TRUE(std::filesystem::exists(p.dir.file("data/dmr_database.dat")));
+  EXPECT_EQ(p.browser->countryBox()->count(), 2);
+  EXPECT_EQ(p.browser->countryBox()->itemText(1), "Poland ");
+  EXPECT_EQ(p.prompter.Last(), "Imported 200, skipped 0; added 200 new ID's");
+
+  ASSERT_TRUE(p.Run(p.browser->lastHeardButton()));
+  QTest::mouseClick(p.list()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                    QPoint(p.list()->horizontalHeader()->sectionViewportPosition(4) + 5, 5));  // "Days LH"
+  Settle();
+  EXPECT_EQ(p.Cell(0, 1), "2600001");
+  EXPECT_EQ(p.Cell(0, 4), "0");
+
+  // A failed download says why and changes nothing.
+  const auto cache = test::ReadFileBytes(p.dir.file("data/dmr_database.dat"));
+  EXPECT_FALSE(p.Run(p.browser->httpButton()));
+  EXPECT_NE(p.prompter.Last().find("HTTP response code 404"), std::string::npos) << p.prompter.Last();
+  EXPECT_EQ(test::ReadFileBytes(p.dir.file("data/dmr_database.dat")), cache);
+  EXPECT_EQ(p.list()->model()->rowCount(), 200);
+
+  // Search: type, Enter.
+  QTest::keyClicks(p.browser->searchBox(), "2600002");
+  QTest::keyClick(p.browser->searchBox(), Qt::Key_Return);
+  ASSERT_EQ(p.list()->model()->rowCount(), 1);
+  EXPECT_EQ(p.Cell(0, 2), "SQ7SCC");
+  test::ClickRow(p.list(), 0);
+  EXPECT_EQ(p.browser->titleLabel()->text(), "DMR Ham Database  1 of 1 selected ");
+  ASSERT_TRUE(p.browser->addButton()->isEnabled());
+  const int before = CountContacts(p.slot());
+  QTest::mouseClick(p.browser->addButton(), Qt::LeftButton);
+  Settle();
+  p.page->refresher()->flush();
+  ASSERT_EQ(CountContacts(p.slot()), before + 1);
+  EXPECT_EQ(ContactName(p.slot(), before, false), u"SQ7SCC Arek");
+  EXPECT_EQ(ContactId(p.slot(), before), 2600002u);
+
+  // Delete key in the list removes the selection from the database and its cache.
+  p.browser->searchBox()->clear();
+  QTest::keyClick(p.browser->searchBox(), Qt::Key_Return);
+  test::ClickRow(p.list(), 0);
+  test::ClickRow(p.list(), 2, Qt::ShiftModifier);
+  QTest::keyClick(p.list(), Qt::Key_Delete);
+  EXPECT_EQ(p.list()->model()->rowCount(), 197);
+  DmrIdStore reread(p.dir.file("data"));
+  EXPECT_EQ(reread.Load(), 197);
+
+  p.page->grab().save("/work/notes/shots/12-browser.png");
+}
+
+TEST(DmrIdBrowserPage, ImportSortAndCountryFilter) {
+  BrowserPage p;
+  const std::string file = test::TestDataPath("databases/sample_md380tools_users_200.csv");
+  p.browser->choose_import_file = [&] { return QString::fromStdString(file); };
+  ASSERT_TRUE(p.Run(p.browser->importButton())) << p.prompter.Last();
+  EXPECT_EQ(p.prompter.Last(), "Imported 201, skipped 0; added 201 new ID's");
+  p.browser->countryBox()->setCurrentText("Greece ");
+  Settle();
+  EXPECT_EQ(p.list()->model()->rowCount(), 54);
+  EXPECT_EQ(p.browser->titleLabel()->text(), "DMR Ham Database   54 ");
+  // "Callsign" twice: descending.
+  auto* header = p.list()->horizontalHeader();
+  for (int i = 0; i < 2; ++i) {
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 5, 5));
+    Settle();
+  }
+  EXPECT_GT(p.Cell(0, 2).compare(p.Cell(53, 2), Qt::CaseInsensitive), 0);
+  EXPECT_EQ(p.browser->GetCountryFilter(), "Greece ");
+
+  p.browser->choose_import_file = [&] {
+    return QString::fromStdString(test::TestDataPath("databases/sample_rptrs_200.csv"));
+  };
+  EXPECT_FALSE(p.Run(p.browser->importButton()));
+  EXPECT_NE(p.prompter.Last().find("Repeater database rather than DMR database"), std::string::npos);
+  EXPECT_EQ(p.list()->model()->rowCount(), 54);
+}
+
+TEST(DmrIdBrowserPage, ProgramRadioWritesTheUserDatabase) {
+  GuiFixture f;
+  test::TempDir dir;
+  f.common.data_directory = dir.path().string();
+  DmrIdDatabase db;
+  db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
+  std::string error;
+  ASSERT_TRUE(DmrIdStoreOf(f.common).Commit(std::move(db), error));
+
+  auto bus = std::make_unique<SimulatedBus>(5000);
+  auto radio = bus->Add(std::make_shared<SimulatedRadio>(SimulatedRadio::Mode::Normal, 0x1000000));
+  TProgramRadioForm form(f.ctx, std::move(bus));
+  int asked = 0;
+  form.choose_user_database = [&](const UserDatabaseImage& all, uint64_t flash) {
+    ++asked;
+    EXPECT_EQ(UserDatabaseFitText(all, flash), "201 of 201 entries fit in the radio's 15 MiB");
+    return std::optional<std::function<bool(const DmrIdEntry&)>>(
+        [](const DmrIdEntry& e) { return std::string(EntryText(e.country)) == "Greece"; });
+  };
+  form.SetSlot(0);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.ScanUsbDevices();
+  QSignalSpy finished(&form, &TProgramRadioForm::JobFinished);
+  QTest::mouseClick(form.findChild<QPushButton*>("WriteDatabaseRadioBitBtn"), Qt::LeftButton);
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_EQ(asked, 1);
+  const UserDatabaseImage expected =
+      BuildUserDatabaseImage(DmrIdStoreOf(f.common).database().entries(), 0x1000000,
+                             [](const DmrIdEntry& e) { return std::string(EntryText(e.country)) == "Greece"; });
+  EXPECT_EQ(expected.written, 54u);
+  const auto& flash = radio->flash();
+  EXPECT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(), flash.begin() + 0x100000));
+  EXPECT_TRUE(f.prompter.shown.empty()) << f.prompter.Last();
+}
+
+TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
+  DmrIdDatabase db;
+  db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
+  db.ImportDatabaseText(kImportLastHeard, "1;X;1112001;A;3\n2;Y;1137001;B;40\n");
+  const uint64_t flash = kUserDatabaseStart + 8192;  // room for a few dozen lines only
+  const UserDatabaseImage all = BuildUserDatabaseImage(db.entries(), flash);
+  ASSERT_FALSE(all.complete());
+  UserDatabaseSubsetDialog dialog(all, flash, db, "Greece ");
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_TRUE(dialog.fitLabel()->text().endsWith("of 201 entries fit in the radio's 8 KiB"));
+  EXPECT_TRUE(dialog.countryButton()->isChecked());  // a database that does not fit: the country first
+  auto count = [&] {
+    auto keep = dialog.Filter();
+    return std::count_if(db.entries().begin(), db.entries().end(),
+                         [&](const DmrIdEntry& e) { return !keep || keep(e); });
+  };
+  EXPECT_EQ(count(), 54);
+  auto choose = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); };
+  choose(dialog.heardButton());
+  dialog.daysBox()->setValue(7);
+  EXPECT_EQ(count(), 1);
+  dialog.daysBox()->setValue(40);
+  EXPECT_EQ(count(), 2);
+  dialog.grab().save("/work/notes/shots/12-subset.png");
+  choose(dialog.allButton());
+  EXPECT_EQ(count(), 201);
+
+  UserDatabaseSubsetDialog without(all, flash, db, "All ");
+  EXPECT_FALSE(without.countryButton()->isEnabled());
+  EXPECT_TRUE(without.allButton()->isChecked());
+}
+
+}  // namespace
+}  // namespace varnholt
