@@ -530,6 +530,7 @@ void TMainForm::ReadSettings() {
     if (!f.empty()) recentFiles_ << ToQ(f);
   }
   RebuildRecentMenu();
+  common_.user_position = s.user_position;
   if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
     ApplyVisualStyle(ToQ(s.style));
 }
@@ -545,6 +546,7 @@ void TMainForm::SaveSettings() {
   s.urls = common_.urls;
   s.decimal_sign = common_.decimal_sign;
   s.warning_beep = common_.warning_beep;
+  s.user_position = common_.user_position;
   s.style = ToStd(ActiveVisualStyle());
   if (startup_done_) s.tab = tabs_->currentIndex();
   if (auto* browser = findChild<DmrIdBrowser*>()) s.country = ToStd(browser->GetCountryFilter());

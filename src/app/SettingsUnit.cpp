@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/VisualStyle.h"
+#include "databases/RepeaterLocation.h"
 #include "editors/ToggleSwitch.h"
 
 namespace varnholt {
@@ -54,7 +55,25 @@ TSettingsForm::TSettingsForm(CCommon& common, QWidget* parent)
   sw->addWidget(beep_, 0, 1);
   sw->addWidget(new QLabel(tr("Display decimal point as "), switches), 1, 0);
   sw->addWidget(decimal_, 1, 1);
-  sw->setRowStretch(2, 1);
+  position_ = new QLineEdit(switches);
+  position_->setObjectName("UserPositionEdit");
+  position_->setPlaceholderText(tr("52.52, 13.40 or JO62QM"));
+  position_->setToolTip(
+      tr("Your position, as latitude and longitude or a Maidenhead locator: the repeater list "
+         "shows each repeater's distance from it"));
+  auto* positionLabel = new QLabel(tr("Your position "), switches);
+  positionLabel->setBuddy(position_);
+  position_hint_ = new QLabel(switches);
+  sw->addWidget(positionLabel, 2, 0);
+  sw->addWidget(position_, 2, 1);
+  sw->addWidget(position_hint_, 3, 1);
+  connect(position_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    ShowPositionHint();
+    if (refreshing_) return;
+    common_.user_position = text.trimmed().toStdString();
+  });
+  connect(position_, &QLineEdit::editingFinished, this, [this] { emit SettingsChanged(); });
+  sw->setRowStretch(4, 1);
   top->addWidget(switches, 1);
 
   auto* urls = new QGroupBox(tr("Download locations"), this);
@@ -121,7 +140,25 @@ void TSettingsForm::Refresh() {
   beep_->setChecked(common_.warning_beep);
   decimal_->setChecked(common_.decimal_sign != '.');
   for (int i = 0; i < kUrlCount; ++i) edits_[i]->setText(" " + QString::fromStdString(common_.urls[i]));
+  position_->setText(QString::fromStdString(common_.user_position));
   refreshing_ = false;
+}
+
+void TSettingsForm::ShowPositionHint() {
+  QString text = position_->text().trimmed();
+  if (text.isEmpty()) {
+    position_hint_->setText(tr("not set: no distances"));
+    return;
+  }
+  auto at = ParsePosition(text.toStdString(), common_.decimal_sign);
+  if (!at) {
+    position_hint_->setText(tr("not a position"));
+    return;
+  }
+  position_hint_->setText(tr("%1, %2 (%3)")
+                              .arg(at->latitude, 0, 'f', 4)
+                              .arg(at->longitude, 0, 'f', 4)
+                              .arg(QString::fromStdString(FormatMaidenhead(*at))));
 }
 
 void TSettingsForm::ShowSettings(QWidget* owner, bool show) {

@@ -6,6 +6,7 @@
 
 #include "codeplug/Codeplug.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -27,6 +28,8 @@ class TSettingsForm : public QDialog {
   ToggleSwitch* DPToggleSwitch() const { return decimal_; }
   QLineEdit* UrlEdit(int index) const { return edits_[index]; }
   QPushButton* DefaultButton(int index) const { return defaults_[index]; }
+  QLineEdit* PositionEdit() const { return position_; }
+  QLabel* PositionHint() const { return position_hint_; }
 
  signals:
   // A setting changed or the window closed: the owner redisplays and saves.
@@ -47,6 +50,9 @@ class TSettingsForm : public QDialog {
   std::array<QLineEdit*, kUrlCount> edits_{};
   std::array<QPushButton*, kUrlCount> defaults_{};
   bool refreshing_ = false;
+  QLineEdit* position_ = nullptr;
+  QLabel* position_hint_ = nullptr;
+  void ShowPositionHint();
 };
 
 }  // namespace varnholt

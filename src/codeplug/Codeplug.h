@@ -125,6 +125,7 @@ class CCommon {
   std::string caption = "Varnholt";
   std::string program_directory;
   std::string data_directory;  // where caches and downloads live
+  std::string user_position;   // "LAT,LON" or a Maidenhead locator; empty when not set
   int32_t selected_slot = 0;
   std::vector<c_codeplug> slot_list;  // named so because Qt defines "slots" as a macro
   std::shared_ptr<DmrIdStore> dmr_id_store;  // the DMR ID database; made on first use

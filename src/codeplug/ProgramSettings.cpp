@@ -36,6 +36,7 @@ ProgramSettings ReadProgramSettings(const IniFile& ini, const ProgramSettings& d
   s.style = ini.GetString("Misc", "Style", d.style);
   s.tab = ClampInt(ini.GetInt("Misc", "Tab", d.tab));
   if (auto c = ini.Get("Contacts", "Country")) s.country = *c;
+  s.user_position = ini.GetString("Misc", "UserPosition", d.user_position);
   return s;
 }
 
@@ -56,6 +57,7 @@ IniFile WriteProgramSettings(const ProgramSettings& s) {
   ini.SetBool("Misc", "WarningBeep", s.warning_beep);
   ini.SetInt("Misc", "Tab", s.tab);
   if (s.country) ini.Set("Contacts", "Country", *s.country);
+  if (!s.user_position.empty()) ini.Set("Misc", "UserPosition", s.user_position);
   return ini;
 }
 

@@ -29,6 +29,7 @@ struct ProgramSettings {
   std::string style;
   int tab = 0;
   std::optional<std::string> country;  // written only when the contacts page exists
+  std::string user_position;           // "LAT,LON" or a locator, for repeater distances
 };
 
 // Reads the settings; `defaults` supplies every value whose key is absent or unusable.

@@ -52,6 +52,7 @@ TEST(ProgramSettings, WritesInOrderAndDropsEmptySlots) {
   s.urls[kUrlHttpsDmrId] = "https://example.org/users.csv";
   s.tab = 12;
   s.country = "Germany";
+  s.user_position = "JO62QM";
   std::string text = WriteProgramSettings(s).Serialise();
   EXPECT_EQ(text.find("File1="), std::string::npos);
   EXPECT_NE(text.find("File0=/a.rdt\n"), std::string::npos);
@@ -74,6 +75,7 @@ TEST(ProgramSettings, WritesInOrderAndDropsEmptySlots) {
   EXPECT_EQ(back.decimal_sign, ',');
   EXPECT_EQ(back.tab, 12);
   EXPECT_EQ(back.country, "Germany");
+  EXPECT_EQ(back.user_position, "JO62QM");
   EXPECT_EQ(back.window.height, 600);
 }
 

@@ -1,0 +1,312 @@
+// repeaters import | download | list | add: the repeater database from a terminal, with the same
+// cache file in the same data folder as the desktop program.
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/CliDatabase.h"
+#include "cli/CliSupport.h"
+#include "codeplug/AtomicFile.h"
+#include "codeplug/CodeplugFile.h"
+#include "codeplug/Encodings.h"
+#include "databases/HttpDownload.h"
+#include "databases/RepeaterBrowser.h"
+#include "databases/RepeaterChannels.h"
+#include "databases/RepeaterDownload.h"
+
+namespace varnholt::cli {
+namespace {
+
+const char* const kUsage =
+    "repeaters import FILE [--debug] | download [--http] [--url URL]... [--ca-file PEM] | list [--country C] "
+    "[--near LAT,LON|LOCATOR] [--search TEXT] [--json] | add IN OUT ID... [--zone NAME]  [--data-dir DIR]";
+
+struct Options {
+  std::vector<std::string> words;
+  std::string data_dir, country, near, search, zone, ca_file;
+  std::vector<std::string> urls;
+  bool debug = false, http = false;
+};
+
+bool Parse(const std::vector<std::string>& args, Options& o) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) return false;
+      into = args[++i];
+      return true;
+    };
+    std::string url;
+    if (a == "--data-dir") {
+      if (!value(o.data_dir)) return false;
+    } else if (a == "--country") {
+      if (!value(o.country)) return false;
+    } else if (a == "--near") {
+      if (!value(o.near)) return false;
+    } else if (a == "--search") {
+      if (!value(o.search)) return false;
+    } else if (a == "--zone") {
+      if (!value(o.zone) || o.zone.empty()) return false;
+    } else if (a == "--ca-file") {
+      if (!value(o.ca_file)) return false;
+    } else if (a == "--url") {
+      if (!value(url) || o.urls.size() == 2) return false;
+      o.urls.push_back(url);
+    } else if (a == "--debug") {
+      o.debug = true;
+    } else if (a == "--http") {
+      o.http = true;
+    } else if (a.rfind("--", 0) == 0) {
+      return false;
+    } else {
+      o.words.push_back(a);
+    }
+  }
+  return true;
+}
+
+std::string CachePath(const std::string& dir) {
+  return (std::filesystem::path(dir) / kRepeaterCacheFileName).string();
+}
+
+// Loads the cache; a damaged one has been set aside, which is said once.
+void LoadCache(Context& ctx, RepeaterDatabase& db, const std::string& dir) {
+  RepeaterCacheLoad load = db.LoadRepeaterDatabaseFile(CachePath(dir));
+  if (!load.Message().empty()) ctx.prompter.Warning(load.Message());
+}
+
+bool SaveCache(Context& ctx, const RepeaterDatabase& db, const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (db.SaveRepeaterDatabaseFile(CachePath(dir)) != 0) {
+    ctx.prompter.Error("Could not save the repeater database to " + CachePath(dir));
+    return false;
+  }
+  return true;
+}
+
+void WriteDebug(Context& ctx, const std::string& dir, const std::string& text) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string path = (std::filesystem::path(dir) / kRepeaterDebugFileName).string();
+  if (WriteFileAtomically(path, text) != WriteFileResult::Ok)
+    ctx.prompter.Warning("Could not write " + path);
+  else
+    std::fprintf(stderr, "parse notes written to %s\n", path.c_str());
+}
+
+void PrintImport(Context& ctx, const RepeaterImportResult& r, size_t total) {
+  if (ctx.json) {
+    JsonObject o;
+    o.Add("format", r.format).Add("imported", r.imported).Add("skipped", r.skipped).Add("added", r.added);
+    o.Add("total", static_cast<long long>(total));
+    std::printf("%s\n", o.str().c_str());
+  } else {
+    std::printf("%s, %d new repeaters, %zu in the database\n", ImportSummary(r).c_str(), r.added, total);
+  }
+}
+
+int Import(Context& ctx, const Options& o, const std::string& dir) {
+  if (o.words.size() != 2) return UsageError(kUsage);
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(o.words[1], bytes, kMaxDownloadBytes) != ReadFileResult::Ok) {
+    ctx.prompter.Error("error: file read whilst parsing " + o.words[1]);
+    return kExitFailure;
+  }
+  RepeaterDatabase db;
+  LoadCache(ctx, db, dir);
+  RepeaterImportOptions opt;
+  opt.debug = o.debug;
+  opt.progress = &ctx.progress;
+  RepeaterImportResult r =
+      db.ImportRepeaterText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), opt);
+  ctx.progress.HideProgress();
+  if (o.debug) WriteDebug(ctx, dir, r.debug_text);
+  if (r.rc != 0) {
+    ctx.prompter.Error("error: file size " + o.words[1]);
+    return kExitFailure;
+  }
+  if (!SaveCache(ctx, db, dir)) return kExitFailure;
+  PrintImport(ctx, r, db.size());
+  return r.imported > 0 ? kExitOk : kExitFailure;
+}
+
+class TerminalDownload final : public DownloadObserver {
+ public:
+  explicit TerminalDownload(ProgressSink& progress) : progress_(progress) {}
+  void Started(const std::string& url) override {
+    url_ = url;
+    progress_.ShowStatus("Downloading " + url, 0, 0);
+  }
+  void Progress(uint64_t received, int64_t total) override {
+    progress_.ShowStatus(DownloadProgressText(received, url_), static_cast<int>(received >> 10),
+                         total > 0 ? static_cast<int>(total >> 10) : 0);
+  }
+  void Finished(const HttpResult&) override { progress_.HideProgress(); }
+
+ private:
+  ProgressSink& progress_;
+  std::string url_;
+};
+
+int Download(Context& ctx, const Options& o, const std::string& dir) {
+  if (o.words.size() != 1) return UsageError(kUsage);
+  std::array<std::string, 2> urls = {ctx.common.urls[o.http ? kUrlHttpRepeater1 : kUrlHttpsRepeater1],
+                                     ctx.common.urls[o.http ? kUrlHttpRepeater2 : kUrlHttpsRepeater2]};
+  if (!o.urls.empty()) urls = {o.urls[0], o.urls.size() > 1 ? o.urls[1] : std::string()};
+  RepeaterDatabase db;
+  LoadCache(ctx, db, dir);
+  HttpRequest base;
+  base.ca_file = o.ca_file;
+  SystemClock clock;
+  TerminalDownload observer(ctx.progress);
+  RepeaterImportOptions opt;
+  opt.debug = o.debug;
+  RepeaterDownload d = DownloadRepeaterLists(db, urls, base, clock, &observer, opt);
+  ctx.progress.HideProgress();
+  std::string error;
+  if (d.any_ok() && (!SaveCache(ctx, db, dir) || !KeepRepeaterLists(d, dir, error))) {
+    if (!error.empty()) ctx.prompter.Error(error);
+    return kExitFailure;
+  }
+  if (ctx.json) {
+    std::vector<std::string> rows;
+    for (const auto& l : d.lists) {
+      if (l.skipped) continue;
+      JsonObject r;
+      r.Add("url", l.url).Add("ok", l.ok()).Add("imported", l.report.imported).Add("skipped", l.report.skipped);
+      r.Add("added", l.report.added);
+      if (!l.http.ok()) r.Add("error", l.http.message);
+      rows.push_back(r.str());
+    }
+    JsonObject o2;
+    o2.AddRaw("lists", JsonArray(rows)).Add("total", static_cast<long long>(db.size()));
+    std::printf("%s\n", o2.str().c_str());
+  } else {
+    std::printf("%s\n%zu repeaters in the database\n", d.message().c_str(), db.size());
+  }
+  // Every configured list has to arrive for the command to succeed.
+  for (const auto& l : d.lists)
+    if (!l.skipped && !l.ok()) return kExitFailure;
+  return d.any_ok() ? kExitOk : kExitFailure;
+}
+
+std::string Coordinate(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6f", v);
+  return buf;
+}
+
+int List(Context& ctx, const Options& o, const std::string& dir) {
+  if (o.words.size() != 1) return UsageError(kUsage);
+  std::optional<GeoPosition> near;
+  if (!o.near.empty()) {
+    near = ParsePosition(o.near, '.');
+    if (!near) {
+      std::fprintf(stderr, "varnholt-cli: --near takes LAT,LON or a Maidenhead locator, not '%s'\n", o.near.c_str());
+      return kExitUsage;
+    }
+  }
+  RepeaterDatabase db;
+  LoadCache(ctx, db, dir);
+  RepeaterBrowser view(db);
+  view.SetCountryFilter(o.country);
+  view.SetSearchText(o.search);
+  view.SetPosition(near);
+  if (near) view.SetSort(kRepeaterTagDistance, false);
+  view.Refresh();
+  std::vector<std::string> rows;
+  if (!ctx.json)
+    std::printf("%-8s  %-10s  %-10s  %-8s  %-10s  %2s  %8s  %-20s  %s\n", "DMR ID", "Callsign", "Tx MHz", "Offset",
+                "Rx MHz", "CC", "km", "City", "Country");
+  for (int r = 0; r < view.rows(); ++r) {
+    const auto& e = db[static_cast<size_t>(view.PositionOf(r))];
+    if (ctx.json) {
+      JsonObject j;
+      j.Add("id", static_cast<long long>(e.id)).Add("callsign", EntryText(e.callsign));
+      j.Add("frequency_hz", static_cast<long long>(e.frequency)).Add("offset_hz", static_cast<long long>(e.offset));
+      j.Add("colour_code", e.colour_code).Add("time_slot", EntryText(e.time_slot));
+      j.Add("city", EntryText(e.city)).Add("state", EntryText(e.state)).Add("country", EntryText(e.country));
+      j.Add("trustee", EntryText(e.trustee)).Add("network", EntryText(e.network));
+      if (HasCoordinates(e))
+        j.AddRaw("latitude", Coordinate(e.latitude)).AddRaw("longitude", Coordinate(e.longitude));
+      else
+        j.AddNull("latitude").AddNull("longitude");
+      std::string km = view.CellText(r, kRepeaterTagDistance, '.');
+      if (km.empty())
+        j.AddNull("distance_km");
+      else
+        j.AddRaw("distance_km", km);
+      rows.push_back(j.str());
+    } else {
+      std::printf("%-8d  %-10s  %-10s  %-8s  %-10s  %2d  %8s  %-20s  %s\n", e.id,
+                  std::string(EntryText(e.callsign)).c_str(), view.CellText(r, kRepeaterTagTx, '.').c_str(),
+                  view.CellText(r, kRepeaterTagOffset, '.').c_str(), view.CellText(r, kRepeaterTagRx, '.').c_str(),
+                  e.colour_code, view.CellText(r, kRepeaterTagDistance, '.').c_str(),
+                  std::string(EntryText(e.city)).c_str(), std::string(EntryText(e.country)).c_str());
+    }
+  }
+  if (ctx.json)
+    std::printf("%s\n", JsonArray(rows).c_str());
+  else
+    std::printf("%d of %zu repeaters\n", view.rows(), db.size());
+  return kExitOk;
+}
+
+int Add(Context& ctx, const Options& o, const std::string& dir) {
+  if (o.words.size() < 4) return UsageError(kUsage);
+  std::vector<int32_t> ids;
+  for (size_t i = 3; i < o.words.size(); ++i) {
+    auto id = ParseIntegerSaturated(o.words[i]);
+    if (!id || *id < 1 || *id > kMaxRepeaterId) {
+      std::fprintf(stderr, "varnholt-cli: '%s' is not a repeater ID\n", o.words[i].c_str());
+      return kExitUsage;
+    }
+    ids.push_back(static_cast<int32_t>(*id));
+  }
+  RepeaterDatabase db;
+  LoadCache(ctx, db, dir);
+  if (!OpenForCommand(ctx, o.words[1])) return kExitFailure;
+  c_codeplug& slot = ctx.common.slot_list[0];
+  AddRepeatersResult r = AddRepeatersToChannels(slot, db, ids, Utf8ToUtf16(o.zone));
+  if (r.rc == -1) {
+    ctx.prompter.Error(kNoCodeplugForChannels);
+    return kExitFailure;
+  }
+  if (r.rc == -3) {
+    ctx.prompter.Error(kNoZoneSpace);
+    return kExitFailure;
+  }
+  if (r.out_of_space) ctx.prompter.Warning(kNoChannelSpace);
+  if (r.channels_added == 0) {
+    ctx.prompter.Error(AddRepeatersReport(r));
+    return kExitFailure;
+  }
+  if (SaveCodeplug(ctx.common, 0, o.words[2], ctx.ui()) < 0) return kExitFailure;
+  if (ctx.json) {
+    JsonObject j;
+    j.Add("channels_added", r.channels_added).Add("skipped_frequency", r.skipped_frequency);
+    j.Add("skipped_unknown", r.skipped_unknown).Add("out_of_space", r.out_of_space);
+    j.AddRaw("channels", JsonIntArray(r.new_channels)).Add("zone", r.zone).Add("zone_members", r.zone_members);
+    std::printf("%s\n", j.str().c_str());
+  } else {
+    std::printf("%s\n", AddRepeatersReport(r).c_str());
+  }
+  return kExitOk;
+}
+
+int Repeaters(Context& ctx, const std::vector<std::string>& args) {
+  Options o;
+  if (!Parse(args, o) || o.words.empty()) return UsageError(kUsage);
+  const std::string dir = DataDirectory(o.data_dir);
+  const std::string& sub = o.words[0];
+  if (sub == "import") return Import(ctx, o, dir);
+  if (sub == "download") return Download(ctx, o, dir);
+  if (sub == "list") return List(ctx, o, dir);
+  if (sub == "add") return Add(ctx, o, dir);
+  return UsageError(kUsage);
+}
+
+const Registrar kRepeaters("repeaters", kUsage, Repeaters);
+
+}  // namespace
+}  // namespace varnholt::cli

@@ -1,0 +1,150 @@
+#include "databases/RepeaterChannels.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "codeplug/ChannelBlock.h"
+#include "codeplug/Encodings.h"
+#include "codeplug/MemberEdit.h"
+#include "codeplug/ZoneBlock.h"
+
+namespace varnholt {
+
+namespace cf = channel_fields;
+
+namespace {
+
+constexpr int64_t kLowestHz = 100000000;  // three integer MHz digits in the encoding
+constexpr int64_t kHighestHz = 999999990;
+
+// The band codes of the radio (image 0x136 and 0x137).
+bool InsideBands(const c_codeplug& slot, int64_t hz) {
+  std::optional<BandRange> a, b;
+  if (slot.image.size() > 0x137) {
+    a = BandLimits(slot.image[0x136]);
+    if (IsUvClass(slot.model)) b = BandLimits(slot.image[0x137]);
+  }
+  if (!a && !b) return true;  // erased basic information: only the encoding limits
+  auto in = [hz](const std::optional<BandRange>& r) { return r && hz >= r->low_hz && hz <= r->high_hz; };
+  return in(a) || in(b);
+}
+
+bool FrequencyFits(const c_codeplug& slot, int64_t hz) {
+  return hz >= kLowestHz && hz <= kHighestHz && InsideBands(slot, hz);
+}
+
+// First free channel record at or after `from`, or -1.
+int NextFreeChannel(const c_codeplug& slot, int from) {
+  for (int i = std::max(from, 0); i < slot.channel_count; ++i) {
+    const uint8_t* r = ChannelRecord(slot, i);
+    if (r && !IsRecordUsed(r + kChannelNameOffset)) return i;
+  }
+  return -1;
+}
+
+void WriteRepeaterChannel(c_codeplug& slot, int index, const t_repeater_database_file_entry& e, int time_slot) {
+  uint8_t* r = ChannelRecord(slot, index);
+  std::vector<uint8_t> d = DefaultChannelRecord(slot, RepeaterChannelName(EntryText(e.callsign), time_slot));
+  std::memcpy(r, d.data(), kChannelRecordSize);
+  WriteField(r, cf::kMode, 2);
+  WriteField(r, cf::kTimeSlot, static_cast<uint32_t>(std::clamp(time_slot, 1, 2)));
+  WriteField(r, cf::kColourCode, static_cast<uint32_t>(std::clamp(e.colour_code, 0, 15)));
+  EncodeFrequency(static_cast<uint32_t>(e.frequency), r + cf::kRxFreq.offset);
+  EncodeFrequency(static_cast<uint32_t>(static_cast<int64_t>(e.frequency) + e.offset), r + cf::kTxFreq.offset);
+}
+
+}  // namespace
+
+bool RepeaterFitsRadio(const c_codeplug& slot, const t_repeater_database_file_entry& e) {
+  int64_t rx = e.frequency;
+  int64_t tx = rx + e.offset;
+  return FrequencyFits(slot, rx) && FrequencyFits(slot, tx);
+}
+
+std::u16string RepeaterChannelName(std::string_view callsign, int time_slot) {
+  std::u16string suffix = time_slot == 2 ? u" S2" : u" S1";
+  std::u16string call = Utf8ToUtf16(callsign);
+  if (call.size() + suffix.size() > static_cast<size_t>(kNameUnits)) call.resize(kNameUnits - suffix.size());
+  return call + suffix;
+}
+
+AddRepeatersResult AddRepeatersToChannels(c_codeplug& slot, const RepeaterDatabase& db, std::span<const int32_t> ids,
+                                          std::u16string_view zone_name) {
+  AddRepeatersResult res;
+  if (!slot.loaded() || !ChannelRecord(slot, 0)) {
+    res.rc = -1;
+    return res;
+  }
+  int zone_index = -1;
+  if (!zone_name.empty()) {
+    // The zone comes first so that a full zone table adds nothing rather than half the request.
+    zone_index = InsertZone(slot, -1);
+    if (zone_index < 0) {
+      res.rc = -3;
+      return res;
+    }
+    InitZoneRecord(slot, zone_index, zone_name);
+    res.zone = zone_index + 1;
+  }
+  int cursor = 0;  // records before it are known to be in use
+  for (int32_t id : ids) {
+    int at = db.FindRepeaterId(id);
+    if (at < 0 || db[static_cast<size_t>(at)].frequency <= 0) {
+      ++res.skipped_unknown;
+      continue;
+    }
+    const t_repeater_database_file_entry& e = db[static_cast<size_t>(at)];
+    if (!RepeaterFitsRadio(slot, e)) {
+      ++res.skipped_frequency;
+      continue;
+    }
+    int s1 = NextFreeChannel(slot, cursor);
+    if (s1 < 0) {
+      res.out_of_space = true;
+      break;
+    }
+    WriteRepeaterChannel(slot, s1, e, 1);
+    res.new_channels.push_back(s1 + 1);
+    ++res.channels_added;
+    ++res.repeaters_added;
+    cursor = s1 + 1;
+    // The record after S1 may be in use (a list with gaps): S2 goes into the next free one.
+    int s2 = NextFreeChannel(slot, cursor);
+    if (s2 < 0) {
+      res.out_of_space = true;
+      break;
+    }
+    WriteRepeaterChannel(slot, s2, e, 2);
+    res.new_channels.push_back(s2 + 1);
+    ++res.channels_added;
+    cursor = s2 + 1;
+  }
+  if (zone_index >= 0 && res.new_channels.empty()) {
+    DeleteZone(slot, zone_index + 1);  // no empty zone left behind
+    res.zone = 0;
+  } else if (zone_index >= 0) {
+    res.zone_members = AddMembersTo(slot, ZoneBankHolder(ZoneBank::A), zone_index, res.new_channels);
+    res.zone_left_out = static_cast<int>(res.new_channels.size()) - res.zone_members;
+  }
+  return res;
+}
+
+std::string AddRepeatersReport(const AddRepeatersResult& r) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "Added %d new channels .. 2 slots per repeater", r.channels_added);
+  std::string text = buf;
+  if (r.skipped_frequency > 0)
+    text += "\nSkipped " + std::to_string(r.skipped_frequency) +
+            (r.skipped_frequency == 1 ? " repeater" : " repeaters") + " whose frequencies the radio cannot hold.";
+  if (r.skipped_unknown > 0)
+    text += "\nSkipped " + std::to_string(r.skipped_unknown) + (r.skipped_unknown == 1 ? " repeater" : " repeaters") +
+            " without a frequency.";
+  if (r.zone > 0) {
+    text += "\nZone " + std::to_string(r.zone) + " holds " + std::to_string(r.zone_members) + " of them.";
+    if (r.zone_left_out > 0) text += " " + std::to_string(r.zone_left_out) + " did not fit into the zone.";
+  }
+  return text;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,807 @@
+#include "databases/RepeaterDatabase.h"
+
+#include <lz4.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+#include "codeplug/AtomicFile.h"
+#include "codeplug/Encodings.h"
+#include "databases/DatabaseText.h"
+#include "databases/DmrIdDatabase.h"
+#include "databases/RepeaterLocation.h"
+
+namespace varnholt {
+
+static_assert(std::endian::native == std::endian::little, "entries are stored as they lie in memory");
+
+// ---------------------------------------------------------------- small helpers
+
+bool HasCoordinates(const t_repeater_database_file_entry& e) {
+  return e.latitude != 0.0 || e.longitude != 0.0;
+}
+
+std::string_view EntryText(const char* field, size_t size) {
+  const void* end = std::memchr(field, 0, size);
+  return std::string_view(field, end ? static_cast<size_t>(static_cast<const char*>(end) - field) : size);
+}
+
+void SetEntryText(char* field, size_t size, std::string_view text) {
+  size_t n = std::min(text.size(), size - 1);
+  // Never cut inside a UTF-8 sequence: back off over continuation bytes.
+  if (n < text.size())
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(field, text.data(), n);
+  std::memset(field + n, 0, size - n);
+}
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  return s;
+}
+
+char FoldChar(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = FoldChar(c);
+  return out;
+}
+
+std::string Upper(std::string_view s) {
+  return ToUpperAscii(s);
+}
+
+std::optional<double> ParseDecimal(std::string_view text, char decimal_sign) {
+  return ParseDecimalNumber(text, decimal_sign);
+}
+
+bool ParsesAsNumber(std::string_view text) {
+  if (ParseIntegerSaturated(text)) return true;
+  return ParseDecimal(text, '.').has_value();
+}
+
+// MHz to Hz, half away from zero; nullopt when the result does not fit the entry.
+std::optional<int32_t> MhzToHz(double mhz) {
+  double hz = std::round(mhz * 1000000.0);
+  if (!std::isfinite(hz) || hz > static_cast<double>(INT32_MAX) || hz < static_cast<double>(INT32_MIN))
+    return std::nullopt;
+  return static_cast<int32_t>(hz);
+}
+
+// ---------------------------------------------------------------- records of the text
+
+// One record of the list: a line, or several when a quoted field holds line breaks.
+struct RawRecord {
+  std::string_view text;    // without the line end
+  bool open_quote = false;  // the record ended inside quotes
+};
+
+// A quoted field may run over line breaks, but not without end: a stray quote must not swallow
+// the rest of the file.
+constexpr size_t kMaxRecordBytes = 65536;
+
+// Reads the record starting at `pos`; returns false at the end of the text. Line ends are
+// skipped before the record.
+bool NextRecord(std::string_view t, size_t& pos, RawRecord& rec) {
+  while (pos < t.size() && (t[pos] == '\n' || t[pos] == '\r')) ++pos;
+  if (pos >= t.size()) return false;
+  size_t start = pos;
+  bool quoted = false;
+  size_t i = start;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '"') quoted = !quoted;
+    if ((c == '\n' || c == '\r') && !quoted) break;
+    if (quoted && i - start >= kMaxRecordBytes) break;
+  }
+  if (quoted) {
+    // Unclosed quote: the record is this line alone.
+    size_t eol = t.find_first_of("\r\n", start);
+    i = eol == std::string_view::npos ? t.size() : eol;
+    rec.open_quote = true;
+  } else {
+    rec.open_quote = false;
+  }
+  rec.text = t.substr(start, i - start);
+  pos = i;
+  return true;
+}
+
+// Splits a record: double quotes toggle quoting and are dropped ("" inside quotes is one quote),
+// fields are trimmed, control characters become blanks. A record that ends inside quotes keeps
+// only its last field.
+void SplitRecord(std::string_view rec, char sep, bool open_quote, std::vector<std::string>& fields) {
+  fields.clear();
+  std::string cur;
+  bool quoted = false;
+  for (size_t i = 0; i < rec.size(); ++i) {
+    char c = rec[i];
+    if (c == '"') {
+      if (quoted && i + 1 < rec.size() && rec[i + 1] == '"') {
+        cur += '"';
+        ++i;
+      } else {
+        quoted = !quoted;
+      }
+      continue;
+    }
+    if (!quoted && c == sep) {
+      fields.emplace_back(Trim(cur));
+      cur.clear();
+      continue;
+    }
+    cur += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+  }
+  fields.emplace_back(Trim(cur));
+  if (open_quote && fields.size() > 1) fields.erase(fields.begin(), fields.end() - 1);
+}
+
+// ---------------------------------------------------------------- formats
+
+enum Col {
+  kColId,
+  kColCallsign,
+  kColCity,
+  kColState,
+  kColCountry,
+  kColFrequency,
+  kColColour,
+  kColOffset,
+  kColAssigned,
+  kColTimeSlot,
+  kColTrustee,
+  kColMapInfo,
+  kColMap,
+  kColNetwork,
+  kColLatitude,
+  kColLongitude,
+  kColLocator,
+  kColCount
+};
+
+enum class Format { Unknown, A, B, Named };
+
+struct Layout {
+  Format format = Format::Unknown;
+  char sep = ',';
+  size_t pad = 14;  // fields the line is padded to
+  std::array<int, kColCount> col{};
+};
+
+Layout LayoutA() {
+  Layout l;
+  l.format = Format::A;
+  l.sep = ',';
+  l.pad = 14;
+  l.col.fill(-1);
+  const int order[] = {kColId,     kColCallsign, kColCity,     kColState,   kColCountry, kColFrequency, kColColour,
+                       kColOffset, kColAssigned, kColTimeSlot, kColTrustee, kColMapInfo, kColMap,       kColNetwork};
+  for (int i = 0; i < 14; ++i) l.col[order[i]] = i;
+  return l;
+}
+
+Layout LayoutB() {
+  Layout l;
+  l.format = Format::B;
+  l.sep = ';';
+  l.pad = 16;
+  l.col.fill(-1);
+  l.col[kColId] = 1;
+  l.col[kColCallsign] = 2;
+  l.col[kColFrequency] = 3;
+  l.col[kColOffset] = 4;
+  l.col[kColColour] = 5;
+  l.col[kColNetwork] = 8;
+  l.col[kColCity] = 9;
+  l.col[kColState] = 10;
+  l.col[kColCountry] = 11;
+  l.col[kColLatitude] = 13;
+  l.col[kColLongitude] = 14;
+  return l;
+}
+
+// Column names a list may use in its header, lower case.
+struct ColumnName {
+  const char* name;
+  Col col;
+};
+constexpr ColumnName kColumnNames[] = {
+    {"id", kColId},
+    {"repeaterid", kColId},
+    {"repeater_id", kColId},
+    {"dmrid", kColId},
+    {"dmr_id", kColId},
+    {"callsign", kColCallsign},
+    {"city", kColCity},
+    {"state", kColState},
+    {"country", kColCountry},
+    {"frequency", kColFrequency},
+    {"freq", kColFrequency},
+    {"qrg", kColFrequency},
+    {"color_code", kColColour},
+    {"colour_code", kColColour},
+    {"colorcode", kColColour},
+    {"cc", kColColour},
+    {"offset", kColOffset},
+    {"shift", kColOffset},
+    {"assigned", kColAssigned},
+    {"ts_linked", kColTimeSlot},
+    {"timeslot", kColTimeSlot},
+    {"trustee", kColTrustee},
+    {"map_info", kColMapInfo},
+    {"mapinfo", kColMapInfo},
+    {"map", kColMap},
+    {"ipsc_network", kColNetwork},
+    {"network", kColNetwork},
+    {"ipsc", kColNetwork},
+    {"lat", kColLatitude},
+    {"latitude", kColLatitude},
+    {"lon", kColLongitude},
+    {"lng", kColLongitude},
+    {"longitude", kColLongitude},
+    {"locator", kColLocator},
+};
+
+// A header that names its columns: id, call sign, frequency and colour code at least.
+std::optional<Layout> NamedLayout(std::string_view line) {
+  for (char sep : {',', ';'}) {
+    std::vector<std::string> names;
+    SplitRecord(line, sep, false, names);
+    if (names.size() < 4) continue;
+    Layout l;
+    l.format = Format::Named;
+    l.sep = sep;
+    l.pad = names.size();
+    l.col.fill(-1);
+    for (size_t i = 0; i < names.size(); ++i) {
+      std::string n = Lower(names[i]);
+      for (const ColumnName& cn : kColumnNames)
+        if (n == cn.name && l.col[cn.col] < 0) l.col[cn.col] = static_cast<int>(i);
+    }
+    if (l.col[kColId] >= 0 && l.col[kColCallsign] >= 0 && l.col[kColFrequency] >= 0 && l.col[kColColour] >= 0) return l;
+  }
+  return std::nullopt;
+}
+
+// Which fields an entry of a format carries; the others are kept from an entry it replaces.
+struct Carried {
+  bool places = false;   // city, state, country
+  bool details = false;  // assigned, time slot, trustee, map information, map
+  bool network = false;
+  bool coordinates = false;
+};
+
+std::string Format(const char* fmt, int line, std::string_view text) {
+  std::string t(text);
+  int n = std::snprintf(nullptr, 0, fmt, line, t.c_str());
+  std::string out(static_cast<size_t>(std::max(n, 0)), '\0');
+  std::snprintf(out.data(), out.size() + 1, fmt, line, t.c_str());
+  return out;
+}
+
+}  // namespace
+
+std::string ImportSummary(const RepeaterImportResult& r) {
+  return "imported " + std::to_string(r.imported) + ", skipped " + std::to_string(r.skipped);
+}
+
+// ---------------------------------------------------------------- database
+
+int RepeaterDatabase::FindRepeaterId(int32_t id) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const t_repeater_database_file_entry& e, int32_t v) { return e.id < v; });
+  return it != entries_.end() && it->id == id ? static_cast<int>(it - entries_.begin()) : -1;
+}
+
+RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes, const RepeaterImportOptions& opt) {
+  RepeaterImportResult res;
+  std::string debug;
+  auto note = [&](const std::string& line) {
+    if (opt.debug) debug += line;
+  };
+  if (bytes.empty() || Trim(bytes).empty()) {
+    note("error: empty database file data\n");
+    res.rc = -2;
+    res.debug_text = std::move(debug);
+    return res;
+  }
+  const std::string text = DecodeDatabaseText(bytes);
+  const int total_lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  ProgressSink* progress = opt.progress;
+  if (progress) progress->ShowStatus("Parsing the database", 0, total_lines);
+
+  Layout layout;  // unknown: split at "," and read as the older comma layout
+  const Layout layout_a = LayoutA();
+  std::vector<t_repeater_database_file_entry> fresh;
+  std::vector<std::string> f;
+  size_t pos = 0;
+  RawRecord rec;
+  int n = -1;
+  while (NextRecord(text, pos, rec)) {
+    ++n;
+    if (progress && n % 256 == 0) progress->SetProgress(std::min(n, total_lines), total_lines);
+    std::string_view line = Trim(rec.text);
+    if (line.empty()) {
+      note(Format("error line %d, empty\n", n, ""));
+      continue;
+    }
+    std::string shown(line);
+    for (char& c : shown)
+      if (c == '\n' || c == '\r') c = ' ';
+
+    if (layout.format == Format::Unknown) {
+      std::string squeezed;
+      for (char c : line)
+        if (!IsBlank(c)) squeezed += FoldChar(c);
+      std::string lower = Lower(line);
+      if (squeezed.starts_with("repeaterid,callsign,city,state,country,frequency,colorcode,offset,assigned,timeslot,"
+                               "trustee,mapinfo,map,ipsc")) {
+        layout = layout_a;
+        res.format = "A";
+        continue;
+      }
+      if (lower.find("num;dmrid;callsign;qrg;shift;cc;mix;ctcss;net;city;cnty;country;ctry;lat;lon;longcall") !=
+          std::string::npos) {
+        layout = LayoutB();
+        res.format = "B";
+        continue;
+      }
+      if (auto named = NamedLayout(line)) {
+        layout = *named;
+        res.format = "named";
+        continue;
+      }
+    }
+    const Layout& L = layout.format == Format::Unknown ? layout_a : layout;
+    SplitRecord(line, L.sep, rec.open_quote, f);
+    if (f.size() < 7) {
+      note(Format("error line %d, not enough parameters\n", n, ""));
+      ++res.skipped;
+      continue;
+    }
+    if (f.size() < L.pad) f.resize(L.pad);
+    auto field = [&](Col c) -> const std::string& {
+      static const std::string kEmpty;
+      int i = L.col[c];
+      return i >= 0 && static_cast<size_t>(i) < f.size() ? f[static_cast<size_t>(i)] : kEmpty;
+    };
+
+    // Required fields.
+    bool missing = false;
+    const char* missing_text = "error line %d, parameter 0, 1, 5, 6 or 7 is empty .. %s\n";
+    if (L.format == Format::B) {
+      missing_text = "error line %d, parameter 1, 2, 3, 4 or 5 is empty .. %s\n";
+      for (int i = 1; i <= 5; ++i) missing |= f[static_cast<size_t>(i)].empty();
+    } else if (L.format == Format::Named) {
+      missing_text = "error line %d, the ID, call sign, frequency or colour code is empty .. %s\n";
+      for (Col c : {kColId, kColCallsign, kColFrequency, kColColour}) missing |= field(c).empty();
+    } else {
+      for (Col c : {kColId, kColCallsign, kColFrequency, kColColour, kColOffset}) missing |= field(c).empty();
+    }
+    if (missing) {
+      note(Format(missing_text, n, shown));
+      ++res.skipped;
+      continue;
+    }
+    // Lines for all countries or with a number for a country are not repeaters.
+    if (L.col[kColCountry] >= 0) {
+      const std::string& country = field(kColCountry);
+      if (country.size() < 2 || Lower(country) == "all" || ParsesAsNumber(country)) {
+        ++res.skipped;
+        continue;
+      }
+    }
+    t_repeater_database_file_entry e;
+    std::memset(&e, 0, sizeof e);
+    auto id = ParseIntegerSaturated(field(kColId));
+    if (!id || *id < 1 || *id > kMaxRepeaterId) {
+      note(Format("error line %d, invalid DMR ID number .. %s\n", n, shown));
+      ++res.skipped;
+      continue;
+    }
+    e.id = static_cast<int32_t>(*id);
+    SetEntryText(e.callsign, Upper(field(kColCallsign)));
+    SetEntryText(e.city, CleanDatabaseText(field(kColCity)));
+    SetEntryText(e.state, CleanDatabaseText(field(kColState)));
+    SetEntryText(e.country, CleanDatabaseText(field(kColCountry)));
+
+    auto mhz = ParseDecimal(field(kColFrequency), opt.decimal_sign);
+    std::optional<int32_t> hz = mhz && *mhz > 0 ? MhzToHz(*mhz) : std::nullopt;
+    if (!hz || *hz <= 0) {
+      note(Format("error line %d, invalid frequency .. %s\n", n, shown));
+      ++res.skipped;
+      continue;
+    }
+    e.frequency = *hz;
+    auto cc = ParseIntegerSaturated(field(kColColour));
+    if (!cc || *cc < 0 || *cc > 15) {
+      note(Format("error line %d, out of range colour code .. %s\n", n, shown));
+      ++res.skipped;
+      continue;
+    }
+    e.colour_code = static_cast<int32_t>(*cc);
+    if (!field(kColOffset).empty()) {
+      auto off = ParseDecimal(field(kColOffset), opt.decimal_sign);
+      if (!off || !(*off > -100.0 && *off < 100.0)) {
+        note(Format("error line %d, out of range offset frequency .. %s\n", n, shown));
+        ++res.skipped;
+        continue;
+      }
+      e.offset = MhzToHz(*off).value_or(0);
+    }
+    SetEntryText(e.assigned, CleanDatabaseText(field(kColAssigned)));
+    SetEntryText(e.time_slot, Upper(field(kColTimeSlot)));
+    SetEntryText(e.trustee, Upper(field(kColTrustee)));
+    SetEntryText(e.map_info, field(kColMapInfo));
+    if (auto map = ParseIntegerSaturated(field(kColMap)); map && *map >= 0)
+      e.map = static_cast<int32_t>(std::min<long long>(*map, INT32_MAX));
+    SetEntryText(e.network, field(kColNetwork));
+
+    Carried carried;
+    carried.places = L.col[kColCity] >= 0 || L.col[kColState] >= 0 || L.col[kColCountry] >= 0;
+    carried.details = L.format != Format::B;
+    carried.network = L.col[kColNetwork] >= 0;
+    if (L.col[kColLatitude] >= 0 && L.col[kColLongitude] >= 0) {
+      carried.coordinates = true;
+      auto lat = ParseDecimal(field(kColLatitude), opt.decimal_sign);
+      auto lon = lat ? ParseDecimal(field(kColLongitude), opt.decimal_sign) : std::nullopt;
+      if (lat && lon) {
+        if (*lat < -90.0 || *lat > 90.0) {
+          note(Format("error line %d, invalid latitude .. %s\n", n, shown));
+          ++res.skipped;
+          continue;
+        }
+        if (!(*lon > -360.0 && *lon < 360.0)) {
+          note(Format("error line %d, invalid longitude .. %s\n", n, shown));
+          ++res.skipped;
+          continue;
+        }
+        e.latitude = *lat;
+        e.longitude = *lon;
+      }
+    } else if (L.col[kColLocator] >= 0) {
+      if (auto at = ParseMaidenhead(field(kColLocator))) {
+        carried.coordinates = true;
+        e.latitude = at->latitude;
+        e.longitude = at->longitude;
+      }
+    }
+    if (layout.format == Format::Unknown) {
+      layout = layout_a;
+      res.format = "A";
+    }
+
+    ++res.imported;
+    if (opt.debug) {
+      char head[96];
+      std::snprintf(head, sizeof head, "%d, ", e.id);
+      std::string line_text = head;
+      auto add = [&line_text](std::string_view s) {
+        line_text += s;
+        line_text += ", ";
+      };
+      add(EntryText(e.callsign));
+      add(EntryText(e.city));
+      add(EntryText(e.state));
+      add(EntryText(e.country));
+      std::snprintf(head, sizeof head, "%d, %d, %d, ", e.frequency, e.offset, e.colour_code);
+      line_text += head;
+      add(EntryText(e.assigned));
+      add(EntryText(e.time_slot));
+      add(EntryText(e.trustee));
+      add(EntryText(e.map_info));
+      line_text += std::to_string(e.map) + ", ";
+      line_text += EntryText(e.network);
+      note(line_text + "\n");
+    }
+    int at = FindRepeaterId(e.id);
+    if (at >= 0) {
+      t_repeater_database_file_entry& old = entries_[static_cast<size_t>(at)];
+      if (!carried.places) {
+        std::memcpy(e.city, old.city, sizeof e.city);
+        std::memcpy(e.state, old.state, sizeof e.state);
+        std::memcpy(e.country, old.country, sizeof e.country);
+      }
+      if (!carried.details) {
+        std::memcpy(e.assigned, old.assigned, sizeof e.assigned);
+        std::memcpy(e.time_slot, old.time_slot, sizeof e.time_slot);
+        std::memcpy(e.trustee, old.trustee, sizeof e.trustee);
+        std::memcpy(e.map_info, old.map_info, sizeof e.map_info);
+        e.map = old.map;
+      }
+      if (!carried.network) std::memcpy(e.network, old.network, sizeof e.network);
+      if (!carried.coordinates) {
+        e.latitude = old.latitude;
+        e.longitude = old.longitude;
+      }
+      old = e;
+      ++res.replaced;
+    } else {
+      fresh.push_back(e);
+    }
+  }
+
+  if (!fresh.empty()) {
+    if (progress) progress->ShowStatus("Sorting the new repeaters", 0, 0);
+    // Sort an index, not the 2 KiB entries; the first line of an ID stays.
+    std::vector<std::pair<int32_t, uint32_t>> order(fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) order[i] = {fresh[i].id, static_cast<uint32_t>(i)};
+    std::sort(order.begin(), order.end());
+    if (progress) progress->ShowStatus("Scanning for duplicate entries in the new repeaters", 0, 0);
+    order.erase(
+        std::unique(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        order.end());
+    if (progress) progress->ShowStatus("Adding the new repeaters into the database", 0, 0);
+    // Both sides are sorted: one merge instead of a sort of the whole database.
+    std::vector<t_repeater_database_file_entry> merged;
+    merged.reserve(entries_.size() + order.size() + 1000);
+    size_t a = 0;
+    for (const auto& [id, index] : order) {
+      while (a < entries_.size() && entries_[a].id < id) merged.push_back(entries_[a++]);
+      merged.push_back(fresh[index]);
+    }
+    merged.insert(merged.end(), entries_.begin() + static_cast<std::ptrdiff_t>(a), entries_.end());
+    res.added = static_cast<int>(order.size());
+    entries_ = std::move(merged);
+  }
+  if (progress) progress->HideProgress();
+  res.lines = n + 1;
+  res.debug_text = std::move(debug);
+  return res;
+}
+
+int RepeaterDatabase::DeleteRepeaters(std::span<const int32_t> ids) {
+  if (ids.empty() || entries_.empty()) return 0;
+  std::vector<int32_t> sorted(ids.begin(), ids.end());
+  std::sort(sorted.begin(), sorted.end());
+  size_t before = entries_.size();
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                [&sorted](const t_repeater_database_file_entry& e) {
+                                  return std::binary_search(sorted.begin(), sorted.end(), e.id);
+                                }),
+                 entries_.end());
+  return static_cast<int>(before - entries_.size());
+}
+
+std::vector<std::string> RepeaterDatabase::BuildCountryList() const {
+  std::vector<std::string> kept;
+  std::vector<std::string> lowered;
+  for (const auto& e : entries_) {
+    std::string_view c = EntryText(e.country);
+    if (c.empty()) continue;
+    std::string l = Lower(c);
+    if (std::find(lowered.begin(), lowered.end(), l) != lowered.end()) continue;
+    lowered.push_back(std::move(l));
+    kept.emplace_back(c);
+  }
+  std::sort(kept.begin(), kept.end());
+  return kept;
+}
+
+// ---------------------------------------------------------------- checks and cache
+
+std::string CheckRepeaterEntry(const t_repeater_database_file_entry& e) {
+  if (e.id < 1 || e.id > kMaxRepeaterId) return "repeater ID " + std::to_string(e.id) + " out of range";
+  struct Text {
+    const char* p;
+    size_t n;
+  };
+  const Text texts[] = {
+      {e.callsign, sizeof e.callsign}, {e.city, sizeof e.city},         {e.state, sizeof e.state},
+      {e.country, sizeof e.country},   {e.assigned, sizeof e.assigned}, {e.time_slot, sizeof e.time_slot},
+      {e.trustee, sizeof e.trustee},   {e.map_info, sizeof e.map_info}, {e.network, sizeof e.network}};
+  for (const Text& t : texts)
+    if (!std::memchr(t.p, 0, t.n)) return "unterminated text in repeater " + std::to_string(e.id);
+  if (e.frequency < 0) return "negative frequency in repeater " + std::to_string(e.id);
+  if (e.colour_code < 0 || e.colour_code > 15) return "colour code out of range in repeater " + std::to_string(e.id);
+  if (e.offset <= -100000000 || e.offset >= 100000000) return "offset out of range in repeater " + std::to_string(e.id);
+  if (e.map < 0) return "negative map value in repeater " + std::to_string(e.id);
+  double lat = e.latitude, lon = e.longitude;
+  if (!std::isfinite(lat) || !std::isfinite(lon) || lat < -90.0 || lat > 90.0 || !(lon > -360.0 && lon < 360.0))
+    return "coordinates out of range in repeater " + std::to_string(e.id);
+  return {};
+}
+
+namespace {
+
+// Texts end at their terminator; whatever follows it is cleared.
+void ZeroTextTails(t_repeater_database_file_entry& e) {
+  auto tidy = [](char* p, size_t n) {
+    size_t len = EntryText(p, n).size();
+    std::memset(p + len, 0, n - len);
+  };
+  tidy(e.callsign, sizeof e.callsign);
+  tidy(e.city, sizeof e.city);
+  tidy(e.state, sizeof e.state);
+  tidy(e.country, sizeof e.country);
+  tidy(e.assigned, sizeof e.assigned);
+  tidy(e.time_slot, sizeof e.time_slot);
+  tidy(e.trustee, sizeof e.trustee);
+  tidy(e.map_info, sizeof e.map_info);
+  tidy(e.network, sizeof e.network);
+}
+
+std::string CheckEntries(const std::vector<t_repeater_database_file_entry>& entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::string bad = CheckRepeaterEntry(entries[i]);
+    if (!bad.empty()) return bad;
+    if (i > 0 && entries[i].id <= entries[i - 1].id) return "repeater IDs not ascending and unique";
+  }
+  return {};
+}
+
+}  // namespace
+
+bool RepeaterDatabase::Assign(std::vector<t_repeater_database_file_entry> entries, std::string* reason) {
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+  std::string bad = CheckEntries(entries);
+  if (!bad.empty()) {
+    if (reason) *reason = bad;
+    return false;
+  }
+  for (auto& e : entries) ZeroTextTails(e);
+  entries_ = std::move(entries);
+  return true;
+}
+
+std::vector<uint8_t> BuildRepeaterCache(std::span<const t_repeater_database_file_entry> entries, int type) {
+  const uint64_t size = static_cast<uint64_t>(entries.size()) * kRepeaterEntrySize;
+  const uint8_t* data = reinterpret_cast<const uint8_t*>(entries.data());
+  std::vector<uint8_t> block;
+  if (type == 2) {
+    int bound = LZ4_compressBound(static_cast<int>(size));
+    block.resize(static_cast<size_t>(bound));
+    int stored = LZ4_compress_default(reinterpret_cast<const char*>(data), reinterpret_cast<char*>(block.data()),
+                                      static_cast<int>(size), bound);
+    block.resize(static_cast<size_t>(std::max(stored, 0)));
+  }
+  const size_t payload = type == 2 ? block.size() : static_cast<size_t>(size);
+  std::vector<uint8_t> out(kRepeaterCacheHeaderSize + payload);
+  WriteU32(out.data() + 0, kRepeaterCacheMagic);
+  WriteU32(out.data() + 4, static_cast<uint32_t>(entries.size()));
+  out[8] = static_cast<uint8_t>(type);
+  WriteU32(out.data() + 13, static_cast<uint32_t>(size));
+  WriteU32(out.data() + 17, DatabaseChecksum(data, static_cast<size_t>(size)));
+  if (type == 2) {
+    WriteU32(out.data() + 21, static_cast<uint32_t>(block.size()));
+    WriteU32(out.data() + 25, DatabaseChecksum(block.data(), block.size()));
+  }
+  WriteU32(out.data() + 29, DatabaseChecksum(out.data(), kRepeaterCacheHeaderSize));
+  if (payload) std::memcpy(out.data() + kRepeaterCacheHeaderSize, type == 2 ? block.data() : data, payload);
+  return out;
+}
+
+int RepeaterDatabase::SaveRepeaterDatabaseFile(const std::string& path) const {
+  std::vector<uint8_t> bytes = BuildRepeaterCache(entries_, 0);
+  switch (WriteFileAtomically(path, bytes.data(), bytes.size())) {
+    case WriteFileResult::Ok:
+      return 0;
+    case WriteFileResult::CreateFailed:
+      return -3;
+    case WriteFileResult::WriteFailed:
+      return -4;
+  }
+  return -4;
+}
+
+std::string RepeaterCacheLoad::Message() const {
+  switch (status) {
+    case RepeaterCacheStatus::Damaged:
+      if (damaged_path.empty())
+        return "The repeater database cache is damaged (" + reason +
+               ") and could not be set aside. "
+               "The repeater list starts empty.";
+      return "The repeater database cache is damaged (" + reason + "). It was set aside as " + damaged_path +
+             " and the repeater list starts empty.";
+    case RepeaterCacheStatus::Unreadable:
+      return "The repeater database cache could not be read (" + reason + "). The repeater list starts empty.";
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+// Large enough for every repeater ID there can be, small enough to refuse a runaway file.
+constexpr size_t kMaxCacheBytes = size_t{1} << 30;
+
+// Unpacks and checks a cache file; empty when it is sound, else what is wrong.
+std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<t_repeater_database_file_entry>& out) {
+  const uint64_t file_size = file.size();
+  if (file_size < kRepeaterCacheHeaderSize) return "shorter than its header";
+  const uint8_t* h = file.data();
+  if (ReadU32(h) != kRepeaterCacheMagic) return "not a repeater cache file";
+  uint8_t header[kRepeaterCacheHeaderSize];
+  std::memcpy(header, h, sizeof header);
+  std::memset(header + 29, 0, 4);
+  if (DatabaseChecksum(header, sizeof header) != ReadU32(h + 29)) return "header checksum";
+  const uint64_t n = ReadU32(h + 4);
+  const uint64_t size = n * kRepeaterEntrySize;  // 64-bit: cannot wrap
+  const int type = h[8];
+  if (n > 0 && ReadU32(h + 13) != size) return "size field does not match the entry count";
+  if (size > kMaxCacheBytes) return "too many entries";
+  std::vector<t_repeater_database_file_entry> entries(static_cast<size_t>(n));
+  uint8_t* dest = reinterpret_cast<uint8_t*>(entries.data());
+  const uint8_t* body = h + kRepeaterCacheHeaderSize;
+  if (type == 0) {
+    if (file_size != kRepeaterCacheHeaderSize + size) return "file size does not match the entry count";
+    if (size) std::memcpy(dest, body, static_cast<size_t>(size));
+  } else if (type == 2) {
+    const uint64_t stored = ReadU32(h + 21);
+    if (stored != file_size - kRepeaterCacheHeaderSize) return "stored block size does not match the file";
+    if (DatabaseChecksum(body, static_cast<size_t>(stored)) != ReadU32(h + 25)) return "compressed block checksum";
+    if (size > 0) {
+      if (size > static_cast<uint64_t>(INT_MAX) || stored > static_cast<uint64_t>(INT_MAX))
+        return "compressed block too large";
+      int got = LZ4_decompress_safe(reinterpret_cast<const char*>(body), reinterpret_cast<char*>(dest),
+                                    static_cast<int>(stored), static_cast<int>(size));
+      if (got < 0 || static_cast<uint64_t>(got) != size) return "compressed block does not unpack to the entries";
+    }
+  } else {
+    return "unknown storage type " + std::to_string(type);
+  }
+  if (DatabaseChecksum(dest, static_cast<size_t>(size)) != ReadU32(h + 17)) return "entry checksum";
+  std::string bad = CheckEntries(entries);
+  if (!bad.empty()) return bad;
+  for (auto& e : entries) ZeroTextTails(e);
+  out = std::move(entries);
+  return {};
+}
+
+}  // namespace
+
+RepeaterCacheLoad RepeaterDatabase::LoadRepeaterDatabaseFile(const std::string& path) {
+  RepeaterCacheLoad out;
+  entries_.clear();
+  std::vector<uint8_t> file;
+  switch (ReadWholeFile(path, file, kMaxCacheBytes)) {
+    case ReadFileResult::Ok:
+      out.reason = ParseRepeaterCache(file, entries_);
+      break;
+    case ReadFileResult::Missing:
+      out.status = RepeaterCacheStatus::Missing;
+      return out;
+    case ReadFileResult::TooLarge:
+      out.reason = "larger than 1 GiB";
+      break;
+    case ReadFileResult::NotRegular:
+    case ReadFileResult::OpenFailed:
+    case ReadFileResult::ReadFailed:
+      out.status = RepeaterCacheStatus::Unreadable;
+      out.reason = "open or read failed";
+      return out;
+  }
+  if (out.reason.empty()) {
+    out.status = RepeaterCacheStatus::Loaded;
+    out.entries = static_cast<int>(entries_.size());
+    return out;
+  }
+  // Set the damaged file aside rather than lose it: the next save would overwrite it.
+  out.status = RepeaterCacheStatus::Damaged;
+  std::error_code ec;
+  std::string aside = path + ".damaged";
+  std::filesystem::rename(path, aside, ec);
+  if (!ec) out.damaged_path = aside;
+  return out;
+}
+
+}  // namespace varnholt

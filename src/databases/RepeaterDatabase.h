@@ -1,0 +1,140 @@
+// The repeater database: the 2356-byte entry, the import of the repeater lists (the two older
+// layouts and any list whose header names its columns), the merge by repeater ID, deletion and
+// the cache file "dmr_repeater_database.dat".
+//
+// Entries are kept ascending by `id`, each `id` once. Texts are NUL-terminated UTF-8 cut at a
+// character boundary; the bytes after the terminator are 0. The cache file is checksummed with
+// DatabaseChecksum, like the DMR ID cache.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codeplug/UserInterfaces.h"
+
+namespace varnholt {
+
+#pragma pack(push, 1)
+struct t_repeater_database_file_entry {
+  int32_t id;
+  char callsign[32];
+  char city[32];
+  char state[32];
+  char country[32];
+  int32_t frequency;  // Hz, the frequency the radio listens on
+  int32_t colour_code;
+  int32_t offset;  // Hz, repeater input minus output
+  char assigned[32];
+  char time_slot[16];
+  char trustee[32];
+  char map_info[2048];
+  int32_t map;
+  char network[64];
+  double latitude;   // degrees; 0 with longitude 0 means unknown
+  double longitude;  // degrees
+};
+#pragma pack(pop)
+static_assert(sizeof(t_repeater_database_file_entry) == 2356);
+inline constexpr size_t kRepeaterEntrySize = sizeof(t_repeater_database_file_entry);
+
+inline constexpr uint32_t kRepeaterCacheMagic = 0xAE6A3E97;
+inline constexpr size_t kRepeaterCacheHeaderSize = 33;
+inline constexpr const char* kRepeaterCacheFileName = "dmr_repeater_database.dat";
+inline constexpr const char* kRepeaterDebugFileName = "repeater_parse_debug.txt";
+inline constexpr int32_t kMaxRepeaterId = 16777215;
+
+// Both coordinates known (0/0 stands for unknown).
+bool HasCoordinates(const t_repeater_database_file_entry& e);
+
+// Copies text into a fixed field, cut to what fits without splitting a UTF-8 character, the
+// rest of the field zeroed.
+void SetEntryText(char* field, size_t size, std::string_view text);
+// The text of a field up to its terminator (never beyond the field).
+std::string_view EntryText(const char* field, size_t size);
+template <size_t N>
+std::string_view EntryText(const char (&field)[N]) {
+  return EntryText(field, N);
+}
+template <size_t N>
+void SetEntryText(char (&field)[N], std::string_view text) {
+  SetEntryText(field, N, text);
+}
+
+struct RepeaterImportOptions {
+  char decimal_sign = '.';  // the preferred decimal sign, also accepted in numbers
+  bool debug = false;       // collect one line per event (debug_text)
+  ProgressSink* progress = nullptr;
+};
+
+struct RepeaterImportResult {
+  int rc = 0;              // 0, -2 empty input
+  std::string format;      // "A", "B", "named" or empty when nothing was recognised
+  int lines = 0;           // lines that were looked at (blank lines not counted)
+  int imported = 0;        // entries accepted (new and replaced)
+  int added = 0;           // new repeaters
+  int replaced = 0;        // repeaters already in the database
+  int skipped = 0;         // lines refused, headers not counted
+  std::string debug_text;  // the debug lines, when asked for
+};
+
+// "imported N, skipped M"
+std::string ImportSummary(const RepeaterImportResult& r);
+
+// Load outcome of the cache file.
+enum class RepeaterCacheStatus { Loaded, Missing, Damaged, Unreadable };
+struct RepeaterCacheLoad {
+  RepeaterCacheStatus status = RepeaterCacheStatus::Missing;
+  int entries = 0;
+  std::string reason;        // what was wrong, for a damaged file
+  std::string damaged_path;  // where the damaged file was set aside ("" when it could not be)
+  // The sentence to show once, or empty when there is nothing to say.
+  std::string Message() const;
+};
+
+class RepeaterDatabase {
+ public:
+  const std::vector<t_repeater_database_file_entry>& entries() const { return entries_; }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const t_repeater_database_file_entry& operator[](size_t i) const { return entries_[i]; }
+
+  // Index of the entry with this id, or -1 (binary search).
+  int FindRepeaterId(int32_t id) const;
+
+  // Parses one list and merges it (ImportRepeaterText).
+  RepeaterImportResult ImportRepeaterText(std::string_view bytes, const RepeaterImportOptions& options = {});
+
+  // Removes every entry whose id is listed, in one pass. Returns how many went.
+  int DeleteRepeaters(std::span<const int32_t> ids);
+  void Clear() { entries_.clear(); }
+
+  // Replaces the whole database; entries are sorted and checked like a cache file's.
+  // Returns false (database unchanged) when they are not valid.
+  bool Assign(std::vector<t_repeater_database_file_entry> entries, std::string* reason = nullptr);
+
+  // Cache file: 0 written (an empty database is a file of 0 entries), -3 not created,
+  // -4 not completely written.
+  int SaveRepeaterDatabaseFile(const std::string& path) const;
+  // Reads the cache file (types 0 and 2). A damaged file is renamed with ".damaged" appended and
+  // the database is left empty; a missing file gives an empty database.
+  RepeaterCacheLoad LoadRepeaterDatabaseFile(const std::string& path);
+
+  // Countries, each once whatever its letter case (the first spelling), sorted by code units.
+  std::vector<std::string> BuildCountryList() const;
+
+ private:
+  std::vector<t_repeater_database_file_entry> entries_;
+};
+
+// Checks one entry as it must be in the database: id, texts terminated and padded with 0, numbers
+// in range and finite. Empty when valid, else what is wrong.
+std::string CheckRepeaterEntry(const t_repeater_database_file_entry& e);
+
+// Builds the cache file bytes; type 2 compresses the entries as one LZ4 block.
+std::vector<uint8_t> BuildRepeaterCache(std::span<const t_repeater_database_file_entry> entries, int type = 0);
+
+}  // namespace varnholt

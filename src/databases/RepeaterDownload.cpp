@@ -1,0 +1,78 @@
+#include "databases/RepeaterDownload.h"
+
+#include <filesystem>
+
+#include "codeplug/AtomicFile.h"
+
+namespace varnholt {
+
+bool RepeaterDownload::any_ok() const {
+  for (const auto& l : lists)
+    if (l.ok()) return true;
+  return false;
+}
+
+int RepeaterDownload::added() const {
+  int n = 0;
+  for (const auto& l : lists) n += l.report.added;
+  return n;
+}
+
+std::string RepeaterDownload::message() const {
+  std::string out;
+  for (const auto& l : lists) {
+    if (l.skipped) continue;
+    if (!out.empty()) out += "\n";
+    if (!l.http.ok())
+      out += "Download failed. " + l.http.message;
+    else if (l.report.rc != 0 || l.report.imported == 0)
+      out += "Download failed. " + l.url + " holds no repeater list (" + ImportSummary(l.report) + ")";
+    else
+      out += l.url + ": " + ImportSummary(l.report);
+  }
+  return out;
+}
+
+RepeaterDownload DownloadRepeaterLists(RepeaterDatabase& working, const std::array<std::string, 2>& urls,
+                                       const HttpRequest& base, Clock& clock, DownloadObserver* observer,
+                                       const RepeaterImportOptions& options) {
+  RepeaterDownload out;
+  for (size_t i = 0; i < urls.size(); ++i) {
+    RepeaterListDownload l;
+    l.file_name = kRepeaterListFileNames[i];
+    l.url = RedactUrl(NormaliseDownloadUrl(urls[i]));
+    if (NormaliseDownloadUrl(urls[i]).empty()) {
+      l.skipped = true;
+      out.lists.push_back(std::move(l));
+      continue;
+    }
+    HttpRequest request = base;
+    request.url = urls[i];
+    l.http = HttpGetToBuffer(request, clock, observer);
+    if (l.http.ok()) {
+      // Parse into a scratch copy first: a page that is no repeater list changes nothing.
+      RepeaterDatabase trial = working;
+      l.report = trial.ImportRepeaterText(
+          std::string_view(reinterpret_cast<const char*>(l.http.body.data()), l.http.body.size()), options);
+      if (l.report.rc == 0 && l.report.imported > 0) working = std::move(trial);
+    }
+    out.lists.push_back(std::move(l));
+  }
+  return out;
+}
+
+bool KeepRepeaterLists(const RepeaterDownload& download, const std::string& data_directory, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(data_directory, ec);
+  for (const auto& l : download.lists) {
+    if (!l.ok()) continue;
+    std::string path = (std::filesystem::path(data_directory) / l.file_name).string();
+    if (WriteFileAtomically(path, l.http.body.data(), l.http.body.size()) != WriteFileResult::Ok) {
+      error = "Could not save the downloaded data to " + path;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace varnholt

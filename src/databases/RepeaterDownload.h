@@ -1,0 +1,43 @@
+// Fetching the two public repeater lists, one after the other, into a working copy of the
+// repeater database. Nothing is saved here: the caller commits the copy and keeps the lists.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "databases/HttpDownload.h"
+#include "databases/RepeaterDatabase.h"
+
+namespace varnholt {
+
+inline constexpr const char* kRepeaterListFileNames[2] = {"repeater1_database.csv", "repeater2_database.csv"};
+
+struct RepeaterListDownload {
+  std::string url;        // as shown (no credentials)
+  std::string file_name;  // where the list is kept once committed
+  HttpResult http;
+  RepeaterImportResult report;
+  bool skipped = false;  // no URL configured
+  // Fetched and at least one repeater read from it.
+  bool ok() const { return !skipped && http.ok() && report.rc == 0 && report.imported > 0; }
+};
+
+struct RepeaterDownload {
+  std::vector<RepeaterListDownload> lists;
+  bool any_ok() const;
+  int added() const;
+  // One line per list: its failure, or its import summary.
+  std::string message() const;
+};
+
+// Downloads both lists (empty URLs are skipped) and imports each one that arrives into `working`.
+// A list that fails leaves `working` as the other list made it.
+RepeaterDownload DownloadRepeaterLists(RepeaterDatabase& working, const std::array<std::string, 2>& urls,
+                                       const HttpRequest& base, Clock& clock, DownloadObserver* observer = nullptr,
+                                       const RepeaterImportOptions& options = {});
+
+// Keeps the lists that imported in the data folder under their file names (atomically).
+bool KeepRepeaterLists(const RepeaterDownload& download, const std::string& data_directory, std::string& error);
+
+}  // namespace varnholt

@@ -1,0 +1,201 @@
+// The Digi Repeaters page driven as a person would: import, filter, search, sort, add to
+// channels with a new zone, delete, a damaged cache at start and the download of both lists.
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "app/SettingsUnit.h"
+#include "codeplug/ChannelBlock.h"
+#include "codeplug/Encodings.h"
+#include "codeplug/ZoneBlock.h"
+#include "databases/LocalServer.h"
+#include "editors/RepeatersUnit.h"
+#include "gui/GuiFixture.h"
+
+namespace varnholt {
+namespace {
+
+using test::TempDir;
+
+struct RepeatersPage : test::GuiFixture {
+  TempDir dir;
+  std::unique_ptr<TRepeatersForm> page;
+
+  void Open() {
+    common.data_directory = dir.path().string();
+    page = std::make_unique<TRepeatersForm>(ctx);
+    test::Show(*page);
+    page->refresher()->flush();
+  }
+  void ImportSample(const std::string& name) {
+    std::string path = test::TestDataPath("databases/" + name);
+    page->setFileChooser([path] { return QString::fromStdString(path); });
+    QTest::mouseClick(page->importButton(), Qt::LeftButton);
+    page->refresher()->flush();
+  }
+  int RowOf(int32_t id) {
+    for (int r = 0; r < page->listModel()->rowCount(); ++r)
+      if (page->listModel()->data(page->listModel()->index(r, 1), Qt::DisplayRole).toString() == QString::number(id))
+        return r;
+    return -1;
+  }
+  QString Cell(int row, int column) {
+    return page->listModel()->data(page->listModel()->index(row, column), Qt::DisplayRole).toString();
+  }
+};
+
+TEST(RepeatersPageTest, ImportBrowseAddAndDelete) {
+  RepeatersPage f;
+  f.Blank(kMD390);
+  f.slot().image[0x136] = 2;  // 400-480 MHz
+  f.Open();
+  EXPECT_EQ(f.page->titleLabel()->text(), "DMR amateur repeater list 0 ");
+  f.ImportSample("md380tools_repeaters.csv");
+  EXPECT_EQ(f.prompter.Last(), "Added 2098 new repeaters \nimported 2098, skipped 44");
+  EXPECT_EQ(f.page->titleLabel()->text(), "DMR amateur repeater list 2098 ");
+  EXPECT_TRUE(std::filesystem::exists(f.dir.file("dmr_repeater_database.dat")));
+
+  // Greece only: "No." keeps the place in the whole database.
+  f.page->countryFilter()->setCurrentText("Greece ");
+  f.page->refresher()->flush();
+  EXPECT_EQ(f.page->listModel()->rowCount(), 4);
+  // Type a search; it runs after the delay.
+  QTest::keyClicks(f.page->searchBox(), "sv1u");
+  EXPECT_TRUE(f.page->searchDelay()->pending());
+  f.page->searchDelay()->fire();
+  f.page->refresher()->flush();
+  ASSERT_GE(f.page->listModel()->rowCount(), 1);
+  int row = f.RowOf(202100);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(f.Cell(row, 3), " 439.00000");
+  EXPECT_EQ(f.Cell(row, 4), " -7.600");
+
+  // Sort by call sign, then the other way round.
+  auto* header = f.page->listView()->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+  f.page->refresher()->flush();
+  EXPECT_EQ(header->sortIndicatorSection(), 2);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+  // Select SV1U and add it with a new zone.
+  row = f.RowOf(202100);
+  test::ClickRow(f.page->listView(), row);
+  EXPECT_TRUE(f.page->addButton()->isEnabled());
+  EXPECT_EQ(f.page->titleLabel()->text(),
+            QString("DMR amateur repeater list  1 of %1 selected ").arg(f.page->listModel()->rowCount()));
+  int asked = 0;
+  f.page->setZoneQuestion([&asked](int n) -> std::optional<QString> {
+    asked = n;
+    return QString("Athens");
+  });
+  QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(f.prompter.Last(), "Added 2 new channels .. 2 slots per repeater\nZone " +
+                                   std::to_string(CountZones(f.slot())) + " holds 2 of them.");
+  int used = ChannelUsedCount(f.slot());
+  EXPECT_EQ(Utf16ToUtf8(ChannelName(f.slot(), used - 2)), "SV1U S1");
+  EXPECT_EQ(Utf16ToUtf8(ChannelName(f.slot(), used - 1)), "SV1U S2");
+  EXPECT_EQ(ZoneMembers(f.slot(), CountZones(f.slot()) - 1, ZoneBank::A), (std::vector<int>{used - 1, used}));
+
+  // A cancelled question adds nothing.
+  f.page->setZoneQuestion([](int) { return std::nullopt; });
+  QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
+  EXPECT_EQ(ChannelUsedCount(f.slot()), used);
+
+  QDir().mkpath("/work/notes/shots");
+  f.page->grab().save("/work/notes/shots/13-repeaters.png");
+
+  // Delete with the key: gone from the list, the database and the cache.
+  test::ClickRow(f.page->listView(), f.RowOf(202100));
+  QTest::keyClick(f.page->listView(), Qt::Key_Delete);
+  f.page->refresher()->flush();
+  EXPECT_EQ(f.RowOf(202100), -1);
+  EXPECT_EQ(f.page->database().size(), 2097u);
+  RepeaterDatabase cached;
+  cached.LoadRepeaterDatabaseFile(f.dir.file("dmr_repeater_database.dat"));
+  EXPECT_EQ(cached.size(), 2097u);
+}
+
+TEST(RepeatersPageTest, DamagedCacheIsSetAsideAndSaidOnce) {
+  RepeatersPage f;
+  test::WriteFileBytes(f.dir.file("dmr_repeater_database.dat"), std::vector<uint8_t>(100, 0xAB));
+  f.Open();
+  EXPECT_EQ(f.prompter.Count("warning"), 1);
+  EXPECT_NE(f.prompter.Last().find("set aside as"), std::string::npos) << f.prompter.Last();
+  EXPECT_TRUE(std::filesystem::exists(f.dir.file("dmr_repeater_database.dat.damaged")));
+  EXPECT_TRUE(f.page->database().empty());
+  // Without a codeplug the selection cannot become channels.
+  f.ImportSample("sample_rptrs_200.csv");
+  test::ClickRow(f.page->listView(), 0);
+  f.page->setZoneQuestion([](int) { return QString(); });
+  QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
+  EXPECT_EQ(f.prompter.Last(), "No codeplug to add channels too.");
+}
+
+TEST(RepeatersPageTest, DownloadFetchesBothLists) {
+  test::LocalServer server(false);
+  auto sample = [](const char* name) {
+    auto b = test::ReadFileBytes(test::TestDataPath(std::string("databases/") + name));
+    return std::string(b.begin(), b.end());
+  };
+  server.Route("/status/rptrs.csv", {200, {{"Content-Type", "text/csv"}}, sample("sample_rptrs_200.csv")});
+  server.Route("/rptr-by-id.php", {200, {{"Content-Type", "text/csv"}}, sample("md380tools_repeaters.csv")});
+  RepeatersPage f;
+  f.common.urls[kUrlHttpRepeater1] = server.Url("/status/rptrs.csv");
+  f.common.urls[kUrlHttpRepeater2] = server.Url("/rptr-by-id.php");
+  f.Open();
+  QTest::mouseClick(f.page->downloadHttpButton(), Qt::LeftButton);
+  EXPECT_TRUE(f.page->downloading());
+  EXPECT_FALSE(f.page->downloadHttpsButton()->isEnabled());
+  f.page->WaitForDownload();
+  f.page->refresher()->flush();
+  EXPECT_FALSE(f.page->downloading());
+  EXPECT_EQ(f.page->database().size(), 2294u);
+  EXPECT_EQ(f.page->titleLabel()->text(), "DMR amateur repeater list 2294 ");
+  EXPECT_NE(f.prompter.Last().find("Added 2294 new repeaters"), std::string::npos) << f.prompter.Last();
+  EXPECT_TRUE(std::filesystem::exists(f.dir.file("repeater1_database.csv")));
+  EXPECT_TRUE(std::filesystem::exists(f.dir.file("repeater2_database.csv")));
+  EXPECT_TRUE(f.page->downloadHttpsButton()->isEnabled());
+}
+
+TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
+  RepeatersPage f;
+  f.Open();
+  std::string list = f.dir.file("list.csv");
+  test::WriteFileBytes(list, [] {
+    std::string t =
+        "num;dmrid;callsign;qrg;shift;cc;mix;ctcss;net;city;cnty;country;ctry;lat;lon;longcall\n"
+        "1;262100;DB0BER;438.5;-7.6;1;;;BM;Berlin;BE;Germany;DE;52.52;13.40;\n"
+        "2;262200;DB0MUC;439.1;-7.6;1;;;BM;Munich;BY;Germany;DE;48.14;11.58;\n"
+        "3;262300;DB0XX;439.2;-7.6;1;;;BM;Nowhere;BY;Germany;DE;;;\n";
+    return std::vector<uint8_t>(t.begin(), t.end());
+  }());
+  ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
+  TSettingsForm settings(f.common);
+  settings.ShowSettings(nullptr, false);
+  QObject::connect(&settings, &TSettingsForm::SettingsChanged, f.page.get(), [&f] { f.page->RedisplayFrequencies(); });
+  QTest::keyClicks(settings.PositionEdit(), "48.14, 11.58");
+  EXPECT_EQ(f.common.user_position, "48.14, 11.58");
+  EXPECT_EQ(settings.PositionHint()->text(), "48.1400, 11.5800 (JN58SD)");
+  emit settings.SettingsChanged();
+  // Sort by km: Munich, Berlin, then the repeater without coordinates.
+  int km = 10;
+  auto* header = f.page->listView()->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(km) + 5, header->height() / 2));
+  f.page->refresher()->flush();
+  EXPECT_EQ(f.Cell(0, 2), "DB0MUC");
+  EXPECT_EQ(f.Cell(0, km), "0.0");
+  EXPECT_EQ(f.Cell(1, 2), "DB0BER");
+  EXPECT_EQ(f.Cell(1, km).left(3), "503");
+  EXPECT_EQ(f.Cell(2, km), "");
+  QTest::keyClicks(settings.PositionEdit(), "x");
+  EXPECT_EQ(settings.PositionHint()->text(), "not a position");
+}
+
+}  // namespace
+}  // namespace varnholt
