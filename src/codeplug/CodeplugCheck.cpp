@@ -209,9 +209,10 @@ class Checker {
       uint32_t id = ReadField(rec, contact_fields::kDmrId);
       std::string title = RecordTitle("Contact", i, rec + kContactNameOffset);
       // The field holds 24 bits, so an ID above 16777215 cannot be stored; 16777215 itself is
-      // the all-call ID and only right on an all-call contact.
+      // the all-call ID and only right on an all-call contact. ID 0 is a warning, not an error:
+      // the radio takes it, and every new codeplug starts with such a "Contact 1".
       if (id == 0)
-        Add(CheckSeverity::Error, CheckRule::ContactId, "Digi Contacts", i, title + ": DMR ID 0 cannot be called");
+        Add(CheckSeverity::Warning, CheckRule::ContactId, "Digi Contacts", i, title + ": DMR ID 0 cannot be called");
       else if (id == 0xFFFFFF && ReadField(rec, contact_fields::kCallType) != kAllCall)
         Add(CheckSeverity::Warning, CheckRule::ContactId, "Digi Contacts", i,
             title + ": DMR ID 16777215 is the all-call ID, but this is not an all-call contact");

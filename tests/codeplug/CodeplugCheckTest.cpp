@@ -4,6 +4,7 @@
 
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/CodeplugCheck.h"
+#include "codeplug/CodeplugFile.h"
 #include "codeplug/ListFixture.h"
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RxGroupBlock.h"
@@ -78,7 +79,7 @@ TEST(CodeplugCheckTest, EachFaultIsFoundOnItsPageAndRecord) {
       {"scan list without channels", [](CleanCodeplug& f) { f.SetU16(f.s().scan_lists + kScanListMembersOffset, 0); },
        CheckRule::EmptyScanList, CheckSeverity::Warning, "Scan Lists", 0, "without channels"},
       {"contact with ID 0", [](CleanCodeplug& f) { WriteField(ContactRecord(f.s(), 1), contact_fields::kDmrId, 0); },
-       CheckRule::ContactId, CheckSeverity::Error, "Digi Contacts", 1, "DMR ID 0"},
+       CheckRule::ContactId, CheckSeverity::Warning, "Digi Contacts", 1, "DMR ID 0"},
       {"all-call ID on a group contact",
        [](CleanCodeplug& f) { WriteField(ContactRecord(f.s(), 0), contact_fields::kDmrId, 16777215); },
        CheckRule::ContactId, CheckSeverity::Warning, "Digi Contacts", 0, "16777215"},
@@ -138,6 +139,16 @@ TEST(CodeplugCheckTest, RealCodeplugsAreCheckedWithoutFalseReferenceErrors) {
       EXPECT_FALSE(x.page.empty());
       EXPECT_FALSE(x.text.empty());
     }
+  }
+}
+
+TEST(CodeplugCheckTest, ANewCodeplugOfEveryModelCanBeWrittenWithoutQuestions) {
+  for (int model = kMD380; model <= kTP660; ++model) {
+    SCOPED_TRACE(model);
+    CCommon common;
+    FakeUi ui;
+    ASSERT_EQ(NewCodeplug(common, model, ui.ui()), 0);
+    EXPECT_FALSE(HasErrors(CheckCodeplug(common.slot_list[0])));
   }
 }
 
