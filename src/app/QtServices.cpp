@@ -3,16 +3,22 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QAbstractButton>
+#include <QTimer>
 
 namespace varnholt {
 
 namespace {
 QMessageBox::Icon ToQt(PromptIcon icon) {
   switch (icon) {
-    case PromptIcon::Question: return QMessageBox::Question;
-    case PromptIcon::Warning: return QMessageBox::Warning;
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Error: return QMessageBox::Critical;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
+    case PromptIcon::Warning:
+      return QMessageBox::Warning;
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Error:
+      return QMessageBox::Critical;
   }
   return QMessageBox::Question;
 }
@@ -30,11 +36,42 @@ bool QtPrompter::AskYesNo(const std::string& text, PromptIcon icon) {
   return box.exec() == QMessageBox::Yes;
 }
 
-void QtPrompter::Error(const std::string& text) { Show(parent_, caption_, QMessageBox::Critical, text); }
-void QtPrompter::Warning(const std::string& text) { Show(parent_, caption_, QMessageBox::Warning, text); }
-void QtPrompter::Info(const std::string& text) { Show(parent_, caption_, QMessageBox::Information, text); }
+void QtPrompter::Error(const std::string& text) {
+  Show(parent_, caption_, QMessageBox::Critical, text);
+}
+void QtPrompter::Warning(const std::string& text) {
+  Show(parent_, caption_, QMessageBox::Warning, text);
+}
+void QtPrompter::Info(const std::string& text) {
+  Show(parent_, caption_, QMessageBox::Information, text);
+}
 
-void QtBeeper::Beep() { QApplication::beep(); }
+void QtPrompter::ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) {
+  if (seconds <= 0) {
+    Show(parent_, caption_, ToQt(kind), text);
+    return;
+  }
+  QMessageBox box(ToQt(kind), caption_, QString::fromStdString(text), QMessageBox::Ok, parent_);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  int left = seconds;
+  auto caption = [&] { ok->setText(QStringLiteral(" OK %1 ").arg(left)); };
+  caption();
+  QTimer tick;
+  tick.setInterval(1000);
+  QObject::connect(&tick, &QTimer::timeout, &box, [&] {
+    if (--left <= 0)
+      box.accept();
+    else
+      caption();
+  });
+  tick.start();
+  box.exec();
+}
+
+void QtBeeper::Beep() {
+  QApplication::beep();
+}
 
 bool QtKeyboard::CtrlAndAltHeld() {
   Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();

@@ -17,6 +17,17 @@ class Prompter {
   virtual void Error(const std::string& text) = 0;
   virtual void Warning(const std::string& text) = 0;
   virtual void Info(const std::string& text) = 0;
+  // A message that closes itself after `seconds`, counting down on its OK button; with
+  // `seconds` <= 0 it waits for OK. Where nothing can count down it is an ordinary message.
+  virtual void ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) {
+    (void)seconds;
+    if (kind == PromptIcon::Error)
+      Error(text);
+    else if (kind == PromptIcon::Warning)
+      Warning(text);
+    else
+      Info(text);
+  }
 };
 
 // Progress of a long operation: a step text and a position.

@@ -22,6 +22,9 @@ namespace varnholt {
 
 namespace {
 
+// Reports on this page close themselves after a few seconds.
+constexpr int kMessageSeconds = 3;
+
 QPushButton* Button(const QString& text, const QString& hint, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setToolTip(hint);
@@ -289,9 +292,10 @@ bool TRepeatersForm::ImportFile(const QString& path, bool debug) {
   std::vector<uint8_t> bytes;
   ReadFileResult read = ReadWholeFile(path.toStdString(), bytes, kMaxDownloadBytes);
   if (read != ReadFileResult::Ok || bytes.empty()) {
-    ctx_.prompter.Error(read == ReadFileResult::Ok || read == ReadFileResult::Missing
-                            ? "error: file size " + path.toStdString()
-                            : "error: file read whilst parsing " + path.toStdString());
+    ctx_.prompter.ShowTimedMessage(read == ReadFileResult::Ok || read == ReadFileResult::Missing
+                                       ? "error: file size " + path.toStdString()
+                                       : "error: file read whilst parsing " + path.toStdString(),
+                                   PromptIcon::Error, kMessageSeconds);
     return false;
   }
   RepeaterImportOptions opt;
@@ -308,7 +312,7 @@ bool TRepeatersForm::ImportFile(const QString& path, bool debug) {
     WriteFileAtomically(notes, r.debug_text);  // best effort: the import goes on without it
   }
   if (r.rc != 0) {
-    ctx_.prompter.Error("error: file size " + path.toStdString());
+    ctx_.prompter.ShowTimedMessage("error: file size " + path.toStdString(), PromptIcon::Error, kMessageSeconds);
     return false;
   }
   if (db_.SaveRepeaterDatabaseFile(CachePath()) != 0)
@@ -427,7 +431,7 @@ void TRepeatersForm::AddSelectedToChannels() {
   if (ids.empty() || db_.empty()) return;
   c_codeplug* s = slot();
   if (!s) {
-    ctx_.prompter.Error(kNoCodeplugForChannels);
+    ctx_.prompter.ShowTimedMessage(kNoCodeplugForChannels, PromptIcon::Error, kMessageSeconds);
     return;
   }
   std::optional<QString> zone;
@@ -449,8 +453,8 @@ void TRepeatersForm::AddSelectedToChannels() {
     ctx_.prompter.Error(kNoZoneSpace);
     return;
   }
-  if (r.out_of_space) ctx_.prompter.Error(kNoChannelSpace);
-  ctx_.prompter.Info(AddRepeatersReport(r));
+  if (r.out_of_space) ctx_.prompter.ShowTimedMessage(kNoChannelSpace, PromptIcon::Error, kMessageSeconds);
+  ctx_.prompter.ShowTimedMessage(AddRepeatersReport(r), PromptIcon::Information, kMessageSeconds);
 }
 
 void TRepeatersForm::DeleteSelectedRepeaters() {
