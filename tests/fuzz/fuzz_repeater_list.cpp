@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path =
       (std::filesystem::temp_directory_path() / ("fuzz_repeater_cache_" + std::to_string(::getpid()))).string();
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(data, 1, size, f);
+    if (size > 0) std::fwrite(data, 1, size, f);  // an empty input may come with no buffer
     std::fclose(f);
     varnholt::RepeaterDatabase cached;
     cached.LoadRepeaterDatabaseFile(path);
