@@ -1,6 +1,9 @@
 #include "databases/HttpDownload.h"
 
+// Plain function declarations: the calls below go through pointers, not the checking macros.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <memory>
@@ -66,9 +69,42 @@ bool IsRedirect(long code) {
   return code == 301 || code == 302 || code == 307 || code == 308;
 }
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl, and the two dozen libraries it brings with it, are loaded on the first download
+// rather than when the program starts: most runs of the command-line program never download,
+// and loading them costs every run several milliseconds.
+struct CurlApi {
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_perform) easy_perform = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&::curl_easy_header) easy_header = nullptr;
+};
+
+template <typename Fn>
+bool Resolve(void* library, const char* name, Fn& fn) {
+  fn = reinterpret_cast<Fn>(dlsym(library, name));
+  return fn != nullptr;
+}
+
+// The loaded library, or nullptr when it cannot be loaded; loaded and initialised once.
+const CurlApi* Curl() {
+  static const CurlApi* api = []() -> const CurlApi* {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static CurlApi a;
+    bool ok =
+        Resolve(library, "curl_global_init", a.global_init) && Resolve(library, "curl_easy_init", a.easy_init) &&
+        Resolve(library, "curl_easy_setopt", a.easy_setopt) && Resolve(library, "curl_easy_perform", a.easy_perform) &&
+        Resolve(library, "curl_easy_getinfo", a.easy_getinfo) &&
+        Resolve(library, "curl_easy_cleanup", a.easy_cleanup) &&
+        Resolve(library, "curl_easy_strerror", a.easy_strerror) && Resolve(library, "curl_easy_header", a.easy_header);
+    if (!ok || a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &a;  // the library stays loaded until the program ends
+  }();
+  return api;
 }
 
 struct Transfer {
@@ -93,13 +129,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   if (!t->reserved) {
     t->reserved = true;
     long code = 0;
-    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &code);
+    Curl()->easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &code);
     if (IsRedirect(code)) {
       t->redirecting = true;
       return n;
     }
     curl_off_t length = -1;
-    curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    Curl()->easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length > 0 && static_cast<uint64_t>(length) > t->request->max_body) {
       t->too_large = true;
       return 0;
@@ -134,7 +170,7 @@ int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
 }
 
 struct CurlDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  void operator()(CURL* c) const { Curl()->easy_cleanup(c); }
 };
 
 HttpResult Fail(HttpStatus status, std::string message) {
@@ -168,7 +204,6 @@ std::string DownloadProgressText(uint64_t received, const std::string& display_u
 }
 
 HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObserver* observer) {
-  GlobalInit();
   std::string url = NormaliseDownloadUrl(request.url);
   const std::string user_info = UserInfo(url);
   const std::string first_display = RedactUrl(url);
@@ -179,10 +214,13 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     return r;
   };
   if (url.empty()) return finish(Fail(HttpStatus::EmptyUrl, "No download address is set."));
+  if (!Curl())
+    return finish(
+        Fail(HttpStatus::Transport, "Download failed: the network library (libcurl.so.4) could not be loaded."));
 
   for (int hop = 0;; ++hop) {
     const std::string display = RedactUrl(url);
-    std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+    std::unique_ptr<CURL, CurlDeleter> handle(Curl()->easy_init());
     if (!handle) return finish(Fail(HttpStatus::Transport, "Download failed: the network library did not start."));
     CURL* c = handle.get();
     Transfer t;
@@ -192,28 +230,28 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     t.curl = c;
     t.last_data_ms = clock.NowMs();
     char error_text[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Varnholt");
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout_ms));
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error_text);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
-    if (!request.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, request.ca_file.c_str());
+    Curl()->easy_setopt(c, CURLOPT_URL, url.c_str());
+    Curl()->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl()->easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    Curl()->easy_setopt(c, CURLOPT_USERAGENT, "Varnholt");
+    Curl()->easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout_ms));
+    Curl()->easy_setopt(c, CURLOPT_ERRORBUFFER, error_text);
+    Curl()->easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnBody);
+    Curl()->easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    Curl()->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    Curl()->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    Curl()->easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    if (!request.ca_file.empty()) Curl()->easy_setopt(c, CURLOPT_CAINFO, request.ca_file.c_str());
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = Curl()->easy_perform(c);
     long code = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    Curl()->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
     curl_off_t length = -1;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    Curl()->easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     const char* type = nullptr;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type);
+    Curl()->easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type);
 
     HttpResult r;
     r.http_code = code;
@@ -237,12 +275,12 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
       return failed(HttpStatus::Truncated, "the connection closed after " + std::to_string(t.body.size()) + " of " +
                                                std::to_string(r.content_length) + " bytes");
     if (rc != CURLE_OK) {
-      std::string why = error_text[0] ? error_text : curl_easy_strerror(rc);
+      std::string why = error_text[0] ? error_text : Curl()->easy_strerror(rc);
       return failed(HttpStatus::Transport, why);
     }
     if (IsRedirect(code)) {
       char* target = nullptr;
-      curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &target);
+      Curl()->easy_getinfo(c, CURLINFO_REDIRECT_URL, &target);
       if (!target || !*target)
         return failed(HttpStatus::RedirectRefused, "the server moved the document without saying where");
       const std::string next = target;
@@ -260,7 +298,7 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     if (r.content_length >= 0 && t.body.size() < static_cast<uint64_t>(r.content_length)) {
       // Only meaningful for an unencoded body; curl reports a short encoded one itself.
       struct curl_header* h = nullptr;
-      if (curl_easy_header(c, "Content-Encoding", 0, CURLH_HEADER, -1, &h) != CURLHE_OK)
+      if (Curl()->easy_header(c, "Content-Encoding", 0, CURLH_HEADER, -1, &h) != CURLHE_OK)
         return failed(HttpStatus::Truncated, "the connection closed after " + std::to_string(t.body.size()) + " of " +
                                                  std::to_string(r.content_length) + " bytes");
     }
