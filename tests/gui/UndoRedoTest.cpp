@@ -17,6 +17,7 @@
 #include "codeplug/ZoneBlock.h"
 #include "editors/ChannelsUnit.h"
 #include "editors/DigitalContactsUnit.h"
+#include "editors/GeneralUnit.h"
 #include "editors/ListPage.h"
 #include "editors/ZonesUnit.h"
 #include "gui/GuiFixture.h"
@@ -103,6 +104,31 @@ TEST_F(UndoWindow, DeletingChannelsIsOneStepUndoneAndRedoneByEveryKey) {
   EXPECT_EQ(image(), deleted);
   EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u);
   EXPECT_FALSE(w->redoAction()->isEnabled());
+}
+
+// The settings pages hold no undo code: what they write is picked up all the same.
+TEST_F(UndoWindow, ASettingsPageJoinsTheHistoryWithoutCodeOfItsOwn) {
+  Open("barc_BARC_ver1.6.0.rdt");
+  auto* page = Show<TGeneralForm>(kPageGeneral);
+  const std::vector<uint8_t> before = image();
+  auto* name = page->findChild<QLineEdit*>("RadioNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClicks(name, "G0ABC");
+  Flush();
+  ASSERT_NE(image(), before);
+  EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u);
+  EXPECT_TRUE(h.common.IsModified(0));
+
+  QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+  Flush();
+  EXPECT_EQ(image(), before);
+  EXPECT_FALSE(h.common.IsModified(0)) << "back at the saved bytes";
+  EXPECT_NE(name->text(), "G0ABC") << "the page shows the undone value";
+  QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+  Flush();
+  EXPECT_EQ(name->text(), "G0ABC");
 }
 
 TEST_F(UndoWindow, TypingIntoAFieldIsOneStepAndCtrlZInTheFieldUndoesIt) {
