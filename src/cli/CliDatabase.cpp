@@ -59,25 +59,6 @@ bool ParseOptions(const std::vector<std::string>& args, DbOptions& o) {
   return true;
 }
 
-// Progress of a download on the terminal's progress line.
-class TerminalDownload final : public DownloadObserver {
- public:
-  explicit TerminalDownload(ProgressSink& progress) : progress_(progress) {}
-  void Started(const std::string& url) override {
-    url_ = url;
-    progress_.ShowStatus("Downloading .. " + url, 0, 0);
-  }
-  void Progress(uint64_t received, int64_t total) override {
-    progress_.ShowStatus(DownloadProgressText(received, url_), static_cast<int>(received >> 10),
-                         total > 0 ? static_cast<int>(total >> 10) : 0);
-  }
-  void Finished(const HttpResult&) override { progress_.HideProgress(); }
-
- private:
-  ProgressSink& progress_;
-  std::string url_;
-};
-
 std::function<bool(const DmrIdEntry&)> CountryFilter(const std::vector<std::string>& countries) {
   if (countries.empty()) return {};
   auto wanted = std::make_shared<std::unordered_set<std::string>>();

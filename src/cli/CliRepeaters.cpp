@@ -130,24 +130,6 @@ int Import(Context& ctx, const Options& o, const std::string& dir) {
   return r.imported > 0 ? kExitOk : kExitFailure;
 }
 
-class TerminalDownload final : public DownloadObserver {
- public:
-  explicit TerminalDownload(ProgressSink& progress) : progress_(progress) {}
-  void Started(const std::string& url) override {
-    url_ = url;
-    progress_.ShowStatus("Downloading " + url, 0, 0);
-  }
-  void Progress(uint64_t received, int64_t total) override {
-    progress_.ShowStatus(DownloadProgressText(received, url_), static_cast<int>(received >> 10),
-                         total > 0 ? static_cast<int>(total >> 10) : 0);
-  }
-  void Finished(const HttpResult&) override { progress_.HideProgress(); }
-
- private:
-  ProgressSink& progress_;
-  std::string url_;
-};
-
 int Download(Context& ctx, const Options& o, const std::string& dir) {
   if (o.words.size() != 1) return UsageError(kUsage);
   std::array<std::string, 2> urls = {ctx.common.urls[o.http ? kUrlHttpRepeater1 : kUrlHttpsRepeater1],

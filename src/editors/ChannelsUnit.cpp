@@ -29,6 +29,7 @@
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "editors/ListPage.h"
+#include "editors/PageHelpers.h"
 #include "editors/ToggleSwitch.h"
 
 namespace varnholt {
@@ -36,32 +37,6 @@ namespace varnholt {
 namespace cf = channel_fields;
 
 namespace {
-
-QString Q(const std::u16string& s) {
-  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-// Keeps typed characters out of a frequency box unless the key filter lets them in.
-class FrequencyKeyFilter : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(event);
-      auto* edit = qobject_cast<QLineEdit*>(watched);
-      const QString t = k->text();
-      if (edit && !t.isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
-        std::string current = edit->text().toStdString();
-        for (QChar c : t)
-          if (!FrequencyKeyAccepted(c.unicode(), current)) return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 // Names of the leading records in use of a block, "None" first; the item index is the record
 // number. `record` is the block's own record accessor.

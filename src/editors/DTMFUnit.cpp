@@ -11,6 +11,7 @@
 
 #include "codeplug/DtmfBlock.h"
 #include "editors/ListPage.h"
+#include "editors/PageHelpers.h"
 
 namespace varnholt {
 
@@ -19,10 +20,6 @@ namespace dd = dtmf_decode_fields;
 
 namespace {
 constexpr DigitStringDef kEncodeMessage{"message", 0};
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 std::vector<std::pair<QString, int>> Items(const ValueItems& items) {
   std::vector<std::pair<QString, int>> out;

@@ -14,6 +14,7 @@
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
 #include "editors/ListPage.h"
+#include "editors/PageHelpers.h"
 #include "editors/ToggleSwitch.h"
 
 namespace varnholt {
@@ -22,12 +23,6 @@ namespace ef = emergency_fields;
 namespace hf = emergency_header_fields;
 
 namespace {
-QString Q(const std::u16string& s) {
-  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 const FieldDef* kSwitchFields[3] = {&hf::kRadioDisableDecode, &hf::kRemoteMonitorDecode,
                                     &hf::kEmergencyRemoteMonitorDecode};

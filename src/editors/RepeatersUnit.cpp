@@ -17,6 +17,7 @@
 #include "databases/HttpDownload.h"
 #include "databases/RepeaterChannels.h"
 #include "databases/RepeaterLocation.h"
+#include "editors/PageHelpers.h"
 
 namespace varnholt {
 
@@ -34,10 +35,6 @@ QPushButton* Button(const QString& text, const QString& hint, QWidget* parent) {
 
 bool CtrlHeld() {
   return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
-}
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
 }
 
 }  // namespace

@@ -10,14 +10,11 @@
 
 #include "codeplug/TextMessageBlock.h"
 #include "editors/ListPage.h"
+#include "editors/PageHelpers.h"
 
 namespace varnholt {
 
-namespace {
-QString Q(const std::u16string& s) {
-  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-}  // namespace
+namespace {}  // namespace
 
 TTextMessageForm::TTextMessageForm(AppContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
   setObjectName("TextMessageForm");

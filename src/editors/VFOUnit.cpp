@@ -21,6 +21,7 @@
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/VfoBlock.h"
 #include "editors/ListPage.h"
+#include "editors/PageHelpers.h"
 #include "editors/ToggleSwitch.h"
 
 namespace varnholt {
@@ -28,32 +29,6 @@ namespace varnholt {
 namespace cf = channel_fields;
 
 namespace {
-
-QString Q(const std::u16string& s) {
-  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-// Keeps typed characters out of a frequency box unless the key filter lets them in.
-class FrequencyKeyFilter : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(event);
-      auto* edit = qobject_cast<QLineEdit*>(watched);
-      const QString t = k->text();
-      if (edit && !t.isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
-        std::string current = edit->text().toStdString();
-        for (QChar c : t)
-          if (!FrequencyKeyAccepted(c.unicode(), current)) return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 // A selector's items in one model: "None" (0), then the records in use by name with their
 // number, carrying the number. Records not in use are skipped; the walk goes on past them.

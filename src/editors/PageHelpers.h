@@ -1,0 +1,41 @@
+// Small pieces the editor pages share: core text to QString, and the frequency boxes' key filter.
+#pragma once
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "codeplug/Encodings.h"
+
+namespace varnholt {
+
+inline QString Q(const std::u16string& s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// Keeps typed characters out of a frequency box unless the key filter lets them in.
+class FrequencyKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(event);
+      auto* edit = qobject_cast<QLineEdit*>(watched);
+      const QString t = k->text();
+      if (edit && !t.isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
+        std::string current = edit->text().toStdString();
+        for (QChar c : t)
+          if (!FrequencyKeyAccepted(c.unicode(), current)) return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace varnholt
