@@ -45,27 +45,6 @@ const uint8_t* Record(const c_codeplug& s, const KindLayout& k, int index) {
   return index < k.capacity ? s.record(k.block, index, k.record_size) : nullptr;
 }
 
-// Records in use of a reference target.
-int InUse(const c_codeplug& s, RefTarget target) {
-  switch (target) {
-    case RefTarget::Channel:
-      return ChannelUsedCount(s);
-    case RefTarget::EmergencySystem:
-      return EmergencySystemUsedCount(s);
-    case RefTarget::Contact:
-      return CountContacts(s);
-    case RefTarget::RxGroup:
-      return CountRxGroups(s);
-    case RefTarget::ScanList:
-      return CountScanLists(s);
-    case RefTarget::Zone:
-      return CountZones(s);
-    case RefTarget::TextMessage:
-      break;
-  }
-  return TargetCount(s, target);
-}
-
 bool HeldBy(RecordKind kind, HolderBlock block) {
   switch (kind) {
     case RecordKind::Channel:
@@ -89,7 +68,7 @@ void ClearDanglingReferences(c_codeplug& s, RecordKind kind, int index) {
     if (!HeldBy(kind, h.block)) continue;
     uint8_t* rec = HolderRecord(s, h, index);
     if (!rec) continue;
-    const int limit = InUse(s, h.target);
+    const int limit = TargetsInUse(s, h.target);
     if (h.entries > 1) {
       std::vector<uint16_t> members = ReadMembers(s, h, index);
       CompactMembers(members, limit);

@@ -16,24 +16,6 @@ namespace varnholt {
 
 namespace {
 
-// Records of a target block in use: the lists are packed, so the leading used ones.
-int UsedTargets(const c_codeplug& s, RefTarget target) {
-  switch (target) {
-    case RefTarget::Channel:
-      return ChannelUsedCount(s);
-    case RefTarget::Contact:
-      return CountContacts(s);
-    case RefTarget::RxGroup:
-      return CountRxGroups(s);
-    case RefTarget::ScanList:
-      return CountScanLists(s);
-    case RefTarget::Zone:
-      return CountZones(s);
-    default:
-      return -1;  // blocks with fixed entries: every number is a record
-  }
-}
-
 const char* TargetNoun(RefTarget target) {
   switch (target) {
     case RefTarget::Channel:
@@ -111,8 +93,7 @@ class Checker {
   void References() {
     const int used_channels = ChannelUsedCount(s_);
     for (const ReferenceHolder& h : ReferenceHolders()) {
-      int used = UsedTargets(s_, h.target);
-      if (used < 0) continue;
+      int used = TargetsInUse(s_, h.target);
       int target_count = TargetCount(s_, h.target);
       RecordPredicate takes_part = h.counted ? h.counted : h.renumbered;
       PlaceOf place = HolderPlace(h);

@@ -4,7 +4,12 @@
 #include <cstring>
 
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
+#include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/RxGroupBlock.h"
+#include "codeplug/ScanListBlock.h"
+#include "codeplug/ZoneBlock.h"
 
 namespace varnholt {
 
@@ -466,6 +471,26 @@ int TargetCount(const c_codeplug& s, RefTarget target) {
       return s.text_messages ? 50 : 0;
   }
   return 0;
+}
+
+int TargetsInUse(const c_codeplug& s, RefTarget target) {
+  switch (target) {
+    case RefTarget::Channel:
+      return ChannelUsedCount(s);
+    case RefTarget::EmergencySystem:
+      return EmergencySystemUsedCount(s);
+    case RefTarget::Contact:
+      return CountContacts(s);
+    case RefTarget::RxGroup:
+      return CountRxGroups(s);
+    case RefTarget::ScanList:
+      return CountScanLists(s);
+    case RefTarget::Zone:
+      return CountZones(s);
+    case RefTarget::TextMessage:
+      break;
+  }
+  return TargetCount(s, target);
 }
 
 size_t HolderBlockOffset(const c_codeplug& s, HolderBlock block) {

@@ -91,6 +91,9 @@ const ReferenceHolder* HolderByName(std::string_view name);
 
 // Record count of a target block in a slot (0 when the block is absent).
 int TargetCount(const c_codeplug& slot, RefTarget target);
+// Records of a target block that are in use: the leading ones of the packed lists, every
+// record of a block with fixed entries (text messages).
+int TargetsInUse(const c_codeplug& slot, RefTarget target);
 // Image offset of a holder block's start and its own record count (0 when absent).
 size_t HolderBlockOffset(const c_codeplug& slot, HolderBlock block);
 int HolderBlockCount(const c_codeplug& slot, HolderBlock block);

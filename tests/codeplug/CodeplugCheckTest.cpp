@@ -58,6 +58,9 @@ TEST(CodeplugCheckTest, EachFaultIsFoundOnItsPageAndRecord) {
   const Case cases[] = {
       {"contact not in use", [](CleanCodeplug& f) { f.SetChannelContact(2, 7); }, CheckRule::UnusedReference,
        CheckSeverity::Error, "Channels", 1, "contact 7, which is not in use"},
+      {"emergency system not in use",
+       [](CleanCodeplug& f) { WriteField(ChannelRecord(f.s(), 0), channel_fields::kEmergencySystem, 3); },
+       CheckRule::UnusedReference, CheckSeverity::Error, "Channels", 0, "emergency system 3, which is not in use"},
       {"zone member not in use", [](CleanCodeplug& f) { f.SetU16(f.s().zones + kZoneMembersOffset + 2, 9); },
        CheckRule::UnusedReference, CheckSeverity::Error, "Zones", 0, "member channel 9 is not in use"},
       {"digital channel without contact", [](CleanCodeplug& f) { f.SetChannelContact(1, 0); },
