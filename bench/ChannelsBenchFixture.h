@@ -10,6 +10,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/References.h"
 #include "codeplug/UserInterfaces.h"
+#include "codeplug/Workspace.h"
 
 namespace varnholt::bench {
 
@@ -25,13 +26,13 @@ class YesPrompter final : public Prompter {
   void Info(const std::string&) override {}
 };
 
-inline void FillFullUvCodeplug(CCommon& common) {
+inline void FillFullUvCodeplug(Workspace& workspace) {
   NoBeeper beeper;
   NoKeyboard keyboard;
   YesPrompter prompter;
-  common.selected_slot = 0;
-  NewCodeplug(common, kMDUV390, FileOpsUi{prompter, beeper, keyboard});
-  c_codeplug& s = *common.Slot(0);
+  workspace.selected_slot = 0;
+  NewCodeplug(workspace, kMDUV390, FileOpsUi{prompter, beeper, keyboard});
+  Codeplug& s = *workspace.Slot(0);
   for (int i = 0; i < s.channel_count; ++i) {
     InitChannelRecord(s, i, Utf8ToUtf16("Channel " + std::to_string(i + 1)));
     WriteField(ChannelRecord(s, i), channel_fields::kMode, i % 3 == 0 ? 1 : 2);

@@ -7,13 +7,13 @@ namespace varnholt::bench {
 namespace {
 
 struct Full {
-  CCommon common;
+  Workspace workspace;
   std::vector<uint8_t> pristine;
   Full() {
-    FillFullUvCodeplug(common);
-    pristine = common.Slot(0)->image;
+    FillFullUvCodeplug(workspace);
+    pristine = workspace.Slot(0)->image;
   }
-  c_codeplug& s() { return *common.Slot(0); }
+  Codeplug& s() { return *workspace.Slot(0); }
 };
 
 Full& Plug() {

@@ -40,7 +40,7 @@ int Run(const std::vector<std::string>& args) {
 const std::string& ChannelsFile() {
   static const std::string path = [] {
     using namespace varnholt;
-    c_codeplug s;
+    Codeplug s;
     s.model = kMDUV390;
     s.image = BuildBlankTemplate(TemplateId::BLANK_UV390);
     ComputeBlockMap(s);

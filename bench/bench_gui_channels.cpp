@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "ChannelsBenchFixture.h"
-#include "app/AppContext.h"
-#include "editors/ChannelsUnit.h"
+#include "editors/ChannelsPage.h"
 #include "editors/ListPage.h"
+#include "editors/PageContext.h"
 
 namespace varnholt::bench {
 namespace {
@@ -22,25 +22,25 @@ class StillClock final : public Clock {
 };
 
 struct PageUnderTest {
-  CCommon common;
+  Workspace workspace;
   YesPrompter prompter;
   SilentProgress progress;
   NoBeeper beeper;
   NoKeyboard keyboard;
   StillClock clock;
-  AppContext ctx{common, prompter, progress, beeper, keyboard, clock};
+  PageContext ctx{workspace, prompter, progress, beeper, keyboard, clock};
   std::vector<uint8_t> pristine;
-  TChannelsForm page{ctx};
+  ChannelsPage page{ctx};
   PageUnderTest() {
-    FillFullUvCodeplug(common);
-    pristine = common.Slot(0)->image;
+    FillFullUvCodeplug(workspace);
+    pristine = workspace.Slot(0)->image;
     page.resize(1400, 900);
     page.show();
     page.Reload();
     QApplication::processEvents();
   }
   void Restore() {
-    common.Slot(0)->image = pristine;
+    workspace.Slot(0)->image = pristine;
     page.Reload();
     QApplication::processEvents();
   }

@@ -6,11 +6,11 @@
 #include <QComboBox>
 #include <QStandardPaths>
 
-#include "app/AppContext.h"
 #include "codeplug/BlankTemplates.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
-#include "editors/ChannelsUnit.h"
+#include "editors/ChannelsPage.h"
+#include "editors/PageContext.h"
 
 namespace {
 using namespace varnholt;
@@ -24,19 +24,19 @@ class Quiet final : public Prompter {
 };
 
 struct Page {
-  CCommon common;
+  Workspace workspace;
   Quiet prompter;
   SilentProgress progress;
   NoBeeper beeper;
   NoKeyboard keyboard;
   SystemClock clock;
-  AppContext ctx{common, prompter, progress, beeper, keyboard, clock};
-  TChannelsForm form{ctx};
+  PageContext ctx{workspace, prompter, progress, beeper, keyboard, clock};
+  ChannelsPage form{ctx};
 
   Page() {
     std::vector<uint8_t> blank = BuildBlankTemplate(TemplateId::BLANK_UV390);
-    common.SetCodeplug(0, kMDUV390, "bench.rdt", blank.data(), static_cast<long long>(blank.size()));
-    c_codeplug& s = common.slot_list[0];
+    workspace.SetCodeplug(0, kMDUV390, "bench.rdt", blank.data(), static_cast<long long>(blank.size()));
+    Codeplug& s = workspace.slot_list[0];
     for (int i = 0; i < ContactCapacity(s); ++i)
       MakeContactRecord(ContactRecord(s, i), Utf8ToUtf16("Contact " + std::to_string(i + 1)));
     form.resize(1400, 900);

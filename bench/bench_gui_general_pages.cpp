@@ -5,14 +5,14 @@
 #include <QApplication>
 
 #include "ChannelsBenchFixture.h"
-#include "app/AppContext.h"
 #include "codeplug/ButtonsBlock.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/TextMessageBlock.h"
-#include "editors/ButtonsUnit.h"
-#include "editors/GeneralUnit.h"
-#include "editors/MenusUnit.h"
-#include "editors/VoiceEncryptionUnit.h"
+#include "editors/ButtonsPage.h"
+#include "editors/GeneralPage.h"
+#include "editors/MenusPage.h"
+#include "editors/PageContext.h"
+#include "editors/PrivacyKeysPage.h"
 
 namespace varnholt::bench {
 namespace {
@@ -30,20 +30,20 @@ class SilentProgress final : public ProgressSink {
 };
 
 struct Pages {
-  CCommon common;
+  Workspace workspace;
   YesPrompter prompter;
   SilentProgress progress;
   NoBeeper beeper;
   NoKeyboard keyboard;
   StillClock clock;
-  AppContext ctx{common, prompter, progress, beeper, keyboard, clock};
-  TGeneralForm general{ctx};
-  TMenusForm menus{ctx};
-  TButtonsForm buttons{ctx};
-  TVoiceEncryptionForm keys{ctx};
+  PageContext ctx{workspace, prompter, progress, beeper, keyboard, clock};
+  GeneralPage general{ctx};
+  MenusPage menus{ctx};
+  ButtonsPage buttons{ctx};
+  PrivacyKeysPage keys{ctx};
   Pages() {
-    FillFullUvCodeplug(common);
-    c_codeplug& s = *common.Slot(0);
+    FillFullUvCodeplug(workspace);
+    Codeplug& s = *workspace.Slot(0);
     for (int i = 0; i < s.contact_count; ++i)
       MakeContactRecord(ContactRecord(s, i), Utf8ToUtf16("Contact " + std::to_string(i + 1)));
     for (int n = 1; n <= kTextMessageCount; ++n) SetTextMessage(s, n, Utf8ToUtf16("Message " + std::to_string(n)));

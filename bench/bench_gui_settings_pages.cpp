@@ -7,13 +7,13 @@
 #include <QComboBox>
 #include <QStandardPaths>
 
-#include "app/AppContext.h"
 #include "codeplug/BlankTemplates.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/GpsBlock.h"
-#include "editors/GPSUnit.h"
-#include "editors/VFOUnit.h"
+#include "editors/GpsPage.h"
+#include "editors/PageContext.h"
+#include "editors/VfoPage.h"
 
 namespace {
 using namespace varnholt;
@@ -27,19 +27,19 @@ class Quiet final : public Prompter {
 };
 
 struct Pages {
-  CCommon common;
+  Workspace workspace;
   Quiet prompter;
   SilentProgress progress;
   NoBeeper beeper;
   NoKeyboard keyboard;
   SystemClock clock;
-  AppContext ctx{common, prompter, progress, beeper, keyboard, clock};
-  TVFOForm vfo{ctx};
+  PageContext ctx{workspace, prompter, progress, beeper, keyboard, clock};
+  VfoPage vfo{ctx};
 
   Pages() {
     std::vector<uint8_t> blank = BuildBlankTemplate(TemplateId::BLANK_UV390);
-    common.SetCodeplug(0, kMDUV390, "bench.rdt", blank.data(), static_cast<long long>(blank.size()));
-    c_codeplug& s = common.slot_list[0];
+    workspace.SetCodeplug(0, kMDUV390, "bench.rdt", blank.data(), static_cast<long long>(blank.size()));
+    Codeplug& s = workspace.slot_list[0];
     for (int i = 0; i < ContactCapacity(s); ++i)
       MakeContactRecord(ContactRecord(s, i), Utf8ToUtf16("Contact " + std::to_string(i + 1)));
     vfo.resize(1400, 900);
@@ -69,7 +69,7 @@ BENCHMARK(BM_ShowVfoRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_GpsContactItems10000(benchmark::State& state) {
   Pages p;
-  for (auto _ : state) benchmark::DoNotOptimize(GpsContactItems(p.common.slot_list[0]).size());
+  for (auto _ : state) benchmark::DoNotOptimize(GpsContactItems(p.workspace.slot_list[0]).size());
 }
 BENCHMARK(BM_GpsContactItems10000)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "codeplug/IniFile.h"
 
 namespace {
@@ -36,15 +36,15 @@ static void BM_StartupWithFourUvCodeplugs(benchmark::State& state) {
   for (int i = 0; i < 4; ++i) ini.Set("CodePlug", "File" + std::to_string(i), plug);
   ini.Save(ini_path);
   for (auto _ : state) {
-    // The templates are built by CCommon before the window: part of start-up.
-    CCommon common;
+    // The templates are built by Workspace before the window: part of start-up.
+    Workspace workspace;
     Quiet prompter;
     NoBeeper beeper;
     NoKeyboard keyboard;
     SystemClock clock;
     NoDialogs dialogs;
-    TMainForm window(common, prompter, beeper, keyboard, clock, dialogs,
-                     MainFormOptions{QString::fromStdString(ini_path), dir.path()});
+    MainWindow window(workspace, prompter, beeper, keyboard, clock, dialogs,
+                      MainWindowOptions{QString::fromStdString(ini_path), dir.path()});
     window.show();
     while (!window.StartupDone()) QCoreApplication::processEvents(QEventLoop::AllEvents);
     window.repaint();

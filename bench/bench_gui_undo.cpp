@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "ChannelsBenchFixture.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/TabStrip.h"
 #include "app/UndoController.h"
 
@@ -29,31 +29,31 @@ class NoDialogs final : public MainDialogs {
 
 struct WindowUnderTest {
   QTemporaryDir dir;
-  CCommon common;
+  Workspace workspace;
   YesPrompter prompter;
   NoBeeper beeper;
   NoKeyboard keyboard;
   StillClock clock;
   NoDialogs dialogs;
-  std::unique_ptr<TMainForm> window;
+  std::unique_ptr<MainWindow> window;
   std::vector<uint8_t> pristine;
   std::vector<uint8_t> deleted;
 
   WindowUnderTest() {
-    window = std::make_unique<TMainForm>(common, prompter, beeper, keyboard, clock, dialogs,
-                                         MainFormOptions{dir.filePath("varnholt.ini"), dir.path()});
+    window = std::make_unique<MainWindow>(workspace, prompter, beeper, keyboard, clock, dialogs,
+                                          MainWindowOptions{dir.filePath("varnholt.ini"), dir.path()});
     window->resize(1200, 800);
     window->show();
     while (!window->StartupDone()) QApplication::processEvents();
-    FillFullUvCodeplug(common);
-    pristine = common.Slot(0)->image;
+    FillFullUvCodeplug(workspace);
+    pristine = workspace.Slot(0)->image;
     window->undo()->Reset(0);
     window->pageControl()->setCurrentIndex(kPageChannels);
     window->RefreshAllPages();
     QApplication::processEvents();
     std::vector<int> sel = HundredSelection();
-    DeleteSelectedChannels(*common.Slot(0), sel, nullptr);
-    deleted = common.Slot(0)->image;
+    DeleteSelectedChannels(*workspace.Slot(0), sel, nullptr);
+    deleted = workspace.Slot(0)->image;
     window->undo()->CommitNow();
   }
   void Settle() {
@@ -72,7 +72,7 @@ void BM_UndoDeleteHundredChannelsWithRefresh(benchmark::State& state) {
     w.window->undo()->Undo();
     w.Settle();
     state.PauseTiming();
-    if (w.common.Slot(0)->image != w.pristine) state.SkipWithError("undo did not restore the image");
+    if (w.workspace.Slot(0)->image != w.pristine) state.SkipWithError("undo did not restore the image");
     w.window->undo()->Redo();
     w.Settle();
     state.ResumeTiming();
@@ -90,7 +90,7 @@ void BM_RedoDeleteHundredChannelsWithRefresh(benchmark::State& state) {
     w.window->undo()->Redo();
     w.Settle();
     state.PauseTiming();
-    if (w.common.Slot(0)->image != w.deleted) state.SkipWithError("redo did not repeat the delete");
+    if (w.workspace.Slot(0)->image != w.deleted) state.SkipWithError("redo did not repeat the delete");
     state.ResumeTiming();
   }
 }

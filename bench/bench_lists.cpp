@@ -18,10 +18,10 @@ namespace {
 
 // 10000 contacts, 3000 digital channels each naming a contact and a group list, 250 full
 // group lists, zones and scan lists. Names carry blanks so that normalising has work to do.
-void FillFullUv(CCommon& common) {
+void FillFullUv(Workspace& workspace) {
   std::vector<uint8_t> blank = BuildBlankTemplate(TemplateId::BLANK_UV390);
-  common.SetCodeplug(0, kMDUV390, "bench.rdt", blank.data(), static_cast<long long>(blank.size()));
-  c_codeplug& s = common.slot_list[0];
+  workspace.SetCodeplug(0, kMDUV390, "bench.rdt", blank.data(), static_cast<long long>(blank.size()));
+  Codeplug& s = workspace.slot_list[0];
   for (int i = 0; i < ContactCapacity(s); ++i) {
     uint8_t* rec = ContactRecord(s, i);
     MakeContactRecord(rec, Utf8ToUtf16("Contact " + std::to_string(i + 1)));
@@ -47,9 +47,9 @@ void FillFullUv(CCommon& common) {
 }
 
 void BM_DeleteContactWithReferences(benchmark::State& state) {
-  CCommon common;
-  FillFullUv(common);
-  c_codeplug& s = common.slot_list[0];
+  Workspace workspace;
+  FillFullUv(workspace);
+  Codeplug& s = workspace.slot_list[0];
   const std::vector<uint8_t> full = s.image;
   for (auto _ : state) {
     DeleteContact(s, 1, nullptr);  // the first: every reference above it moves
@@ -62,12 +62,12 @@ void BM_DeleteContactWithReferences(benchmark::State& state) {
 BENCHMARK(BM_DeleteContactWithReferences)->Unit(benchmark::kMillisecond);
 
 void BM_NormaliseFullUvImage(benchmark::State& state) {
-  CCommon common;
-  FillFullUv(common);
-  c_codeplug& s = common.slot_list[0];
+  Workspace workspace;
+  FillFullUv(workspace);
+  Codeplug& s = workspace.slot_list[0];
   const std::vector<uint8_t> full = s.image;
   for (auto _ : state) {
-    NormaliseNames(common, 0);
+    NormaliseNames(workspace, 0);
     benchmark::ClobberMemory();
     state.PauseTiming();
     s.image = full;
@@ -79,16 +79,16 @@ BENCHMARK(BM_NormaliseFullUvImage)->Unit(benchmark::kMillisecond);
 // The worst case: a gap near the start of every list, so every list is closed up and every
 // reference renumbered.
 void BM_NormaliseFullUvImageWithGaps(benchmark::State& state) {
-  CCommon common;
-  FillFullUv(common);
-  c_codeplug& s = common.slot_list[0];
+  Workspace workspace;
+  FillFullUv(workspace);
+  Codeplug& s = workspace.slot_list[0];
   InitChannelRecord(s, 1, u"");
   MakeContactRecord(ContactRecord(s, 1), u"");
   InitGroupRecord(s, 1, u"");
   InitScanListRecord(s, 1, u"");
   const std::vector<uint8_t> gapped = s.image;
   for (auto _ : state) {
-    NormaliseNames(common, 0);
+    NormaliseNames(workspace, 0);
     benchmark::ClobberMemory();
     state.PauseTiming();
     s.image = gapped;

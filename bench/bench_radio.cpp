@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugFile.h"
+#include "codeplug/Workspace.h"
 #include "radio/RadioSession.h"
 #include "radio/SimulatedRadio.h"
 
@@ -37,7 +37,7 @@ struct Rig {
     session.ScanUsbDevices();
     session.selected_device = 0;
     NoKeyboard keyboard;
-    OpenCodeplugFile(common, 0, std::string(VARNHOLT_TEST_DATA) + "/codeplugs/yeyus_usa_codeplug.rdt", false,
+    OpenCodeplugFile(workspace, 0, std::string(VARNHOLT_TEST_DATA) + "/codeplugs/yeyus_usa_codeplug.rdt", false,
                      FileOpsUi{quiet, beeper, keyboard});
   }
   StepClock clock;
@@ -46,18 +46,18 @@ struct Rig {
   SimulatedBus bus{5000};
   std::shared_ptr<SimulatedRadio> radio;
   RadioSession session{bus, clock, quiet, quiet, beeper};
-  CCommon common;
+  Workspace workspace;
 };
 
 void BM_CodeplugWriteAndReadBack(benchmark::State& state) {
   Rig rig;
   for (auto _ : state) {
     rig.radio->ClearTranscript();
-    rig.common.SetCodeplug(1, kNoModel, "", nullptr, 0);
-    bool ok = rig.session.WriteCodeplugJob(rig.common, 0) == RadioJobResult::Succeeded &&
-              rig.session.ReadCodeplugJob(rig.common, 1) == RadioJobResult::Succeeded;
+    rig.workspace.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    bool ok = rig.session.WriteCodeplugJob(rig.workspace, 0) == RadioJobResult::Succeeded &&
+              rig.session.ReadCodeplugJob(rig.workspace, 1) == RadioJobResult::Succeeded;
     if (!ok) state.SkipWithError("job failed");
-    benchmark::DoNotOptimize(rig.common.slot_list[1].image.data());
+    benchmark::DoNotOptimize(rig.workspace.slot_list[1].image.data());
   }
 }
 BENCHMARK(BM_CodeplugWriteAndReadBack)->Unit(benchmark::kMillisecond);
@@ -67,7 +67,7 @@ void BM_CodeplugWriteWithoutVerify(benchmark::State& state) {
   Rig rig;
   for (auto _ : state) {
     rig.radio->ClearTranscript();
-    if (rig.session.WriteCodeplugJob(rig.common, 0, false) != RadioJobResult::Succeeded)
+    if (rig.session.WriteCodeplugJob(rig.workspace, 0, false) != RadioJobResult::Succeeded)
       state.SkipWithError("job failed");
   }
 }
@@ -83,9 +83,9 @@ void BM_RequestsPerJob(benchmark::State& state) {
       return static_cast<double>(rig.radio->request_count() - before);
     };
     state.counters["query"] = count([&] { rig.session.QueryJob(); });
-    state.counters["write_codeplug"] = count([&] { rig.session.WriteCodeplugJob(rig.common, 0); });
-    state.counters["write_codeplug_no_verify"] = count([&] { rig.session.WriteCodeplugJob(rig.common, 0, false); });
-    state.counters["read_codeplug"] = count([&] { rig.session.ReadCodeplugJob(rig.common, 1); });
+    state.counters["write_codeplug"] = count([&] { rig.session.WriteCodeplugJob(rig.workspace, 0); });
+    state.counters["write_codeplug_no_verify"] = count([&] { rig.session.WriteCodeplugJob(rig.workspace, 0, false); });
+    state.counters["read_codeplug"] = count([&] { rig.session.ReadCodeplugJob(rig.workspace, 1); });
     state.counters["reboot"] = count([&] { rig.session.RebootJob(); });
     state.counters["dump_flash_1MiB"] = count([&] { rig.session.ReadFlashChipJob(); });
 

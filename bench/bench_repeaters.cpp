@@ -9,6 +9,7 @@
 #include "codeplug/BlankTemplates.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/Workspace.h"
 #include "databases/RepeaterBrowser.h"
 #include "databases/RepeaterChannels.h"
 #include "databases/RepeaterDatabase.h"
@@ -70,10 +71,10 @@ void BM_AddRepeatersAsChannels500(benchmark::State& state) {
   db.ImportRepeaterText(MakeList(500));
   std::vector<int32_t> ids;
   for (const auto& e : db.entries()) ids.push_back(e.id);
-  CCommon common;
+  Workspace workspace;
   std::vector<uint8_t> blank = BuildBlankTemplate(TemplateId::BLANK_UV390);
-  common.SetCodeplug(0, kMDUV390, "bench.rdt", blank.data(), static_cast<long long>(blank.size()));
-  c_codeplug& s = common.slot_list[0];
+  workspace.SetCodeplug(0, kMDUV390, "bench.rdt", blank.data(), static_cast<long long>(blank.size()));
+  Codeplug& s = workspace.slot_list[0];
   s.image[0x136] = 0xFF;  // no band limits: every repeater is taken
   s.image[0x137] = 0xFF;
   const std::vector<uint8_t> image = s.image;

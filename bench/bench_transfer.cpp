@@ -14,13 +14,13 @@ namespace {
 
 using namespace varnholt;
 
-c_codeplug EmptyUv() {
-  CCommon common;
+Codeplug EmptyUv() {
+  Workspace workspace;
   bench::YesPrompter prompter;
   NoBeeper beeper;
   NoKeyboard keyboard;
-  NewCodeplug(common, kMDUV390, FileOpsUi{prompter, beeper, keyboard});
-  return *common.Slot(0);
+  NewCodeplug(workspace, kMDUV390, FileOpsUi{prompter, beeper, keyboard});
+  return *workspace.Slot(0);
 }
 
 std::span<const uint8_t> Bytes(const std::string& s) {
@@ -28,13 +28,13 @@ std::span<const uint8_t> Bytes(const std::string& s) {
 }
 
 void BM_ImportChannelCsv3000(benchmark::State& state) {
-  CCommon full;
+  Workspace full;
   bench::FillFullUvCodeplug(full);
   const std::string text = ChannelCsvText(*full.Slot(0));
-  const c_codeplug empty = EmptyUv();
+  const Codeplug empty = EmptyUv();
   for (auto _ : state) {
     state.PauseTiming();
-    c_codeplug s = empty;
+    Codeplug s = empty;
     state.ResumeTiming();
     ImportCounts counts;
     int n = ImportChannelsFromBytes(s, Bytes(text), nullptr, counts);
@@ -44,7 +44,7 @@ void BM_ImportChannelCsv3000(benchmark::State& state) {
 BENCHMARK(BM_ImportChannelCsv3000)->Unit(benchmark::kMillisecond);
 
 void BM_ExportChannels3000(benchmark::State& state) {
-  CCommon full;
+  Workspace full;
   bench::FillFullUvCodeplug(full);
   const std::string path = (std::filesystem::temp_directory_path() / "varnholt_bench_channels.csv").string();
   for (auto _ : state) {
@@ -60,11 +60,11 @@ void BM_ImportContacts10000(benchmark::State& state) {
   for (int i = 0; i < 10000; ++i)
     csv += "\"" + std::to_string(2000000 + i) + "\",\"Contact " + std::to_string(i) +
            "\",\"Private call\",\"No\",\"\",\"\",\"\",\"\",\"\"\n";
-  c_codeplug empty = EmptyUv();
+  Codeplug empty = EmptyUv();
   for (int i = 0; i < ContactCapacity(empty); ++i) MakeContactRecord(ContactRecord(empty, i), u"");
   for (auto _ : state) {
     state.PauseTiming();
-    c_codeplug s = empty;
+    Codeplug s = empty;
     state.ResumeTiming();
     ImportCounts counts;
     int n = ImportContactsFromBytes(s, ContactFormat::Csv, Bytes(csv), nullptr, counts);

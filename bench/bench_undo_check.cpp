@@ -11,12 +11,12 @@ namespace {
 
 // Channels, zones and scan lists of the channel benchmarks, plus 10000 contacts and 250 group
 // lists of 32 members.
-CCommon& Full() {
-  static CCommon common;
+Workspace& Full() {
+  static Workspace workspace;
   static bool made = false;
   if (!made) {
-    FillFullUvCodeplug(common);
-    c_codeplug& s = *common.Slot(0);
+    FillFullUvCodeplug(workspace);
+    Codeplug& s = *workspace.Slot(0);
     for (int i = 0; i < s.contact_count; ++i) {
       uint8_t* rec = ContactRecord(s, i);
       MakeContactRecord(rec, Utf8ToUtf16("Contact " + std::to_string(i + 1)));
@@ -38,11 +38,11 @@ CCommon& Full() {
     WriteU32(s.image.data() + kRadioDmrIdOffset, 2620001);
     made = true;
   }
-  return common;
+  return workspace;
 }
 
 void BM_CheckFullUvCodeplug(benchmark::State& state) {
-  const c_codeplug& s = *Full().Slot(0);
+  const Codeplug& s = *Full().Slot(0);
   size_t findings = 0;
   for (auto _ : state) {
     auto f = CheckCodeplug(s);
@@ -55,8 +55,8 @@ BENCHMARK(BM_CheckFullUvCodeplug)->Unit(benchmark::kMillisecond);
 
 // Recording a step: the image is compared with the shadow after every user action.
 void BM_CommitDeleteHundredChannels(benchmark::State& state) {
-  CCommon& common = Full();
-  c_codeplug& s = *common.Slot(0);
+  Workspace& workspace = Full();
+  Codeplug& s = *workspace.Slot(0);
   std::vector<uint8_t> pristine = s.image;
   UndoHistory h;
   for (auto _ : state) {
@@ -76,8 +76,8 @@ BENCHMARK(BM_CommitDeleteHundredChannels)->Unit(benchmark::kMillisecond);
 // 200 single-field edits (a channel's time-out, a name, a contact ID in turn): the memory the
 // steps hold, against 1 MB.
 void BM_TwoHundredSingleFieldSteps(benchmark::State& state) {
-  CCommon& common = Full();
-  c_codeplug& s = *common.Slot(0);
+  Workspace& workspace = Full();
+  Codeplug& s = *workspace.Slot(0);
   std::vector<uint8_t> pristine = s.image;
   size_t memory = 0;
   for (auto _ : state) {

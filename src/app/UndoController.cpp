@@ -29,22 +29,22 @@ struct PageNoun {
 };
 // Nouns by page class; a page not listed is named by its tab's subject.
 const PageNoun kNouns[] = {
-    {"varnholt::TChannelsForm", "channel", "channels"},
-    {"varnholt::TDigitalContactsForm", "contact", "contacts"},
-    {"varnholt::TZonesForm", "zone", "zones"},
-    {"varnholt::TScanListsForm", "scan list", "scan lists"},
-    {"varnholt::TGroupsForm", "group list", "group lists"},
-    {"varnholt::TTextMessageForm", "text message", "text messages"},
-    {"varnholt::TEmergencySystemForm", "emergency system", "emergency systems"},
-    {"varnholt::TVoiceEncryptionForm", "privacy key", "privacy keys"},
-    {"varnholt::TBasicForm", "basic information", "basic information"},
-    {"varnholt::TGeneralForm", "general settings", "general settings"},
-    {"varnholt::TMenusForm", "menu settings", "menu settings"},
-    {"varnholt::TButtonsForm", "button settings", "button settings"},
-    {"varnholt::TDTMFForm", "DTMF settings", "DTMF settings"},
-    {"varnholt::TGPSForm", "GPS settings", "GPS settings"},
-    {"varnholt::TVFOForm", "VFO", "VFOs"},
-    {"varnholt::TRepeatersForm", "channel", "channels"},
+    {"varnholt::ChannelsPage", "channel", "channels"},
+    {"varnholt::ContactsPage", "contact", "contacts"},
+    {"varnholt::ZonesPage", "zone", "zones"},
+    {"varnholt::ScanListsPage", "scan list", "scan lists"},
+    {"varnholt::GroupListsPage", "group list", "group lists"},
+    {"varnholt::TextMessagesPage", "text message", "text messages"},
+    {"varnholt::EmergencySystemsPage", "emergency system", "emergency systems"},
+    {"varnholt::PrivacyKeysPage", "privacy key", "privacy keys"},
+    {"varnholt::BasicPage", "basic information", "basic information"},
+    {"varnholt::GeneralPage", "general settings", "general settings"},
+    {"varnholt::MenusPage", "menu settings", "menu settings"},
+    {"varnholt::ButtonsPage", "button settings", "button settings"},
+    {"varnholt::DtmfPage", "DTMF settings", "DTMF settings"},
+    {"varnholt::GpsPage", "GPS settings", "GPS settings"},
+    {"varnholt::VfoPage", "VFO", "VFOs"},
+    {"varnholt::RepeatersPage", "channel", "channels"},
 };
 
 EditorPage* PageOf(QWidget* w) {
@@ -75,8 +75,9 @@ QString KeyVerb(const QKeyEvent* k) {
 
 }  // namespace
 
-UndoController::UndoController(CCommon& common, QWidget* window, std::function<void()> changed_image, QObject* parent)
-    : QObject(parent), common_(common), window_(window), changed_image_(std::move(changed_image)) {
+UndoController::UndoController(Workspace& workspace, QWidget* window, std::function<void()> changed_image,
+                               QObject* parent)
+    : QObject(parent), workspace_(workspace), window_(window), changed_image_(std::move(changed_image)) {
   retry_ = new QTimer(this);
   retry_->setSingleShot(true);
   retry_->setInterval(50);
@@ -90,20 +91,21 @@ UndoController::~UndoController() {
 }
 
 void UndoController::Reset(int slot) {
-  const c_codeplug* s = common_.Slot(slot);
+  const Codeplug* s = workspace_.Slot(slot);
   if (!s) return;
   histories_[static_cast<size_t>(slot)].Reset(s->image);
   emit HistoryChanged();
 }
 
 void UndoController::Saved(int slot) {
-  const c_codeplug* s = common_.Slot(slot);
+  const Codeplug* s = workspace_.Slot(slot);
   if (!s) return;
   histories_[static_cast<size_t>(slot)].Absorb(s->image);
 }
 
 void UndoController::ResetAll() {
-  for (int i = 0; i < 4; ++i) histories_[static_cast<size_t>(i)].Reset(common_.slot_list[static_cast<size_t>(i)].image);
+  for (int i = 0; i < 4; ++i)
+    histories_[static_cast<size_t>(i)].Reset(workspace_.slot_list[static_cast<size_t>(i)].image);
   trigger_ = {};
   emit HistoryChanged();
 }
@@ -249,7 +251,7 @@ void UndoController::CommitNow() {
   bool changed = false;
   QString label;
   for (size_t i = 0; i < histories_.size(); ++i) {
-    const std::vector<uint8_t>& image = common_.slot_list[i].image;
+    const std::vector<uint8_t>& image = workspace_.slot_list[i].image;
     UndoHistory& h = histories_[i];
     if (image.size() == h.shadow().size() && image == h.shadow()) continue;
     if (label.isEmpty()) label = LabelFor(trigger_);
@@ -272,34 +274,34 @@ QString UndoController::LabelFor(const Trigger& t) const {
 }
 
 bool UndoController::CanUndo() const {
-  return histories_[static_cast<size_t>(common_.selected_slot)].CanUndo();
+  return histories_[static_cast<size_t>(workspace_.selected_slot)].CanUndo();
 }
 bool UndoController::CanRedo() const {
-  return histories_[static_cast<size_t>(common_.selected_slot)].CanRedo();
+  return histories_[static_cast<size_t>(workspace_.selected_slot)].CanRedo();
 }
 
 QString UndoController::UndoText() const {
-  const UndoHistory& h = histories_[static_cast<size_t>(common_.selected_slot)];
+  const UndoHistory& h = histories_[static_cast<size_t>(workspace_.selected_slot)];
   return h.CanUndo() ? tr("Undo %1").arg(QString::fromStdString(h.UndoLabel())) : tr("Undo");
 }
 
 QString UndoController::RedoText() const {
-  const UndoHistory& h = histories_[static_cast<size_t>(common_.selected_slot)];
+  const UndoHistory& h = histories_[static_cast<size_t>(workspace_.selected_slot)];
   return h.CanRedo() ? tr("Redo %1").arg(QString::fromStdString(h.RedoLabel())) : tr("Redo");
 }
 
 void UndoController::Undo() {
   CommitNow();
-  c_codeplug* s = common_.SelectedSlot();
-  if (!s || !histories_[static_cast<size_t>(common_.selected_slot)].Undo(s->image)) return;
+  Codeplug* s = workspace_.SelectedSlot();
+  if (!s || !histories_[static_cast<size_t>(workspace_.selected_slot)].Undo(s->image)) return;
   if (changed_image_) changed_image_();
   emit HistoryChanged();
 }
 
 void UndoController::Redo() {
   CommitNow();
-  c_codeplug* s = common_.SelectedSlot();
-  if (!s || !histories_[static_cast<size_t>(common_.selected_slot)].Redo(s->image)) return;
+  Codeplug* s = workspace_.SelectedSlot();
+  if (!s || !histories_[static_cast<size_t>(workspace_.selected_slot)].Redo(s->image)) return;
   if (changed_image_) changed_image_();
   emit HistoryChanged();
 }

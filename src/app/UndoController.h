@@ -16,8 +16,8 @@
 #include <array>
 #include <functional>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/UndoHistory.h"
+#include "codeplug/Workspace.h"
 
 class QWidget;
 class QTimer;
@@ -29,7 +29,7 @@ class UndoController : public QObject {
  public:
   // `window`: input aimed at it (or at its menus) counts; `changed_image`: runs after an undo
   // or redo changed an image (the main window's RefreshAllPages).
-  UndoController(CCommon& common, QWidget* window, std::function<void()> changed_image, QObject* parent = nullptr);
+  UndoController(Workspace& workspace, QWidget* window, std::function<void()> changed_image, QObject* parent = nullptr);
   ~UndoController() override;
 
   // A fresh history for a slot whose image was replaced (Open, Reload, New, Close, radio read).
@@ -72,7 +72,7 @@ class UndoController : public QObject {
   QString LabelFor(const Trigger& t) const;
   bool InModalLoop() const;
 
-  CCommon& common_;
+  Workspace& workspace_;
   QPointer<QWidget> window_;
   std::function<void()> changed_image_;
   std::array<UndoHistory, 4> histories_;

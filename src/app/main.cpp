@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <string_view>
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/QtServices.h"
 
 using namespace varnholt;
@@ -67,20 +67,20 @@ int main(int argc, char** argv) {
   DescribeCommandLine(parser);
   parser.process(app);
 
-  CCommon common;
+  Workspace workspace;
   QString decimal = QLocale::system().decimalPoint();
-  common.decimal_sign = decimal == "," ? ',' : '.';
-  common.warning_beep = true;
-  common.program_directory = QCoreApplication::applicationDirPath().toStdString();
-  common.data_directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  workspace.decimal_sign = decimal == "," ? ',' : '.';
+  workspace.warning_beep = true;
+  workspace.program_directory = QCoreApplication::applicationDirPath().toStdString();
+  workspace.data_directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 
   QtPrompter prompter(QApplication::applicationName());
   QtBeeper beeper;
   QtKeyboard keyboard;
   SystemClock clock;
   QtMainDialogs dialogs;
-  MainFormOptions options{ResolveIniPath(), QDir::homePath()};
-  TMainForm window(common, prompter, beeper, keyboard, clock, dialogs, options);
+  MainWindowOptions options{ResolveIniPath(), QDir::homePath()};
+  MainWindow window(workspace, prompter, beeper, keyboard, clock, dialogs, options);
   window.SetCommandLineFiles(parser.positionalArguments());
   prompter.SetParent(&window);
   window.show();

@@ -23,7 +23,7 @@ constexpr const char* kUsage =
 
 int Export(Context& ctx, const std::vector<std::string>& args) {
   if (!OpenForCommand(ctx, args[1])) return kExitFailure;
-  int n = ExportChannels(ctx.common.slot_list[0], args[2], &ctx.prompter);
+  int n = ExportChannels(ctx.workspace.slot_list[0], args[2], &ctx.prompter);
   if (n < 1) {
     ctx.prompter.Error(ChannelExportMessage(n, args[2]));
     return kExitFailure;
@@ -38,12 +38,12 @@ int Export(Context& ctx, const std::vector<std::string>& args) {
 int Import(Context& ctx, const std::vector<std::string>& args) {
   if (!OpenForCommand(ctx, args[1])) return kExitFailure;
   ImportCounts counts;
-  int n = ImportChannels(ctx.common.slot_list[0], args[2], &ctx.prompter, &counts);
+  int n = ImportChannels(ctx.workspace.slot_list[0], args[2], &ctx.prompter, &counts);
   if (n < 1) {
     ctx.prompter.Error(ChannelImportMessage(n, counts, args[2]));
     return kExitFailure;
   }
-  if (SaveCodeplug(ctx.common, 0, args[3], ctx.ui()) < 0) return kExitFailure;
+  if (SaveCodeplug(ctx.workspace, 0, args[3], ctx.ui()) < 0) return kExitFailure;
   if (ctx.json) {
     JsonObject o;
     o.Add("imported", n).Add("replaced", counts.replaced).Add("appended", counts.appended);
@@ -62,7 +62,7 @@ int Channels(Context& ctx, const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "import") return args.size() == 4 ? Import(ctx, args) : UsageError(kUsage);
   if (args.size() != 1) return UsageError(kUsage);
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   const int used = ChannelUsedCount(s);
   if (!ctx.json)
     std::printf("%5s  %-16s  %-8s  %-9s  %-9s  %2s  %2s  %7s  %4s  %5s  %5s  %-11s  %-11s\n", "No.", "Name", "Mode",

@@ -10,7 +10,7 @@ namespace {
 int Check(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("check [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  std::vector<CheckFinding> findings = CheckCodeplug(ctx.common.slot_list[0]);
+  std::vector<CheckFinding> findings = CheckCodeplug(ctx.workspace.slot_list[0]);
   if (ctx.json) {
     std::vector<std::string> items;
     for (const CheckFinding& f : findings) {

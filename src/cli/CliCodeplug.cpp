@@ -8,7 +8,7 @@
 namespace varnholt::cli {
 namespace {
 
-int CountNamed(const c_codeplug& s, size_t block, int count, size_t record_size, size_t name_offset) {
+int CountNamed(const Codeplug& s, size_t block, int count, size_t record_size, size_t name_offset) {
   if (!block || block + static_cast<size_t>(count) * record_size > s.image.size()) return 0;
   return CountUsedRecords(s.image.data() + block, count, record_size, name_offset);
 }
@@ -16,7 +16,7 @@ int CountNamed(const c_codeplug& s, size_t block, int count, size_t record_size,
 int Info(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("info [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   int band_a = s.image[kBasicInfoOffset + 1];
   int band_b = s.image[kBasicInfoOffset + 2];
   int channels = CountNamed(s, s.channels, s.channel_count, 64, 32);
@@ -67,22 +67,23 @@ int ModelFromPickerName(const std::string& name) {
 }
 
 int New(Context& ctx, const std::vector<std::string>& args) {
-  if (args.size() != 2) return UsageError("new MODEL OUT   (MODEL: MD380 MD390 MD-UV380 MD-UV390 MD9600 MD2017 DM1701)");
+  if (args.size() != 2)
+    return UsageError("new MODEL OUT   (MODEL: MD380 MD390 MD-UV380 MD-UV390 MD9600 MD2017 DM1701)");
   int model = ModelFromPickerName(args[0]);
   if (model == kNoModel) {
     ctx.prompter.Error("Unknown radio type.");
     return kExitFailure;
   }
-  ctx.common.selected_slot = 0;
-  if (NewCodeplug(ctx.common, model, ctx.ui()) < 0) return kExitFailure;
-  if (SaveCodeplug(ctx.common, 0, args[1], ctx.ui()) < 0) return kExitFailure;
+  ctx.workspace.selected_slot = 0;
+  if (NewCodeplug(ctx.workspace, model, ctx.ui()) < 0) return kExitFailure;
+  if (SaveCodeplug(ctx.workspace, 0, args[1], ctx.ui()) < 0) return kExitFailure;
   return kExitOk;
 }
 
 int Resave(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 2) return UsageError("resave IN OUT");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  if (SaveCodeplug(ctx.common, 0, args[1], ctx.ui()) < 0) return kExitFailure;
+  if (SaveCodeplug(ctx.workspace, 0, args[1], ctx.ui()) < 0) return kExitFailure;
   return kExitOk;
 }
 

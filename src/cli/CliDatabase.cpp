@@ -101,9 +101,9 @@ int Commit(Context& ctx, DmrIdStore& store, DmrIdDatabase&& working) {
 int Download(Context& ctx, DmrIdStore& store, const DbOptions& o, DmrDownloadKind kind) {
   HttpRequest request;
   request.url = !o.url.empty()                       ? o.url
-                : kind == DmrDownloadKind::LastHeard ? ctx.common.urls[kUrlHttpsLastHeard]
-                : o.http                             ? ctx.common.urls[kUrlHttpDmrId]
-                                                     : ctx.common.urls[kUrlHttpsDmrId];
+                : kind == DmrDownloadKind::LastHeard ? ctx.workspace.urls[kUrlHttpsLastHeard]
+                : o.http                             ? ctx.workspace.urls[kUrlHttpDmrId]
+                                                     : ctx.workspace.urls[kUrlHttpsDmrId];
   request.ca_file = o.ca_file;
   SystemClock clock;
   TerminalDownload observer(ctx.progress);
@@ -133,8 +133,8 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
   if (!known || o.words.size() != wanted) return UsageError(kUsage);
   if (!o.countries.empty() && sub != "image") return UsageError(kUsage);
 
-  ctx.common.data_directory = DataDirectory(o.data_dir);
-  DmrIdStore& store = DmrIdStoreOf(ctx.common);
+  ctx.workspace.data_directory = DataDirectory(o.data_dir);
+  DmrIdStore& store = DmrIdStoreOf(ctx.workspace);
   store.Load();
 
   if (sub == "import") {
@@ -235,8 +235,8 @@ std::string DataDirectory(const std::string& option) {
 
 int WriteUserDatabaseCommand(Context& ctx, RadioSession& session, RadioJobHost& host,
                              const std::vector<std::string>& countries) {
-  ctx.common.data_directory = DataDirectory("");
-  DmrIdStore& store = DmrIdStoreOf(ctx.common);
+  ctx.workspace.data_directory = DataDirectory("");
+  DmrIdStore& store = DmrIdStoreOf(ctx.workspace);
   store.Load();
   auto filter = CountryFilter(countries);
   UserDatabaseChooser choose = [&](const UserDatabaseImage&, uint64_t) {

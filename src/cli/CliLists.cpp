@@ -38,7 +38,7 @@ constexpr const char* kContactsUsage =
 
 int ExportContactFile(Context& ctx, const std::vector<std::string>& args) {
   if (!OpenForCommand(ctx, args[1])) return kExitFailure;
-  int n = ExportContacts(ctx.common.slot_list[0], args[2], &ctx.prompter);
+  int n = ExportContacts(ctx.workspace.slot_list[0], args[2], &ctx.prompter);
   if (n < 1) {
     ctx.prompter.Error(ContactExportMessage(n, args[2]));
     return kExitFailure;
@@ -53,12 +53,12 @@ int ExportContactFile(Context& ctx, const std::vector<std::string>& args) {
 int ImportContactFile(Context& ctx, const std::vector<std::string>& args) {
   if (!OpenForCommand(ctx, args[1])) return kExitFailure;
   ImportCounts counts;
-  int n = ImportContacts(ctx.common.slot_list[0], args[2], &ctx.prompter, &counts);
+  int n = ImportContacts(ctx.workspace.slot_list[0], args[2], &ctx.prompter, &counts);
   if (n < 1) {
     ctx.prompter.Error(ContactImportMessage(n, counts, args[2]));
     return kExitFailure;
   }
-  if (SaveCodeplug(ctx.common, 0, args[3], ctx.ui()) < 0) return kExitFailure;
+  if (SaveCodeplug(ctx.workspace, 0, args[3], ctx.ui()) < 0) return kExitFailure;
   if (ctx.json) {
     JsonObject o;
     o.Add("imported", n).Add("replaced", counts.replaced).Add("appended", counts.appended);
@@ -78,7 +78,7 @@ int Contacts(Context& ctx, const std::vector<std::string>& args) {
     return args.size() == 4 ? ImportContactFile(ctx, args) : UsageError(kContactsUsage);
   if (args.size() != 1) return UsageError(kContactsUsage);
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   int n = CountContacts(s);
   std::vector<std::string> items;
   for (int i = 0; i < n; ++i) {
@@ -104,7 +104,7 @@ int Contacts(Context& ctx, const std::vector<std::string>& args) {
 int Groups(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("groups [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   int n = CountRxGroups(s);
   std::vector<std::string> items;
   for (int i = 0; i < n; ++i) {
@@ -123,7 +123,7 @@ int Groups(Context& ctx, const std::vector<std::string>& args) {
 int Zones(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("zones [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   bool bank_b = HasBankB(s);
   int n = CountZones(s);
   std::vector<std::string> items;
@@ -156,7 +156,7 @@ std::string ScanChannelText(uint32_t v, const char* ffff_text) {
 int ScanLists(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("scanlists [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   int n = CountScanLists(s);
   std::vector<std::string> items;
   for (int i = 0; i < n; ++i) {

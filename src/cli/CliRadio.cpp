@@ -83,7 +83,7 @@ int ExitFor(RadioJobResult r) {
   return r == RadioJobResult::Succeeded ? kExitOk : kExitFailure;
 }
 
-std::string DeviceJson(const t_usb_device& d) {
+std::string DeviceJson(const UsbDeviceInfo& d) {
   JsonObject o;
   o.Add("path", d.path).Add("location", d.location).Add("description", d.description);
   o.Add("manufacturer", d.manufacturer).Add("service", d.service);
@@ -172,16 +172,16 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
   if (sub == "erase-userdb") return ExitFor(session.EraseUserDatabaseJob());
   if (sub == "write-userdb") return WriteUserDatabaseCommand(ctx, session, host, countries);
   if (sub == "firmware") return ExitFor(session.WriteFirmwareJob(firmware));
-  if (sub == "write") return ExitFor(session.WriteCodeplugJob(ctx.common, 0, verify));
+  if (sub == "write") return ExitFor(session.WriteCodeplugJob(ctx.workspace, 0, verify));
   if (sub == "dump-flash") {
     host.dump_path = words[1];
     return ExitFor(session.ReadFlashChipJob());
   }
   // read
-  ctx.common.SetCodeplug(0, kNoModel, "", nullptr, 0);
-  if (session.ReadCodeplugJob(ctx.common, 0) != RadioJobResult::Succeeded) return kExitFailure;
+  ctx.workspace.SetCodeplug(0, kNoModel, "", nullptr, 0);
+  if (session.ReadCodeplugJob(ctx.workspace, 0) != RadioJobResult::Succeeded) return kExitFailure;
   host.EndProgressLine();
-  if (SaveCodeplug(ctx.common, 0, words[1], ctx.ui()) != 0) {
+  if (SaveCodeplug(ctx.workspace, 0, words[1], ctx.ui()) != 0) {
     ctx.prompter.Error("The codeplug read from the radio was not saved to " + words[1]);
     return kExitFailure;
   }

@@ -132,8 +132,8 @@ int Import(Context& ctx, const Options& o, const std::string& dir) {
 
 int Download(Context& ctx, const Options& o, const std::string& dir) {
   if (o.words.size() != 1) return UsageError(kUsage);
-  std::array<std::string, 2> urls = {ctx.common.urls[o.http ? kUrlHttpRepeater1 : kUrlHttpsRepeater1],
-                                     ctx.common.urls[o.http ? kUrlHttpRepeater2 : kUrlHttpsRepeater2]};
+  std::array<std::string, 2> urls = {ctx.workspace.urls[o.http ? kUrlHttpRepeater1 : kUrlHttpsRepeater1],
+                                     ctx.workspace.urls[o.http ? kUrlHttpRepeater2 : kUrlHttpsRepeater2]};
   if (!o.urls.empty()) urls = {o.urls[0], o.urls.size() > 1 ? o.urls[1] : std::string()};
   RepeaterDatabase db;
   LoadCache(ctx, db, dir);
@@ -248,7 +248,7 @@ int Add(Context& ctx, const Options& o, const std::string& dir) {
   RepeaterDatabase db;
   LoadCache(ctx, db, dir);
   if (!OpenForCommand(ctx, o.words[1])) return kExitFailure;
-  c_codeplug& slot = ctx.common.slot_list[0];
+  Codeplug& slot = ctx.workspace.slot_list[0];
   AddRepeatersResult r = AddRepeatersToChannels(slot, db, ids, Utf8ToUtf16(o.zone));
   if (r.rc == -1) {
     ctx.prompter.Error(kNoCodeplugForChannels);
@@ -263,7 +263,7 @@ int Add(Context& ctx, const Options& o, const std::string& dir) {
     ctx.prompter.Error(AddRepeatersReport(r));
     return kExitFailure;
   }
-  if (SaveCodeplug(ctx.common, 0, o.words[2], ctx.ui()) < 0) return kExitFailure;
+  if (SaveCodeplug(ctx.workspace, 0, o.words[2], ctx.ui()) < 0) return kExitFailure;
   if (ctx.json) {
     JsonObject j;
     j.Add("channels_added", r.channels_added).Add("skipped_frequency", r.skipped_frequency);

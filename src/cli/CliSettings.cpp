@@ -41,7 +41,7 @@ int NumberKeyIndex(std::string_view key) {
   return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
-std::string OneTouchJson(const c_codeplug& s, int k) {
+std::string OneTouchJson(const Codeplug& s, int k) {
   auto cells = OneTouchRowTexts(s, k);
   JsonObject o;
   o.Add("mode", Utf16ToUtf8(cells[1]));
@@ -54,7 +54,7 @@ std::string OneTouchJson(const c_codeplug& s, int k) {
 int Settings(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError(kSettingsUsage);
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   std::vector<const SettingDef*> defs = SettingsOf(s.model);
   if (ctx.json) {
     JsonObject o;
@@ -92,7 +92,7 @@ int Settings(Context& ctx, const std::vector<std::string>& args) {
 }
 
 bool ReloadUntouched(Context& ctx, const std::string& path) {
-  c_codeplug& s = ctx.common.slot_list[0];
+  Codeplug& s = ctx.workspace.slot_list[0];
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> raw(s.image.size());
   if (!in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size())) ||
@@ -102,7 +102,7 @@ bool ReloadUntouched(Context& ctx, const std::string& path) {
   }
   std::string name = s.file_name;
   int model = s.model;
-  return ctx.common.SetCodeplug(0, model, name, raw.data(), static_cast<long long>(raw.size())) == 0;
+  return ctx.workspace.SetCodeplug(0, model, name, raw.data(), static_cast<long long>(raw.size())) == 0;
 }
 
 int Set(Context& ctx, const std::vector<std::string>& args) {
@@ -117,7 +117,7 @@ int Set(Context& ctx, const std::vector<std::string>& args) {
   // Opening tidies names; `set` must change only the fields it names, so it edits the bytes
   // exactly as they are in the file.
   if (!ReloadUntouched(ctx, args[0])) return kExitFailure;
-  c_codeplug& s = ctx.common.slot_list[0];
+  Codeplug& s = ctx.workspace.slot_list[0];
   int unknown = 0, bad = 0;
   for (size_t i = 2; i < args.size(); ++i) {
     size_t eq = args[i].find('=');
@@ -150,7 +150,7 @@ int Set(Context& ctx, const std::vector<std::string>& args) {
     std::fprintf(stderr, "varnholt-cli: nothing written\n");
     return unknown && !bad ? kExitUsage : kExitFailure;
   }
-  if (SaveCodeplug(ctx.common, 0, args[1], ctx.ui()) < 0) return kExitFailure;
+  if (SaveCodeplug(ctx.workspace, 0, args[1], ctx.ui()) < 0) return kExitFailure;
   return kExitOk;
 }
 

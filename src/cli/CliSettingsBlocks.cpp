@@ -28,7 +28,7 @@ void AddFields(JsonObject& o, const uint8_t* record, std::span<const FieldDef> t
 int Messages(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("messages [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   const int n = TextMessageUsedCount(s);
   std::vector<std::string> items;
   for (int i = 1; i <= n; ++i) {
@@ -45,7 +45,7 @@ int Messages(Context& ctx, const std::vector<std::string>& args) {
 int Dtmf(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("dtmf [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   namespace ds = dtmf_system_fields;
   namespace dd = dtmf_decode_fields;
   static constexpr DigitStringDef kMessage{"message", 0};
@@ -107,7 +107,7 @@ int Dtmf(Context& ctx, const std::vector<std::string>& args) {
 int Gps(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("gps [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   namespace gf = gps_fields;
   std::vector<std::string> items;
   for (int i = 0; i < kGpsEntryCount; ++i) {
@@ -131,7 +131,7 @@ int Gps(Context& ctx, const std::vector<std::string>& args) {
 int Vfo(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("vfo [--json] FILE");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  const c_codeplug& s = ctx.common.slot_list[0];
+  const Codeplug& s = ctx.workspace.slot_list[0];
   namespace cf = channel_fields;
   std::vector<std::string> items;
   for (int i = 0; i < s.vfo_count; ++i) {
@@ -169,7 +169,7 @@ int Vfo(Context& ctx, const std::vector<std::string>& args) {
 int ExportText(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 2) return UsageError("export-text IN OUT.ini");
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
-  return SaveCodeplugText(ctx.common, 0, args[1], ctx.ui()) == 0 ? kExitOk : kExitFailure;
+  return SaveCodeplugText(ctx.workspace, 0, args[1], ctx.ui()) == 0 ? kExitOk : kExitFailure;
 }
 
 Registrar messages_cmd("messages", "messages [--json] FILE", Messages);

@@ -23,9 +23,15 @@ bool TerminalPrompter::AskYesNo(const std::string& text, PromptIcon) {
   return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes" || answer == "YES";
 }
 
-void TerminalPrompter::Error(const std::string& text) { std::fprintf(stderr, "error: %s\n", text.c_str()); }
-void TerminalPrompter::Warning(const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); }
-void TerminalPrompter::Info(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+void TerminalPrompter::Error(const std::string& text) {
+  std::fprintf(stderr, "error: %s\n", text.c_str());
+}
+void TerminalPrompter::Warning(const std::string& text) {
+  std::fprintf(stderr, "warning: %s\n", text.c_str());
+}
+void TerminalPrompter::Info(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
 
 void TerminalProgress::ShowStatus(const std::string& text, int position, int maximum) {
   if (!text.empty()) text_ = text;
@@ -61,14 +67,18 @@ std::vector<Command>& Registry() {
 }
 }  // namespace
 
-Registrar::Registrar(const char* name, const char* usage, Handler run) { Registry().push_back({name, usage, run}); }
-const std::vector<Command>& Commands() { return Registry(); }
+Registrar::Registrar(const char* name, const char* usage, Handler run) {
+  Registry().push_back({name, usage, run});
+}
+const std::vector<Command>& Commands() {
+  return Registry();
+}
 
 bool OpenForCommand(Context& ctx, const std::string& path) {
-  int rc = OpenCodeplugFile(ctx.common, 0, path, true, ctx.ui());
+  int rc = OpenCodeplugFile(ctx.workspace, 0, path, true, ctx.ui());
   if (rc == -2) ctx.prompter.Error("Could not open the code plug file ..\n\n" + path + "\n\n(no such file)");
   if (rc < 0) return false;
-  ctx.common.selected_slot = 0;
+  ctx.workspace.selected_slot = 0;
   return true;
 }
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/UserInterfaces.h"
+#include "codeplug/Workspace.h"
 
 namespace varnholt::cli {
 
@@ -46,7 +46,7 @@ class OptionKeyboard final : public KeyboardState {
 };
 
 struct Context {
-  CCommon common;
+  Workspace workspace;
   TerminalPrompter prompter;
   TerminalProgress progress;
   NoBeeper beeper;

@@ -8,8 +8,8 @@
 namespace varnholt {
 
 const std::array<std::string, 4>& BandCaptions() {
-  static const std::array<std::string, 4> captions = {"136MHz .. 174MHz ", "350MHz .. 400MHz ",
-                                                       "400MHz .. 480MHz ", "450MHz .. 520MHz "};
+  static const std::array<std::string, 4> captions = {"136MHz .. 174MHz ", "350MHz .. 400MHz ", "400MHz .. 480MHz ",
+                                                      "450MHz .. 520MHz "};
   return captions;
 }
 
@@ -29,7 +29,9 @@ std::string BandCaption(int code) {
 }
 
 namespace {
-char Digit(uint8_t nibble) { return static_cast<char>(0x30 + (nibble & 0x0F)); }
+char Digit(uint8_t nibble) {
+  return static_cast<char>(0x30 + (nibble & 0x0F));
+}
 
 std::string Latin1ToUtf8(uint8_t b) {
   std::string s;
@@ -50,7 +52,7 @@ std::string FormatVersion(const uint8_t* v) {
   return buf;
 }
 
-BasicInfoTexts ReadBasicInfoTexts(const c_codeplug& slot) {
+BasicInfoTexts ReadBasicInfoTexts(const Codeplug& slot) {
   BasicInfoTexts t;
   if (!slot.loaded() || slot.image.size() < kSmallImageSize) return t;
   const uint8_t* im = slot.image.data();

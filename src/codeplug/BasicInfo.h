@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "codeplug/BlankTemplates.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/FieldTable.h"
-#include "codeplug/BlankTemplates.h"
 
 namespace varnholt {
 
@@ -33,9 +33,9 @@ inline constexpr FieldDef kBandBLow{"band_b_low", 8, 0, 16, ""};
 inline constexpr FieldDef kBandBHigh{"band_b_high", 10, 0, 16, ""};
 }  // namespace basic_info_fields
 inline constexpr FieldDef kBasicInfoFields[] = {
-    basic_info_fields::kModelByte, basic_info_fields::kBandA,     basic_info_fields::kBandB,
-    basic_info_fields::kModelByte2, basic_info_fields::kBandALow, basic_info_fields::kBandAHigh,
-    basic_info_fields::kBandBLow,  basic_info_fields::kBandBHigh,
+    basic_info_fields::kModelByte,  basic_info_fields::kBandA,     basic_info_fields::kBandB,
+    basic_info_fields::kModelByte2, basic_info_fields::kBandALow,  basic_info_fields::kBandAHigh,
+    basic_info_fields::kBandBLow,   basic_info_fields::kBandBHigh,
 };
 
 // Band codes and their captions ("136MHz .. 174MHz " ...), each with one trailing blank.
@@ -58,7 +58,7 @@ struct BasicInfoTexts {
   std::string last_programmed;
   std::string cps_version;
 };
-BasicInfoTexts ReadBasicInfoTexts(const c_codeplug& slot);
+BasicInfoTexts ReadBasicInfoTexts(const Codeplug& slot);
 
 // "V%1d%1d.%1d%1d" of four bytes; empty when the first is 0xFF.
 std::string FormatVersion(const uint8_t* four);

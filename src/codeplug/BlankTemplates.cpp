@@ -8,8 +8,8 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/DtmfBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
-#include "codeplug/GpsBlock.h"
 #include "codeplug/GeneralSettingsBlock.h"
+#include "codeplug/GpsBlock.h"
 #include "codeplug/MenusBlock.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -19,15 +19,22 @@
 
 namespace varnholt {
 
-size_t TemplateSize(TemplateId id) { return id == TemplateId::BLANK_MD390 ? kSmallImageSize : kLargeImageSize; }
+size_t TemplateSize(TemplateId id) {
+  return id == TemplateId::BLANK_MD390 ? kSmallImageSize : kLargeImageSize;
+}
 
 int TemplateModel(TemplateId id) {
   switch (id) {
-    case TemplateId::BLANK_MD390: return kMD390;
-    case TemplateId::BLANK_UV390: return kMDUV390;
-    case TemplateId::BLANK_MD9600: return kMD9600;
-    case TemplateId::BLANK_MD2017: return kMD2017;
-    case TemplateId::BLANK_DM1701: return kDM1701;
+    case TemplateId::BLANK_MD390:
+      return kMD390;
+    case TemplateId::BLANK_UV390:
+      return kMDUV390;
+    case TemplateId::BLANK_MD9600:
+      return kMD9600;
+    case TemplateId::BLANK_MD2017:
+      return kMD2017;
+    case TemplateId::BLANK_DM1701:
+      return kDM1701;
   }
   return kMD390;
 }
@@ -63,7 +70,7 @@ void WriteContainerSuffix(std::vector<uint8_t>& im) {
 std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   // Built as a slot of the template's model so that every block finds itself through the
   // block map, exactly as the editors do.
-  c_codeplug t;
+  Codeplug t;
   t.model = TemplateModel(id);
   t.image.assign(TemplateSize(id), 0xFF);
   ComputeBlockMap(t);

@@ -62,14 +62,14 @@ ChoiceList FunctionList(const char* FunctionRow::*column) {
   return out;
 }
 
-uint8_t* Block(c_codeplug& s) {
+uint8_t* Block(Codeplug& s) {
   return s.record(s.buttons, 0, kButtonsBlockSize);
 }
-const uint8_t* Block(const c_codeplug& s) {
+const uint8_t* Block(const Codeplug& s) {
   return s.record(s.buttons, 0, kButtonsBlockSize);
 }
 
-int ContactTableSize(const c_codeplug& s) {
+int ContactTableSize(const Codeplug& s) {
   return ContactCapacity(s);
 }
 
@@ -183,11 +183,11 @@ const std::vector<SettingDef>& ButtonSettings(int model) {
 
 // ---- one-touch access ----
 
-uint8_t* OneTouchEntry(c_codeplug& slot, int k) {
+uint8_t* OneTouchEntry(Codeplug& slot, int k) {
   uint8_t* b = Block(slot);
   return b && k >= 0 && k < kOneTouchCount ? b + kOneTouchOffset + 4 * k : nullptr;
 }
-const uint8_t* OneTouchEntry(const c_codeplug& slot, int k) {
+const uint8_t* OneTouchEntry(const Codeplug& slot, int k) {
   const uint8_t* b = Block(slot);
   return b && k >= 0 && k < kOneTouchCount ? b + kOneTouchOffset + 4 * k : nullptr;
 }
@@ -196,7 +196,7 @@ OneTouchMode ReadOneTouchMode(const uint8_t* e) {
   return static_cast<OneTouchMode>((e[0] >> 4) & 3);
 }
 
-std::string DtmfEncodeText(const c_codeplug& slot, int index) {
+std::string DtmfEncodeText(const Codeplug& slot, int index) {
   if (index < 0 || index >= kDtmfEncodeCount || slot.dtmf == 0) return "";
   const uint8_t* p = slot.record(slot.dtmf, 0, 0xC0 + 16 * kDtmfEncodeCount);
   if (!p) return "";
@@ -204,7 +204,7 @@ std::string DtmfEncodeText(const c_codeplug& slot, int index) {
   return ReadDtmfDigits(p, p + 1);
 }
 
-std::array<std::u16string, 5> OneTouchRowTexts(const c_codeplug& slot, int k) {
+std::array<std::u16string, 5> OneTouchRowTexts(const Codeplug& slot, int k) {
   std::array<std::u16string, 5> cells;
   const uint8_t* e = OneTouchEntry(slot, k);
   if (!e) return cells;
@@ -236,7 +236,7 @@ std::array<std::u16string, 5> OneTouchRowTexts(const c_codeplug& slot, int k) {
   return cells;
 }
 
-void SetOneTouchMode(c_codeplug& slot, int k, OneTouchMode mode) {
+void SetOneTouchMode(Codeplug& slot, int k, OneTouchMode mode) {
   uint8_t* e = OneTouchEntry(slot, k);
   if (!e || mode == OneTouchMode::Other) return;
   uint8_t m = static_cast<uint8_t>(mode);
@@ -245,7 +245,7 @@ void SetOneTouchMode(c_codeplug& slot, int k, OneTouchMode mode) {
   WriteU16(e + 2, mode == OneTouchMode::Digital ? 1 : 0);
 }
 
-void SetOneTouchCallType(c_codeplug& slot, int k, int position) {
+void SetOneTouchCallType(Codeplug& slot, int k, int position) {
   uint8_t* e = OneTouchEntry(slot, k);
   if (!e) return;
   OneTouchMode mode = ReadOneTouchMode(e);
@@ -255,14 +255,14 @@ void SetOneTouchCallType(c_codeplug& slot, int k, int position) {
     e[0] = static_cast<uint8_t>((e[0] & 0xF0) | (8 + position));
 }
 
-void SetOneTouchContact(c_codeplug& slot, int k, int contact_number) {
+void SetOneTouchContact(Codeplug& slot, int k, int contact_number) {
   uint8_t* e = OneTouchEntry(slot, k);
   if (!e || ReadOneTouchMode(e) != OneTouchMode::Digital) return;
   if (contact_number < 1 || contact_number > ContactTableSize(slot)) return;
   WriteU16(e + 2, static_cast<uint16_t>(contact_number));
 }
 
-void SetOneTouchMessage(c_codeplug& slot, int k, int number) {
+void SetOneTouchMessage(Codeplug& slot, int k, int number) {
   uint8_t* e = OneTouchEntry(slot, k);
   if (!e) return;
   OneTouchMode mode = ReadOneTouchMode(e);
@@ -274,12 +274,12 @@ void SetOneTouchMessage(c_codeplug& slot, int k, int number) {
   if (number >= 1 && number <= limit) e[1] = static_cast<uint8_t>(number);
 }
 
-void ClearOneTouchAccess(c_codeplug& slot, int k) {
+void ClearOneTouchAccess(Codeplug& slot, int k) {
   uint8_t* e = OneTouchEntry(slot, k);
   if (e) std::memset(e, 0, 4);
 }
 
-std::vector<NumberedItem> NamedContacts(const c_codeplug& slot) {
+std::vector<NumberedItem> NamedContacts(const Codeplug& slot) {
   std::vector<NumberedItem> out;
   int cap = ContactTableSize(slot);
   for (int i = 0; i < cap; ++i) {
@@ -291,7 +291,7 @@ std::vector<NumberedItem> NamedContacts(const c_codeplug& slot) {
   return out;
 }
 
-std::vector<NumberedItem> NonEmptyTextMessages(const c_codeplug& slot) {
+std::vector<NumberedItem> NonEmptyTextMessages(const Codeplug& slot) {
   std::vector<NumberedItem> out;
   for (int n = 1; n <= kTextMessageCount; ++n) {
     std::u16string t = ReadTextMessage(slot, n);
@@ -300,7 +300,7 @@ std::vector<NumberedItem> NonEmptyTextMessages(const c_codeplug& slot) {
   return out;
 }
 
-std::vector<NumberedItem> NonEmptyDtmfEncodes(const c_codeplug& slot) {
+std::vector<NumberedItem> NonEmptyDtmfEncodes(const Codeplug& slot) {
   std::vector<NumberedItem> out;
   for (int i = 0; i < kDtmfEncodeCount; ++i) {
     std::string t = DtmfEncodeText(slot, i);
@@ -311,26 +311,26 @@ std::vector<NumberedItem> NonEmptyDtmfEncodes(const c_codeplug& slot) {
 
 // ---- number keys ----
 
-int NumberKeyContact(const c_codeplug& slot, int key) {
+int NumberKeyContact(const Codeplug& slot, int key) {
   const uint8_t* b = Block(slot);
   if (!b || key < 0 || key >= kNumberKeyCount) return -1;
   return ReadU16(b + kNumberKeyOffset + 2 * key);
 }
 
-std::u16string NumberKeyText(const c_codeplug& slot, int key) {
+std::u16string NumberKeyText(const Codeplug& slot, int key) {
   int n = NumberKeyContact(slot, key);
   if (n >= 1 && n <= ContactTableSize(slot)) return ContactName(slot, n - 1, true);
   return u"None";
 }
 
-void SetNumberKeyContact(c_codeplug& slot, int key, int contact_number) {
+void SetNumberKeyContact(Codeplug& slot, int key, int contact_number) {
   uint8_t* b = Block(slot);
   if (!b || key < 0 || key >= kNumberKeyCount) return;
   if (contact_number < 1 || contact_number > ContactTableSize(slot)) contact_number = 0;
   WriteU16(b + kNumberKeyOffset + 2 * key, static_cast<uint16_t>(contact_number));
 }
 
-void FillButtonDefaults(c_codeplug& t, TemplateId id) {
+void FillButtonDefaults(Codeplug& t, TemplateId id) {
   uint8_t* b = Block(t);
   if (!b) return;
   std::memset(b, 0xFF, kButtonsBlockSize);

@@ -57,24 +57,24 @@ const std::vector<SettingDef>& ButtonSettings(int model);
 // ---- one-touch access ----
 enum class OneTouchMode : uint8_t { None = 0, Digital = 1, Analogue = 2, Other = 3 };
 
-uint8_t* OneTouchEntry(c_codeplug& slot, int k);  // k = 0..5; nullptr outside
-const uint8_t* OneTouchEntry(const c_codeplug& slot, int k);
+uint8_t* OneTouchEntry(Codeplug& slot, int k);  // k = 0..5; nullptr outside
+const uint8_t* OneTouchEntry(const Codeplug& slot, int k);
 OneTouchMode ReadOneTouchMode(const uint8_t* entry);
 
 // The five cells of a row: "No.", "Mode", "Contact", "Call Type", "Message / DTMF Encode".
-std::array<std::u16string, 5> OneTouchRowTexts(const c_codeplug& slot, int k);
+std::array<std::u16string, 5> OneTouchRowTexts(const Codeplug& slot, int k);
 
 // Edits of the one-touch list; each does nothing for an entry outside 0..5.
 // Mode: bits 4-5 := mode, bits 0-3 := 8 for analogue else 0, byte 1 := 1, contact := 1 for
 // digital else 0. Bits 6-7 are kept.
-void SetOneTouchMode(c_codeplug& slot, int k, OneTouchMode mode);
+void SetOneTouchMode(Codeplug& slot, int k, OneTouchMode mode);
 // Digital: 0 call, 1 text message; analogue: DTMF system 0-3.
-void SetOneTouchCallType(c_codeplug& slot, int k, int position);
-void SetOneTouchContact(c_codeplug& slot, int k, int contact_number);
+void SetOneTouchCallType(Codeplug& slot, int k, int position);
+void SetOneTouchContact(Codeplug& slot, int k, int contact_number);
 // Byte 1: the text message or DTMF encode entry number (for a digital call it becomes 1).
-void SetOneTouchMessage(c_codeplug& slot, int k, int number);
+void SetOneTouchMessage(Codeplug& slot, int k, int number);
 // Clears entry k of the slot to four 0x00 bytes; out-of-range arguments do nothing.
-void ClearOneTouchAccess(c_codeplug& slot, int k);
+void ClearOneTouchAccess(Codeplug& slot, int k);
 
 // Items offered by the one-touch and number-key editors: the record's own number and its
 // text, skipping empty records.
@@ -82,20 +82,20 @@ struct NumberedItem {
   int number;
   std::u16string text;
 };
-std::vector<NumberedItem> NamedContacts(const c_codeplug& slot);
-std::vector<NumberedItem> NonEmptyTextMessages(const c_codeplug& slot);
-std::vector<NumberedItem> NonEmptyDtmfEncodes(const c_codeplug& slot);
+std::vector<NumberedItem> NamedContacts(const Codeplug& slot);
+std::vector<NumberedItem> NonEmptyTextMessages(const Codeplug& slot);
+std::vector<NumberedItem> NonEmptyDtmfEncodes(const Codeplug& slot);
 // Digit text of DTMF encode entry `index` (0-based, 0..31).
-std::string DtmfEncodeText(const c_codeplug& slot, int index);
+std::string DtmfEncodeText(const Codeplug& slot, int index);
 
 // ---- number keys ----
-int NumberKeyContact(const c_codeplug& slot, int key);  // stored number, 0 none; -1 outside
+int NumberKeyContact(const Codeplug& slot, int key);  // stored number, 0 none; -1 outside
 // The contact's name for a number of 1..contact_count, else "None".
-std::u16string NumberKeyText(const c_codeplug& slot, int key);
+std::u16string NumberKeyText(const Codeplug& slot, int key);
 // Stores a contact number; a number outside 1..contact_count stores 0.
-void SetNumberKeyContact(c_codeplug& slot, int key, int contact_number);
+void SetNumberKeyContact(Codeplug& slot, int key, int contact_number);
 
 // Blank templates: no functions, long press 1000 ms, empty one-touch entries and number keys.
-void FillButtonDefaults(c_codeplug& t, TemplateId id);
+void FillButtonDefaults(Codeplug& t, TemplateId id);
 
 }  // namespace varnholt

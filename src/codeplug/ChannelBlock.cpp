@@ -32,39 +32,39 @@ bool ChannelFieldApplies(const FieldDef& f, int model) {
 
 // ---------------------------------------------------------------- records
 
-uint8_t* ChannelRecord(c_codeplug& s, int index) {
+uint8_t* ChannelRecord(Codeplug& s, int index) {
   if (index < 0 || index >= s.channel_count) return nullptr;
   return s.record(s.channels, index, kChannelRecordSize);
 }
 
-const uint8_t* ChannelRecord(const c_codeplug& s, int index) {
+const uint8_t* ChannelRecord(const Codeplug& s, int index) {
   if (index < 0 || index >= s.channel_count) return nullptr;
   return s.record(s.channels, index, kChannelRecordSize);
 }
 
 namespace {
 // The whole block lies inside the image (checked once, then records are addressed directly).
-uint8_t* Block(c_codeplug& s) {
+uint8_t* Block(Codeplug& s) {
   if (!s.channels || s.channel_count <= 0) return nullptr;
   if (s.channels + static_cast<size_t>(s.channel_count) * kChannelRecordSize > s.image.size()) return nullptr;
   return s.image.data() + s.channels;
 }
-const uint8_t* Block(const c_codeplug& s) {
-  return Block(const_cast<c_codeplug&>(s));
+const uint8_t* Block(const Codeplug& s) {
+  return Block(const_cast<Codeplug&>(s));
 }
 }  // namespace
 
-int ChannelUsedCount(const c_codeplug& s) {
+int ChannelUsedCount(const Codeplug& s) {
   const uint8_t* b = Block(s);
   return b ? CountUsedRecords(b, s.channel_count, kChannelRecordSize, kChannelNameOffset) : 0;
 }
 
-std::u16string ChannelName(const c_codeplug& s, int index, bool with_number) {
+std::u16string ChannelName(const Codeplug& s, int index, bool with_number) {
   const uint8_t* r = ChannelRecord(s, index);
   return r ? ReadNameField(r + kChannelNameOffset, with_number ? index + 1 : 0) : std::u16string();
 }
 
-std::vector<uint8_t> DefaultChannelRecord(const c_codeplug& s, std::u16string_view name) {
+std::vector<uint8_t> DefaultChannelRecord(const Codeplug& s, std::u16string_view name) {
   static const uint8_t kMd380[16] = {0x61, 0x14, 0x00, 0xE1, 0x01, 0xC3, 0x00, 0x00,
                                      0x04, 0x00, 0x00, 0x00, 0x00, 0x80, 0x00, 0xFF};
   static const uint8_t kUv[16] = {0x61, 0x14, 0x00, 0xE1, 0x29, 0xC0, 0x00, 0x00,
@@ -83,20 +83,20 @@ std::vector<uint8_t> DefaultChannelRecord(const c_codeplug& s, std::u16string_vi
   return r;
 }
 
-void InitChannelRecord(c_codeplug& s, int index, std::u16string_view name) {
+void InitChannelRecord(Codeplug& s, int index, std::u16string_view name) {
   uint8_t* r = ChannelRecord(s, index);
   if (!r) return;
   std::vector<uint8_t> d = DefaultChannelRecord(s, name);
   std::memcpy(r, d.data(), kChannelRecordSize);
 }
 
-bool ChannelIsAnalogue(const c_codeplug& s, int index) {
+bool ChannelIsAnalogue(const Codeplug& s, int index) {
   const uint8_t* r = ChannelRecord(s, index);
   uint32_t m = r ? ReadField(r, cf::kMode) : 3;
   return m == 0 || m == 1;
 }
 
-bool ChannelIsDigital(const c_codeplug& s, int index) {
+bool ChannelIsDigital(const Codeplug& s, int index) {
   const uint8_t* r = ChannelRecord(s, index);
   uint32_t m = r ? ReadField(r, cf::kMode) : 3;
   return m == 0 || m == 2;
@@ -104,7 +104,7 @@ bool ChannelIsDigital(const c_codeplug& s, int index) {
 
 // ---------------------------------------------------------------- insert, move, delete
 
-int InsertChannel(c_codeplug& s, int index) {
+int InsertChannel(Codeplug& s, int index) {
   uint8_t* b = Block(s);
   if (!b) return -1;
   int free = FirstFreeRecord(b, s.channel_count, kChannelRecordSize, kChannelNameOffset);
@@ -122,14 +122,14 @@ int InsertChannel(c_codeplug& s, int index) {
   return index;
 }
 
-std::string ChannelDeleteQuestion(const c_codeplug& s, int number) {
+std::string ChannelDeleteQuestion(const Codeplug& s, int number) {
   std::vector<ReferenceUse> uses = CollectUses(s, RefTarget::Channel, number);
   if (uses.empty()) return {};
   std::vector<UseCount> counts = CountUses(uses);
   return FormatUsesQuestion(Utf16ToUtf8(ChannelName(s, number - 1, true)), counts, "Delete the channel ? ");
 }
 
-int DeleteChannel(c_codeplug& s, int number, Prompter* ask) {
+int DeleteChannel(Codeplug& s, int number, Prompter* ask) {
   uint8_t* b = Block(s);
   if (!b || number < 1 || number > s.channel_count) return -1;
   if (ask) {
@@ -153,7 +153,7 @@ int DeleteChannel(c_codeplug& s, int number, Prompter* ask) {
   return 0;
 }
 
-int DeleteSelectedChannels(c_codeplug& s, std::span<const int> indices, Prompter* ask, bool* declined) {
+int DeleteSelectedChannels(Codeplug& s, std::span<const int> indices, Prompter* ask, bool* declined) {
   std::vector<int> order(indices.begin(), indices.end());
   std::sort(order.begin(), order.end(), std::greater<int>());
   order.erase(std::unique(order.begin(), order.end()), order.end());
@@ -170,7 +170,7 @@ int DeleteSelectedChannels(c_codeplug& s, std::span<const int> indices, Prompter
   return deleted;
 }
 
-int MoveChannel(c_codeplug& s, int from, int distance) {
+int MoveChannel(Codeplug& s, int from, int distance) {
   uint8_t* b = Block(s);
   if (!b || from < 0 || from >= s.channel_count) return from;
   int to = std::clamp(from - distance, 0, s.channel_count - 1);
@@ -186,7 +186,7 @@ int MoveChannel(c_codeplug& s, int from, int distance) {
   return to;
 }
 
-MovePlan MoveSelectedChannels(c_codeplug& s, std::span<const int> selected, int distance) {
+MovePlan MoveSelectedChannels(Codeplug& s, std::span<const int> selected, int distance) {
   uint8_t* b = Block(s);
   if (!b) return {};
   MovePlan plan = PlanMoveSelected(ChannelUsedCount(s), selected, distance);
@@ -198,7 +198,7 @@ MovePlan MoveSelectedChannels(c_codeplug& s, std::span<const int> selected, int 
 
 // ---------------------------------------------------------------- editing
 
-CombinedValue CombineChannelField(const c_codeplug& s, std::span<const int> indices, const FieldDef& f) {
+CombinedValue CombineChannelField(const Codeplug& s, std::span<const int> indices, const FieldDef& f) {
   CombinedValue c;
   for (int i : indices) {
     const uint8_t* r = ChannelRecord(s, i);
@@ -215,13 +215,13 @@ CombinedValue CombineChannelField(const c_codeplug& s, std::span<const int> indi
   return c;
 }
 
-void WriteChannelField(c_codeplug& s, std::span<const int> indices, const FieldDef& f, uint32_t value) {
+void WriteChannelField(Codeplug& s, std::span<const int> indices, const FieldDef& f, uint32_t value) {
   if (f.bits == 0) return;
   for (int i : indices)
     if (uint8_t* r = ChannelRecord(s, i)) WriteField(r, f, value);
 }
 
-std::optional<uint32_t> SetChannelFrequencyText(c_codeplug& s, std::span<const int> indices, bool transmit,
+std::optional<uint32_t> SetChannelFrequencyText(Codeplug& s, std::span<const int> indices, bool transmit,
                                                 std::string_view text) {
   const uint8_t* basic = s.image.size() > 0x140 ? s.image.data() + 0x135 : nullptr;
   std::optional<uint32_t> hz = ParseFrequencyText(text, s.model, basic);
@@ -234,23 +234,23 @@ std::optional<uint32_t> SetChannelFrequencyText(c_codeplug& s, std::span<const i
   return hz;
 }
 
-void CopyRxToTx(c_codeplug& s, std::span<const int> indices) {
+void CopyRxToTx(Codeplug& s, std::span<const int> indices) {
   for (int i : indices)
     if (uint8_t* r = ChannelRecord(s, i)) std::memcpy(r + cf::kTxFreq.offset, r + cf::kRxFreq.offset, 4);
 }
 
-void CopyTxToRx(c_codeplug& s, std::span<const int> indices) {
+void CopyTxToRx(Codeplug& s, std::span<const int> indices) {
   for (int i : indices)
     if (uint8_t* r = ChannelRecord(s, i)) std::memcpy(r + cf::kRxFreq.offset, r + cf::kTxFreq.offset, 4);
 }
 
-void SwapRxTx(c_codeplug& s, std::span<const int> indices) {
+void SwapRxTx(Codeplug& s, std::span<const int> indices) {
   for (int i : indices)
     if (uint8_t* r = ChannelRecord(s, i))
       std::swap_ranges(r + cf::kRxFreq.offset, r + cf::kRxFreq.offset + 4, r + cf::kTxFreq.offset);
 }
 
-std::string ChannelFrequencyText(const c_codeplug& s, int index, bool transmit, char decimal_sign) {
+std::string ChannelFrequencyText(const Codeplug& s, int index, bool transmit, char decimal_sign) {
   const uint8_t* r = ChannelRecord(s, index);
   if (!r) return {};
   const uint8_t* p = r + (transmit ? cf::kTxFreq.offset : cf::kRxFreq.offset);
@@ -347,7 +347,7 @@ std::string ChannelModeText(uint32_t mode, std::string_view unknown_prefix) {
 
 // ---------------------------------------------------------------- templates
 
-void FillChannelDefaults(c_codeplug& t) {
+void FillChannelDefaults(Codeplug& t) {
   uint8_t* b = Block(t);
   if (!b) return;
   std::vector<uint8_t> blank = DefaultChannelRecord(t, u"");

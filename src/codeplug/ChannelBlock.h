@@ -146,43 +146,43 @@ bool ChannelFieldApplies(const FieldDef& field, int model);
 // ---- records ----
 
 // Record `index` (0-based) of the slot's channel block, nullptr outside it.
-uint8_t* ChannelRecord(c_codeplug& slot, int index);
-const uint8_t* ChannelRecord(const c_codeplug& slot, int index);
+uint8_t* ChannelRecord(Codeplug& slot, int index);
+const uint8_t* ChannelRecord(const Codeplug& slot, int index);
 // Number of leading channels in use (the list length).
-int ChannelUsedCount(const c_codeplug& slot);
+int ChannelUsedCount(const Codeplug& slot);
 // Name without record number (the list's form) or with it (questions).
-std::u16string ChannelName(const c_codeplug& slot, int index, bool with_number = false);
+std::u16string ChannelName(const Codeplug& slot, int index, bool with_number = false);
 
 // The default record for the slot's class, with the default frequency of band A.
-std::vector<uint8_t> DefaultChannelRecord(const c_codeplug& slot, std::u16string_view name);
-void InitChannelRecord(c_codeplug& slot, int index, std::u16string_view name);
+std::vector<uint8_t> DefaultChannelRecord(const Codeplug& slot, std::u16string_view name);
+void InitChannelRecord(Codeplug& slot, int index, std::u16string_view name);
 
 // Mode bits 0 or 1 / 0 or 2 (mode 0 counts as both).
-bool ChannelIsAnalogue(const c_codeplug& slot, int index);
-bool ChannelIsDigital(const c_codeplug& slot, int index);
+bool ChannelIsAnalogue(const Codeplug& slot, int index);
+bool ChannelIsDigital(const Codeplug& slot, int index);
 
 // ---- insert, move, delete ----
 
 // Inserts a default channel named "New channel" at `index` (the list length or -1 appends).
 // Only the channels from the index up to the first free record move. Returns the new index,
 // -2 when every record is in use, -1 without a channel block.
-int InsertChannel(c_codeplug& slot, int index);
+int InsertChannel(Codeplug& slot, int index);
 
 // The question asked before deleting a channel that is in use elsewhere, or empty when the
 // channel is used nowhere.
-std::string ChannelDeleteQuestion(const c_codeplug& slot, int number);
+std::string ChannelDeleteQuestion(const Codeplug& slot, int number);
 // Deletes channel `number` (1-based). With a prompter, asks first when the channel is used
 // elsewhere. 0 deleted, -1 nothing done (no block, number out of range), -3 declined.
-int DeleteChannel(c_codeplug& slot, int number, Prompter* ask);
+int DeleteChannel(Codeplug& slot, int number, Prompter* ask);
 // Deletes the given list indices from the last to the first, asking for each; a declined
 // question stops the rest. Returns the number deleted; `declined` tells whether it stopped.
-int DeleteSelectedChannels(c_codeplug& slot, std::span<const int> indices, Prompter* ask, bool* declined = nullptr);
+int DeleteSelectedChannels(Codeplug& slot, std::span<const int> indices, Prompter* ask, bool* declined = nullptr);
 
 // Moves record `from` by `distance` places (positive towards the top), limited to the block,
 // renumbering every reference. Returns the new index.
-int MoveChannel(c_codeplug& slot, int from, int distance);
+int MoveChannel(Codeplug& slot, int from, int distance);
 // Moves the selected list indices as the list does, renumbering once for the whole move.
-MovePlan MoveSelectedChannels(c_codeplug& slot, std::span<const int> selected, int distance);
+MovePlan MoveSelectedChannels(Codeplug& slot, std::span<const int> selected, int distance);
 
 // ---- editing many channels at once ----
 
@@ -193,19 +193,19 @@ struct CombinedValue {
   uint32_t value = 0;
   bool single() const { return set && !mixed; }
 };
-CombinedValue CombineChannelField(const c_codeplug& slot, std::span<const int> indices, const FieldDef& field);
+CombinedValue CombineChannelField(const Codeplug& slot, std::span<const int> indices, const FieldDef& field);
 // Writes a field into every listed record (read-modify-write).
-void WriteChannelField(c_codeplug& slot, std::span<const int> indices, const FieldDef& field, uint32_t value);
+void WriteChannelField(Codeplug& slot, std::span<const int> indices, const FieldDef& field, uint32_t value);
 
 // Frequency typed into the receive or transmit box: parsed, clamped to the radio's bands and
 // stored in every listed record. Returns the stored Hz, or nullopt when nothing was written.
-std::optional<uint32_t> SetChannelFrequencyText(c_codeplug& slot, std::span<const int> indices, bool transmit,
+std::optional<uint32_t> SetChannelFrequencyText(Codeplug& slot, std::span<const int> indices, bool transmit,
                                                 std::string_view text);
-void CopyRxToTx(c_codeplug& slot, std::span<const int> indices);
-void CopyTxToRx(c_codeplug& slot, std::span<const int> indices);
-void SwapRxTx(c_codeplug& slot, std::span<const int> indices);
+void CopyRxToTx(Codeplug& slot, std::span<const int> indices);
+void CopyTxToRx(Codeplug& slot, std::span<const int> indices);
+void SwapRxTx(Codeplug& slot, std::span<const int> indices);
 // Text of a stored frequency: empty for 0 (and for mixed values, which the caller knows).
-std::string ChannelFrequencyText(const c_codeplug& slot, int index, bool transmit, char decimal_sign);
+std::string ChannelFrequencyText(const Codeplug& slot, int index, bool transmit, char decimal_sign);
 
 // Privacy selector value: key + 100 for basic, key + 200 for enhanced, 0 otherwise.
 uint32_t PrivacySelectorValue(const uint8_t* record);
@@ -228,6 +228,6 @@ std::string ChannelModeText(uint32_t mode, std::string_view unknown_prefix = "Un
 
 // ---- blank templates ----
 // Every channel record is the default record with an empty name; the first holds "Channel 1".
-void FillChannelDefaults(c_codeplug& t);
+void FillChannelDefaults(Codeplug& t);
 
 }  // namespace varnholt

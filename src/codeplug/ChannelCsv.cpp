@@ -75,7 +75,7 @@ constexpr ChannelCsvColumn kColumns[kChannelCsvColumns] = {
     {&cf::kNonQt, 0, CsvRule::Otherwise, 1, 3, 0, CsvTarget::None},
 };
 
-int InUseCount(const c_codeplug& s, CsvTarget t) {
+int InUseCount(const Codeplug& s, CsvTarget t) {
   switch (t) {
     case CsvTarget::ScanList:
       return CountScanLists(s);
@@ -93,7 +93,7 @@ int InUseCount(const c_codeplug& s, CsvTarget t) {
 
 // The name as exported: with its number when blank, without '"' and '|', trimmed, padded with
 // blanks to 16 units.
-std::string ExportName(const c_codeplug& s, int index) {
+std::string ExportName(const Codeplug& s, int index) {
   std::u16string n = ChannelName(s, index, true);
   std::erase_if(n, [](char16_t c) { return c == u'"' || c == u'|'; });
   n = TrimUtf16(n);
@@ -102,7 +102,7 @@ std::string ExportName(const c_codeplug& s, int index) {
   return Utf16ToUtf8(n);
 }
 
-void AppendChannelLine(std::string& out, const c_codeplug& s, int index) {
+void AppendChannelLine(std::string& out, const Codeplug& s, int index) {
   const uint8_t* r = ChannelRecord(s, index);
   out += '"';
   out += ExportName(s, index);
@@ -132,7 +132,7 @@ void Show(Prompter* ui, const std::string& text) {
 }
 
 // Frequency in 10 Hz units, clamped like a typed frequency, stored as BCD.
-void StoreFrequency(const c_codeplug& s, uint8_t* field, long long units) {
+void StoreFrequency(const Codeplug& s, uint8_t* field, long long units) {
   units = std::clamp<long long>(units, 0, 99999999);
   uint8_t band_a = s.image.size() > 0x137 ? s.image[0x136] : 0xFF;
   uint8_t band_b = s.image.size() > 0x137 ? s.image[0x137] : 0xFF;
@@ -164,7 +164,7 @@ std::string ChannelCsvHeader(bool quoted) {
   return h;
 }
 
-std::string ChannelCsvText(const c_codeplug& s, int* count) {
+std::string ChannelCsvText(const Codeplug& s, int* count) {
   std::string out = ChannelCsvHeader(true) + "\n";
   int n = 0;
   if (s.loaded()) {
@@ -180,7 +180,7 @@ std::string ChannelCsvText(const c_codeplug& s, int* count) {
   return out;
 }
 
-int ExportChannels(const c_codeplug& s, const std::string& path, Prompter* ui) {
+int ExportChannels(const Codeplug& s, const std::string& path, Prompter* ui) {
   if (!s.loaded() || !s.channels) return -1;
   if (path.empty()) return -2;
   int n = 0;
@@ -200,7 +200,7 @@ int ExportChannels(const c_codeplug& s, const std::string& path, Prompter* ui) {
 
 // ---------------------------------------------------------------- storing imported records
 
-ChannelImportTarget::ChannelImportTarget(c_codeplug& s) : slot_(s) {
+ChannelImportTarget::ChannelImportTarget(Codeplug& s) : slot_(s) {
   for (int i = 0; i < s.channel_count; ++i) {
     const uint8_t* r = ChannelRecord(s, i);
     if (!r || !IsRecordUsed(r + kChannelNameOffset)) continue;
@@ -231,7 +231,7 @@ bool ChannelImportTarget::Store(const uint8_t* record, ImportCounts& counts) {
 
 // ---------------------------------------------------------------- import
 
-int ImportChannelsFromBytes(c_codeplug& s, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts) {
+int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts) {
   counts = ImportCounts{};
   if (!s.loaded() || !s.channels || !ChannelRecord(s, s.channel_count - 1)) return -1;
   std::string text = DecodeText8(bytes);
@@ -318,7 +318,7 @@ int ImportChannelsFromBytes(c_codeplug& s, std::span<const uint8_t> bytes, Promp
   return stored;
 }
 
-int ImportChannels(c_codeplug& s, const std::string& path, Prompter* ui, ImportCounts* counts_out) {
+int ImportChannels(Codeplug& s, const std::string& path, Prompter* ui, ImportCounts* counts_out) {
   ImportCounts local;
   ImportCounts& counts = counts_out ? *counts_out : local;
   counts = ImportCounts{};

@@ -54,18 +54,18 @@ struct ImportCounts {
 };
 
 // The whole file's text for the channels in use (every record of the block, gaps skipped).
-std::string ChannelCsvText(const c_codeplug& slot, int* count = nullptr);
+std::string ChannelCsvText(const Codeplug& slot, int* count = nullptr);
 
 // Number of channels written, or -1 no codeplug, -2 no file name, -3 file not created,
 // -5 a line not written. With a prompter the failure is shown. The previous file is kept on
 // failure.
-int ExportChannels(const c_codeplug& slot, const std::string& path, Prompter* ui);
+int ExportChannels(const Codeplug& slot, const std::string& path, Prompter* ui);
 
 // Number of channels stored, or -1 no codeplug, -2 no file name, -3 file missing, -4 file not
 // opened, -5 too large, -6 not read. A header error shows its message and stores nothing (0).
-int ImportChannels(c_codeplug& slot, const std::string& path, Prompter* ui, ImportCounts* counts = nullptr);
+int ImportChannels(Codeplug& slot, const std::string& path, Prompter* ui, ImportCounts* counts = nullptr);
 // The same on bytes already read.
-int ImportChannelsFromBytes(c_codeplug& slot, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts);
+int ImportChannelsFromBytes(Codeplug& slot, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts);
 
 // The page's closing messages ("Exported %d channels too .. ", "Imported %d channels from .. "
 // with the skipped lines, or the failure texts).
@@ -76,12 +76,12 @@ std::string ChannelImportMessage(int result, const ImportCounts& counts, const s
 // k-th of them for the k-th record of that name; others go into the first free record.
 class ChannelImportTarget {
  public:
-  explicit ChannelImportTarget(c_codeplug& slot);
+  explicit ChannelImportTarget(Codeplug& slot);
   // False when the block is full and nothing matched (the record is dropped).
   bool Store(const uint8_t* record, ImportCounts& counts);
 
  private:
-  c_codeplug& slot_;
+  Codeplug& slot_;
   struct Named {
     std::vector<int> channels;  // channels in use of this (lower-cased) name, in block order
     size_t lines = 0;           // records of this name stored so far

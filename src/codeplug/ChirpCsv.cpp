@@ -36,7 +36,7 @@ std::optional<uint16_t> Dcs(const std::string& text, char polarity) {
   return code;
 }
 
-bool InsideBands(const c_codeplug& s, uint64_t hz) {
+bool InsideBands(const Codeplug& s, uint64_t hz) {
   uint8_t band_a = s.image.size() > 0x137 ? s.image[0x136] : 0xFF;
   uint8_t band_b = s.image.size() > 0x137 ? s.image[0x137] : 0xFF;
   std::optional<BandRange> a = BandLimits(band_a);
@@ -66,7 +66,7 @@ bool IsChirpHeader(const std::vector<std::string>& fields) {
   return name && frequency;
 }
 
-int ImportChirpLines(c_codeplug& s, std::span<const TextLine> lines, ImportCounts& counts) {
+int ImportChirpLines(Codeplug& s, std::span<const TextLine> lines, ImportCounts& counts) {
   if (lines.empty()) return 0;
   std::vector<std::string> fields;
   SplitCsvFields(lines[0].text, fields);

@@ -22,6 +22,6 @@ namespace varnholt {
 bool IsChirpHeader(const std::vector<std::string>& fields);
 
 // Imports the rows after the header (lines[0]). Returns the number of channels stored.
-int ImportChirpLines(c_codeplug& slot, std::span<const TextLine> lines, ImportCounts& counts);
+int ImportChirpLines(Codeplug& slot, std::span<const TextLine> lines, ImportCounts& counts);
 
 }  // namespace varnholt

@@ -22,7 +22,7 @@ struct KindLayout {
   int capacity;
 };
 
-KindLayout Layout(const c_codeplug& s, RecordKind kind) {
+KindLayout Layout(const Codeplug& s, RecordKind kind) {
   switch (kind) {
     case RecordKind::Channel:
       return {s.channels, kChannelRecordSize, kChannelNameOffset, s.channel_count};
@@ -38,10 +38,10 @@ KindLayout Layout(const c_codeplug& s, RecordKind kind) {
   return {0, 0, 0, 0};
 }
 
-uint8_t* Record(c_codeplug& s, const KindLayout& k, int index) {
+uint8_t* Record(Codeplug& s, const KindLayout& k, int index) {
   return index < k.capacity ? s.record(k.block, index, k.record_size) : nullptr;
 }
-const uint8_t* Record(const c_codeplug& s, const KindLayout& k, int index) {
+const uint8_t* Record(const Codeplug& s, const KindLayout& k, int index) {
   return index < k.capacity ? s.record(k.block, index, k.record_size) : nullptr;
 }
 
@@ -63,7 +63,7 @@ bool HeldBy(RecordKind kind, HolderBlock block) {
 
 // Every reference of record `index` that names a record beyond the target's records in use
 // becomes "none"; member lists lose such members and close up.
-void ClearDanglingReferences(c_codeplug& s, RecordKind kind, int index) {
+void ClearDanglingReferences(Codeplug& s, RecordKind kind, int index) {
   for (const ReferenceHolder& h : ReferenceHolders()) {
     if (!HeldBy(kind, h.block)) continue;
     uint8_t* rec = HolderRecord(s, h, index);
@@ -133,18 +133,18 @@ size_t ClipboardRecordSize(RecordKind kind, int source_model) {
   return 0;
 }
 
-int RecordListLength(const c_codeplug& s, RecordKind kind) {
+int RecordListLength(const Codeplug& s, RecordKind kind) {
   KindLayout k = Layout(s, kind);
   if (!s.loaded() || !k.block || k.capacity <= 0 || !Record(s, k, k.capacity - 1)) return 0;
   return CountUsedRecords(s.image.data() + k.block, k.capacity, k.record_size, k.name_offset);
 }
 
-int RecordCapacity(const c_codeplug& s, RecordKind kind) {
+int RecordCapacity(const Codeplug& s, RecordKind kind) {
   KindLayout k = Layout(s, kind);
   return s.loaded() && k.block ? k.capacity : 0;
 }
 
-std::vector<uint8_t> CopyRecords(const c_codeplug& s, RecordKind kind, std::span<const int> indices) {
+std::vector<uint8_t> CopyRecords(const Codeplug& s, RecordKind kind, std::span<const int> indices) {
   const size_t size = ClipboardRecordSize(kind, s.model);
   const KindLayout k = Layout(s, kind);
   const int length = RecordListLength(s, kind);
@@ -186,7 +186,7 @@ int DecodeClipboardBlock(std::span<const uint8_t> bytes, RecordKind kind, Clipbo
   return 0;
 }
 
-int PasteRecords(c_codeplug& s, RecordKind kind, std::span<const uint8_t> bytes, int* first_index) {
+int PasteRecords(Codeplug& s, RecordKind kind, std::span<const uint8_t> bytes, int* first_index) {
   if (first_index) *first_index = -1;
   const KindLayout k = Layout(s, kind);
   if (!s.loaded() || !k.block || k.capacity <= 0 || !Record(s, k, k.capacity - 1)) return -1;

@@ -30,7 +30,7 @@ uint32_t ClipboardFormatNumber(RecordKind kind);
 size_t ClipboardRecordSize(RecordKind kind, int source_model);
 
 // The block for the given list indices (in that order); indices outside the list are skipped.
-std::vector<uint8_t> CopyRecords(const c_codeplug& slot, RecordKind kind, std::span<const int> indices);
+std::vector<uint8_t> CopyRecords(const Codeplug& slot, RecordKind kind, std::span<const int> indices);
 
 // A checked block: 0, or -2 when it is not a block of this kind (short, wrong format number,
 // unknown model, size not matching the count).
@@ -44,12 +44,12 @@ int DecodeClipboardBlock(std::span<const uint8_t> bytes, RecordKind kind, Clipbo
 
 // Pastes after the records in use. Returns the number pasted (first_index receives the index
 // of the first), or -1 no codeplug, -2 incorrect clipboard format, -3 no free space.
-int PasteRecords(c_codeplug& slot, RecordKind kind, std::span<const uint8_t> bytes, int* first_index = nullptr);
+int PasteRecords(Codeplug& slot, RecordKind kind, std::span<const uint8_t> bytes, int* first_index = nullptr);
 // The message for a failed paste.
 std::string PasteErrorMessage(int code);
 
 // List length and capacity of a kind's block in a slot.
-int RecordListLength(const c_codeplug& slot, RecordKind kind);
-int RecordCapacity(const c_codeplug& slot, RecordKind kind);
+int RecordListLength(const Codeplug& slot, RecordKind kind);
+int RecordCapacity(const Codeplug& slot, RecordKind kind);
 
 }  // namespace varnholt

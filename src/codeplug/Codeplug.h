@@ -1,4 +1,4 @@
-// The codeplug image, the four slots and the application state that owns them.
+// The codeplug image of one slot: models, sizes, the block map and the image checks.
 #pragma once
 
 #include <array>
@@ -25,9 +25,9 @@ enum ModelCode : int32_t {
   kTP660 = 8,
 };
 
-inline constexpr size_t kSmallImageSize = 262709;  // MD-380 class, 0x40235
-inline constexpr size_t kLargeImageSize = 852533;  // UV class, 0xD0235
-inline constexpr size_t kRawMemorySize = 262144;   // bare 256 KiB radio memory
+inline constexpr size_t kSmallImageSize = 262709;    // MD-380 class, 0x40235
+inline constexpr size_t kLargeImageSize = 852533;    // UV class, 0xD0235
+inline constexpr size_t kRawMemorySize = 262144;     // bare 256 KiB radio memory
 inline constexpr size_t kRadioMemoryOffset = 0x225;  // image offset of radio address 0
 inline constexpr size_t kModelStringOffset = 0x125;
 inline constexpr size_t kSuffixOffset = 0x40225;
@@ -48,7 +48,7 @@ TemplateId TemplateForModel(int model);  // caller checks IsKnownModel first
 
 // One codeplug slot. The block map holds image offsets (0 when the block does not exist),
 // recomputed by SetCodeplug whenever the image is replaced.
-struct c_codeplug {
+struct Codeplug {
   int32_t model = kNoModel;
   std::string file_name;
   std::vector<uint8_t> saved_image;
@@ -98,61 +98,6 @@ struct c_codeplug {
   void ClearBlockMap();
 };
 
-// The seven download locations.
-enum UrlIndex {
-  kUrlHttpDmrId = 0,
-  kUrlHttpsDmrId,
-  kUrlHttpsLastHeard,
-  kUrlHttpRepeater1,
-  kUrlHttpsRepeater1,
-  kUrlHttpRepeater2,
-  kUrlHttpsRepeater2,
-  kUrlCount
-};
-const std::array<std::string, kUrlCount>& DefaultUrls();
-
-class DmrIdStore;
-
-// Application state: lives from before the main window until the program ends.
-class CCommon {
- public:
-  CCommon();
-
-  char decimal_sign = '.';
-  bool warning_beep = true;
-  std::array<std::string, kUrlCount> urls;
-  std::string ini_path;
-  std::string caption = "Varnholt";
-  std::string program_directory;
-  std::string data_directory;  // where caches and downloads live
-  std::string user_position;   // "LAT,LON" or a Maidenhead locator; empty when not set
-  int32_t selected_slot = 0;
-  std::vector<c_codeplug> slot_list;  // named so because Qt defines "slots" as a macro
-  std::shared_ptr<DmrIdStore> dmr_id_store;  // the DMR ID database; made on first use
-
-  // Built when first asked for (New, a read from the radio), not at start-up.
-  const std::vector<uint8_t>& Template(TemplateId id) const;
-
-  c_codeplug* Slot(int index);
-  const c_codeplug* Slot(int index) const;
-  c_codeplug* SelectedSlot() { return Slot(selected_slot); }
-
-  // Puts an image into a slot, or empties it (model 0, empty name, no bytes). 0 or -1.
-  int SetCodeplug(int slot, int model, const std::string& file_name, const uint8_t* bytes, long long length);
-  // The same with an image handed over instead of copied (opening a file).
-  int SetCodeplug(int slot, int model, const std::string& file_name, std::vector<uint8_t>&& image);
-  bool IsModified(int slot) const;
-  void MarkSaved(int slot);
-  bool HasPasswords(int slot) const;
-  // Number of bytes written, or -1 bad slot, -2 empty image, -3 empty path, -4 create failed,
-  // -5 short write. An MD-380-class image has its suffix CRC updated first.
-  long long WriteCodeplugFile(int slot, const std::string& path);
-
- private:
-  mutable std::array<std::vector<uint8_t>, kTemplateCount> templates_;
-  mutable std::array<std::once_flag, kTemplateCount> template_built_;
-};
-
 // 0 valid; -1 no bytes, -2 wrong size, -3 signature, -4 format version, -5 DFU image size,
 // -6 target count. A bare 262144-byte memory dump is valid without further checks.
 int ValidateCodeplugImage(const uint8_t* bytes, long long length);
@@ -163,6 +108,6 @@ uint32_t SuffixCrc(const uint8_t* bytes, size_t length);
 void StoreSuffixCrc(std::vector<uint8_t>& image);
 
 // Fills the block map of a slot from its model code.
-void ComputeBlockMap(c_codeplug& slot);
+void ComputeBlockMap(Codeplug& slot);
 
 }  // namespace varnholt

@@ -84,7 +84,7 @@ std::string RecordTitle(const char* noun, int index, const uint8_t* name_field) 
 
 class Checker {
  public:
-  explicit Checker(const c_codeplug& s) : s_(s) {}
+  explicit Checker(const Codeplug& s) : s_(s) {}
 
   void Add(CheckSeverity sev, CheckRule rule, const char* page, int record, std::string text) {
     out_.push_back({sev, rule, page, record, std::move(text)});
@@ -213,13 +213,13 @@ class Checker {
   std::vector<CheckFinding> Take() { return std::move(out_); }
 
  private:
-  const c_codeplug& s_;
+  const Codeplug& s_;
   std::vector<CheckFinding> out_;
 };
 
 }  // namespace
 
-std::vector<CheckFinding> CheckCodeplug(const c_codeplug& slot) {
+std::vector<CheckFinding> CheckCodeplug(const Codeplug& slot) {
   if (!slot.loaded()) return {};
   Checker c(slot);
   c.RadioId();

@@ -36,7 +36,7 @@ struct CheckFinding {
   std::string text;  // "Channel 12 \"Home\": ..." (UTF-8)
 };
 
-std::vector<CheckFinding> CheckCodeplug(const c_codeplug& slot);
+std::vector<CheckFinding> CheckCodeplug(const Codeplug& slot);
 
 // "error" / "warning".
 const char* SeverityName(CheckSeverity severity);

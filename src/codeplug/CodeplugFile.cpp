@@ -15,8 +15,8 @@
 
 namespace varnholt {
 
-void WarningBeep(const CCommon& common, Beeper& beeper) {
-  if (common.warning_beep) beeper.Beep();
+void WarningBeep(const Workspace& workspace, Beeper& beeper) {
+  if (workspace.warning_beep) beeper.Beep();
 }
 
 std::string ReadModelString(const uint8_t* image, size_t length) {
@@ -36,9 +36,8 @@ int RecogniseModel(std::string_view model_string, bool ctrl_alt_held) {
     const char* prefix;
     int code;
   };
-  static const Rule kRules[] = {{"DR780", kMD380},   {"MD390", kMD390},  {"MD-UV380", kMDUV380},
-                                {"MD-UV390", kMDUV390}, {"MD9600", kMD9600}, {"2017", kMD2017},
-                                {"DM-1701", kDM1701}};
+  static const Rule kRules[] = {{"DR780", kMD380},   {"MD390", kMD390}, {"MD-UV380", kMDUV380}, {"MD-UV390", kMDUV390},
+                                {"MD9600", kMD9600}, {"2017", kMD2017}, {"DM-1701", kDM1701}};
   for (const Rule& r : kRules)
     if (upper.rfind(r.prefix, 0) == 0) return r.code;
   if (upper.rfind("TP660", 0) == 0 && ctrl_alt_held) return kTP660;
@@ -75,9 +74,9 @@ bool IsRawMemoryPath(std::string_view path) {
   return ext == ".bin" || ext == ".img";
 }
 
-std::vector<uint8_t> BuildImageFromRadioMemory(const CCommon& common, const uint8_t* memory, size_t length) {
+std::vector<uint8_t> BuildImageFromRadioMemory(const Workspace& workspace, const uint8_t* memory, size_t length) {
   // As a read from the radio: the MD-390 blank with the radio's memory laid over its codeplug part.
-  std::vector<uint8_t> image = common.Template(TemplateId::BLANK_MD390);
+  std::vector<uint8_t> image = workspace.Template(TemplateId::BLANK_MD390);
   if (image.size() != kSmallImageSize || !memory) return {};
   std::copy(memory, memory + std::min(length, kRawMemorySize), image.begin() + kRadioMemoryOffset);
   return image;
@@ -85,17 +84,25 @@ std::vector<uint8_t> BuildImageFromRadioMemory(const CCommon& common, const uint
 
 std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string) {
   switch (code) {
-    case -3: return "Could not open the code plug file ..\n\n" + path;
-    case -4: return "Could not seek code plug file ..\n\n" + path;
-    case -5: return "Code plug file size error ..\n\n" + path;
-    case -6: return "error: not enough memory ..\n\n" + path;
-    case -8: return "error: reading file ..\n\n" + path;
+    case -3:
+      return "Could not open the code plug file ..\n\n" + path;
+    case -4:
+      return "Could not seek code plug file ..\n\n" + path;
+    case -5:
+      return "Code plug file size error ..\n\n" + path;
+    case -6:
+      return "error: not enough memory ..\n\n" + path;
+    case -8:
+      return "error: reading file ..\n\n" + path;
     case -9:
       return "Unknown codeplug type (" + PrintableModelString(model_string) + ") ..\n\n" + path +
              "\n\nMD380, MD390, UV380, UV390, MD9600, MD2017 & DM1701 only. ";
-    case -10: return "Invalid code plug file .. \n\n" + path;
-    case -11: return "Failed to set codeplug .. \n\n" + path;
-    default: return "";
+    case -10:
+      return "Invalid code plug file .. \n\n" + path;
+    case -11:
+      return "Failed to set codeplug .. \n\n" + path;
+    default:
+      return "";
   }
 }
 
@@ -122,12 +129,12 @@ class Fd {
 }  // namespace
 
 namespace {
-int OpenCodeplugBuffer(CCommon& common, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
+int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
                        bool report_errors, FileOpsUi ui);
 }  // namespace
 
-int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool report_errors, FileOpsUi ui) {
-  if (!common.Slot(slot)) return -1;
+int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bool report_errors, FileOpsUi ui) {
+  if (!workspace.Slot(slot)) return -1;
   std::string model_string;
   std::string reason;
   auto fail = [&](int code) {
@@ -196,25 +203,25 @@ int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool re
   }
 
   if (size == kRawMemorySize) {
-    std::vector<uint8_t> image = BuildImageFromRadioMemory(common, buffer.data(), buffer.size());
+    std::vector<uint8_t> image = BuildImageFromRadioMemory(workspace, buffer.data(), buffer.size());
     if (image.empty()) return fail(-6);
-    if (common.SetCodeplug(slot, kMD390, path, image.data(), static_cast<long long>(image.size())) < 0)
+    if (workspace.SetCodeplug(slot, kMD390, path, image.data(), static_cast<long long>(image.size())) < 0)
       return fail(-11);
     return 0;
   }
-  return OpenCodeplugBuffer(common, slot, path, std::move(buffer), report_errors, ui);
+  return OpenCodeplugBuffer(workspace, slot, path, std::move(buffer), report_errors, ui);
 }
 
-int OpenCodeplugImage(CCommon& common, int slot, const std::string& path, const std::vector<uint8_t>& buffer,
+int OpenCodeplugImage(Workspace& workspace, int slot, const std::string& path, const std::vector<uint8_t>& buffer,
                       bool report_errors, FileOpsUi ui) {
-  return OpenCodeplugBuffer(common, slot, path, std::vector<uint8_t>(buffer), report_errors, ui);
+  return OpenCodeplugBuffer(workspace, slot, path, std::vector<uint8_t>(buffer), report_errors, ui);
 }
 
 namespace {
 // The buffer is handed to the slot, not copied: an image is close to a megabyte.
-int OpenCodeplugBuffer(CCommon& common, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
+int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
                        bool report_errors, FileOpsUi ui) {
-  if (!common.Slot(slot)) return -1;
+  if (!workspace.Slot(slot)) return -1;
   std::string model_string;
   auto fail = [&](int code) {
     if (report_errors) ui.prompter.Error(OpenErrorMessage(code, path, model_string));
@@ -243,18 +250,18 @@ int OpenCodeplugBuffer(CCommon& common, int slot, const std::string& path, std::
                                        "The number of DFU targets is not 1."};
     return fail_because(-10, -v < 7 ? kWhy[-v] : "");
   }
-  if (common.SetCodeplug(slot, model, path, std::move(buffer)) < 0) return fail(-11);
-  NormaliseNames(common, slot);
+  if (workspace.SetCodeplug(slot, model, path, std::move(buffer)) < 0) return fail(-11);
+  NormaliseNames(workspace, slot);
   return 0;
 }
 }  // namespace
 
-int NewCodeplug(CCommon& common, int model, FileOpsUi ui) {
+int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui) {
   if (!IsKnownModel(model)) {
     ui.prompter.Error("Unknown radio type.");
     return -1;
   }
-  const std::vector<uint8_t>& blank = common.Template(TemplateForModel(model));
+  const std::vector<uint8_t>& blank = workspace.Template(TemplateForModel(model));
   std::vector<uint8_t> buffer;
   try {
     buffer = blank;
@@ -266,16 +273,17 @@ int NewCodeplug(CCommon& common, int model, FileOpsUi ui) {
     ui.prompter.Error("Not enough memory.");
     return -2;
   }
-  if (common.SetCodeplug(common.selected_slot, model, "", buffer.data(), static_cast<long long>(buffer.size())) < 0)
+  if (workspace.SetCodeplug(workspace.selected_slot, model, "", buffer.data(), static_cast<long long>(buffer.size())) <
+      0)
     return -3;
   return 0;
 }
 
-int SaveCodeplug(CCommon& common, int slot, const std::string& path, FileOpsUi ui) {
-  c_codeplug* s = common.Slot(slot);
+int SaveCodeplug(Workspace& workspace, int slot, const std::string& path, FileOpsUi ui) {
+  Codeplug* s = workspace.Slot(slot);
   if (!s || s->image.empty()) return -1;
-  if (common.HasPasswords(slot)) {
-    WarningBeep(common, ui.beeper);
+  if (workspace.HasPasswords(slot)) {
+    WarningBeep(workspace, ui.beeper);
     if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -1;
   }
   if (IsRawMemoryPath(path)) {
@@ -291,11 +299,11 @@ int SaveCodeplug(CCommon& common, int slot, const std::string& path, FileOpsUi u
       ui.prompter.Error("Could not write codeplug to file");
       return -2;
     }
-  } else if (common.WriteCodeplugFile(slot, path) < 0) {
+  } else if (workspace.WriteCodeplugFile(slot, path) < 0) {
     ui.prompter.Error("Could not write codeplug to file");
     return -2;
   }
-  common.MarkSaved(slot);
+  workspace.MarkSaved(slot);
   return 0;
 }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/UserInterfaces.h"
+#include "codeplug/Workspace.h"
 
 namespace varnholt {
 
@@ -18,7 +18,7 @@ struct FileOpsUi {
 };
 
 // Sounds the warning beep when the preference is on.
-void WarningBeep(const CCommon& common, Beeper& beeper);
+void WarningBeep(const Workspace& workspace, Beeper& beeper);
 
 // The model string at image 0x125: at most 16 bytes, up to the first 0x00 or 0xFF, bytes below
 // 0x20 skipped.
@@ -31,10 +31,10 @@ int RecogniseModel(std::string_view model_string, bool ctrl_alt_held);
 // A 262144-byte file is raw radio memory (see BuildImageFromRadioMemory).
 // -5 size, -6 memory, -8 short read, -9 unknown model, -10 invalid container, -11 set failed.
 // On failure the slot is unchanged; with report_errors each failure but -1/-2 is shown.
-int OpenCodeplugFile(CCommon& common, int slot, const std::string& path, bool report_errors, FileOpsUi ui);
+int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bool report_errors, FileOpsUi ui);
 // The part of OpenCodeplugFile after the file was read: recognise, validate, put into the slot
 // and normalise. Same codes and messages.
-int OpenCodeplugImage(CCommon& common, int slot, const std::string& path, const std::vector<uint8_t>& bytes,
+int OpenCodeplugImage(Workspace& workspace, int slot, const std::string& path, const std::vector<uint8_t>& bytes,
                       bool report_errors, FileOpsUi ui);
 // The message OpenCodeplugFile shows for a code (empty for codes without one).
 std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string = "");
@@ -48,19 +48,19 @@ std::string PrintableModelString(std::string_view model_string);
 // read from the radio builds its image (the blank template with the memory laid over it, no
 // name normalisation); Save to such a name writes the 262144 bytes back.
 bool IsRawMemoryPath(std::string_view path);
-std::vector<uint8_t> BuildImageFromRadioMemory(const CCommon& common, const uint8_t* memory, size_t length);
+std::vector<uint8_t> BuildImageFromRadioMemory(const Workspace& workspace, const uint8_t* memory, size_t length);
 
 // New codeplug of a model in the selected slot. 0, -1 unknown model, -2 no memory,
 // -3 the slot refused the image.
-int NewCodeplug(CCommon& common, int model, FileOpsUi ui);
+int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui);
 
 // 0, -1 nothing to save or the user declined the password warning, -2 write failed. A path
 // ending in .bin or .img gets the raw radio memory of an MD-380-class image.
-int SaveCodeplug(CCommon& common, int slot, const std::string& path, FileOpsUi ui);
+int SaveCodeplug(Workspace& workspace, int slot, const std::string& path, FileOpsUi ui);
 
 // Puts an image's names into canonical form after it was opened (defined with the name
 // normalisation).
-void NormaliseNames(CCommon& common, int slot);
+void NormaliseNames(Workspace& workspace, int slot);
 
 inline constexpr const char* kPasswordWarning =
     "This code plug has passwords set (General Tab).\n\nMAKE SURE you know what they are !\n\n"

@@ -26,73 +26,73 @@ void MakeContactRecord(uint8_t* record, std::u16string_view name) {
   WriteNameField(record + kContactNameOffset, name);
 }
 
-int ContactCapacity(const c_codeplug& slot) {
+int ContactCapacity(const Codeplug& slot) {
   if (!slot.loaded() || slot.contacts == 0 || slot.contact_count <= 0) return 0;
   if (slot.contacts >= slot.image.size()) return 0;
   size_t fit = (slot.image.size() - slot.contacts) / kContactRecordSize;
   return static_cast<int>(std::min<size_t>(fit, static_cast<size_t>(slot.contact_count)));
 }
 
-uint8_t* ContactRecord(c_codeplug& slot, int index) {
+uint8_t* ContactRecord(Codeplug& slot, int index) {
   if (index < 0 || index >= ContactCapacity(slot)) return nullptr;
   return slot.record(slot.contacts, index, kContactRecordSize);
 }
 
-const uint8_t* ContactRecord(const c_codeplug& slot, int index) {
+const uint8_t* ContactRecord(const Codeplug& slot, int index) {
   if (index < 0 || index >= ContactCapacity(slot)) return nullptr;
   return slot.record(slot.contacts, index, kContactRecordSize);
 }
 
-int CountContacts(const c_codeplug& slot) {
+int CountContacts(const Codeplug& slot) {
   int cap = ContactCapacity(slot);
   if (cap == 0) return 0;
   return CountUsedRecords(slot.image.data() + slot.contacts, cap, kContactRecordSize, kContactNameOffset);
 }
 
-int FindFreeContactSlot(const c_codeplug& slot) {
+int FindFreeContactSlot(const Codeplug& slot) {
   return CountContacts(slot);
 }
 
-std::u16string ContactName(const c_codeplug& slot, int index, bool with_number) {
+std::u16string ContactName(const Codeplug& slot, int index, bool with_number) {
   const uint8_t* rec = ContactRecord(slot, index);
   return rec ? ReadNameField(rec + kContactNameOffset, with_number ? index + 1 : 0) : std::u16string();
 }
 
-uint32_t ContactId(const c_codeplug& slot, int index) {
+uint32_t ContactId(const Codeplug& slot, int index) {
   const uint8_t* rec = ContactRecord(slot, index);
   return rec ? ReadField(rec, contact_fields::kDmrId) : 0;
 }
 
-uint32_t ContactCallType(const c_codeplug& slot, int index) {
+uint32_t ContactCallType(const Codeplug& slot, int index) {
   const uint8_t* rec = ContactRecord(slot, index);
   return rec ? ReadField(rec, contact_fields::kCallType) : 0;
 }
 
-bool ContactRxTone(const c_codeplug& slot, int index) {
+bool ContactRxTone(const Codeplug& slot, int index) {
   const uint8_t* rec = ContactRecord(slot, index);
   return rec && ReadField(rec, contact_fields::kRxTone) != 0;
 }
 
-void SetContactCallType(c_codeplug& slot, int index, int type) {
+void SetContactCallType(Codeplug& slot, int index, int type) {
   uint8_t* rec = ContactRecord(slot, index);
   if (!rec) return;
   WriteField(rec, contact_fields::kCallType, static_cast<uint32_t>(type));
   WriteField(rec, contact_fields::kFlagsHigh, 3);
 }
 
-void SetContactRxTone(c_codeplug& slot, int index, bool on) {
+void SetContactRxTone(Codeplug& slot, int index, bool on) {
   uint8_t* rec = ContactRecord(slot, index);
   if (!rec) return;
   WriteField(rec, contact_fields::kRxTone, on ? 1 : 0);
   WriteField(rec, contact_fields::kFlagsHigh, 3);
 }
 
-void StepContactCallType(c_codeplug& slot, int index) {
+void StepContactCallType(Codeplug& slot, int index) {
   uint32_t t = ContactCallType(slot, index);
   SetContactCallType(slot, index, t == 1 ? 2 : t == 2 ? 3 : 1);
 }
 
-bool SetContactName(c_codeplug& slot, int index, std::u16string_view name) {
+bool SetContactName(Codeplug& slot, int index, std::u16string_view name) {
   uint8_t* rec = ContactRecord(slot, index);
   std::u16string t = TrimUtf16(name);
   if (!rec || t.empty()) return false;
@@ -100,7 +100,7 @@ bool SetContactName(c_codeplug& slot, int index, std::u16string_view name) {
   return true;
 }
 
-bool SetContactIdText(c_codeplug& slot, int index, std::string_view text) {
+bool SetContactIdText(Codeplug& slot, int index, std::string_view text) {
   uint8_t* rec = ContactRecord(slot, index);
   if (!rec) return false;
   std::optional<long long> v = ParseIntegerSaturated(text);
@@ -110,12 +110,12 @@ bool SetContactIdText(c_codeplug& slot, int index, std::string_view text) {
 }
 
 namespace {
-uint8_t* ContactBlockStart(c_codeplug& slot) {
+uint8_t* ContactBlockStart(Codeplug& slot) {
   return ContactCapacity(slot) ? slot.image.data() + slot.contacts : nullptr;
 }
 }  // namespace
 
-int AddContact(c_codeplug& slot, int position, const uint8_t* source) {
+int AddContact(Codeplug& slot, int position, const uint8_t* source) {
   int cap = ContactCapacity(slot);
   if (cap == 0) return -1;
   int free = FindFreeContactSlot(slot);
@@ -135,14 +135,14 @@ int AddContact(c_codeplug& slot, int position, const uint8_t* source) {
   return index;
 }
 
-std::string ContactUsesQuestion(const c_codeplug& slot, int number) {
+std::string ContactUsesQuestion(const Codeplug& slot, int number) {
   std::vector<ReferenceUse> uses = CollectUses(slot, RefTarget::Contact, number);
   if (uses.empty()) return {};
   std::vector<UseCount> counts = CountUses(uses);
   return FormatUsesQuestion(Utf16ToUtf8(ContactName(slot, number - 1)), counts, "Delete the contact ? ");
 }
 
-int DeleteContact(c_codeplug& slot, int number, Prompter* ask) {
+int DeleteContact(Codeplug& slot, int number, Prompter* ask) {
   int cap = ContactCapacity(slot);
   if (cap == 0 || number > cap) return -1;
   if (number < 1) return -2;
@@ -160,7 +160,7 @@ int DeleteContact(c_codeplug& slot, int number, Prompter* ask) {
   return 0;
 }
 
-int MoveContact(c_codeplug& slot, int index, int places) {
+int MoveContact(Codeplug& slot, int index, int places) {
   int cap = ContactCapacity(slot);
   if (index < 0 || index >= cap) return -1;
   const int one[] = {index};
@@ -169,13 +169,13 @@ int MoveContact(c_codeplug& slot, int index, int places) {
   return plan.selected.empty() ? index + 1 : plan.selected.front() + 1;
 }
 
-MovePlan MoveSelectedContacts(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
+MovePlan MoveSelectedContacts(Codeplug& slot, int item_count, std::span<const int> selected, int places) {
   int cap = ContactCapacity(slot);
   return MoveRecordsInBlocks(slot, RefTarget::Contact, {{ContactBlockStart(slot), kContactRecordSize}},
                              std::min(item_count, cap), selected, places);
 }
 
-void FillContactDefaults(c_codeplug& t) {
+void FillContactDefaults(Codeplug& t) {
   // Empty records as the factory files hold them: no ID, flags 0xC0, a zeroed name.
   int cap = ContactCapacity(t);
   for (int i = 0; i < cap; ++i) {

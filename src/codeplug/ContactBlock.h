@@ -41,52 +41,52 @@ const char* CallTypeText(uint32_t code);
 void MakeContactRecord(uint8_t* record, std::u16string_view name);
 
 // Number of records the table holds (0 without one).
-int ContactCapacity(const c_codeplug& slot);
-uint8_t* ContactRecord(c_codeplug& slot, int index);
-const uint8_t* ContactRecord(const c_codeplug& slot, int index);
+int ContactCapacity(const Codeplug& slot);
+uint8_t* ContactRecord(Codeplug& slot, int index);
+const uint8_t* ContactRecord(const Codeplug& slot, int index);
 // Leading records in use: the length of the contact list.
-int CountContacts(const c_codeplug& slot);
+int CountContacts(const Codeplug& slot);
 // Index of the first empty record, or the capacity when there is none.
-int FindFreeContactSlot(const c_codeplug& slot);
+int FindFreeContactSlot(const Codeplug& slot);
 
-std::u16string ContactName(const c_codeplug& slot, int index, bool with_number = true);
-uint32_t ContactId(const c_codeplug& slot, int index);
-uint32_t ContactCallType(const c_codeplug& slot, int index);
-bool ContactRxTone(const c_codeplug& slot, int index);
+std::u16string ContactName(const Codeplug& slot, int index, bool with_number = true);
+uint32_t ContactId(const Codeplug& slot, int index);
+uint32_t ContactCallType(const Codeplug& slot, int index);
+bool ContactRxTone(const Codeplug& slot, int index);
 
 // Adds a contact: position -1 (or beyond the first free record) appends at the first free
 // record; otherwise the records from position up to the first free record move one place down
 // and every reference follows. source is a 36-byte record to copy, or null for a fresh record
 // named "New contact". Returns the index written, -1 without a codeplug, -2 when the table is full.
-int AddContact(c_codeplug& slot, int position, const uint8_t* source = nullptr);
+int AddContact(Codeplug& slot, int position, const uint8_t* source = nullptr);
 
 // The question DeleteContact asks, or empty when the contact is used nowhere.
-std::string ContactUsesQuestion(const c_codeplug& slot, int number);
+std::string ContactUsesQuestion(const Codeplug& slot, int number);
 // Deletes contact `number` (1-based). Every reference to it becomes none (a group member is
 // removed and the list closed up, a one-touch entry is cleared, a GPS entry reset); references
 // above it decrease by one. With a prompter the user is asked first when the contact is used.
 // 0 deleted, -1 without a codeplug or number above the capacity, -2 number below 1, -3 declined.
-int DeleteContact(c_codeplug& slot, int number, Prompter* ask);
+int DeleteContact(Codeplug& slot, int number, Prompter* ask);
 
 // Moves record `index` up by `places` (negative: down), limited to the table; every reference
 // follows. Returns the new 1-based number (index + 1 when nothing moved), -1 for a bad index.
-int MoveContact(c_codeplug& slot, int index, int places);
+int MoveContact(Codeplug& slot, int index, int places);
 // Moves the selected items of a list of item_count contacts by `places` keeping their spacing
 // (limited at the ends); the plan gives the distance moved and the new selection.
-MovePlan MoveSelectedContacts(c_codeplug& slot, int item_count, std::span<const int> selected, int places);
+MovePlan MoveSelectedContacts(Codeplug& slot, int item_count, std::span<const int> selected, int places);
 
 // Per-record edits; bits 6-7 of the flags are set, bits 3-4 kept. Indices outside the table
 // do nothing.
-void SetContactCallType(c_codeplug& slot, int index, int type);
-void SetContactRxTone(c_codeplug& slot, int index, bool on);
+void SetContactCallType(Codeplug& slot, int index, int type);
+void SetContactRxTone(Codeplug& slot, int index, bool on);
 // Steps the call type 1 -> 2 -> 3 -> 1; any other code becomes 1.
-void StepContactCallType(c_codeplug& slot, int index);
+void StepContactCallType(Codeplug& slot, int index);
 // Stores a trimmed name; an empty name keeps the old one. Returns true when written.
-bool SetContactName(c_codeplug& slot, int index, std::u16string_view name);
+bool SetContactName(Codeplug& slot, int index, std::u16string_view name);
 // Stores an ID typed as text: only when it is an integer 0..16777215. Returns true when stored.
-bool SetContactIdText(c_codeplug& slot, int index, std::string_view text);
+bool SetContactIdText(Codeplug& slot, int index, std::string_view text);
 
 // Blank templates: "Contact 1" and empty records.
-void FillContactDefaults(c_codeplug& t);
+void FillContactDefaults(Codeplug& t);
 
 }  // namespace varnholt

@@ -20,7 +20,7 @@ void Show(Prompter* ui, const std::string& text) {
 }
 
 // The name as exported: no double quotes (nor "|" in the text format), trimmed, 16 units.
-std::string ExportName(const c_codeplug& s, int index, bool text_format) {
+std::string ExportName(const Codeplug& s, int index, bool text_format) {
   std::u16string n = ReadNameField(ContactRecord(s, index) + kContactNameOffset);
   std::erase_if(n, [text_format](char16_t c) { return c == u'"' || (text_format && c == u'|'); });
   n = TrimUtf16(n);
@@ -41,7 +41,7 @@ uint8_t Flags(int call_type, bool rx_tone) {
 // append, so a codeplug holding the same ID twice reads back whole.
 class ContactSink {
  public:
-  ContactSink(c_codeplug& s, ImportCounts& counts, bool match_name)
+  ContactSink(Codeplug& s, ImportCounts& counts, bool match_name)
       : s_(s), counts_(counts), match_name_(match_name), n_(CountContacts(s)), capacity_(ContactCapacity(s)) {
     for (int i = 0; i < n_; ++i)
       keys_[Key(ContactId(s, i), ReadNameField(ContactRecord(s, i) + kContactNameOffset))].records.push_back(i);
@@ -81,7 +81,7 @@ class ContactSink {
     return key;
   }
 
-  c_codeplug& s_;
+  Codeplug& s_;
   ImportCounts& counts_;
   bool match_name_;
   int n_;
@@ -93,7 +93,7 @@ std::u16string ImportedName(std::string_view text) {
   return TrimUtf16(Utf8ToUtf16(CutToUnits(TrimAscii(text), kNameUnits)));
 }
 
-int ImportText(c_codeplug& s, const std::vector<TextLine>& lines, ImportCounts& counts) {
+int ImportText(Codeplug& s, const std::vector<TextLine>& lines, ImportCounts& counts) {
   if (lines.size() < 2 || ToUpperAscii(lines[0].text) != "[CONTACTS]") return 0;
   std::string count_line = ToUpperAscii(lines[1].text);
   if (!StartsWith(count_line, "COUNT=")) return 0;
@@ -152,7 +152,7 @@ int ImportText(c_codeplug& s, const std::vector<TextLine>& lines, ImportCounts& 
   return imported;
 }
 
-int ImportCsv(c_codeplug& s, const std::vector<TextLine>& lines, Prompter* ui, ImportCounts& counts,
+int ImportCsv(Codeplug& s, const std::vector<TextLine>& lines, Prompter* ui, ImportCounts& counts,
               const std::string& path) {
   ContactSink sink(s, counts, true);
   int imported = 0;
@@ -208,7 +208,7 @@ std::string CallTypeExportText(uint32_t code) {
   return code == 7 ? "Unknown 7" : CallTypeText(code);
 }
 
-std::string ContactFileText(const c_codeplug& s, ContactFormat format, int* count) {
+std::string ContactFileText(const Codeplug& s, ContactFormat format, int* count) {
   const int n = s.loaded() ? CountContacts(s) : 0;
   std::string out;
   out.reserve(static_cast<size_t>(n) * 64 + 32);
@@ -232,7 +232,7 @@ std::string ContactFileText(const c_codeplug& s, ContactFormat format, int* coun
   return out;
 }
 
-int ExportContacts(const c_codeplug& s, const std::string& path, Prompter* ui) {
+int ExportContacts(const Codeplug& s, const std::string& path, Prompter* ui) {
   if (!s.loaded() || !s.contacts) return -1;
   if (path.size() < 5) return -2;
   ContactFormat format = ContactFormatOf(path);
@@ -255,7 +255,7 @@ int ExportContacts(const c_codeplug& s, const std::string& path, Prompter* ui) {
   return -5;
 }
 
-int ImportContactsFromBytes(c_codeplug& s, ContactFormat format, std::span<const uint8_t> bytes, Prompter* ui,
+int ImportContactsFromBytes(Codeplug& s, ContactFormat format, std::span<const uint8_t> bytes, Prompter* ui,
                             ImportCounts& counts, const std::string& path) {
   counts = ImportCounts{};
   if (!s.loaded() || ContactCapacity(s) <= 0 || !ContactRecord(s, ContactCapacity(s) - 1)) return -1;
@@ -266,7 +266,7 @@ int ImportContactsFromBytes(c_codeplug& s, ContactFormat format, std::span<const
   return -3;
 }
 
-int ImportContacts(c_codeplug& s, const std::string& path, Prompter* ui, ImportCounts* counts_out) {
+int ImportContacts(Codeplug& s, const std::string& path, Prompter* ui, ImportCounts* counts_out) {
   ImportCounts local;
   ImportCounts& counts = counts_out ? *counts_out : local;
   counts = ImportCounts{};

@@ -23,18 +23,18 @@ int CallTypeFromText(std::string_view text);
 // The text exported for a call type (the list's text; "Unknown 7" for code 7 so it reads back).
 std::string CallTypeExportText(uint32_t code);
 
-std::string ContactFileText(const c_codeplug& slot, ContactFormat format, int* count = nullptr);
+std::string ContactFileText(const Codeplug& slot, ContactFormat format, int* count = nullptr);
 
 // Number of contacts written, or -1 no codeplug, -2 name shorter than 5 characters, -3 unknown
 // extension, -4 file not created, -5 write failed. Failures are shown through the prompter.
-int ExportContacts(const c_codeplug& slot, const std::string& path, Prompter* ui);
+int ExportContacts(const Codeplug& slot, const std::string& path, Prompter* ui);
 
 // Number of contacts imported (updated or appended), or -1 no codeplug, -2 name shorter than 5
 // characters, -3 unknown extension or file not opened, -4 a CSV line with fewer than 4 fields
 // before any contact was imported, -8 read failed. A short CSV line after some contacts were
 // imported stops the import with its message and returns what was imported.
-int ImportContacts(c_codeplug& slot, const std::string& path, Prompter* ui, ImportCounts* counts = nullptr);
-int ImportContactsFromBytes(c_codeplug& slot, ContactFormat format, std::span<const uint8_t> bytes, Prompter* ui,
+int ImportContacts(Codeplug& slot, const std::string& path, Prompter* ui, ImportCounts* counts = nullptr);
+int ImportContactsFromBytes(Codeplug& slot, ContactFormat format, std::span<const uint8_t> bytes, Prompter* ui,
                             ImportCounts& counts, const std::string& path = std::string());
 
 std::string ContactExportMessage(int result, const std::string& path);

@@ -17,22 +17,22 @@ auto Entry(Slot& s, size_t base, int index, int count, size_t size) -> decltype(
 }
 }  // namespace
 
-uint8_t* DtmfSystemRecord(c_codeplug& s, int i) {
+uint8_t* DtmfSystemRecord(Codeplug& s, int i) {
   return Entry(s, 0, i, kDtmfSystemCount, kDtmfSystemSize);
 }
-const uint8_t* DtmfSystemRecord(const c_codeplug& s, int i) {
+const uint8_t* DtmfSystemRecord(const Codeplug& s, int i) {
   return Entry(s, 0, i, kDtmfSystemCount, kDtmfSystemSize);
 }
-uint8_t* DtmfEncodeRecord(c_codeplug& s, int i) {
+uint8_t* DtmfEncodeRecord(Codeplug& s, int i) {
   return Entry(s, kDtmfEncodeOffset, i, kDtmfEncodeCount, kDtmfEncodeSize);
 }
-const uint8_t* DtmfEncodeRecord(const c_codeplug& s, int i) {
+const uint8_t* DtmfEncodeRecord(const Codeplug& s, int i) {
   return Entry(s, kDtmfEncodeOffset, i, kDtmfEncodeCount, kDtmfEncodeSize);
 }
-uint8_t* DtmfDecodeRecord(c_codeplug& s, int i) {
+uint8_t* DtmfDecodeRecord(Codeplug& s, int i) {
   return Entry(s, kDtmfDecodeOffset, i, kDtmfDecodeCount, kDtmfDecodeSize);
 }
-const uint8_t* DtmfDecodeRecord(const c_codeplug& s, int i) {
+const uint8_t* DtmfDecodeRecord(const Codeplug& s, int i) {
   return Entry(s, kDtmfDecodeOffset, i, kDtmfDecodeCount, kDtmfDecodeSize);
 }
 
@@ -48,7 +48,7 @@ bool DtmfKeyAccepted(char32_t c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'D') || (c >= 'a' && c <= 'd') || c == '*' || c == '#';
 }
 
-void SetDtmfEncodeMessage(c_codeplug& s, int index, std::string_view text) {
+void SetDtmfEncodeMessage(Codeplug& s, int index, std::string_view text) {
   uint8_t* r = DtmfEncodeRecord(s, index);
   if (!r) return;
   static constexpr DigitStringDef kMessage{"message", 0};
@@ -56,7 +56,7 @@ void SetDtmfEncodeMessage(c_codeplug& s, int index, std::string_view text) {
   if (index == 0 && r[0] == 0) WriteDigitString(r, kMessage, "#");
 }
 
-void ClearDtmfDecodeEntry(c_codeplug& s, int entry) {
+void ClearDtmfDecodeEntry(Codeplug& s, int entry) {
   if (uint8_t* r = DtmfDecodeRecord(s, entry)) ResetDtmfDecodeEntry(r);
 }
 
@@ -99,7 +99,7 @@ std::string AckText(uint32_t v) {
 std::string AckDelayText(uint32_t v) {
   return v == 0 ? "Off" : std::to_string(v * 50) + " ms";
 }
-std::string DtmfRevertChannelText(const c_codeplug& s, uint32_t channel) {
+std::string DtmfRevertChannelText(const Codeplug& s, uint32_t channel) {
   if (channel < 1 || channel > static_cast<uint32_t>(s.channel_count) || !s.channels) return "Selected";
   return Utf16ToUtf8(ChannelName(s, static_cast<int>(channel) - 1, true));
 }
@@ -154,7 +154,7 @@ ValueItems AckDelayItems() {
   for (int n = 0; n <= 255; ++n) v.emplace_back(AckDelayText(n), n);
   return v;
 }
-ValueItems DtmfRevertChannelItems(const c_codeplug& s) {
+ValueItems DtmfRevertChannelItems(const Codeplug& s) {
   ValueItems v{{"Selected", 0}};
   const int used = ChannelUsedCount(s);
   for (int i = 0; i < used; ++i)
@@ -165,7 +165,7 @@ ValueItems DtmfRevertChannelItems(const c_codeplug& s) {
 
 // ---------------------------------------------------------------- blank templates
 
-void FillDtmfDefaults(c_codeplug& t) {
+void FillDtmfDefaults(Codeplug& t) {
   uint8_t* b = t.record(t.dtmf, 0, kDtmfBlockSize);
   if (!b) return;
   std::memset(b, 0xFF, kDtmfBlockSize);

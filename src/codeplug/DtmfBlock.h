@@ -69,12 +69,12 @@ inline constexpr FieldDef kDtmfDecodeFields[] = {
 };
 
 // Records, nullptr without the block or outside it (indices 0-based).
-uint8_t* DtmfSystemRecord(c_codeplug& slot, int index);
-const uint8_t* DtmfSystemRecord(const c_codeplug& slot, int index);
-uint8_t* DtmfEncodeRecord(c_codeplug& slot, int index);
-const uint8_t* DtmfEncodeRecord(const c_codeplug& slot, int index);
-uint8_t* DtmfDecodeRecord(c_codeplug& slot, int index);
-const uint8_t* DtmfDecodeRecord(const c_codeplug& slot, int index);
+uint8_t* DtmfSystemRecord(Codeplug& slot, int index);
+const uint8_t* DtmfSystemRecord(const Codeplug& slot, int index);
+uint8_t* DtmfEncodeRecord(Codeplug& slot, int index);
+const uint8_t* DtmfEncodeRecord(const Codeplug& slot, int index);
+uint8_t* DtmfDecodeRecord(Codeplug& slot, int index);
+const uint8_t* DtmfDecodeRecord(const Codeplug& slot, int index);
 
 // Digit strings of a record.
 std::string ReadDigitString(const uint8_t* record, const DigitStringDef& d);
@@ -82,10 +82,10 @@ void WriteDigitString(uint8_t* record, const DigitStringDef& d, std::string_view
 // Whether a typed character may enter a digit box: 0-9, A-D, a-d, * and #.
 bool DtmfKeyAccepted(char32_t c);
 // Stores an encode message from its editor; message 1 (index 0) is never left empty ("#").
-void SetDtmfEncodeMessage(c_codeplug& slot, int index, std::string_view text);
+void SetDtmfEncodeMessage(Codeplug& slot, int index, std::string_view text);
 
 // Blank state of decode entry `entry` (0-7): all 0xFF, digit count and bytes 16-21 zero.
-void ClearDtmfDecodeEntry(c_codeplug& slot, int entry);
+void ClearDtmfDecodeEntry(Codeplug& slot, int entry);
 
 // ---- shown texts ----
 // Timing bytes: "%d ms" of value x 10 from `minimum`, else "Unknown".
@@ -100,7 +100,7 @@ std::string DecodeTypeText(uint32_t value);    // "None", "Sel Call", "Unknown <
 std::string AckText(uint32_t value);           // "Encode <n>" for 1-32, else "None"
 std::string AckDelayText(uint32_t value);      // "Off" or "<n x 50> ms"
 // The decode entry's revert channel: the channel's name with its number, or "Selected".
-std::string DtmfRevertChannelText(const c_codeplug& slot, uint32_t channel);
+std::string DtmfRevertChannelText(const Codeplug& slot, uint32_t channel);
 
 // Items of the in-place selectors: (text, stored value).
 using ValueItems = std::vector<std::pair<std::string, int>>;
@@ -115,10 +115,10 @@ ValueItems DecodeTypeItems();
 ValueItems AckItems();
 ValueItems AckDelayItems();
 // "Selected" (0), then every analogue channel in use, in order, by name with its number.
-ValueItems DtmfRevertChannelItems(const c_codeplug& slot);
+ValueItems DtmfRevertChannelItems(const Codeplug& slot);
 
 // Blank templates: the class's system timing, empty digit strings, encode message 1 = "1",
 // cleared decode entries (response type 3 in the UV class).
-void FillDtmfDefaults(c_codeplug& t);
+void FillDtmfDefaults(Codeplug& t);
 
 }  // namespace varnholt

@@ -14,44 +14,44 @@ namespace ef = emergency_fields;
 namespace {
 constexpr size_t kBlockSize = kEmergencyHeaderSize + kEmergencyRecordSize * kEmergencySystemCount;
 
-uint8_t* Block(c_codeplug& s) {
+uint8_t* Block(Codeplug& s) {
   if (!s.emergency_systems || s.emergency_systems + kBlockSize > s.image.size()) return nullptr;
   return s.image.data() + s.emergency_systems;
 }
-uint8_t* Records(c_codeplug& s) {
+uint8_t* Records(Codeplug& s) {
   uint8_t* b = Block(s);
   return b ? b + kEmergencyHeaderSize : nullptr;
 }
 }  // namespace
 
-uint8_t* EmergencyHeader(c_codeplug& s) {
+uint8_t* EmergencyHeader(Codeplug& s) {
   return Block(s);
 }
-const uint8_t* EmergencyHeader(const c_codeplug& s) {
-  return Block(const_cast<c_codeplug&>(s));
+const uint8_t* EmergencyHeader(const Codeplug& s) {
+  return Block(const_cast<Codeplug&>(s));
 }
 
-uint8_t* EmergencySystemRecord(c_codeplug& s, int index) {
+uint8_t* EmergencySystemRecord(Codeplug& s, int index) {
   uint8_t* r = Records(s);
   if (!r || index < 0 || index >= kEmergencySystemCount) return nullptr;
   return r + static_cast<size_t>(index) * kEmergencyRecordSize;
 }
 
-const uint8_t* EmergencySystemRecord(const c_codeplug& s, int index) {
-  return EmergencySystemRecord(const_cast<c_codeplug&>(s), index);
+const uint8_t* EmergencySystemRecord(const Codeplug& s, int index) {
+  return EmergencySystemRecord(const_cast<Codeplug&>(s), index);
 }
 
-int EmergencySystemUsedCount(const c_codeplug& s) {
+int EmergencySystemUsedCount(const Codeplug& s) {
   const uint8_t* r = EmergencySystemRecord(s, 0);
   return r ? CountUsedRecords(r, kEmergencySystemCount, kEmergencyRecordSize, 0) : 0;
 }
 
-std::u16string EmergencySystemName(const c_codeplug& s, int index, bool with_number) {
+std::u16string EmergencySystemName(const Codeplug& s, int index, bool with_number) {
   const uint8_t* r = EmergencySystemRecord(s, index);
   return r ? ReadNameField(r, with_number ? index + 1 : 0) : std::u16string();
 }
 
-void MakeEmergencySystem(c_codeplug& s, int index, std::u16string_view name) {
+void MakeEmergencySystem(Codeplug& s, int index, std::u16string_view name) {
   uint8_t* r = EmergencySystemRecord(s, index);
   if (!r) return;
   std::memset(r, 0xFF, kEmergencyRecordSize);
@@ -64,7 +64,7 @@ void MakeEmergencySystem(c_codeplug& s, int index, std::u16string_view name) {
   WriteNameField(r, name);
 }
 
-int AddEmergencySystem(c_codeplug& s) {
+int AddEmergencySystem(Codeplug& s) {
   uint8_t* r = Records(s);
   if (!r) return -1;
   int free = FirstFreeRecord(r, kEmergencySystemCount, kEmergencyRecordSize, 0);
@@ -73,7 +73,7 @@ int AddEmergencySystem(c_codeplug& s) {
   return free;
 }
 
-int InsertEmergencySystem(c_codeplug& s, int index) {
+int InsertEmergencySystem(Codeplug& s, int index) {
   uint8_t* r = Records(s);
   if (!r) return -1;
   int free = FirstFreeRecord(r, kEmergencySystemCount, kEmergencyRecordSize, 0);
@@ -88,14 +88,14 @@ int InsertEmergencySystem(c_codeplug& s, int index) {
   return index;
 }
 
-std::string EmergencySystemDeleteQuestion(const c_codeplug& s, int number) {
+std::string EmergencySystemDeleteQuestion(const Codeplug& s, int number) {
   std::vector<ReferenceUse> uses = CollectUses(s, RefTarget::EmergencySystem, number);
   if (uses.empty()) return {};
   return FormatUsesQuestion(Utf16ToUtf8(EmergencySystemName(s, number - 1, true)), CountUses(uses),
                             "Delete the emergency system ? ");
 }
 
-int DeleteEmergencySystem(c_codeplug& s, int number, Prompter* ask) {
+int DeleteEmergencySystem(Codeplug& s, int number, Prompter* ask) {
   uint8_t* r = Records(s);
   if (!r || number < 1 || number > kEmergencySystemCount) return -1;
   if (ask) {
@@ -116,7 +116,7 @@ int DeleteEmergencySystem(c_codeplug& s, int number, Prompter* ask) {
   return 0;
 }
 
-int DeleteSelectedEmergencySystems(c_codeplug& s, std::span<const int> indices, Prompter* ask) {
+int DeleteSelectedEmergencySystems(Codeplug& s, std::span<const int> indices, Prompter* ask) {
   std::vector<int> order(indices.begin(), indices.end());
   std::sort(order.begin(), order.end(), std::greater<int>());
   order.erase(std::unique(order.begin(), order.end()), order.end());
@@ -126,7 +126,7 @@ int DeleteSelectedEmergencySystems(c_codeplug& s, std::span<const int> indices, 
   return deleted;
 }
 
-int MoveEmergencySystem(c_codeplug& s, int index, int distance) {
+int MoveEmergencySystem(Codeplug& s, int index, int distance) {
   uint8_t* r = Records(s);
   if (!r || index < 0 || index >= kEmergencySystemCount) return index;
   int to = std::clamp(index - distance, 0, kEmergencySystemCount - 1);
@@ -142,7 +142,7 @@ int MoveEmergencySystem(c_codeplug& s, int index, int distance) {
   return to;
 }
 
-MovePlan MoveSelectedEmergencySystems(c_codeplug& s, std::span<const int> selected, int distance) {
+MovePlan MoveSelectedEmergencySystems(Codeplug& s, std::span<const int> selected, int distance) {
   uint8_t* r = Records(s);
   if (!r) return {};
   MovePlan plan = PlanMoveSelected(EmergencySystemUsedCount(s), selected, distance);
@@ -167,12 +167,12 @@ std::string PoliteRetriesText(uint32_t v) {
   return v > 14 ? "infinite" : std::to_string(v);
 }
 
-std::string RevertChannelText(const c_codeplug& s, uint32_t channel) {
+std::string RevertChannelText(const Codeplug& s, uint32_t channel) {
   if (channel < 1 || channel > static_cast<uint32_t>(s.channel_count)) return "None";
   return Utf16ToUtf8(ChannelName(s, static_cast<int>(channel) - 1, true));
 }
 
-void FillEmergencySystemDefaults(c_codeplug& t) {
+void FillEmergencySystemDefaults(Codeplug& t) {
   uint8_t* h = Block(t);
   if (!h) return;
   std::memset(h, 0xFF, kBlockSize);

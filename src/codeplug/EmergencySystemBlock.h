@@ -56,43 +56,43 @@ inline constexpr FieldDef kEmergencySystemFields[] = {
     emergency_fields::kRevertChannel,
 };
 
-uint8_t* EmergencyHeader(c_codeplug& slot);
-const uint8_t* EmergencyHeader(const c_codeplug& slot);
+uint8_t* EmergencyHeader(Codeplug& slot);
+const uint8_t* EmergencyHeader(const Codeplug& slot);
 // System `index` (0-31), nullptr without the block.
-uint8_t* EmergencySystemRecord(c_codeplug& slot, int index);
-const uint8_t* EmergencySystemRecord(const c_codeplug& slot, int index);
-int EmergencySystemUsedCount(const c_codeplug& slot);
-std::u16string EmergencySystemName(const c_codeplug& slot, int index, bool with_number = false);
+uint8_t* EmergencySystemRecord(Codeplug& slot, int index);
+const uint8_t* EmergencySystemRecord(const Codeplug& slot, int index);
+int EmergencySystemUsedCount(const Codeplug& slot);
+std::u16string EmergencySystemName(const Codeplug& slot, int index, bool with_number = false);
 
 // A new system: all 0xFF, alarm type Regular, mode 0, 15 impolite and 5 polite retries, 10 s
 // hot mic, no revert channel, the trimmed name.
-void MakeEmergencySystem(c_codeplug& slot, int index, std::u16string_view name);
+void MakeEmergencySystem(Codeplug& slot, int index, std::u16string_view name);
 
 // Adds "New system" at the first free record: its index, -2 when all 32 are in use, -1
 // without the block.
-int AddEmergencySystem(c_codeplug& slot);
+int AddEmergencySystem(Codeplug& slot);
 // Inserts "New system" at `index` (beyond the list appends), moving the systems up to the
 // first free record and renumbering the channels. Index, -2 full, -1 no block.
-int InsertEmergencySystem(c_codeplug& slot, int index);
+int InsertEmergencySystem(Codeplug& slot, int index);
 // The question before deleting system `number`, empty when no digital channel uses it.
-std::string EmergencySystemDeleteQuestion(const c_codeplug& slot, int number);
+std::string EmergencySystemDeleteQuestion(const Codeplug& slot, int number);
 // Deletes system `number` (1-32): 0 done, -1 declined or invalid. Every channel that referred
 // to it gets none, whatever its mode.
-int DeleteEmergencySystem(c_codeplug& slot, int number, Prompter* ask);
+int DeleteEmergencySystem(Codeplug& slot, int number, Prompter* ask);
 // From the last to the first; a declined system is kept and the rest go on. Returns how many
 // were deleted.
-int DeleteSelectedEmergencySystems(c_codeplug& slot, std::span<const int> indices, Prompter* ask);
+int DeleteSelectedEmergencySystems(Codeplug& slot, std::span<const int> indices, Prompter* ask);
 // Moves system `index` by `distance` (positive towards the top); returns the new index.
-int MoveEmergencySystem(c_codeplug& slot, int index, int distance);
-MovePlan MoveSelectedEmergencySystems(c_codeplug& slot, std::span<const int> selected, int distance);
+int MoveEmergencySystem(Codeplug& slot, int index, int distance);
+MovePlan MoveSelectedEmergencySystems(Codeplug& slot, std::span<const int> selected, int distance);
 
 // Texts of the list.
 std::string AlarmTypeText(uint32_t v);      // "Disabled", "Regular", "Silent", "Silent with Voice"
 std::string AlarmModeText(uint32_t v);      // ..., "Unknown" for 3
 std::string PoliteRetriesText(uint32_t v);  // decimal, "infinite" above 14
-std::string RevertChannelText(const c_codeplug& slot, uint32_t channel);  // channel name with number or "None"
+std::string RevertChannelText(const Codeplug& slot, uint32_t channel);  // channel name with number or "None"
 
 // Blank templates: header defaults, "System1" and 31 empty records.
-void FillEmergencySystemDefaults(c_codeplug& t);
+void FillEmergencySystemDefaults(Codeplug& t);
 
 }  // namespace varnholt

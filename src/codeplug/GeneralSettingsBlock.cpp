@@ -119,7 +119,7 @@ bool BatterySaverEditable(int model) {
   return IsSmallClass(model);
 }
 
-void FillGeneralSettingsDefaults(c_codeplug& t, TemplateId id) {
+void FillGeneralSettingsDefaults(Codeplug& t, TemplateId id) {
   auto& im = t.image;
   if (im.size() < kGeneralSettingsEnd) return;
   const bool uv = id != TemplateId::BLANK_MD390;

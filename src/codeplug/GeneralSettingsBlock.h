@@ -328,6 +328,6 @@ bool BatterySaverEditable(int model);
 
 // Blank templates: the factory general settings, the last-programmed date and the version of
 // the software that made the template.
-void FillGeneralSettingsDefaults(c_codeplug& t, TemplateId id);
+void FillGeneralSettingsDefaults(Codeplug& t, TemplateId id);
 
 }  // namespace varnholt

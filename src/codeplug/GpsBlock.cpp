@@ -9,17 +9,17 @@ namespace varnholt {
 
 namespace gf = gps_fields;
 
-uint8_t* GpsEntry(c_codeplug& s, int index) {
+uint8_t* GpsEntry(Codeplug& s, int index) {
   if (index < 0 || index >= kGpsEntryCount) return nullptr;
   return s.record(s.gps_systems, index, kGpsEntrySize);
 }
 
-const uint8_t* GpsEntry(const c_codeplug& s, int index) {
+const uint8_t* GpsEntry(const Codeplug& s, int index) {
   if (index < 0 || index >= kGpsEntryCount) return nullptr;
   return s.record(s.gps_systems, index, kGpsEntrySize);
 }
 
-void ClearGpsEntry(c_codeplug& s, int index) {
+void ClearGpsEntry(Codeplug& s, int index) {
   if (uint8_t* e = GpsEntry(s, index)) ResetGpsEntry(e);
 }
 
@@ -27,7 +27,7 @@ uint32_t GpsNoneValue(int index, const FieldDef& field) {
   return index == 0 ? 0 : FieldMask(field);
 }
 
-void SetGpsField(c_codeplug& s, int index, const FieldDef& field, uint32_t value) {
+void SetGpsField(Codeplug& s, int index, const FieldDef& field, uint32_t value) {
   uint8_t* e = GpsEntry(s, index);
   if (!e) return;
   uint32_t limit = 0;
@@ -42,7 +42,7 @@ void SetGpsField(c_codeplug& s, int index, const FieldDef& field, uint32_t value
   WriteField(e, field, value >= 1 && value <= limit ? value : GpsNoneValue(index, field));
 }
 
-std::string GpsRevertChannelText(const c_codeplug& s, uint32_t channel) {
+std::string GpsRevertChannelText(const Codeplug& s, uint32_t channel) {
   if (channel >= 1 && channel <= static_cast<uint32_t>(s.channel_count)) {
     const uint8_t* r = ChannelRecord(s, static_cast<int>(channel) - 1);
     if (r && IsRecordUsed(r + kChannelNameOffset))
@@ -55,7 +55,7 @@ std::string GpsIntervalText(uint32_t n) {
   return n >= 1 && n <= kGpsIntervalMax ? std::to_string(n * 30) + " secs" : "Off";
 }
 
-std::string GpsContactText(const c_codeplug& s, uint32_t contact) {
+std::string GpsContactText(const Codeplug& s, uint32_t contact) {
   if (contact >= 1 && contact <= static_cast<uint32_t>(s.contact_count)) {
     const uint8_t* r = ContactRecord(s, static_cast<int>(contact) - 1);
     if (r && IsRecordUsed(r + kContactNameOffset))
@@ -64,7 +64,7 @@ std::string GpsContactText(const c_codeplug& s, uint32_t contact) {
   return "None";
 }
 
-GpsItems GpsRevertChannelItems(const c_codeplug& s) {
+GpsItems GpsRevertChannelItems(const Codeplug& s) {
   GpsItems v{{"Current Channel", 0}};
   const int used = ChannelUsedCount(s);
   for (int i = 0; i < used; ++i)
@@ -79,7 +79,7 @@ GpsItems GpsIntervalItems() {
   return v;
 }
 
-GpsItems GpsContactItems(const c_codeplug& s) {
+GpsItems GpsContactItems(const Codeplug& s) {
   GpsItems v{{"None", 0}};
   const int used = CountContacts(s);
   v.reserve(static_cast<size_t>(used) + 1);
@@ -87,13 +87,13 @@ GpsItems GpsContactItems(const c_codeplug& s) {
   return v;
 }
 
-bool GpsPageShown(const c_codeplug* s) {
+bool GpsPageShown(const Codeplug* s) {
   if (!s || s->image.size() <= 0x138) return true;
   uint8_t b = s->image[0x138];
   return b != 0x00 && b != 0x33;
 }
 
-void FillGpsDefaults(c_codeplug& t) {
+void FillGpsDefaults(Codeplug& t) {
   for (int i = 0; i < kGpsEntryCount; ++i) ClearGpsEntry(t, i);
 }
 

@@ -33,11 +33,11 @@ inline constexpr FieldDef kGpsFields[] = {
 };
 
 // Entry `index` (0-15), nullptr without the block.
-uint8_t* GpsEntry(c_codeplug& slot, int index);
-const uint8_t* GpsEntry(const c_codeplug& slot, int index);
+uint8_t* GpsEntry(Codeplug& slot, int index);
+const uint8_t* GpsEntry(const Codeplug& slot, int index);
 
 // Blank entry: 00 00 00 FF 00 00 and ten 0xFF. Nothing happens outside 0-15.
-void ClearGpsEntry(c_codeplug& slot, int index);
+void ClearGpsEntry(Codeplug& slot, int index);
 
 // What choosing "Current Channel", "Off" or "None" stores: 0 in GPS 1, all ones (0xFFFF,
 // 0xFF) in the others, as the radio's own software does.
@@ -45,26 +45,26 @@ uint32_t GpsNoneValue(int index, const FieldDef& field);
 // Stores a chosen value: inside the field's range as it is, otherwise the entry's "none" form.
 // Channel and contact numbers outside 1 .. the block's count, and intervals outside 1-240,
 // are "none".
-void SetGpsField(c_codeplug& slot, int index, const FieldDef& field, uint32_t value);
+void SetGpsField(Codeplug& slot, int index, const FieldDef& field, uint32_t value);
 
 // Shown texts: the channel's name with its number when it is in use, else "Current Channel";
 // "<n x 30> secs" or "Off"; the contact's name with its number when it is in use, else "None".
-std::string GpsRevertChannelText(const c_codeplug& slot, uint32_t channel);
+std::string GpsRevertChannelText(const Codeplug& slot, uint32_t channel);
 std::string GpsIntervalText(uint32_t interval);
-std::string GpsContactText(const c_codeplug& slot, uint32_t contact);
+std::string GpsContactText(const Codeplug& slot, uint32_t contact);
 
 // Selector items (text, value): "Current Channel" then the digital channels in use by name;
 // "Off" then 30 .. 7200 secs; "None" then the contacts in use by name.
 using GpsItems = std::vector<std::pair<std::string, int>>;
-GpsItems GpsRevertChannelItems(const c_codeplug& slot);
+GpsItems GpsRevertChannelItems(const Codeplug& slot);
 GpsItems GpsIntervalItems();
-GpsItems GpsContactItems(const c_codeplug& slot);
+GpsItems GpsContactItems(const Codeplug& slot);
 
 // Whether the page shows its content: not for radios whose basic information byte at image
 // 0x138 is 0x00 or 0x33 (no GPS); always for an empty slot.
-bool GpsPageShown(const c_codeplug* slot);
+bool GpsPageShown(const Codeplug* slot);
 
 // Blank templates: every entry blank.
-void FillGpsDefaults(c_codeplug& t);
+void FillGpsDefaults(Codeplug& t);
 
 }  // namespace varnholt

@@ -4,13 +4,13 @@
 
 namespace varnholt {
 
-std::vector<int> ShownMembers(const c_codeplug& slot, const ReferenceHolder& holder, int record) {
+std::vector<int> ShownMembers(const Codeplug& slot, const ReferenceHolder& holder, int record) {
   std::vector<uint16_t> m = ReadMembers(slot, holder, record);
   int n = CountMembers(m, TargetCount(slot, holder.target));
   return std::vector<int>(m.begin(), m.begin() + n);
 }
 
-int AddMembersTo(c_codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> numbers) {
+int AddMembersTo(Codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> numbers) {
   std::vector<uint16_t> m = ReadMembers(slot, holder, record);
   if (m.empty()) return 0;
   int added = AddMembers(m, numbers, TargetCount(slot, holder.target));
@@ -18,7 +18,7 @@ int AddMembersTo(c_codeplug& slot, const ReferenceHolder& holder, int record, st
   return added;
 }
 
-int RemoveMembersFrom(c_codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> positions) {
+int RemoveMembersFrom(Codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> positions) {
   std::vector<uint16_t> m = ReadMembers(slot, holder, record);
   if (m.empty()) return 0;
   int n = RemoveMembersAt(m, positions, TargetCount(slot, holder.target));
@@ -26,8 +26,8 @@ int RemoveMembersFrom(c_codeplug& slot, const ReferenceHolder& holder, int recor
   return n;
 }
 
-MovePlan MoveSelectedMembersOf(c_codeplug& slot, const ReferenceHolder& holder, int record,
-                               std::span<const int> selected, int places) {
+MovePlan MoveSelectedMembersOf(Codeplug& slot, const ReferenceHolder& holder, int record, std::span<const int> selected,
+                               int places) {
   std::vector<uint16_t> m = ReadMembers(slot, holder, record);
   int shown = CountMembers(m, TargetCount(slot, holder.target));
   MovePlan plan = PlanMoveSelected(shown, selected, places);
@@ -36,7 +36,7 @@ MovePlan MoveSelectedMembersOf(c_codeplug& slot, const ReferenceHolder& holder, 
   return plan;
 }
 
-std::vector<int> AvailableTargets(const c_codeplug& slot, const ReferenceHolder& holder, int record, int used_count) {
+std::vector<int> AvailableTargets(const Codeplug& slot, const ReferenceHolder& holder, int record, int used_count) {
   int target = TargetCount(slot, holder.target);
   std::vector<bool> taken(static_cast<size_t>(target) + 1, false);
   for (int v : ShownMembers(slot, holder, record)) taken[v] = true;

@@ -17,7 +17,7 @@ std::string MenuHangTimeLabel(int seconds) {
   return seconds == 0 ? "Hang " : std::to_string(seconds) + " secs ";
 }
 
-void FillMenuDefaults(c_codeplug& t) {
+void FillMenuDefaults(Codeplug& t) {
   static const uint8_t kDefaults[5] = {0x0A, 0x0F, 0xFF, 0x3F, 0xFF};
   if (t.image.size() < kMenuSettingsOffset + sizeof kDefaults) return;
   std::memcpy(t.image.data() + kMenuSettingsOffset, kDefaults, sizeof kDefaults);

@@ -78,6 +78,6 @@ const std::vector<SettingDef>& MenuSettings();
 std::string MenuHangTimeLabel(int seconds);
 
 // Blank templates: 0x0A, 0x0F, 0xFF, 0x3F, 0xFF.
-void FillMenuDefaults(c_codeplug& t);
+void FillMenuDefaults(Codeplug& t);
 
 }  // namespace varnholt

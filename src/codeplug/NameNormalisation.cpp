@@ -10,9 +10,9 @@
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/Encodings.h"
 #include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
-#include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/TextMessageBlock.h"
@@ -55,7 +55,7 @@ struct NamedList {
   RefTarget target;
 };
 
-void NormaliseList(c_codeplug& slot, const NamedList& list) {
+void NormaliseList(Codeplug& slot, const NamedList& list) {
   if (list.count <= 0 || !list.record(0) || !list.record(list.count - 1)) return;
   bool gap = false, seen_unused = false;
   for (int i = 0; i < list.count; ++i) {
@@ -77,23 +77,23 @@ void NormaliseList(c_codeplug& slot, const NamedList& list) {
 
 }  // namespace
 
-void NormaliseNames(CCommon& common, int slot_index) {
-  c_codeplug* slot = common.Slot(slot_index);
+void NormaliseNames(Workspace& workspace, int slot_index) {
+  Codeplug* slot = workspace.Slot(slot_index);
   if (!slot || !slot->loaded()) return;
-  c_codeplug& s = *slot;
+  Codeplug& s = *slot;
 
   NormaliseList(s, {s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); },
                     kTextMessageSize, 0, kTextMessageUnits, true, RefTarget::TextMessage});
   NormaliseList(s, {s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); },
                     kEmergencyRecordSize, 0, kNameUnits, true, RefTarget::EmergencySystem});
-  NormaliseList(s, {ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactRecordSize, kContactNameOffset,
-                    kNameUnits, true, RefTarget::Contact});
-  NormaliseList(s, {RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, kRxGroupRecordSize, 0, kNameUnits, true,
-                    RefTarget::RxGroup});
+  NormaliseList(s, {ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactRecordSize,
+                    kContactNameOffset, kNameUnits, true, RefTarget::Contact});
+  NormaliseList(s, {RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, kRxGroupRecordSize, 0, kNameUnits,
+                    true, RefTarget::RxGroup});
   NormaliseList(s, {ZoneCapacity(s), [&](int i) { return ZoneRecord(s, i); }, kZoneRecordSize, 0, kNameUnits, false,
                     RefTarget::Zone});
-  NormaliseList(s, {ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, kScanListRecordSize, 0, kNameUnits,
-                    true, RefTarget::ScanList});
+  NormaliseList(s, {ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, kScanListRecordSize, 0,
+                    kNameUnits, true, RefTarget::ScanList});
   NormaliseList(s, {s.channels ? s.channel_count : 0, [&](int i) { return ChannelRecord(s, i); }, kChannelRecordSize,
                     kChannelNameOffset, kNameUnits, true, RefTarget::Channel});
 }

@@ -10,16 +10,16 @@ namespace varnholt {
 
 namespace {
 
-uint8_t* BasicKey(c_codeplug& s, int i) {
+uint8_t* BasicKey(Codeplug& s, int i) {
   return i >= 0 && i < kBasicKeyCount ? s.record(s.basic_keys, i, 2) : nullptr;
 }
-const uint8_t* BasicKey(const c_codeplug& s, int i) {
+const uint8_t* BasicKey(const Codeplug& s, int i) {
   return i >= 0 && i < kBasicKeyCount ? s.record(s.basic_keys, i, 2) : nullptr;
 }
-uint8_t* EnhancedKey(c_codeplug& s, int i) {
+uint8_t* EnhancedKey(Codeplug& s, int i) {
   return i >= 0 && i < kEnhancedKeyCount ? s.record(s.enhanced_keys, i, kEnhancedKeySize) : nullptr;
 }
-const uint8_t* EnhancedKey(const c_codeplug& s, int i) {
+const uint8_t* EnhancedKey(const Codeplug& s, int i) {
   return i >= 0 && i < kEnhancedKeyCount ? s.record(s.enhanced_keys, i, kEnhancedKeySize) : nullptr;
 }
 
@@ -45,7 +45,7 @@ bool ReadHex(std::string_view text, size_t digits, uint8_t* out_pairs) {
 
 }  // namespace
 
-std::string BasicKeyText(const c_codeplug& slot, int index) {
+std::string BasicKeyText(const Codeplug& slot, int index) {
   const uint8_t* k = BasicKey(slot, index);
   if (!k) return "";
   char buf[8];
@@ -53,7 +53,7 @@ std::string BasicKeyText(const c_codeplug& slot, int index) {
   return buf;
 }
 
-std::string EnhancedKeyText(const c_codeplug& slot, int index) {
+std::string EnhancedKeyText(const Codeplug& slot, int index) {
   const uint8_t* k = EnhancedKey(slot, index);
   if (!k) return "";
   std::string out;
@@ -65,7 +65,7 @@ std::string EnhancedKeyText(const c_codeplug& slot, int index) {
   return out;
 }
 
-bool SetBasicKeyText(c_codeplug& slot, int index, std::string_view text) {
+bool SetBasicKeyText(Codeplug& slot, int index, std::string_view text) {
   uint8_t* k = BasicKey(slot, index);
   if (!k) return false;
   std::string t = TrimAscii(text);
@@ -80,7 +80,7 @@ bool SetBasicKeyText(c_codeplug& slot, int index, std::string_view text) {
   return true;
 }
 
-bool SetEnhancedKeyText(c_codeplug& slot, int index, std::string_view text) {
+bool SetEnhancedKeyText(Codeplug& slot, int index, std::string_view text) {
   uint8_t* k = EnhancedKey(slot, index);
   if (!k) return false;
   std::string t = TrimAscii(text);
@@ -98,7 +98,7 @@ bool KeyCharAccepted(char32_t c) {
   return HexValue(c < 128 ? static_cast<char>(c) : 'x') >= 0;
 }
 
-bool EnhancedKeysShown(const c_codeplug& slot) {
+bool EnhancedKeysShown(const Codeplug& slot) {
   return slot.image.size() > kBasicInfoOffset + 3 && slot.image[kBasicInfoOffset + 3] != 0;
 }
 

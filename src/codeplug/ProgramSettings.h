@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/IniFile.h"
+#include "codeplug/Workspace.h"
 
 namespace varnholt {
 

@@ -2,7 +2,7 @@
 
 namespace varnholt {
 
-MovePlan MoveRecordsInBlocks(c_codeplug& slot, std::optional<RefTarget> target,
+MovePlan MoveRecordsInBlocks(Codeplug& slot, std::optional<RefTarget> target,
                              std::initializer_list<RecordBlockPart> parts, int item_count,
                              std::span<const int> selected, int places) {
   MovePlan plan = PlanMoveSelected(item_count, selected, places);

@@ -22,7 +22,7 @@ struct RecordBlockPart {
 // Moves the selected items of a list of item_count records by `places` (positive: towards the
 // start) in every part and renumbers the references to `target` when given. The plan says where
 // every record went and where the selection is now.
-MovePlan MoveRecordsInBlocks(c_codeplug& slot, std::optional<RefTarget> target,
+MovePlan MoveRecordsInBlocks(Codeplug& slot, std::optional<RefTarget> target,
                              std::initializer_list<RecordBlockPart> parts, int item_count,
                              std::span<const int> selected, int places);
 

@@ -421,7 +421,7 @@ struct EntryPointers {
   int n = 0;
 };
 
-EntryPointers Entries(c_codeplug& s, const ReferenceHolder& h, int index, uint8_t* rec) {
+EntryPointers Entries(Codeplug& s, const ReferenceHolder& h, int index, uint8_t* rec) {
   EntryPointers e;
   size_t field_end = static_cast<size_t>(h.offset) + static_cast<size_t>(h.width) * h.entries;
   if (!rec || field_end > h.record_size) return e;
@@ -453,7 +453,7 @@ const ReferenceHolder* HolderByName(std::string_view name) {
   return nullptr;
 }
 
-int TargetCount(const c_codeplug& s, RefTarget target) {
+int TargetCount(const Codeplug& s, RefTarget target) {
   switch (target) {
     case RefTarget::Channel:
       return s.channels ? s.channel_count : 0;
@@ -473,7 +473,7 @@ int TargetCount(const c_codeplug& s, RefTarget target) {
   return 0;
 }
 
-int TargetsInUse(const c_codeplug& s, RefTarget target) {
+int TargetsInUse(const Codeplug& s, RefTarget target) {
   switch (target) {
     case RefTarget::Channel:
       return ChannelUsedCount(s);
@@ -493,7 +493,7 @@ int TargetsInUse(const c_codeplug& s, RefTarget target) {
   return TargetCount(s, target);
 }
 
-size_t HolderBlockOffset(const c_codeplug& s, HolderBlock block) {
+size_t HolderBlockOffset(const Codeplug& s, HolderBlock block) {
   switch (block) {
     case HolderBlock::None:
       return 0;
@@ -525,7 +525,7 @@ size_t HolderBlockOffset(const c_codeplug& s, HolderBlock block) {
   return 0;
 }
 
-int HolderBlockCount(const c_codeplug& s, HolderBlock block) {
+int HolderBlockCount(const Codeplug& s, HolderBlock block) {
   switch (block) {
     case HolderBlock::None:
       return 0;
@@ -557,26 +557,26 @@ int HolderBlockCount(const c_codeplug& s, HolderBlock block) {
   return 0;
 }
 
-int HolderRecordCount(const c_codeplug& s, const ReferenceHolder& h) {
+int HolderRecordCount(const Codeplug& s, const ReferenceHolder& h) {
   if (s.image.empty()) return 0;
   if (h.block == HolderBlock::Image) return h.count;
   if (HolderBlockOffset(s, h.block) == 0) return 0;
   return h.count ? h.count : HolderBlockCount(s, h.block);
 }
 
-const uint8_t* HolderRecord(const c_codeplug& s, const ReferenceHolder& h, int index) {
+const uint8_t* HolderRecord(const Codeplug& s, const ReferenceHolder& h, int index) {
   if (index < 0 || index >= HolderRecordCount(s, h)) return nullptr;
   size_t start = h.block == HolderBlock::Image ? h.base : HolderBlockOffset(s, h.block) + h.base;
   return s.record(start, index, h.record_size);
 }
 
-uint8_t* HolderRecord(c_codeplug& s, const ReferenceHolder& h, int index) {
-  return const_cast<uint8_t*>(HolderRecord(static_cast<const c_codeplug&>(s), h, index));
+uint8_t* HolderRecord(Codeplug& s, const ReferenceHolder& h, int index) {
+  return const_cast<uint8_t*>(HolderRecord(static_cast<const Codeplug&>(s), h, index));
 }
 
 // ---------------------------------------------------------------- renumbering
 
-void RenumberReferences(c_codeplug& s, RefTarget target, std::span<const uint16_t> map) {
+void RenumberReferences(Codeplug& s, RefTarget target, std::span<const uint16_t> map) {
   if (map.size() < 2) return;
   const size_t limit = map.size();
   for (const ReferenceHolder& h : kHolders) {
@@ -615,14 +615,14 @@ void RenumberReferences(c_codeplug& s, RefTarget target, std::span<const uint16_
   }
 }
 
-std::vector<uint16_t> IdentityNumbers(const c_codeplug& s, RefTarget target) {
+std::vector<uint16_t> IdentityNumbers(const Codeplug& s, RefTarget target) {
   int n = TargetCount(s, target);
   std::vector<uint16_t> map(static_cast<size_t>(n) + 1);
   for (int r = 0; r <= n; ++r) map[r] = static_cast<uint16_t>(r);
   return map;
 }
 
-void RenumberOnInsert(c_codeplug& s, RefTarget target, int first, int last) {
+void RenumberOnInsert(Codeplug& s, RefTarget target, int first, int last) {
   std::vector<uint16_t> map = IdentityNumbers(s, target);
   int n = static_cast<int>(map.size()) - 1;
   first = std::max(first, 1);
@@ -632,7 +632,7 @@ void RenumberOnInsert(c_codeplug& s, RefTarget target, int first, int last) {
   RenumberReferences(s, target, map);
 }
 
-void RenumberOnMove(c_codeplug& s, RefTarget target, int from, int to) {
+void RenumberOnMove(Codeplug& s, RefTarget target, int from, int to) {
   std::vector<uint16_t> map = IdentityNumbers(s, target);
   int n = static_cast<int>(map.size()) - 1;
   if (from < 1 || to < 1 || from > n || to > n || from == to) return;
@@ -645,7 +645,7 @@ void RenumberOnMove(c_codeplug& s, RefTarget target, int from, int to) {
   RenumberReferences(s, target, map);
 }
 
-void RenumberOnDelete(c_codeplug& s, RefTarget target, int number) {
+void RenumberOnDelete(Codeplug& s, RefTarget target, int number) {
   std::vector<uint16_t> map = IdentityNumbers(s, target);
   int n = static_cast<int>(map.size()) - 1;
   if (number < 1 || number > n) return;
@@ -656,11 +656,11 @@ void RenumberOnDelete(c_codeplug& s, RefTarget target, int number) {
 
 // ---------------------------------------------------------------- uses
 
-std::vector<ReferenceUse> CollectUses(const c_codeplug& cs, RefTarget target, int number) {
+std::vector<ReferenceUse> CollectUses(const Codeplug& cs, RefTarget target, int number) {
   std::vector<ReferenceUse> uses;
   if (number < 1 || number > TargetCount(cs, target)) return uses;
   // Entries() only reads through the pointers it hands out.
-  c_codeplug& s = const_cast<c_codeplug&>(cs);
+  Codeplug& s = const_cast<Codeplug&>(cs);
   for (const ReferenceHolder& h : kHolders) {
     if (h.target != target) continue;
     RecordPredicate counted = h.counted ? h.counted : h.renumbered;
@@ -706,8 +706,8 @@ std::string FormatUsesQuestion(std::string_view name, std::span<const UseCount> 
 
 // ---------------------------------------------------------------- member arrays
 
-std::vector<uint16_t> ReadMembers(const c_codeplug& cs, const ReferenceHolder& h, int record) {
-  c_codeplug& s = const_cast<c_codeplug&>(cs);
+std::vector<uint16_t> ReadMembers(const Codeplug& cs, const ReferenceHolder& h, int record) {
+  Codeplug& s = const_cast<Codeplug&>(cs);
   std::vector<uint16_t> out;
   EntryPointers e = Entries(s, h, record, HolderRecord(s, h, record));
   out.reserve(e.n);
@@ -715,13 +715,13 @@ std::vector<uint16_t> ReadMembers(const c_codeplug& cs, const ReferenceHolder& h
   return out;
 }
 
-void WriteMembers(c_codeplug& s, const ReferenceHolder& h, int record, std::span<const uint16_t> members) {
+void WriteMembers(Codeplug& s, const ReferenceHolder& h, int record, std::span<const uint16_t> members) {
   EntryPointers e = Entries(s, h, record, HolderRecord(s, h, record));
   for (int i = 0; i < e.n; ++i) StoreRef(e.p[i], h.width, i < static_cast<int>(members.size()) ? members[i] : 0);
 }
 
-int MemberCapacity(const c_codeplug& cs, const ReferenceHolder& h) {
-  c_codeplug& s = const_cast<c_codeplug&>(cs);
+int MemberCapacity(const Codeplug& cs, const ReferenceHolder& h) {
+  Codeplug& s = const_cast<Codeplug&>(cs);
   return Entries(s, h, 0, HolderRecord(s, h, 0)).n;
 }
 
@@ -734,7 +734,7 @@ int CompactMembers(std::span<uint16_t> m, int target_count) {
   return static_cast<int>(out);
 }
 
-int CompactMembers(c_codeplug& s, const ReferenceHolder& h, int record) {
+int CompactMembers(Codeplug& s, const ReferenceHolder& h, int record) {
   std::vector<uint16_t> m = ReadMembers(s, h, record);
   int n = CompactMembers(m, TargetCount(s, h.target));
   WriteMembers(s, h, record, m);

@@ -90,18 +90,18 @@ std::span<const ReferenceHolder> ReferenceHolders();
 const ReferenceHolder* HolderByName(std::string_view name);
 
 // Record count of a target block in a slot (0 when the block is absent).
-int TargetCount(const c_codeplug& slot, RefTarget target);
+int TargetCount(const Codeplug& slot, RefTarget target);
 // Records of a target block that are in use: the leading ones of the packed lists, every
 // record of a block with fixed entries (text messages).
-int TargetsInUse(const c_codeplug& slot, RefTarget target);
+int TargetsInUse(const Codeplug& slot, RefTarget target);
 // Image offset of a holder block's start and its own record count (0 when absent).
-size_t HolderBlockOffset(const c_codeplug& slot, HolderBlock block);
-int HolderBlockCount(const c_codeplug& slot, HolderBlock block);
+size_t HolderBlockOffset(const Codeplug& slot, HolderBlock block);
+int HolderBlockCount(const Codeplug& slot, HolderBlock block);
 // Holder records of a holder in this slot (0 when its block is absent).
-int HolderRecordCount(const c_codeplug& slot, const ReferenceHolder& holder);
+int HolderRecordCount(const Codeplug& slot, const ReferenceHolder& holder);
 // Start of holder record `index` (nullptr when absent or outside the image).
-uint8_t* HolderRecord(c_codeplug& slot, const ReferenceHolder& holder, int index);
-const uint8_t* HolderRecord(const c_codeplug& slot, const ReferenceHolder& holder, int index);
+uint8_t* HolderRecord(Codeplug& slot, const ReferenceHolder& holder, int index);
+const uint8_t* HolderRecord(const Codeplug& slot, const ReferenceHolder& holder, int index);
 
 // ---- renumbering ----
 
@@ -109,15 +109,15 @@ const uint8_t* HolderRecord(const c_codeplug& slot, const ReferenceHolder& holde
 // was deleted; index 0 is unused. References of 0, and numbers at or beyond the map's size, are
 // left alone. A deleted reference becomes deleted_value (or its record is reset); a member
 // array drops it and is compacted.
-void RenumberReferences(c_codeplug& slot, RefTarget target, std::span<const uint16_t> new_number);
+void RenumberReferences(Codeplug& slot, RefTarget target, std::span<const uint16_t> new_number);
 // Records first-1 .. last-1 moved one place towards the end: numbers first .. last grow by one.
-void RenumberOnInsert(c_codeplug& slot, RefTarget target, int first, int last);
+void RenumberOnInsert(Codeplug& slot, RefTarget target, int first, int last);
 // Record number `from` now has number `to`; the numbers between shift by one the other way.
-void RenumberOnMove(c_codeplug& slot, RefTarget target, int from, int to);
+void RenumberOnMove(Codeplug& slot, RefTarget target, int from, int to);
 // Record `number` was deleted and the records after it moved one place towards the start.
-void RenumberOnDelete(c_codeplug& slot, RefTarget target, int number);
+void RenumberOnDelete(Codeplug& slot, RefTarget target, int number);
 // Identity map of a target block, to be edited by the caller.
-std::vector<uint16_t> IdentityNumbers(const c_codeplug& slot, RefTarget target);
+std::vector<uint16_t> IdentityNumbers(const Codeplug& slot, RefTarget target);
 
 // ---- uses, for the delete questions ----
 
@@ -127,7 +127,7 @@ struct ReferenceUse {
   int entry;   // entry within a member array (0 for a single reference)
 };
 // Every counted reference equal to `number`.
-std::vector<ReferenceUse> CollectUses(const c_codeplug& slot, RefTarget target, int number);
+std::vector<ReferenceUse> CollectUses(const Codeplug& slot, RefTarget target, int number);
 // Counts per use label, each holder record counted once, in table order.
 struct UseCount {
   std::string_view label;
@@ -140,16 +140,16 @@ std::string FormatUsesQuestion(std::string_view name_utf8, std::span<const UseCo
 // ---- member arrays ----
 
 // Entries of a member array holder (both segments), in order.
-std::vector<uint16_t> ReadMembers(const c_codeplug& slot, const ReferenceHolder& holder, int record);
-void WriteMembers(c_codeplug& slot, const ReferenceHolder& holder, int record, std::span<const uint16_t> members);
+std::vector<uint16_t> ReadMembers(const Codeplug& slot, const ReferenceHolder& holder, int record);
+void WriteMembers(Codeplug& slot, const ReferenceHolder& holder, int record, std::span<const uint16_t> members);
 // Capacity of a member array holder in this slot (entries of both segments present).
-int MemberCapacity(const c_codeplug& slot, const ReferenceHolder& holder);
+int MemberCapacity(const Codeplug& slot, const ReferenceHolder& holder);
 
 // Removes every entry that is 0 or above target_count, closing up; the rest becomes 0.
 // Returns the number of members.
 int CompactMembers(std::span<uint16_t> members, int target_count);
 // Compacts a member array in the image; returns the number of members.
-int CompactMembers(c_codeplug& slot, const ReferenceHolder& holder, int record);
+int CompactMembers(Codeplug& slot, const ReferenceHolder& holder, int record);
 // Members shown: up to the first entry that is 0 or above target_count.
 int CountMembers(std::span<const uint16_t> members, int target_count);
 // Adds numbers in order: a number already present is skipped, others go into the first entry

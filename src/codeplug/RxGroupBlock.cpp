@@ -11,29 +11,29 @@
 
 namespace varnholt {
 
-int RxGroupCapacity(const c_codeplug& slot) {
+int RxGroupCapacity(const Codeplug& slot) {
   if (!slot.loaded() || slot.rx_groups == 0 || slot.rx_group_count <= 0 || slot.rx_groups >= slot.image.size())
     return 0;
   size_t fit = (slot.image.size() - slot.rx_groups) / kRxGroupRecordSize;
   return static_cast<int>(std::min<size_t>(fit, static_cast<size_t>(slot.rx_group_count)));
 }
 
-uint8_t* RxGroupRecord(c_codeplug& slot, int index) {
+uint8_t* RxGroupRecord(Codeplug& slot, int index) {
   if (index < 0 || index >= RxGroupCapacity(slot)) return nullptr;
   return slot.record(slot.rx_groups, index, kRxGroupRecordSize);
 }
 
-const uint8_t* RxGroupRecord(const c_codeplug& slot, int index) {
+const uint8_t* RxGroupRecord(const Codeplug& slot, int index) {
   if (index < 0 || index >= RxGroupCapacity(slot)) return nullptr;
   return slot.record(slot.rx_groups, index, kRxGroupRecordSize);
 }
 
-int CountRxGroups(const c_codeplug& slot) {
+int CountRxGroups(const Codeplug& slot) {
   int cap = RxGroupCapacity(slot);
   return cap ? CountUsedRecords(slot.image.data() + slot.rx_groups, cap, kRxGroupRecordSize, 0) : 0;
 }
 
-void InitGroupRecord(c_codeplug& slot, int index, std::u16string_view name) {
+void InitGroupRecord(Codeplug& slot, int index, std::u16string_view name) {
   uint8_t* rec = RxGroupRecord(slot, index);
   if (!rec) return;
   std::memset(rec, 0, kRxGroupRecordSize);
@@ -41,18 +41,18 @@ void InitGroupRecord(c_codeplug& slot, int index, std::u16string_view name) {
 }
 
 namespace {
-uint8_t* GroupBlockStart(c_codeplug& slot) {
+uint8_t* GroupBlockStart(Codeplug& slot) {
   return RxGroupCapacity(slot) ? slot.image.data() + slot.rx_groups : nullptr;
 }
 
 }  // namespace
 
-std::vector<int> RxGroupMembers(const c_codeplug& slot, int index) {
+std::vector<int> RxGroupMembers(const Codeplug& slot, int index) {
   if (!RxGroupRecord(slot, index)) return {};
   return ShownMembers(slot, RxGroupMemberHolder(), index);
 }
 
-std::vector<int> RxGroupAvailableContacts(const c_codeplug& slot, int index) {
+std::vector<int> RxGroupAvailableContacts(const Codeplug& slot, int index) {
   std::vector<int> out;
   if (!RxGroupRecord(slot, index)) return out;
   for (int number : AvailableTargets(slot, RxGroupMemberHolder(), index, CountContacts(slot)))
@@ -64,12 +64,12 @@ const ReferenceHolder& RxGroupMemberHolder() {
   return *HolderByName("receive group list members");
 }
 
-MovePlan MoveSelectedGroupLists(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
+MovePlan MoveSelectedGroupLists(Codeplug& slot, int item_count, std::span<const int> selected, int places) {
   return MoveRecordsInBlocks(slot, RefTarget::RxGroup, {{GroupBlockStart(slot), kRxGroupRecordSize}},
                              std::min(item_count, RxGroupCapacity(slot)), selected, places);
 }
 
-int InsertGroupList(c_codeplug& slot, int index) {
+int InsertGroupList(Codeplug& slot, int index) {
   int cap = RxGroupCapacity(slot);
   if (cap == 0) return -1;
   int free = CountRxGroups(slot);
@@ -84,7 +84,7 @@ int InsertGroupList(c_codeplug& slot, int index) {
   return at;
 }
 
-std::string GroupListUsesQuestion(const c_codeplug& slot, int number) {
+std::string GroupListUsesQuestion(const Codeplug& slot, int number) {
   std::vector<ReferenceUse> uses = CollectUses(slot, RefTarget::RxGroup, number);
   if (uses.empty()) return {};
   std::vector<UseCount> counts = CountUses(uses);
@@ -92,7 +92,7 @@ std::string GroupListUsesQuestion(const c_codeplug& slot, int number) {
   return FormatUsesQuestion(Utf16ToUtf8(ReadNameField(rec, number)), counts, "Delete the group ? ");
 }
 
-int DeleteGroupList(c_codeplug& slot, int number, Prompter* ask) {
+int DeleteGroupList(Codeplug& slot, int number, Prompter* ask) {
   if (number < 1) return -2;
   int cap = RxGroupCapacity(slot);
   if (cap == 0 || number > cap) return -1;
@@ -114,7 +114,7 @@ int DeleteGroupList(c_codeplug& slot, int number, Prompter* ask) {
   return 0;
 }
 
-int MoveGroupList(c_codeplug& slot, int from, int distance) {
+int MoveGroupList(Codeplug& slot, int from, int distance) {
   int cap = RxGroupCapacity(slot);
   if (from < 0 || from >= cap) return -1;
   const int one[] = {from};
@@ -123,7 +123,7 @@ int MoveGroupList(c_codeplug& slot, int from, int distance) {
   return plan.selected.empty() ? from : plan.selected.front();
 }
 
-void FillRxGroupDefaults(c_codeplug& t) {
+void FillRxGroupDefaults(Codeplug& t) {
   int cap = RxGroupCapacity(t);
   for (int i = 0; i < cap; ++i) InitGroupRecord(t, i, u"");
 }

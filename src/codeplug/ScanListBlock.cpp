@@ -10,29 +10,29 @@
 
 namespace varnholt {
 
-int ScanListCapacity(const c_codeplug& slot) {
+int ScanListCapacity(const Codeplug& slot) {
   if (!slot.loaded() || slot.scan_lists == 0 || slot.scan_list_count <= 0 || slot.scan_lists >= slot.image.size())
     return 0;
   size_t fit = (slot.image.size() - slot.scan_lists) / kScanListRecordSize;
   return static_cast<int>(std::min<size_t>(fit, static_cast<size_t>(slot.scan_list_count)));
 }
 
-uint8_t* ScanListRecord(c_codeplug& slot, int index) {
+uint8_t* ScanListRecord(Codeplug& slot, int index) {
   if (index < 0 || index >= ScanListCapacity(slot)) return nullptr;
   return slot.record(slot.scan_lists, index, kScanListRecordSize);
 }
 
-const uint8_t* ScanListRecord(const c_codeplug& slot, int index) {
+const uint8_t* ScanListRecord(const Codeplug& slot, int index) {
   if (index < 0 || index >= ScanListCapacity(slot)) return nullptr;
   return slot.record(slot.scan_lists, index, kScanListRecordSize);
 }
 
-int CountScanLists(const c_codeplug& slot) {
+int CountScanLists(const Codeplug& slot) {
   int cap = ScanListCapacity(slot);
   return cap ? CountUsedRecords(slot.image.data() + slot.scan_lists, cap, kScanListRecordSize, 0) : 0;
 }
 
-void InitScanListRecord(c_codeplug& slot, int index, std::u16string_view name) {
+void InitScanListRecord(Codeplug& slot, int index, std::u16string_view name) {
   uint8_t* rec = ScanListRecord(slot, index);
   if (!rec) return;
   std::memset(rec, 0xFF, kScanListRecordSize);
@@ -44,7 +44,7 @@ void InitScanListRecord(c_codeplug& slot, int index, std::u16string_view name) {
 }
 
 namespace {
-uint8_t* ScanBlockStart(c_codeplug& slot) {
+uint8_t* ScanBlockStart(Codeplug& slot) {
   return ScanListCapacity(slot) ? slot.image.data() + slot.scan_lists : nullptr;
 }
 }  // namespace
@@ -53,17 +53,17 @@ const ReferenceHolder& ScanListMemberHolder() {
   return *HolderByName("scan list members");
 }
 
-std::vector<int> ScanListMembers(const c_codeplug& slot, int index) {
+std::vector<int> ScanListMembers(const Codeplug& slot, int index) {
   if (!ScanListRecord(slot, index)) return {};
   return ShownMembers(slot, ScanListMemberHolder(), index);
 }
 
-std::vector<int> ScanListAvailableChannels(const c_codeplug& slot, int index) {
+std::vector<int> ScanListAvailableChannels(const Codeplug& slot, int index) {
   if (!ScanListRecord(slot, index)) return {};
   return AvailableTargets(slot, ScanListMemberHolder(), index, ChannelUsedCount(slot));
 }
 
-int InsertScanList(c_codeplug& slot, int index) {
+int InsertScanList(Codeplug& slot, int index) {
   int cap = ScanListCapacity(slot);
   if (cap == 0) return -1;
   int free = CountScanLists(slot);
@@ -78,7 +78,7 @@ int InsertScanList(c_codeplug& slot, int index) {
   return at;
 }
 
-std::string ScanListUsesQuestion(const c_codeplug& slot, int number) {
+std::string ScanListUsesQuestion(const Codeplug& slot, int number) {
   std::vector<ReferenceUse> uses = CollectUses(slot, RefTarget::ScanList, number);
   if (uses.empty()) return {};
   std::vector<UseCount> counts = CountUses(uses);
@@ -86,7 +86,7 @@ std::string ScanListUsesQuestion(const c_codeplug& slot, int number) {
   return FormatUsesQuestion(Utf16ToUtf8(ReadNameField(rec, number)), counts, "Delete the scan list ? ");
 }
 
-int DeleteScanList(c_codeplug& slot, int number, Prompter* ask) {
+int DeleteScanList(Codeplug& slot, int number, Prompter* ask) {
   if (number < 1) return -2;
   int cap = ScanListCapacity(slot);
   if (cap == 0 || number > cap) return -1;
@@ -108,7 +108,7 @@ int DeleteScanList(c_codeplug& slot, int number, Prompter* ask) {
   return 0;
 }
 
-int MoveScanList(c_codeplug& slot, int from, int distance) {
+int MoveScanList(Codeplug& slot, int from, int distance) {
   int cap = ScanListCapacity(slot);
   if (from < 0 || from >= cap) return -1;
   const int one[] = {from};
@@ -117,21 +117,21 @@ int MoveScanList(c_codeplug& slot, int from, int distance) {
   return plan.selected.empty() ? from : plan.selected.front();
 }
 
-MovePlan MoveSelectedScanLists(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
+MovePlan MoveSelectedScanLists(Codeplug& slot, int item_count, std::span<const int> selected, int places) {
   return MoveRecordsInBlocks(slot, RefTarget::ScanList, {{ScanBlockStart(slot), kScanListRecordSize}},
                              std::min(item_count, ScanListCapacity(slot)), selected, places);
 }
 
-void SetScanListField(c_codeplug& slot, int index, const FieldDef& field, uint32_t value) {
+void SetScanListField(Codeplug& slot, int index, const FieldDef& field, uint32_t value) {
   if (uint8_t* rec = ScanListRecord(slot, index)) WriteField(rec, field, value);
 }
 
-uint32_t ScanListField(const c_codeplug& slot, int index, const FieldDef& field) {
+uint32_t ScanListField(const Codeplug& slot, int index, const FieldDef& field) {
   const uint8_t* rec = ScanListRecord(slot, index);
   return rec ? ReadField(rec, field) : 0;
 }
 
-void FillScanListDefaults(c_codeplug& t) {
+void FillScanListDefaults(Codeplug& t) {
   int cap = ScanListCapacity(t);
   for (int i = 0; i < cap; ++i) InitScanListRecord(t, i, u"");
 }

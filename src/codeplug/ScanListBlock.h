@@ -42,30 +42,30 @@ inline constexpr FieldDef kScanListFields[] = {scan_list_fields::kPriority1, sca
 inline constexpr int kHoldTimeMin = 2, kHoldTimeMax = 255;
 inline constexpr int kSampleTimeMin = 3, kSampleTimeMax = 31;
 
-int ScanListCapacity(const c_codeplug& slot);
-uint8_t* ScanListRecord(c_codeplug& slot, int index);
-const uint8_t* ScanListRecord(const c_codeplug& slot, int index);
-int CountScanLists(const c_codeplug& slot);
+int ScanListCapacity(const Codeplug& slot);
+uint8_t* ScanListRecord(Codeplug& slot, int index);
+const uint8_t* ScanListRecord(const Codeplug& slot, int index);
+int CountScanLists(const Codeplug& slot);
 
 // All 0xFF; byte 38 0xF1, hold 20 (500 ms), sample 8 (2000 ms), members 0, then the name.
-void InitScanListRecord(c_codeplug& slot, int index, std::u16string_view name);
+void InitScanListRecord(Codeplug& slot, int index, std::u16string_view name);
 
 const ReferenceHolder& ScanListMemberHolder();
-std::vector<int> ScanListMembers(const c_codeplug& slot, int index);
-std::vector<int> ScanListAvailableChannels(const c_codeplug& slot, int index);
+std::vector<int> ScanListMembers(const Codeplug& slot, int index);
+std::vector<int> ScanListAvailableChannels(const Codeplug& slot, int index);
 
-int InsertScanList(c_codeplug& slot, int index);
-std::string ScanListUsesQuestion(const c_codeplug& slot, int number);
+int InsertScanList(Codeplug& slot, int index);
+std::string ScanListUsesQuestion(const Codeplug& slot, int number);
 // 0 deleted, -1 declined or invalid, -2 number below 1.
-int DeleteScanList(c_codeplug& slot, int number, Prompter* ask);
-int MoveScanList(c_codeplug& slot, int from, int distance);
+int DeleteScanList(Codeplug& slot, int number, Prompter* ask);
+int MoveScanList(Codeplug& slot, int from, int distance);
 
-MovePlan MoveSelectedScanLists(c_codeplug& slot, int item_count, std::span<const int> selected, int places);
+MovePlan MoveSelectedScanLists(Codeplug& slot, int item_count, std::span<const int> selected, int places);
 
 // Reads and writes one field of the table above; nothing outside the block.
-uint32_t ScanListField(const c_codeplug& slot, int index, const FieldDef& field);
-void SetScanListField(c_codeplug& slot, int index, const FieldDef& field, uint32_t value);
+uint32_t ScanListField(const Codeplug& slot, int index, const FieldDef& field);
+void SetScanListField(Codeplug& slot, int index, const FieldDef& field, uint32_t value);
 
-void FillScanListDefaults(c_codeplug& t);
+void FillScanListDefaults(Codeplug& t);
 
 }  // namespace varnholt

@@ -10,7 +10,7 @@ namespace varnholt {
 
 namespace {
 
-bool Holds(const c_codeplug& s, size_t offset, size_t bytes) {
+bool Holds(const Codeplug& s, size_t offset, size_t bytes) {
   return offset + bytes <= s.image.size();
 }
 
@@ -62,7 +62,7 @@ const SettingDef* FindSetting(std::span<const SettingDef> table, std::string_vie
   return nullptr;
 }
 
-uint32_t ReadSettingValue(const c_codeplug& slot, const SettingDef& def) {
+uint32_t ReadSettingValue(const Codeplug& slot, const SettingDef& def) {
   return ReadField(std::span<const uint8_t>(slot.image), def.field);
 }
 
@@ -72,13 +72,13 @@ int ChoiceIndex(const ChoiceList& list, uint32_t code) {
   return -1;
 }
 
-bool SwitchShownOn(const c_codeplug& slot, const SettingDef& def) {
+bool SwitchShownOn(const Codeplug& slot, const SettingDef& def) {
   uint32_t v = ReadSettingValue(slot, def);
   if (def.kind == SettingKind::ByteSwitch) return v != 0;
   return (v != 0) != def.inverted;
 }
 
-std::u16string ReadSettingUnits(const c_codeplug& slot, const SettingDef& def) {
+std::u16string ReadSettingUnits(const Codeplug& slot, const SettingDef& def) {
   std::u16string out;
   size_t off = def.field.offset;
   if (!Holds(slot, off, 2 * static_cast<size_t>(def.units))) return out;
@@ -90,7 +90,7 @@ std::u16string ReadSettingUnits(const c_codeplug& slot, const SettingDef& def) {
   return out;
 }
 
-std::string SettingText(const c_codeplug& slot, const SettingDef& def) {
+std::string SettingText(const Codeplug& slot, const SettingDef& def) {
   const auto& im = slot.image;
   switch (def.kind) {
     case SettingKind::Choice: {
@@ -134,11 +134,11 @@ std::string SettingText(const c_codeplug& slot, const SettingDef& def) {
   return "";
 }
 
-void WriteChoice(c_codeplug& slot, const SettingDef& def, uint32_t code) {
+void WriteChoice(Codeplug& slot, const SettingDef& def, uint32_t code) {
   WriteField(std::span<uint8_t>(slot.image), def.field, code);
 }
 
-void WriteSwitch(c_codeplug& slot, const SettingDef& def, bool on) {
+void WriteSwitch(Codeplug& slot, const SettingDef& def, bool on) {
   if (def.kind == SettingKind::ByteSwitch) {
     WriteField(std::span<uint8_t>(slot.image), def.field, on ? 0xFF : 0x00);
     return;
@@ -146,13 +146,13 @@ void WriteSwitch(c_codeplug& slot, const SettingDef& def, bool on) {
   WriteField(std::span<uint8_t>(slot.image), def.field, (on != def.inverted) ? 1 : 0);
 }
 
-void WriteNumber(c_codeplug& slot, const SettingDef& def, uint32_t value) {
+void WriteNumber(Codeplug& slot, const SettingDef& def, uint32_t value) {
   if (value < def.min) value = def.min;
   if (value > def.max) value = def.max;
   WriteField(std::span<uint8_t>(slot.image), def.field, value);
 }
 
-std::optional<uint32_t> SetDmrIdText(c_codeplug& slot, const SettingDef& def, std::string_view text) {
+std::optional<uint32_t> SetDmrIdText(Codeplug& slot, const SettingDef& def, std::string_view text) {
   if (!SettingApplies(def, slot.model) || !Holds(slot, def.field.offset, 4)) return std::nullopt;
   std::optional<long long> n = ParseIntegerSaturated(text);
   if (!n) return std::nullopt;
@@ -165,7 +165,7 @@ bool TextCharAccepted(char32_t c) {
   return c >= 0x20 && c < 0x7F;
 }
 
-bool WriteSettingText(c_codeplug& slot, const SettingDef& def, std::u16string_view text) {
+bool WriteSettingText(Codeplug& slot, const SettingDef& def, std::u16string_view text) {
   if (!Holds(slot, def.field.offset, 2 * static_cast<size_t>(def.units))) return false;
   std::u16string t = TrimUtf16(text);
   for (char16_t c : t)
@@ -174,7 +174,7 @@ bool WriteSettingText(c_codeplug& slot, const SettingDef& def, std::u16string_vi
   return true;
 }
 
-void SetPowerOnPasswordText(c_codeplug& slot, std::string_view text) {
+void SetPowerOnPasswordText(Codeplug& slot, std::string_view text) {
   if (!Holds(slot, kPowerOnPasswordOffset, 4)) return;
   std::string t = TrimAscii(text);
   uint8_t* p = slot.image.data() + kPowerOnPasswordOffset;
@@ -188,7 +188,7 @@ void SetPowerOnPasswordText(c_codeplug& slot, std::string_view text) {
   }
 }
 
-void SetRadioPasswordText(c_codeplug& slot, std::string_view text) {
+void SetRadioPasswordText(Codeplug& slot, std::string_view text) {
   if (!Holds(slot, kRadioPasswordOffset, 4)) return;
   std::string t = TrimAscii(text);
   uint8_t* p = slot.image.data() + kRadioPasswordOffset;
@@ -198,7 +198,7 @@ void SetRadioPasswordText(c_codeplug& slot, std::string_view text) {
     std::memset(p, 0xFF, 4);
 }
 
-void SetPcPasswordText(c_codeplug& slot, std::string_view text) {
+void SetPcPasswordText(Codeplug& slot, std::string_view text) {
   if (!Holds(slot, kPcPasswordOffset, 8)) return;
   std::string t = TrimAscii(text);
   uint8_t* p = slot.image.data() + kPcPasswordOffset;
@@ -248,7 +248,7 @@ std::string SettingAcceptedValues(const SettingDef& def) {
   return "";
 }
 
-SettingResult ApplySettingText(c_codeplug& slot, const SettingDef& def, std::string_view value) {
+SettingResult ApplySettingText(Codeplug& slot, const SettingDef& def, std::string_view value) {
   SettingResult r;
   if (!slot.loaded()) return {false, Fail(def, "no codeplug")};
   if (!SettingApplies(def, slot.model)) return {false, Fail(def, "not a setting of this radio model")};

@@ -60,45 +60,45 @@ const SettingDef* FindSetting(std::span<const SettingDef> table, std::string_vie
 // ---- reading (showing never writes) ----
 
 // Stored value of the setting's field; 0 when the image does not hold it.
-uint32_t ReadSettingValue(const c_codeplug& slot, const SettingDef& def);
+uint32_t ReadSettingValue(const Codeplug& slot, const SettingDef& def);
 // Index of the item whose code equals the stored value, or -1 (no selection).
 int ChoiceIndex(const ChoiceList& list, uint32_t code);
 // Switch state as shown (inversion applied).
-bool SwitchShownOn(const c_codeplug& slot, const SettingDef& def);
+bool SwitchShownOn(const Codeplug& slot, const SettingDef& def);
 // The text the page shows for the setting: the item caption ("unknown (N)" for a code without
 // an item), the switch caption, the number, the DMR ID (empty when unset), the text, or the
 // password as the page shows it.
-std::string SettingText(const c_codeplug& slot, const SettingDef& def);
+std::string SettingText(const Codeplug& slot, const SettingDef& def);
 // Text fields: the stored units up to the first 0x0000 or 0xFFFF, as they are.
-std::u16string ReadSettingUnits(const c_codeplug& slot, const SettingDef& def);
+std::u16string ReadSettingUnits(const Codeplug& slot, const SettingDef& def);
 
 // ---- writing (the page's handlers and `set`) ----
 
 // Stores a list item's code.
-void WriteChoice(c_codeplug& slot, const SettingDef& def, uint32_t code);
+void WriteChoice(Codeplug& slot, const SettingDef& def, uint32_t code);
 // Stores a switch state as the user sees it (inversion applied).
-void WriteSwitch(c_codeplug& slot, const SettingDef& def, bool on);
+void WriteSwitch(Codeplug& slot, const SettingDef& def, bool on);
 // Stores a number, limited to the setting's range.
-void WriteNumber(c_codeplug& slot, const SettingDef& def, uint32_t value);
+void WriteNumber(Codeplug& slot, const SettingDef& def, uint32_t value);
 
 // A DMR ID typed into its edit. Text that is not a number changes nothing (nullopt); a
 // negative number becomes 0 and one above 16777215 becomes 16777215. Returns the stored value.
-std::optional<uint32_t> SetDmrIdText(c_codeplug& slot, const SettingDef& def, std::string_view text);
+std::optional<uint32_t> SetDmrIdText(Codeplug& slot, const SettingDef& def, std::string_view text);
 
 // Whether a character may be typed into a text field (printable ASCII).
 bool TextCharAccepted(char32_t c);
 // Stores a text field: trimmed, every unit cleared, then the units of the text up to the
 // field's length. Returns false (and writes nothing) when the text holds a character that the
 // field does not accept.
-bool WriteSettingText(c_codeplug& slot, const SettingDef& def, std::u16string_view text);
+bool WriteSettingText(Codeplug& slot, const SettingDef& def, std::u16string_view text);
 
 // Passwords as typed into their edits, on each change: 8 digits store the password, anything
 // else clears it (power-on: in force bit off, bytes 0x00; radio programming: 0xFF bytes).
-void SetPowerOnPasswordText(c_codeplug& slot, std::string_view text);
-void SetRadioPasswordText(c_codeplug& slot, std::string_view text);
+void SetPowerOnPasswordText(Codeplug& slot, std::string_view text);
+void SetRadioPasswordText(Codeplug& slot, std::string_view text);
 // PC programming password: the 8 bytes become 0xFF, then up to 8 bytes of the trimmed text,
 // and a 0x00 after a text of 1-7 characters.
-void SetPcPasswordText(c_codeplug& slot, std::string_view text);
+void SetPcPasswordText(Codeplug& slot, std::string_view text);
 // The error shown on leaving a BCD password edit, or empty when its text is acceptable (empty
 // or exactly 8 characters). `on_key` selects the wording shown for Enter and Esc.
 std::string PasswordLengthError(SettingKind kind, std::string_view text, bool on_key);
@@ -113,7 +113,7 @@ struct SettingResult {
   bool ok = false;
   std::string message;  // the error, or a note on success (empty when there is nothing to say)
 };
-SettingResult ApplySettingText(c_codeplug& slot, const SettingDef& def, std::string_view value);
+SettingResult ApplySettingText(Codeplug& slot, const SettingDef& def, std::string_view value);
 // What a setting accepts, for error messages and --help.
 std::string SettingAcceptedValues(const SettingDef& def);
 

@@ -22,7 +22,7 @@ std::string KeyLine(const char* key, const std::string& value) {
   return line;
 }
 
-std::string BandText(const c_codeplug& s, size_t offset) {
+std::string BandText(const Codeplug& s, size_t offset) {
   static const char* kBands[4] = {"136MHz .. 174MHz", "350MHz .. 400MHz", "400MHz .. 480MHz", "450MHz .. 520MHz"};
   uint8_t code = offset < s.image.size() ? s.image[offset] : 0xFF;
   return code < 4 ? kBands[code] : "Unknown";
@@ -66,13 +66,13 @@ std::string FormatExportTime(const std::tm& t) {
   return buf;
 }
 
-std::string ExportHeaderLines(const c_codeplug& s, const std::tm& local_time) {
+std::string ExportHeaderLines(const Codeplug& s, const std::tm& local_time) {
   std::string out = "# " + BaseName(s.file_name) + "\n#\n";
   out += "# " + FormatExportTime(local_time) + "\n\n";
   return out;
 }
 
-std::string ExportBasicSection(const c_codeplug& s) {
+std::string ExportBasicSection(const Codeplug& s) {
   std::string out = "# Basic settings\n";
   out += KeyLine("Radio_Type", RadioTypeText(s.model));
   out += KeyLine("Frequency_Range_A", BandText(s, kBandAOffset));
@@ -83,7 +83,7 @@ std::string ExportBasicSection(const c_codeplug& s) {
   return out;
 }
 
-std::string ExportGeneralSection(const c_codeplug& s) {
+std::string ExportGeneralSection(const Codeplug& s) {
   std::string out = "# General settings\n";
   std::u16string name;
   if (kRadioNameOffset + 32 <= s.image.size()) {
@@ -102,11 +102,11 @@ std::string ExportGeneralSection(const c_codeplug& s) {
   return out;
 }
 
-std::string CodeplugTextExport(const c_codeplug& s, const std::tm& local_time) {
+std::string CodeplugTextExport(const Codeplug& s, const std::tm& local_time) {
   return ExportHeaderLines(s, local_time) + ExportBasicSection(s) + ExportGeneralSection(s);
 }
 
-int ExportCodeplugText(const c_codeplug* s, const std::string& path, const std::tm& local_time) {
+int ExportCodeplugText(const Codeplug* s, const std::string& path, const std::tm& local_time) {
   if (!s) return -1;
   if (s->image.empty()) return -2;
   std::string trimmed = TrimAscii(path);
@@ -115,21 +115,21 @@ int ExportCodeplugText(const c_codeplug* s, const std::string& path, const std::
   return WriteFileAtomically(trimmed, text) == WriteFileResult::Ok ? 0 : -4;
 }
 
-int ExportCodeplugText(const CCommon& common, int slot, const std::string& path) {
+int ExportCodeplugText(const Workspace& workspace, int slot, const std::string& path) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return ExportCodeplugText(common.Slot(slot), path, local);
+  return ExportCodeplugText(workspace.Slot(slot), path, local);
 }
 
-int SaveCodeplugText(CCommon& common, int slot, const std::string& path, FileOpsUi ui) {
-  c_codeplug* s = common.Slot(slot);
+int SaveCodeplugText(Workspace& workspace, int slot, const std::string& path, FileOpsUi ui) {
+  Codeplug* s = workspace.Slot(slot);
   if (!s || s->image.empty()) return -1;
-  if (common.HasPasswords(slot)) {
-    WarningBeep(common, ui.beeper);
+  if (workspace.HasPasswords(slot)) {
+    WarningBeep(workspace, ui.beeper);
     if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -1;
   }
-  if (ExportCodeplugText(common, slot, path) < 0) {
+  if (ExportCodeplugText(workspace, slot, path) < 0) {
     ui.prompter.Error("Could not export codeplug to file");
     return -2;
   }

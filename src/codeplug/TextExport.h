@@ -6,29 +6,29 @@
 #include <ctime>
 #include <string>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugFile.h"
+#include "codeplug/Workspace.h"
 
 namespace varnholt {
 
 // Each section is one function so that further sections plug in beside these.
-std::string ExportHeaderLines(const c_codeplug& slot, const std::tm& local_time);
-std::string ExportBasicSection(const c_codeplug& slot);
-std::string ExportGeneralSection(const c_codeplug& slot);
+std::string ExportHeaderLines(const Codeplug& slot, const std::tm& local_time);
+std::string ExportBasicSection(const Codeplug& slot);
+std::string ExportGeneralSection(const Codeplug& slot);
 
 // The whole text: header, basic settings, general settings, lines ended by "\n", UTF-8.
-std::string CodeplugTextExport(const c_codeplug& slot, const std::tm& local_time);
+std::string CodeplugTextExport(const Codeplug& slot, const std::tm& local_time);
 
 // "Sunday 13 December 2026  02:17:44".
 std::string FormatExportTime(const std::tm& local_time);
 
 // Writes the text export of `slot` (through the atomic writer) with the current local time.
 // 0 done; -1 no such slot, -2 empty image, -3 empty path, -4 the file could not be written.
-int ExportCodeplugText(const CCommon& common, int slot, const std::string& path);
-int ExportCodeplugText(const c_codeplug* slot, const std::string& path, const std::tm& local_time);
+int ExportCodeplugText(const Workspace& workspace, int slot, const std::string& path);
+int ExportCodeplugText(const Codeplug* slot, const std::string& path, const std::tm& local_time);
 
 // Save As with a ".ini" name: the password warning of a save, then the export; a failure shows
 // "Could not export codeplug to file". 0 written, -1 nothing to export or declined, -2 failed.
-int SaveCodeplugText(CCommon& common, int slot, const std::string& path, FileOpsUi ui);
+int SaveCodeplugText(Workspace& workspace, int slot, const std::string& path, FileOpsUi ui);
 
 }  // namespace varnholt

@@ -12,39 +12,39 @@
 namespace varnholt {
 
 namespace {
-uint8_t* Table(c_codeplug& s) {
+uint8_t* Table(Codeplug& s) {
   return s.record(s.text_messages, 0, kTextMessageSize * kTextMessageCount);
 }
 }  // namespace
 
-uint8_t* TextMessageRecord(c_codeplug& slot, int number) {
+uint8_t* TextMessageRecord(Codeplug& slot, int number) {
   if (number < 1 || number > kTextMessageCount) return nullptr;
   return slot.record(slot.text_messages, number - 1, kTextMessageSize);
 }
 
-const uint8_t* TextMessageRecord(const c_codeplug& slot, int number) {
+const uint8_t* TextMessageRecord(const Codeplug& slot, int number) {
   if (number < 1 || number > kTextMessageCount) return nullptr;
   return slot.record(slot.text_messages, number - 1, kTextMessageSize);
 }
 
-void SetTextMessage(c_codeplug& slot, int number, std::u16string_view text) {
+void SetTextMessage(Codeplug& slot, int number, std::u16string_view text) {
   uint8_t* rec = TextMessageRecord(slot, number);
   if (!rec) return;
   std::memset(rec, 0, kTextMessageSize);
   WriteNameField(rec, text, kTextMessageUnits);
 }
 
-std::u16string ReadTextMessage(const c_codeplug& slot, int number) {
+std::u16string ReadTextMessage(const Codeplug& slot, int number) {
   const uint8_t* rec = TextMessageRecord(slot, number);
   return rec ? ReadNameField(rec, 0, kTextMessageUnits) : std::u16string();
 }
 
-int TextMessageUsedCount(const c_codeplug& slot) {
+int TextMessageUsedCount(const Codeplug& slot) {
   const uint8_t* t = slot.record(slot.text_messages, 0, kTextMessageSize * kTextMessageCount);
   return t ? CountUsedRecords(t, kTextMessageCount, kTextMessageSize, 0) : 0;
 }
 
-int AddTextMessage(c_codeplug& s, int position, std::u16string_view text) {
+int AddTextMessage(Codeplug& s, int position, std::u16string_view text) {
   uint8_t* t = Table(s);
   if (!t) return -1;
   const int n = TextMessageUsedCount(s);
@@ -60,7 +60,7 @@ int AddTextMessage(c_codeplug& s, int position, std::u16string_view text) {
   return position;
 }
 
-bool CommitTextMessage(c_codeplug& s, int number, std::u16string_view text) {
+bool CommitTextMessage(Codeplug& s, int number, std::u16string_view text) {
   uint8_t* rec = TextMessageRecord(s, number);
   if (!rec) return false;
   std::u16string t = TrimUtf16(text);
@@ -73,13 +73,13 @@ bool CommitTextMessage(c_codeplug& s, int number, std::u16string_view text) {
   return true;
 }
 
-std::string TextMessageDeleteQuestion(const c_codeplug& s, int number) {
+std::string TextMessageDeleteQuestion(const Codeplug& s, int number) {
   std::vector<ReferenceUse> uses = CollectUses(s, RefTarget::TextMessage, number);
   if (uses.empty()) return {};
   return FormatUsesQuestion(Utf16ToUtf8(ReadTextMessage(s, number)), CountUses(uses), "Delete the text message ? ");
 }
 
-int DeleteTextMessage(c_codeplug& s, int number, Prompter* ask) {
+int DeleteTextMessage(Codeplug& s, int number, Prompter* ask) {
   uint8_t* t = Table(s);
   if (!t || number > kTextMessageCount) return -1;
   if (number < 1) return -2;
@@ -101,7 +101,7 @@ int DeleteTextMessage(c_codeplug& s, int number, Prompter* ask) {
   return 0;
 }
 
-int DeleteSelectedTextMessages(c_codeplug& s, std::span<const int> indices, Prompter* ask, bool* declined) {
+int DeleteSelectedTextMessages(Codeplug& s, std::span<const int> indices, Prompter* ask, bool* declined) {
   std::vector<int> order(indices.begin(), indices.end());
   std::sort(order.begin(), order.end(), std::greater<int>());
   order.erase(std::unique(order.begin(), order.end()), order.end());
@@ -118,7 +118,7 @@ int DeleteSelectedTextMessages(c_codeplug& s, std::span<const int> indices, Prom
   return deleted;
 }
 
-void FillTextMessageDefaults(c_codeplug& t) {
+void FillTextMessageDefaults(Codeplug& t) {
   SetTextMessage(t, 1, u"Hello");
   for (int n = 2; n <= kTextMessageCount; ++n) SetTextMessage(t, n, u"");
 }

@@ -18,40 +18,40 @@ inline constexpr size_t kTextMessageSize = 288;
 inline constexpr int kTextMessageUnits = 144;
 
 // Record of message `number` (1-based), or nullptr without a table or outside it.
-uint8_t* TextMessageRecord(c_codeplug& slot, int number);
-const uint8_t* TextMessageRecord(const c_codeplug& slot, int number);
+uint8_t* TextMessageRecord(Codeplug& slot, int number);
+const uint8_t* TextMessageRecord(const Codeplug& slot, int number);
 
 // Zeroes the 288 bytes of message `number` (1-based) and writes the trimmed text (at most 144
 // units). With an empty text this clears the record. Does nothing outside 1..50.
-void SetTextMessage(c_codeplug& slot, int number, std::u16string_view text);
+void SetTextMessage(Codeplug& slot, int number, std::u16string_view text);
 // The text of message `number`, trimmed; empty for an empty record or a number outside 1..50.
-std::u16string ReadTextMessage(const c_codeplug& slot, int number);
+std::u16string ReadTextMessage(const Codeplug& slot, int number);
 // Number of leading messages in use (the list length).
-int TextMessageUsedCount(const c_codeplug& slot);
+int TextMessageUsedCount(const Codeplug& slot);
 
 // Adds a message at `position` (0-based; negative or beyond the last used message appends),
 // moving the later messages up and renumbering the one-touch references. An empty text
 // becomes "New text message". Returns the new index, -1 without a table, -2 when all 50 are
 // in use.
-int AddTextMessage(c_codeplug& slot, int position, std::u16string_view text);
+int AddTextMessage(Codeplug& slot, int position, std::u16string_view text);
 
 // The message committed from the in-place editor: the trimmed text, or "Message <number>" when
 // it is empty, written only when it differs from what the record holds. Returns whether the
 // image changed.
-bool CommitTextMessage(c_codeplug& slot, int number, std::u16string_view text);
+bool CommitTextMessage(Codeplug& slot, int number, std::u16string_view text);
 
 // The question before deleting message `number`, empty when no one-touch entry refers to it.
-std::string TextMessageDeleteQuestion(const c_codeplug& slot, int number);
+std::string TextMessageDeleteQuestion(const Codeplug& slot, int number);
 // Deletes message `number` (1-based): later messages move down, entries that referred to it are
 // cleared, later numbers decrease; a table left empty gets "Hello". With a prompter, asks
 // first when one-touch entries refer to it. 0 deleted, -1 no table or number above 50,
 // -2 number below 1, -3 declined.
-int DeleteTextMessage(c_codeplug& slot, int number, Prompter* ask);
+int DeleteTextMessage(Codeplug& slot, int number, Prompter* ask);
 // Deletes list indices from the last to the first; a declined question stops the rest.
 // Returns how many were deleted; `declined` tells whether it stopped.
-int DeleteSelectedTextMessages(c_codeplug& slot, std::span<const int> indices, Prompter* ask, bool* declined = nullptr);
+int DeleteSelectedTextMessages(Codeplug& slot, std::span<const int> indices, Prompter* ask, bool* declined = nullptr);
 
 // Blank templates: one message "Hello" and 49 records of zero bytes.
-void FillTextMessageDefaults(c_codeplug& t);
+void FillTextMessageDefaults(Codeplug& t);
 
 }  // namespace varnholt

@@ -9,17 +9,17 @@ namespace varnholt {
 
 namespace cf = channel_fields;
 
-uint8_t* VfoRecord(c_codeplug& s, int index) {
+uint8_t* VfoRecord(Codeplug& s, int index) {
   if (index < 0 || index >= s.vfo_count) return nullptr;
   return s.record(s.vfos, index, kVfoRecordSize);
 }
 
-const uint8_t* VfoRecord(const c_codeplug& s, int index) {
+const uint8_t* VfoRecord(const Codeplug& s, int index) {
   if (index < 0 || index >= s.vfo_count) return nullptr;
   return s.record(s.vfos, index, kVfoRecordSize);
 }
 
-bool VfoPageEnabled(const c_codeplug* s) {
+bool VfoPageEnabled(const Codeplug* s) {
   return s && s->loaded() && s->vfos != 0 && IsUvClass(s->model) && VfoRecord(*s, 1) != nullptr;
 }
 
@@ -30,7 +30,7 @@ std::string VfoFrequencyText(const uint8_t* r, bool transmit, char decimal_sign)
   return FormatFrequency(p, decimal_sign);
 }
 
-std::optional<uint32_t> SetVfoFrequencyText(c_codeplug& s, int index, bool transmit, std::string_view text) {
+std::optional<uint32_t> SetVfoFrequencyText(Codeplug& s, int index, bool transmit, std::string_view text) {
   uint8_t* r = VfoRecord(s, index);
   if (!r) return std::nullopt;
   const uint8_t* basic = s.image.size() > 0x140 ? s.image.data() + 0x135 : nullptr;
@@ -40,15 +40,15 @@ std::optional<uint32_t> SetVfoFrequencyText(c_codeplug& s, int index, bool trans
   return hz;
 }
 
-void VfoCopyRxToTx(c_codeplug& s, int index) {
+void VfoCopyRxToTx(Codeplug& s, int index) {
   if (uint8_t* r = VfoRecord(s, index)) std::memcpy(r + cf::kTxFreq.offset, r + cf::kRxFreq.offset, 4);
 }
 
-void VfoCopyTxToRx(c_codeplug& s, int index) {
+void VfoCopyTxToRx(Codeplug& s, int index) {
   if (uint8_t* r = VfoRecord(s, index)) std::memcpy(r + cf::kRxFreq.offset, r + cf::kTxFreq.offset, 4);
 }
 
-void VfoSwapRxTx(c_codeplug& s, int index) {
+void VfoSwapRxTx(Codeplug& s, int index) {
   if (uint8_t* r = VfoRecord(s, index))
     std::swap_ranges(r + cf::kRxFreq.offset, r + cf::kRxFreq.offset + 4, r + cf::kTxFreq.offset);
 }
@@ -71,7 +71,7 @@ uint32_t VfoPrivacySelectorValue(const uint8_t* r) {
   return PrivacySelectorValue(r);
 }
 
-void FillVfoDefaults(c_codeplug& t) {
+void FillVfoDefaults(Codeplug& t) {
   static const uint8_t kRecord[33] = {0x61, 0x14, 0x00, 0xE0, 0x24, 0xC0, 0x00, 0x00, 0x04, 0x00, 0x00,
                                       0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00,
                                       0x00, 0x40, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00};

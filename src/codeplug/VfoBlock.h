@@ -76,19 +76,19 @@ inline constexpr FieldDef kVfoFields[] = {
 };
 
 // Record 0 (VFO A) or 1 (VFO B); nullptr without a VFO block.
-uint8_t* VfoRecord(c_codeplug& slot, int index);
-const uint8_t* VfoRecord(const c_codeplug& slot, int index);
+uint8_t* VfoRecord(Codeplug& slot, int index);
+const uint8_t* VfoRecord(const Codeplug& slot, int index);
 // The page edits the records of codes 3 to 7 only (the TP660 has the block but no page).
-bool VfoPageEnabled(const c_codeplug* slot);
+bool VfoPageEnabled(const Codeplug* slot);
 
 // Frequency box text: empty when the stored 32-bit value is 0 or 1 (erased), else the BCD text.
 std::string VfoFrequencyText(const uint8_t* record, bool transmit, char decimal_sign);
 // Typed frequency: parsed, clamped to the radio's bands and stored in record `index` only.
 // Returns the stored Hz, or nullopt when nothing was written.
-std::optional<uint32_t> SetVfoFrequencyText(c_codeplug& slot, int index, bool transmit, std::string_view text);
-void VfoCopyRxToTx(c_codeplug& slot, int index);
-void VfoCopyTxToRx(c_codeplug& slot, int index);
-void VfoSwapRxTx(c_codeplug& slot, int index);
+std::optional<uint32_t> SetVfoFrequencyText(Codeplug& slot, int index, bool transmit, std::string_view text);
+void VfoCopyRxToTx(Codeplug& slot, int index);
+void VfoCopyTxToRx(Codeplug& slot, int index);
+void VfoSwapRxTx(Codeplug& slot, int index);
 
 // "2.5kHz ", "5kHz " .. "50kHz "; empty for a code without a text.
 std::string FrequencyStepText(uint32_t step);
@@ -100,6 +100,6 @@ uint32_t VfoPrivacySelectorValue(const uint8_t* record);
 
 // Blank templates of the UV class: both records analogue, 12.5 kHz, 400 MHz, step 2.5 kHz ...
 // (VFO B at 136 MHz in the MD-9600 template; squelch byte 0xFF in the DM-1701 template).
-void FillVfoDefaults(c_codeplug& t);
+void FillVfoDefaults(Codeplug& t);
 
 }  // namespace varnholt

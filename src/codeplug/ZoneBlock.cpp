@@ -10,7 +10,7 @@
 
 namespace varnholt {
 
-int ZoneCapacity(const c_codeplug& slot) {
+int ZoneCapacity(const Codeplug& slot) {
   if (!slot.loaded() || slot.zones == 0 || slot.zone_count <= 0 || slot.zones >= slot.image.size()) return 0;
   size_t fit = (slot.image.size() - slot.zones) / kZoneRecordSize;
   int cap = static_cast<int>(std::min<size_t>(fit, static_cast<size_t>(slot.zone_count)));
@@ -23,36 +23,36 @@ int ZoneCapacity(const c_codeplug& slot) {
   return cap;
 }
 
-uint8_t* ZoneRecord(c_codeplug& slot, int index) {
+uint8_t* ZoneRecord(Codeplug& slot, int index) {
   if (index < 0 || index >= ZoneCapacity(slot)) return nullptr;
   return slot.record(slot.zones, index, kZoneRecordSize);
 }
 
-const uint8_t* ZoneRecord(const c_codeplug& slot, int index) {
+const uint8_t* ZoneRecord(const Codeplug& slot, int index) {
   if (index < 0 || index >= ZoneCapacity(slot)) return nullptr;
   return slot.record(slot.zones, index, kZoneRecordSize);
 }
 
-uint8_t* ZoneExtensionRecord(c_codeplug& slot, int index) {
+uint8_t* ZoneExtensionRecord(Codeplug& slot, int index) {
   if (index < 0 || index >= ZoneCapacity(slot)) return nullptr;
   return slot.record(slot.zone_extensions, index, kZoneExtensionSize);
 }
 
-const uint8_t* ZoneExtensionRecord(const c_codeplug& slot, int index) {
+const uint8_t* ZoneExtensionRecord(const Codeplug& slot, int index) {
   if (index < 0 || index >= ZoneCapacity(slot)) return nullptr;
   return slot.record(slot.zone_extensions, index, kZoneExtensionSize);
 }
 
-int CountZones(const c_codeplug& slot) {
+int CountZones(const Codeplug& slot) {
   int cap = ZoneCapacity(slot);
   return cap ? CountUsedRecords(slot.image.data() + slot.zones, cap, kZoneRecordSize, 0) : 0;
 }
 
-bool HasBankB(const c_codeplug& slot) {
+bool HasBankB(const Codeplug& slot) {
   return ZoneCapacity(slot) > 0 && slot.zone_extensions != 0;
 }
 
-int ZoneBankCapacity(const c_codeplug& slot, ZoneBank bank) {
+int ZoneBankCapacity(const Codeplug& slot, ZoneBank bank) {
   if (ZoneCapacity(slot) == 0) return 0;
   if (bank == ZoneBank::B) return HasBankB(slot) ? kZoneBankBCapacity : 0;
   // Members beyond the zone record live in the extension record.
@@ -65,17 +65,17 @@ const ReferenceHolder& ZoneBankHolder(ZoneBank bank) {
   return *HolderByName(bank == ZoneBank::A ? "zone bank A" : "zone bank B");
 }
 
-std::vector<int> ZoneMembers(const c_codeplug& slot, int index, ZoneBank bank) {
+std::vector<int> ZoneMembers(const Codeplug& slot, int index, ZoneBank bank) {
   if (!ZoneRecord(slot, index) || ZoneBankCapacity(slot, bank) == 0) return {};
   return ShownMembers(slot, ZoneBankHolder(bank), index);
 }
 
-std::vector<int> ZoneAvailableChannels(const c_codeplug& slot, int index, ZoneBank bank) {
+std::vector<int> ZoneAvailableChannels(const Codeplug& slot, int index, ZoneBank bank) {
   if (!ZoneRecord(slot, index) || ZoneBankCapacity(slot, bank) == 0) return {};
   return AvailableTargets(slot, ZoneBankHolder(bank), index, ChannelUsedCount(slot));
 }
 
-void InitZoneRecord(c_codeplug& slot, int index, std::u16string_view name) {
+void InitZoneRecord(Codeplug& slot, int index, std::u16string_view name) {
   uint8_t* rec = ZoneRecord(slot, index);
   if (!rec) return;
   std::memset(rec, 0, kZoneRecordSize);
@@ -84,15 +84,15 @@ void InitZoneRecord(c_codeplug& slot, int index, std::u16string_view name) {
 }
 
 namespace {
-uint8_t* ZoneBlockStart(c_codeplug& slot) {
+uint8_t* ZoneBlockStart(Codeplug& slot) {
   return ZoneCapacity(slot) ? slot.image.data() + slot.zones : nullptr;
 }
-uint8_t* ZoneExtensionStart(c_codeplug& slot) {
+uint8_t* ZoneExtensionStart(Codeplug& slot) {
   return ZoneCapacity(slot) && slot.zone_extensions ? slot.image.data() + slot.zone_extensions : nullptr;
 }
 }  // namespace
 
-int InsertZone(c_codeplug& slot, int index) {
+int InsertZone(Codeplug& slot, int index) {
   int cap = ZoneCapacity(slot);
   if (cap == 0) return -1;
   int free = CountZones(slot);
@@ -109,7 +109,7 @@ int InsertZone(c_codeplug& slot, int index) {
   return at;
 }
 
-int DeleteZone(c_codeplug& slot, int number) {
+int DeleteZone(Codeplug& slot, int number) {
   if (number < 1) return -2;
   int cap = ZoneCapacity(slot);
   if (cap == 0 || number > cap) return -1;
@@ -127,7 +127,7 @@ int DeleteZone(c_codeplug& slot, int number) {
   return 0;
 }
 
-int MoveZone(c_codeplug& slot, int from, int distance) {
+int MoveZone(Codeplug& slot, int from, int distance) {
   int cap = ZoneCapacity(slot);
   if (from < 0 || from >= cap) return -1;
   const int one[] = {from};
@@ -137,14 +137,14 @@ int MoveZone(c_codeplug& slot, int from, int distance) {
   return plan.selected.empty() ? from : plan.selected.front();
 }
 
-MovePlan MoveSelectedZones(c_codeplug& slot, int item_count, std::span<const int> selected, int places) {
+MovePlan MoveSelectedZones(Codeplug& slot, int item_count, std::span<const int> selected, int places) {
   // Nothing refers to a zone by number.
   return MoveRecordsInBlocks(slot, std::nullopt,
                              {{ZoneBlockStart(slot), kZoneRecordSize}, {ZoneExtensionStart(slot), kZoneExtensionSize}},
                              std::min(item_count, ZoneCapacity(slot)), selected, places);
 }
 
-bool CopyBankAToBankB(c_codeplug& slot, int index) {
+bool CopyBankAToBankB(Codeplug& slot, int index) {
   if (!ZoneRecord(slot, index) || !HasBankB(slot)) return false;
   std::vector<uint16_t> a = ReadMembers(slot, ZoneBankHolder(ZoneBank::A), index);
   a.resize(kZoneBankBCapacity, 0);
@@ -152,7 +152,7 @@ bool CopyBankAToBankB(c_codeplug& slot, int index) {
   return true;
 }
 
-void FillZoneDefaults(c_codeplug& t) {
+void FillZoneDefaults(Codeplug& t) {
   int cap = ZoneCapacity(t);
   for (int i = 0; i < cap; ++i) InitZoneRecord(t, i, u"");
 }

@@ -173,7 +173,7 @@ std::vector<std::string> CountryItems(const DmrIdDatabase& db) {
   return items;
 }
 
-int AddEntriesToContacts(c_codeplug& slot, const std::vector<const DmrIdEntry*>& entries) {
+int AddEntriesToContacts(Codeplug& slot, const std::vector<const DmrIdEntry*>& entries) {
   int added = 0;
   for (const DmrIdEntry* e : entries) {
     uint8_t record[kContactRecordSize];

@@ -11,7 +11,7 @@
 
 namespace varnholt {
 
-class c_codeplug;
+class Codeplug;
 
 struct DmrIdColumn {
   const char* caption;
@@ -55,6 +55,6 @@ std::vector<std::string> CountryItems(const DmrIdDatabase& db);
 
 // Adds the entries as private-call contacts named "CALL Firstname"; an ID already held goes in
 // front of the contact that has it. Returns how many were added (fewer when the table fills).
-int AddEntriesToContacts(c_codeplug& slot, const std::vector<const DmrIdEntry*>& entries);
+int AddEntriesToContacts(Codeplug& slot, const std::vector<const DmrIdEntry*>& entries);
 
 }  // namespace varnholt

@@ -23,7 +23,7 @@ namespace varnholt {
 inline constexpr int32_t kLargestDmrId = 16777215;
 inline constexpr size_t kDatabaseTextSize = 32;
 
-struct t_dmr_id_database_file_entry {
+struct DmrIdEntry {
   int32_t id;
   char callsign[kDatabaseTextSize];
   char name[kDatabaseTextSize];
@@ -33,8 +33,8 @@ struct t_dmr_id_database_file_entry {
   int32_t last_heard_days;
   int32_t last_heard_order;
 };
-static_assert(sizeof(t_dmr_id_database_file_entry) == 172, "the cache file stores entries as they are");
-using DmrIdEntry = t_dmr_id_database_file_entry;
+static_assert(sizeof(DmrIdEntry) == 172, "the cache file stores entries as they are");
+using DmrIdEntry = DmrIdEntry;
 
 // A zeroed entry with no last-heard age.
 DmrIdEntry MakeDmrIdEntry(int32_t id);

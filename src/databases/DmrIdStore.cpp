@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "codeplug/AtomicFile.h"
-#include "codeplug/Codeplug.h"
+#include "codeplug/Workspace.h"
 
 namespace varnholt {
 
@@ -80,9 +80,9 @@ bool DmrIdStore::DeleteAll(std::string& error) {
   return Commit(DmrIdDatabase{}, error);
 }
 
-DmrIdStore& DmrIdStoreOf(CCommon& common) {
-  if (!common.dmr_id_store) common.dmr_id_store = std::make_shared<DmrIdStore>(common.data_directory);
-  return *common.dmr_id_store;
+DmrIdStore& DmrIdStoreOf(Workspace& workspace) {
+  if (!workspace.dmr_id_store) workspace.dmr_id_store = std::make_shared<DmrIdStore>(workspace.data_directory);
+  return *workspace.dmr_id_store;
 }
 
 }  // namespace varnholt

@@ -14,7 +14,7 @@
 
 namespace varnholt {
 
-class CCommon;
+class Workspace;
 
 enum class DmrDownloadKind { Users, LastHeard };
 
@@ -57,6 +57,6 @@ class DmrIdStore {
 };
 
 // The store of the application state, made on first use in its data folder.
-DmrIdStore& DmrIdStoreOf(CCommon& common);
+DmrIdStore& DmrIdStoreOf(Workspace& workspace);
 
 }  // namespace varnholt

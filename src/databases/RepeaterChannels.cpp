@@ -19,7 +19,7 @@ constexpr int64_t kLowestHz = 100000000;  // three integer MHz digits in the enc
 constexpr int64_t kHighestHz = 999999990;
 
 // The band codes of the radio (image 0x136 and 0x137).
-bool InsideBands(const c_codeplug& slot, int64_t hz) {
+bool InsideBands(const Codeplug& slot, int64_t hz) {
   std::optional<BandRange> a, b;
   if (slot.image.size() > 0x137) {
     a = BandLimits(slot.image[0x136]);
@@ -30,12 +30,12 @@ bool InsideBands(const c_codeplug& slot, int64_t hz) {
   return in(a) || in(b);
 }
 
-bool FrequencyFits(const c_codeplug& slot, int64_t hz) {
+bool FrequencyFits(const Codeplug& slot, int64_t hz) {
   return hz >= kLowestHz && hz <= kHighestHz && InsideBands(slot, hz);
 }
 
 // First free channel record at or after `from`, or -1.
-int NextFreeChannel(const c_codeplug& slot, int from) {
+int NextFreeChannel(const Codeplug& slot, int from) {
   for (int i = std::max(from, 0); i < slot.channel_count; ++i) {
     const uint8_t* r = ChannelRecord(slot, i);
     if (r && !IsRecordUsed(r + kChannelNameOffset)) return i;
@@ -43,7 +43,7 @@ int NextFreeChannel(const c_codeplug& slot, int from) {
   return -1;
 }
 
-void WriteRepeaterChannel(c_codeplug& slot, int index, const t_repeater_database_file_entry& e, int time_slot) {
+void WriteRepeaterChannel(Codeplug& slot, int index, const RepeaterEntry& e, int time_slot) {
   uint8_t* r = ChannelRecord(slot, index);
   std::vector<uint8_t> d = DefaultChannelRecord(slot, RepeaterChannelName(EntryText(e.callsign), time_slot));
   std::memcpy(r, d.data(), kChannelRecordSize);
@@ -56,7 +56,7 @@ void WriteRepeaterChannel(c_codeplug& slot, int index, const t_repeater_database
 
 }  // namespace
 
-bool RepeaterFitsRadio(const c_codeplug& slot, const t_repeater_database_file_entry& e) {
+bool RepeaterFitsRadio(const Codeplug& slot, const RepeaterEntry& e) {
   int64_t rx = e.frequency;
   int64_t tx = rx + e.offset;
   return FrequencyFits(slot, rx) && FrequencyFits(slot, tx);
@@ -69,7 +69,7 @@ std::u16string RepeaterChannelName(std::string_view callsign, int time_slot) {
   return call + suffix;
 }
 
-AddRepeatersResult AddRepeatersToChannels(c_codeplug& slot, const RepeaterDatabase& db, std::span<const int32_t> ids,
+AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase& db, std::span<const int32_t> ids,
                                           std::u16string_view zone_name) {
   AddRepeatersResult res;
   if (!slot.loaded() || !ChannelRecord(slot, 0)) {
@@ -94,7 +94,7 @@ AddRepeatersResult AddRepeatersToChannels(c_codeplug& slot, const RepeaterDataba
       ++res.skipped_unknown;
       continue;
     }
-    const t_repeater_database_file_entry& e = db[static_cast<size_t>(at)];
+    const RepeaterEntry& e = db[static_cast<size_t>(at)];
     if (!RepeaterFitsRadio(slot, e)) {
       ++res.skipped_frequency;
       continue;

@@ -29,7 +29,7 @@ struct AddRepeatersResult {
 
 // Whether both frequencies of a repeater fit the radio: 100 MHz up to below 1000 MHz, and inside
 // its bands when the codeplug names them.
-bool RepeaterFitsRadio(const c_codeplug& slot, const t_repeater_database_file_entry& e);
+bool RepeaterFitsRadio(const Codeplug& slot, const RepeaterEntry& e);
 
 // The channel name: the call sign, cut so that the suffix (" S1", " S2") always fits.
 std::u16string RepeaterChannelName(std::string_view callsign, int time_slot);
@@ -37,7 +37,7 @@ std::u16string RepeaterChannelName(std::string_view callsign, int time_slot);
 // AddRepeatersToChannels: the repeaters with these IDs, in this order, as channel pairs written
 // only into free channel records. With a zone name, a new zone of that name is made first and
 // receives the new channels (nothing is added when no zone is free).
-AddRepeatersResult AddRepeatersToChannels(c_codeplug& slot, const RepeaterDatabase& db, std::span<const int32_t> ids,
+AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase& db, std::span<const int32_t> ids,
                                           std::u16string_view zone_name = {});
 
 // The closing report: "Added %d new channels .. 2 slots per repeater" and what was skipped.

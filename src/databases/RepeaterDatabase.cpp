@@ -26,7 +26,7 @@ static_assert(std::endian::native == std::endian::little, "entries are stored as
 
 // ---------------------------------------------------------------- small helpers
 
-bool HasCoordinates(const t_repeater_database_file_entry& e) {
+bool HasCoordinates(const RepeaterEntry& e) {
   return e.latitude != 0.0 || e.longitude != 0.0;
 }
 
@@ -308,7 +308,7 @@ std::string ImportSummary(const RepeaterImportResult& r) {
 
 int RepeaterDatabase::FindRepeaterId(int32_t id) const {
   auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                             [](const t_repeater_database_file_entry& e, int32_t v) { return e.id < v; });
+                             [](const RepeaterEntry& e, int32_t v) { return e.id < v; });
   return it != entries_.end() && it->id == id ? static_cast<int>(it - entries_.begin()) : -1;
 }
 
@@ -331,7 +331,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
 
   Layout layout;  // unknown: split at "," and read as the older comma layout
   const Layout layout_a = LayoutA();
-  std::vector<t_repeater_database_file_entry> fresh;
+  std::vector<RepeaterEntry> fresh;
   std::vector<std::string> f;
   size_t pos = 0;
   RawRecord rec;
@@ -410,7 +410,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
         continue;
       }
     }
-    t_repeater_database_file_entry e;
+    RepeaterEntry e;
     std::memset(&e, 0, sizeof e);
     auto id = ParseIntegerSaturated(field(kColId));
     if (!id || *id < 1 || *id > kMaxRepeaterId) {
@@ -515,7 +515,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
     }
     int at = FindRepeaterId(e.id);
     if (at >= 0) {
-      t_repeater_database_file_entry& old = entries_[static_cast<size_t>(at)];
+      RepeaterEntry& old = entries_[static_cast<size_t>(at)];
       if (!carried.places) {
         std::memcpy(e.city, old.city, sizeof e.city);
         std::memcpy(e.state, old.state, sizeof e.state);
@@ -552,7 +552,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
         order.end());
     if (progress) progress->ShowStatus("Adding the new repeaters into the database", 0, 0);
     // Both sides are sorted: one merge instead of a sort of the whole database.
-    std::vector<t_repeater_database_file_entry> merged;
+    std::vector<RepeaterEntry> merged;
     merged.reserve(entries_.size() + order.size() + 1000);
     size_t a = 0;
     for (const auto& [id, index] : order) {
@@ -575,7 +575,7 @@ int RepeaterDatabase::DeleteRepeaters(std::span<const int32_t> ids) {
   std::sort(sorted.begin(), sorted.end());
   size_t before = entries_.size();
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [&sorted](const t_repeater_database_file_entry& e) {
+                                [&sorted](const RepeaterEntry& e) {
                                   return std::binary_search(sorted.begin(), sorted.end(), e.id);
                                 }),
                  entries_.end());
@@ -599,7 +599,7 @@ std::vector<std::string> RepeaterDatabase::BuildCountryList() const {
 
 // ---------------------------------------------------------------- checks and cache
 
-std::string CheckRepeaterEntry(const t_repeater_database_file_entry& e) {
+std::string CheckRepeaterEntry(const RepeaterEntry& e) {
   if (e.id < 1 || e.id > kMaxRepeaterId) return "repeater ID " + std::to_string(e.id) + " out of range";
   struct Text {
     const char* p;
@@ -624,7 +624,7 @@ std::string CheckRepeaterEntry(const t_repeater_database_file_entry& e) {
 namespace {
 
 // Texts end at their terminator; whatever follows it is cleared.
-void ZeroTextTails(t_repeater_database_file_entry& e) {
+void ZeroTextTails(RepeaterEntry& e) {
   auto tidy = [](char* p, size_t n) {
     size_t len = EntryText(p, n).size();
     std::memset(p + len, 0, n - len);
@@ -640,7 +640,7 @@ void ZeroTextTails(t_repeater_database_file_entry& e) {
   tidy(e.network, sizeof e.network);
 }
 
-std::string CheckEntries(const std::vector<t_repeater_database_file_entry>& entries) {
+std::string CheckEntries(const std::vector<RepeaterEntry>& entries) {
   for (size_t i = 0; i < entries.size(); ++i) {
     std::string bad = CheckRepeaterEntry(entries[i]);
     if (!bad.empty()) return bad;
@@ -651,7 +651,7 @@ std::string CheckEntries(const std::vector<t_repeater_database_file_entry>& entr
 
 }  // namespace
 
-bool RepeaterDatabase::Assign(std::vector<t_repeater_database_file_entry> entries, std::string* reason) {
+bool RepeaterDatabase::Assign(std::vector<RepeaterEntry> entries, std::string* reason) {
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   std::string bad = CheckEntries(entries);
   if (!bad.empty()) {
@@ -663,7 +663,7 @@ bool RepeaterDatabase::Assign(std::vector<t_repeater_database_file_entry> entrie
   return true;
 }
 
-std::vector<uint8_t> BuildRepeaterCache(std::span<const t_repeater_database_file_entry> entries, int type) {
+std::vector<uint8_t> BuildRepeaterCache(std::span<const RepeaterEntry> entries, int type) {
   const uint64_t size = static_cast<uint64_t>(entries.size()) * kRepeaterEntrySize;
   const uint8_t* data = reinterpret_cast<const uint8_t*>(entries.data());
   std::vector<uint8_t> block;
@@ -725,7 +725,7 @@ namespace {
 constexpr size_t kMaxCacheBytes = size_t{1} << 30;
 
 // Unpacks and checks a cache file; empty when it is sound, else what is wrong.
-std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<t_repeater_database_file_entry>& out) {
+std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<RepeaterEntry>& out) {
   const uint64_t file_size = file.size();
   if (file_size < kRepeaterCacheHeaderSize) return "shorter than its header";
   const uint8_t* h = file.data();
@@ -739,7 +739,7 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<t_r
   const int type = h[8];
   if (n > 0 && ReadU32(h + 13) != size) return "size field does not match the entry count";
   if (size > kMaxCacheBytes) return "too many entries";
-  std::vector<t_repeater_database_file_entry> entries(static_cast<size_t>(n));
+  std::vector<RepeaterEntry> entries(static_cast<size_t>(n));
   uint8_t* dest = reinterpret_cast<uint8_t*>(entries.data());
   const uint8_t* body = h + kRepeaterCacheHeaderSize;
   if (type == 0) {

@@ -19,7 +19,7 @@
 namespace varnholt {
 
 #pragma pack(push, 1)
-struct t_repeater_database_file_entry {
+struct RepeaterEntry {
   int32_t id;
   char callsign[32];
   char city[32];
@@ -38,8 +38,8 @@ struct t_repeater_database_file_entry {
   double longitude;  // degrees
 };
 #pragma pack(pop)
-static_assert(sizeof(t_repeater_database_file_entry) == 2356);
-inline constexpr size_t kRepeaterEntrySize = sizeof(t_repeater_database_file_entry);
+static_assert(sizeof(RepeaterEntry) == 2356);
+inline constexpr size_t kRepeaterEntrySize = sizeof(RepeaterEntry);
 
 inline constexpr uint32_t kRepeaterCacheMagic = 0xAE6A3E97;
 inline constexpr size_t kRepeaterCacheHeaderSize = 33;
@@ -48,7 +48,7 @@ inline constexpr const char* kRepeaterDebugFileName = "repeater_parse_debug.txt"
 inline constexpr int32_t kMaxRepeaterId = 16777215;
 
 // Both coordinates known (0/0 stands for unknown).
-bool HasCoordinates(const t_repeater_database_file_entry& e);
+bool HasCoordinates(const RepeaterEntry& e);
 
 // Copies text into a fixed field, cut to what fits without splitting a UTF-8 character, the
 // rest of the field zeroed.
@@ -97,10 +97,10 @@ struct RepeaterCacheLoad {
 
 class RepeaterDatabase {
  public:
-  const std::vector<t_repeater_database_file_entry>& entries() const { return entries_; }
+  const std::vector<RepeaterEntry>& entries() const { return entries_; }
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
-  const t_repeater_database_file_entry& operator[](size_t i) const { return entries_[i]; }
+  const RepeaterEntry& operator[](size_t i) const { return entries_[i]; }
 
   // Index of the entry with this id, or -1 (binary search).
   int FindRepeaterId(int32_t id) const;
@@ -114,7 +114,7 @@ class RepeaterDatabase {
 
   // Replaces the whole database; entries are sorted and checked like a cache file's.
   // Returns false (database unchanged) when they are not valid.
-  bool Assign(std::vector<t_repeater_database_file_entry> entries, std::string* reason = nullptr);
+  bool Assign(std::vector<RepeaterEntry> entries, std::string* reason = nullptr);
 
   // Cache file: 0 written (an empty database is a file of 0 entries), -3 not created,
   // -4 not completely written.
@@ -127,14 +127,14 @@ class RepeaterDatabase {
   std::vector<std::string> BuildCountryList() const;
 
  private:
-  std::vector<t_repeater_database_file_entry> entries_;
+  std::vector<RepeaterEntry> entries_;
 };
 
 // Checks one entry as it must be in the database: id, texts terminated and padded with 0, numbers
 // in range and finite. Empty when valid, else what is wrong.
-std::string CheckRepeaterEntry(const t_repeater_database_file_entry& e);
+std::string CheckRepeaterEntry(const RepeaterEntry& e);
 
 // Builds the cache file bytes; type 2 compresses the entries as one LZ4 block.
-std::vector<uint8_t> BuildRepeaterCache(std::span<const t_repeater_database_file_entry> entries, int type = 0);
+std::vector<uint8_t> BuildRepeaterCache(std::span<const RepeaterEntry> entries, int type = 0);
 
 }  // namespace varnholt

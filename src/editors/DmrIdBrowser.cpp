@@ -107,7 +107,7 @@ QVariant DmrIdTableModel::headerData(int section, Qt::Orientation orientation, i
 
 // ---------------------------------------------------------------- the browser
 
-DmrIdBrowser::DmrIdBrowser(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   setObjectName("DmrIdBrowser");
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
@@ -245,7 +245,7 @@ void DmrIdBrowser::StartDownload(DmrDownloadKind kind, bool https) {
                         : https                            ? kUrlHttpsDmrId
                                                            : kUrlHttpDmrId;
   HttpRequest request;
-  request.url = ctx_.common.urls[static_cast<size_t>(url_index)];
+  request.url = ctx_.workspace.urls[static_cast<size_t>(url_index)];
   request.ca_file = download_ca_file;
   request.cancel = &cancel_;
   if (NormaliseDownloadUrl(request.url).empty()) {
@@ -372,7 +372,7 @@ std::vector<int> DmrIdBrowser::SelectedRows() const {
 }
 
 void DmrIdBrowser::AddSelectedToContacts() {
-  c_codeplug* slot = ctx_.loadedSlot();
+  Codeplug* slot = ctx_.loadedSlot();
   const std::vector<int> rows = SelectedRows();
   if (!slot || rows.empty()) return;
   std::vector<const DmrIdEntry*> entries;
@@ -438,7 +438,7 @@ void DmrIdBrowser::UpdateButtons() {
   import_->setEnabled(!busy_);
   cancel_button_->setVisible(busy_);
   delete_->setEnabled(selected && !busy_);
-  c_codeplug* slot = ctx_.loadedSlot();
+  Codeplug* slot = ctx_.loadedSlot();
   add_->setEnabled(selected && slot && CountContacts(*slot) < ContactCapacity(*slot));
 }
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <thread>
 
-#include "app/AppContext.h"
 #include "databases/DmrIdBrowserModel.h"
 #include "databases/DmrIdStore.h"
+#include "editors/PageContext.h"
 
 class QComboBox;
 class QLabel;
@@ -49,7 +49,7 @@ class DmrIdTableModel : public QAbstractTableModel {
 class DmrIdBrowser : public QWidget {
   Q_OBJECT
  public:
-  explicit DmrIdBrowser(AppContext& ctx, QWidget* parent = nullptr);
+  explicit DmrIdBrowser(PageContext& ctx, QWidget* parent = nullptr);
   ~DmrIdBrowser() override;
 
   // Loads the cache (also done shortly after the page is made).
@@ -87,7 +87,7 @@ class DmrIdBrowser : public QWidget {
   QTableView* listView() const { return list_; }
   QMenu* popupMenu() const { return menu_; }
   const DmrIdBrowserModel& browserModel() const { return browser_; }
-  DmrIdStore& store() const { return DmrIdStoreOf(ctx_.common); }
+  DmrIdStore& store() const { return DmrIdStoreOf(ctx_.workspace); }
 
  signals:
   // Entries were added to the selected slot's contacts.
@@ -105,7 +105,7 @@ class DmrIdBrowser : public QWidget {
   void UpdateTitle(bool on_refresh);
   std::vector<int> SelectedRows() const;
 
-  AppContext& ctx_;
+  PageContext& ctx_;
   DmrIdBrowserModel browser_;
   DmrIdTableModel* model_ = nullptr;
   QPushButton* https_ = nullptr;

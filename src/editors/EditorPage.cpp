@@ -2,6 +2,6 @@
 
 namespace varnholt {
 
-EditorPage::EditorPage(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {}
+EditorPage::EditorPage(PageContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {}
 
 }  // namespace varnholt

@@ -4,14 +4,14 @@
 
 #include <QWidget>
 
-#include "app/AppContext.h"
+#include "editors/PageContext.h"
 
 namespace varnholt {
 
 class EditorPage : public QWidget {
   Q_OBJECT
  public:
-  EditorPage(AppContext& ctx, QWidget* parent = nullptr);
+  EditorPage(PageContext& ctx, QWidget* parent = nullptr);
 
   // Re-reads every field from the selected slot (the main window's RefreshAllPages).
   virtual void Reload() = 0;
@@ -21,8 +21,8 @@ class EditorPage : public QWidget {
   virtual void RedisplayFrequencies() {}
 
  protected:
-  AppContext& ctx_;
-  c_codeplug* slot() const { return ctx_.loadedSlot(); }
+  PageContext& ctx_;
+  Codeplug* slot() const { return ctx_.loadedSlot(); }
 };
 
 }  // namespace varnholt

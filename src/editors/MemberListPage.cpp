@@ -25,21 +25,21 @@ QString ChannelModeText(uint32_t mode, const QString& unknown_prefix) {
   }
 }
 
-MemberListPage::MemberListPage(AppContext& ctx, Texts texts, int max_banks, QWidget* parent)
+MemberListPage::MemberListPage(PageContext& ctx, Texts texts, int max_banks, QWidget* parent)
     : EditorPage(ctx, parent), texts_(std::move(texts)), max_banks_(std::clamp(max_banks, 1, 2)) {
   ticker_ = new PageTicker(this);
   refresh_ = new DeferredRefresh([this](bool rebuild, int scroll_to) { OnRefresh(rebuild, scroll_to); }, this);
 }
 
 void MemberListPage::CopyClick() {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   std::vector<int> sel = selectedRecords();
   if (!s || sel.empty()) return;
   CopyRecordsToClipboard(*s, ClipboardKind(), sel);
 }
 
 void MemberListPage::PasteClick() {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   if (!s) return;
   records_->EndNameEdit(true);
   int first = -1;
@@ -83,7 +83,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
   records_model_ = new RecordTableModel(
       {QString(), tr("No."), tr("Name")},
       [this](int row, int column) -> QString {
-        c_codeplug* s = slot();
+        Codeplug* s = slot();
         if (!s) return {};
         if (column == 1) return QString::number(row + 1);
         if (column == 2) {
@@ -201,7 +201,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
   connect(records_, &RecordListView::deleteRequested, this, [this] { DeleteSelectedRecords(); });
   connect(records_, &RecordListView::selectionChangedByUser, this, [this] { refresh_->post(false); });
   connect(records_, &RecordListView::nameCommitted, this, [this](int row, const QString& text) {
-    c_codeplug* s = slot();
+    Codeplug* s = slot();
     uint8_t* name = s ? RecordNameField(*s, row) : nullptr;
     if (!name) return;
     WriteNameField(name, text.toStdU16String());
@@ -232,7 +232,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
 }
 
 QString MemberListPage::MemberText(int bank, int row, int column, bool member) const {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   const std::vector<int>& numbers = member ? banks_[bank].member_numbers : banks_[bank].available_numbers;
   if (!s || row < 0 || row >= static_cast<int>(numbers.size())) return {};
   int number = numbers[row];
@@ -265,7 +265,7 @@ void MemberListPage::RefreshPage() {
 }
 
 void MemberListPage::OnRefresh(bool rebuild, int scroll_to) {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   setUpdatesEnabled(false);
   if (!s) {
     records_model_->setRowCount(0);
@@ -290,7 +290,7 @@ void MemberListPage::OnRefresh(bool rebuild, int scroll_to) {
   setUpdatesEnabled(true);
 }
 
-void MemberListPage::FillBank(int b, c_codeplug* s, int record) {
+void MemberListPage::FillBank(int b, Codeplug* s, int record) {
   Bank& bank = banks_[b];
   int cap = s ? BankCapacity(*s, b) : 0;
   if (!s || record < 0 || cap == 0) {
@@ -314,7 +314,7 @@ void MemberListPage::FillBank(int b, c_codeplug* s, int record) {
 }
 
 void MemberListPage::UpdateButtons() {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   std::vector<int> sel = selectedRecords();
   int n = listLength();
   bool loaded = s != nullptr;
@@ -340,7 +340,7 @@ void MemberListPage::UpdateButtons() {
 }
 
 void MemberListPage::UpdateMenu() {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   RecordMenu::State st;
   st.loaded = s != nullptr;
   st.items = listLength();
@@ -351,7 +351,7 @@ void MemberListPage::UpdateMenu() {
 }
 
 void MemberListPage::SelectOnly(int row) {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   if (s) records_model_->setRowCount(RecordCount(*s));
   SelectRows(records_, {row}, row);
   records_->scrollTo(records_model_->index(row, 1));
@@ -360,7 +360,7 @@ void MemberListPage::SelectOnly(int row) {
 }
 
 void MemberListPage::AddRecord() {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   if (!s) return;
   records_->EndNameEdit(true);
   int index = InsertBlockRecord(*s, -1);
@@ -372,7 +372,7 @@ void MemberListPage::AddRecord() {
 }
 
 void MemberListPage::InsertRecord() {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   if (!s) return;
   records_->EndNameEdit(true);
   std::vector<int> sel = selectedRecords();
@@ -386,7 +386,7 @@ void MemberListPage::InsertRecord() {
 }
 
 void MemberListPage::DeleteSelectedRecords() {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   std::vector<int> sel = selectedRecords();
   if (!s || sel.empty()) return;
   records_->EndNameEdit(true);
@@ -409,7 +409,7 @@ void MemberListPage::DeleteSelectedRecords() {
 }
 
 void MemberListPage::MoveSelectedRecords(int distance) {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   std::vector<int> sel = selectedRecords();
   if (!s || sel.empty()) return;
   records_->EndNameEdit(true);
@@ -431,7 +431,7 @@ void MemberListPage::RemoveSelectedMembers(int b) {
 }
 
 void MemberListPage::AddAvailableRows(int b, const std::vector<int>& rows) {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   std::vector<int> sel = selectedRecords();
   if (!s || sel.size() != 1 || b >= BankCount(*s)) return;
   std::vector<int> numbers;
@@ -445,7 +445,7 @@ void MemberListPage::AddAvailableRows(int b, const std::vector<int>& rows) {
 }
 
 void MemberListPage::RemoveMemberRows(int b, const std::vector<int>& rows) {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   std::vector<int> sel = selectedRecords();
   if (!s || sel.size() != 1 || b >= BankCount(*s) || rows.empty()) return;
   RemoveMembersFrom(*s, BankHolder(b), sel[0], rows);
@@ -454,7 +454,7 @@ void MemberListPage::RemoveMemberRows(int b, const std::vector<int>& rows) {
 }
 
 void MemberListPage::MoveSelectedMembers(int b, int distance) {
-  c_codeplug* s = slot();
+  Codeplug* s = slot();
   std::vector<int> sel = selectedRecords();
   if (!s || sel.size() != 1 || b >= BankCount(*s)) return;
   std::vector<int> rows = SelectedRows(banks_[b].members);

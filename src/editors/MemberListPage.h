@@ -69,37 +69,37 @@ class MemberListPage : public EditorPage {
     int max_without_codeplug = 250;     // the block size the title names without a codeplug
     int members_without_codeplug = 32;  // the member capacity it names
   };
-  MemberListPage(AppContext& ctx, Texts texts, int max_banks, QWidget* parent);
+  MemberListPage(PageContext& ctx, Texts texts, int max_banks, QWidget* parent);
   // Builds the widgets; called by the page's constructor once its hooks work. `extra` goes
   // under the member lists (the scan list selectors).
   void BuildPage(QWidget* extra = nullptr);
 
   // ---- the block, supplied by each page ----
-  virtual int RecordCapacity(const c_codeplug& s) const = 0;
-  virtual int RecordCount(const c_codeplug& s) const = 0;
-  virtual const uint8_t* RecordNameField(const c_codeplug& s, int index) const = 0;
-  virtual uint8_t* RecordNameField(c_codeplug& s, int index) = 0;
-  virtual int InsertBlockRecord(c_codeplug& s, int index) = 0;
+  virtual int RecordCapacity(const Codeplug& s) const = 0;
+  virtual int RecordCount(const Codeplug& s) const = 0;
+  virtual const uint8_t* RecordNameField(const Codeplug& s, int index) const = 0;
+  virtual uint8_t* RecordNameField(Codeplug& s, int index) = 0;
+  virtual int InsertBlockRecord(Codeplug& s, int index) = 0;
   // 0 deleted, below 0 declined or invalid.
-  virtual int DeleteBlockRecord(c_codeplug& s, int number, Prompter* ask) = 0;
-  virtual MovePlan MoveBlockRecords(c_codeplug& s, int items, std::span<const int> selected, int distance) = 0;
+  virtual int DeleteBlockRecord(Codeplug& s, int number, Prompter* ask) = 0;
+  virtual MovePlan MoveBlockRecords(Codeplug& s, int items, std::span<const int> selected, int distance) = 0;
   // Banks of the slot's model (1, or 2 for zones with an extension block).
-  virtual int BankCount(const c_codeplug& s) const {
+  virtual int BankCount(const Codeplug& s) const {
     (void)s;
     return 1;
   }
   virtual const ReferenceHolder& BankHolder(int bank) const = 0;
-  virtual int BankCapacity(const c_codeplug& s, int bank) const = 0;
-  virtual std::vector<int> Available(const c_codeplug& s, int record, int bank) const = 0;
+  virtual int BankCapacity(const Codeplug& s, int bank) const = 0;
+  virtual std::vector<int> Available(const Codeplug& s, int record, int bank) const = 0;
   // Name (with its number) and "ID" column of a target record.
-  virtual QString TargetName(const c_codeplug& s, int number) const = 0;
-  virtual QString TargetId(const c_codeplug& s, int number) const = 0;
+  virtual QString TargetName(const Codeplug& s, int number) const = 0;
+  virtual QString TargetId(const Codeplug& s, int number) const = 0;
   // After the lists were refreshed (selectors that follow the selection).
-  virtual void SelectionShown(c_codeplug* s, const std::vector<int>& selected) {
+  virtual void SelectionShown(Codeplug* s, const std::vector<int>& selected) {
     (void)s;
     (void)selected;
   }
-  virtual void SlotReloaded(c_codeplug* s) { (void)s; }
+  virtual void SlotReloaded(Codeplug* s) { (void)s; }
   // The kind of record the page copies and pastes.
   virtual RecordKind ClipboardKind() const = 0;
 
@@ -123,7 +123,7 @@ class MemberListPage : public EditorPage {
   };
 
   void OnRefresh(bool rebuild, int scroll_to);
-  void FillBank(int bank, c_codeplug* s, int record);
+  void FillBank(int bank, Codeplug* s, int record);
   void UpdateButtons();
   void UpdateMenu();
   QString MemberText(int bank, int row, int column, bool member) const;

@@ -19,7 +19,7 @@ bool ClipboardOffers(RecordKind kind) {
   return m && m->hasFormat(ClipboardMimeType(kind));
 }
 
-void CopyRecordsToClipboard(const c_codeplug& slot, RecordKind kind, const std::vector<int>& rows) {
+void CopyRecordsToClipboard(const Codeplug& slot, RecordKind kind, const std::vector<int>& rows) {
   std::vector<uint8_t> block = CopyRecords(slot, kind, rows);
   auto* m = new QMimeData;
   m->setData(ClipboardMimeType(kind),
@@ -27,7 +27,7 @@ void CopyRecordsToClipboard(const c_codeplug& slot, RecordKind kind, const std::
   QApplication::clipboard()->setMimeData(m);
 }
 
-int PasteRecordsFromClipboard(AppContext& ctx, c_codeplug& slot, RecordKind kind, int* first) {
+int PasteRecordsFromClipboard(PageContext& ctx, Codeplug& slot, RecordKind kind, int* first) {
   const QMimeData* m = QApplication::clipboard()->mimeData();
   if (!m || !m->hasFormat(ClipboardMimeType(kind))) {
     ctx.prompter.Error("Error: could not get the clipboard data. ");
@@ -69,7 +69,7 @@ FileChooser DialogFileChooser(QWidget* parent) {
   };
 }
 
-QString TransferFolder(const c_codeplug* slot) {
+QString TransferFolder(const Codeplug* slot) {
   if (slot && !slot->file_name.empty()) {
     QFileInfo info(QString::fromStdString(slot->file_name));
     if (info.dir().exists()) return info.absolutePath();

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/AppContext.h"
 #include "codeplug/ClipboardPayload.h"
+#include "editors/PageContext.h"
 
 class QWidget;
 
@@ -20,10 +20,10 @@ QString ClipboardMimeType(RecordKind kind);
 // Whether the clipboard offers records of this kind.
 bool ClipboardOffers(RecordKind kind);
 // Copies the given list rows of the selected slot to the clipboard.
-void CopyRecordsToClipboard(const c_codeplug& slot, RecordKind kind, const std::vector<int>& rows);
+void CopyRecordsToClipboard(const Codeplug& slot, RecordKind kind, const std::vector<int>& rows);
 // Pastes the clipboard's records of this kind into the slot; shows the failure through the
 // prompter. Returns the number pasted (first receives the first index) or a negative code.
-int PasteRecordsFromClipboard(AppContext& ctx, c_codeplug& slot, RecordKind kind, int* first);
+int PasteRecordsFromClipboard(PageContext& ctx, Codeplug& slot, RecordKind kind, int* first);
 
 // Ctrl+C and Ctrl+V on a record list run the page's Copy and Paste (Paste only when the
 // clipboard offers the kind).
@@ -40,7 +40,7 @@ using FileChooser = std::function<FileChoice(bool save, const QString& caption, 
 // The standard file dialogs.
 FileChooser DialogFileChooser(QWidget* parent);
 // Where Import and Export start: the folder of the slot's file, else the home folder.
-QString TransferFolder(const c_codeplug* slot);
+QString TransferFolder(const Codeplug* slot);
 // Appends `extension` (".csv") unless the name already ends in it, ignoring case.
 QString WithExtension(const QString& path, const QString& extension);
 

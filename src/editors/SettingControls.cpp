@@ -68,7 +68,7 @@ QWidget* MakeSettingControl(const SettingDef& def, const char* object_name, QWid
   return w;
 }
 
-void LoadSettingControl(QWidget* control, const SettingDef& def, const c_codeplug* slot) {
+void LoadSettingControl(QWidget* control, const SettingDef& def, const Codeplug* slot) {
   QSignalBlocker block(control);
   if (auto* c = qobject_cast<QComboBox*>(control)) {
     int index = slot ? ChoiceIndex(def.choices(), ReadSettingValue(*slot, def)) : -1;
@@ -91,28 +91,28 @@ void ConnectSettingControl(QWidget* control, const SettingDef& def, SlotGetter s
   };
   if (auto* c = qobject_cast<QComboBox*>(control)) {
     QObject::connect(c, &QComboBox::activated, c, [c, def, slot, done](int index) {
-      c_codeplug* s = slot();
+      Codeplug* s = slot();
       if (!s || index < 0 || def.read_only) return;
       WriteChoice(*s, def, c->itemData(index).toUInt());
       done();
     });
   } else if (auto* t = qobject_cast<ToggleSwitch*>(control)) {
     QObject::connect(t, &QAbstractButton::clicked, t, [def, slot, done](bool on) {
-      c_codeplug* s = slot();
+      Codeplug* s = slot();
       if (!s) return;
       WriteSwitch(*s, def, on);
       done();
     });
   } else if (auto* sl = qobject_cast<QSlider*>(control)) {
     QObject::connect(sl, &QSlider::valueChanged, sl, [def, slot, done](int v) {
-      c_codeplug* s = slot();
+      Codeplug* s = slot();
       if (!s) return;
       WriteNumber(*s, def, static_cast<uint32_t>(v));
       done();
     });
   } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e, def, slot, done](const QString& text) {
-      c_codeplug* s = slot();
+      Codeplug* s = slot();
       if (!s) return;
       if (def.kind == SettingKind::DmrId) {
         std::optional<uint32_t> stored = SetDmrIdText(*s, def, text.toStdString());

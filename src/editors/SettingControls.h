@@ -12,12 +12,12 @@ class QComboBox;
 
 namespace varnholt {
 
-using SlotGetter = std::function<c_codeplug*()>;
+using SlotGetter = std::function<Codeplug*()>;
 
 // Makes the control (not for the three passwords, which their page builds itself).
 QWidget* MakeSettingControl(const SettingDef& def, const char* object_name, QWidget* parent);
 // Shows the stored value; without a slot the control shows nothing (no selection, off, empty).
-void LoadSettingControl(QWidget* control, const SettingDef& def, const c_codeplug* slot);
+void LoadSettingControl(QWidget* control, const SettingDef& def, const Codeplug* slot);
 // Writes the user's edits of the control into the selected slot's image. `edited` runs after
 // each write (a label to update, for instance).
 void ConnectSettingControl(QWidget* control, const SettingDef& def, SlotGetter slot, std::function<void()> edited = {});

@@ -193,15 +193,15 @@ class LibUsbTransport final : public UsbTransport {
 
 class LibUsbBus final : public UsbBus {
  public:
-  std::vector<t_usb_device> Scan() override {
-    std::vector<t_usb_device> out;
+  std::vector<UsbDeviceInfo> Scan() override {
+    std::vector<UsbDeviceInfo> out;
     DeviceList list(context_.get());
     for (ssize_t i = 0; i < list.size(); ++i) {
       libusb_device* dev = list[i];
       if (!IsRadio(dev)) continue;
       int bus = 0;
       std::string chain = PortPath(dev, bus);
-      t_usb_device d;
+      UsbDeviceInfo d;
       d.member_index = static_cast<int32_t>(i);
       d.path = "usb:" + std::to_string(bus) + "-" + chain;
       d.description = "DFU device";

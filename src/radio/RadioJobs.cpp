@@ -52,19 +52,19 @@ bool BlockNumbersFit(uint32_t size, int block_size) {
 
 // ---- framework ----
 
-bool RadioSession::BeginJob(CCriticalSection& lock, Mode mode) {
+bool RadioSession::BeginJob(JobLock& lock, Mode mode) {
   cancel_logged_ = false;
   CloseRadio(false);
-  lock.Enter();
+  lock.lock();
   if (!OpenRadio()) {
-    lock.Leave();
+    lock.unlock();
     CloseRadio(true);
     ReportOpenFailure();
     return false;
   }
   bool normal = IsNormalMode();
   if (normal != (mode == Mode::Normal)) {
-    lock.Leave();
+    lock.unlock();
     CloseRadio(true);
     Beep(440, 100);
     ShowError(mode == Mode::Normal ? kNeedNormalModeMessage : kNeedFirmwareModeMessage);
@@ -74,7 +74,7 @@ bool RadioSession::BeginJob(CCriticalSection& lock, Mode mode) {
   return true;
 }
 
-RadioJobResult RadioSession::EndJob(CCriticalSection& lock, Mode mode, bool ok, const std::string& failure_message,
+RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std::string& failure_message,
                                     const std::string& cancel_message) {
   bool cancelled = !ok && cancel_;
   if (cancelled && !cancel_logged_) Log(kCancelledLogLine);  // a wait that hung was left
@@ -88,7 +88,7 @@ RadioJobResult RadioSession::EndJob(CCriticalSection& lock, Mode mode, bool ok, 
   } else {
     ResetDevice();
   }
-  lock.Leave();
+  lock.unlock();
   settle_timer.Start();
   if (!ok) {
     Beep(440, 100);
@@ -110,10 +110,9 @@ bool RadioSession::StopRequested() {
 
 RadioJobResult RadioSession::QueryJob() {
   if (IsDeviceOpen() || !HasSelectedDevice()) return RadioJobResult::NotStarted;
-  CCriticalSection lock(job_lock);
-  lock.Enter();
+  std::unique_lock lock(job_lock);
   bool ok = OpenRadio();
-  lock.Leave();
+  lock.unlock();
   CloseRadio(true);
   if (!ok) ReportOpenFailure();
   host_.ButtonsChanged();
@@ -123,23 +122,22 @@ RadioJobResult RadioSession::QueryJob() {
 RadioJobResult RadioSession::RebootJob() {
   if (IsDeviceOpen() || !HasSelectedDevice()) return RadioJobResult::NotStarted;
   SetDevicePath(usb_devices[selected_device].path);
-  CCriticalSection lock(job_lock);
-  lock.Enter();
+  std::unique_lock lock(job_lock);
   settle_timer.Start();
   ResetDevice();
-  lock.Leave();
+  lock.unlock();
   SettleWait();
   host_.ButtonsChanged();
   return RadioJobResult::Succeeded;
 }
 
-RadioJobResult RadioSession::ReadCodeplugJob(CCommon& common, int slot) {
+RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   bool valid = false, modified = false;
   host_.OnOwnerThread([&] {
-    valid = common.Slot(slot) != nullptr;
-    modified = valid && common.IsModified(slot);
+    valid = workspace.Slot(slot) != nullptr;
+    modified = valid && workspace.IsModified(slot);
   });
   if (!valid) return RadioJobResult::NotStarted;
   if (modified) {
@@ -149,12 +147,12 @@ RadioJobResult RadioSession::ReadCodeplugJob(CCommon& common, int slot) {
     if (!discard) return RadioJobResult::NotStarted;
   }
 
-  CCriticalSection lock(job_lock);
+  JobLock lock(job_lock, std::defer_lock);
   if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
   std::vector<uint8_t> image;
-  host_.OnOwnerThread([&] { image = common.Template(TemplateId::BLANK_MD390); });
+  host_.OnOwnerThread([&] { image = workspace.Template(TemplateId::BLANK_MD390); });
   if (image.size() != kSmallImageSize) {
-    lock.Leave();
+    lock.unlock();
     CloseRadio(true);
     Beep(440, 100);
     ShowError("Not enough memory.");
@@ -166,23 +164,23 @@ RadioJobResult RadioSession::ReadCodeplugJob(CCommon& common, int slot) {
   if (ok && StopRequested()) ok = false;
   if (ok) {
     host_.OnOwnerThread([&] {
-      common.SetCodeplug(slot, kMD390, "", image.data(), static_cast<long long>(image.size()));
+      workspace.SetCodeplug(slot, kMD390, "", image.data(), static_cast<long long>(image.size()));
       host_.CodeplugRead(slot);
     });
   }
   return EndJob(lock, Mode::Normal, ok, kReadFailedMessage, kReadCancelledMessage);
 }
 
-RadioJobResult RadioSession::WriteCodeplugJob(CCommon& common, int slot, bool verify) {
+RadioJobResult RadioSession::WriteCodeplugJob(Workspace& workspace, int slot, bool verify) {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   std::vector<uint8_t> image;
   host_.OnOwnerThread([&] {
-    if (const c_codeplug* s = common.Slot(slot)) image = s->image;
+    if (const Codeplug* s = workspace.Slot(slot)) image = s->image;
   });
   if (image.empty()) return RadioJobResult::NotStarted;
 
-  CCriticalSection lock(job_lock);
+  JobLock lock(job_lock, std::defer_lock);
   if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
   bool ok = WriteCodeplugCore(image.data(), image.size());
   if (ok && verify) {
@@ -200,14 +198,14 @@ RadioJobResult RadioSession::WriteCodeplugJob(CCommon& common, int slot, bool ve
 RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
-  CCriticalSection lock(job_lock);
+  JobLock lock(job_lock, std::defer_lock);
   if (!BeginJob(lock, Mode::FirmwareUpdate)) return RadioJobResult::Failed;
   if (!IsRadioBootloader()) {
     // The STM32's own ROM bootloader answers at the same USB ID; it would take the erase of
     // sectors the radio needs, so nothing is sent to it.
     std::string maker = string_descriptors[0].size() > 8 ? string_descriptors[0].substr(8) : "";
     Log(" error: not the radio's bootloader (manufacturer \"" + maker + "\") ");
-    lock.Leave();
+    lock.unlock();
     CloseRadio(true);
     Beep(440, 100);
     ShowError(kNotRadioBootloaderMessage);
@@ -223,10 +221,10 @@ RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) 
   return EndJob(lock, Mode::FirmwareUpdate, ok, kFirmwareFailedMessage, kFirmwareCancelledMessage);
 }
 
-bool RadioSession::BeginFlashJob(CCriticalSection& lock) {
+bool RadioSession::BeginFlashJob(JobLock& lock) {
   if (!BeginJob(lock, Mode::Normal)) return false;
   if (flash_size > 0) return true;
-  lock.Leave();
+  lock.unlock();
   CloseRadio(true);
   Beep(440, 100);
   ShowError("No flash chip size.");
@@ -236,14 +234,14 @@ bool RadioSession::BeginFlashJob(CCriticalSection& lock) {
 RadioJobResult RadioSession::ReadFlashChipJob() {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
-  CCriticalSection lock(job_lock);
+  JobLock lock(job_lock, std::defer_lock);
   if (!BeginFlashJob(lock)) return RadioJobResult::Failed;
   std::vector<uint8_t> chip(static_cast<size_t>(flash_size), 0xFF);
   host_.ButtonsChanged();
   bool ok = ReadFlashRange(0, static_cast<uint32_t>(flash_size), chip.data());
   bool cancelled = !ok && cancel_;
   RebootRadio();
-  lock.Leave();
+  lock.unlock();
   settle_timer.Start();
   if (!ok) {
     CloseRadio(true);
@@ -276,7 +274,7 @@ RadioJobResult RadioSession::ReadFlashChipJob() {
 RadioJobResult RadioSession::EraseUserDatabaseJob() {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
-  CCriticalSection lock(job_lock);
+  JobLock lock(job_lock, std::defer_lock);
   if (!BeginFlashJob(lock)) return RadioJobResult::Failed;
   host_.ButtonsChanged();
   uint32_t length = static_cast<uint32_t>(flash_size) > kUserDatabaseAddress
@@ -285,7 +283,7 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
   bool ok = EraseFlashRange(kUserDatabaseAddress, length);
   bool cancelled = !ok && cancel_;
   RebootRadio();
-  lock.Leave();
+  lock.unlock();
   // A 1 MiB chip has no user area: say so rather than claim an erase.
   if (ok)
     Log(length > 0 ? "Entire SPI flash chip erased " : "Nothing erased: the flash chip has no user database area ");

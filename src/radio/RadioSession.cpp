@@ -41,11 +41,11 @@ constexpr double kCancelGraceSeconds = 5.0;
 
 }  // namespace
 
-std::string DeviceItemText(const t_usb_device& device) {
+std::string DeviceItemText(const UsbDeviceInfo& device) {
   return device.location + " " + device.path;
 }
 
-int ChooseDeviceItem(const std::vector<t_usb_device>& devices, const std::string& remembered_text) {
+int ChooseDeviceItem(const std::vector<UsbDeviceInfo>& devices, const std::string& remembered_text) {
   if (devices.empty()) return -1;
   std::string wanted = Lower(Trim(remembered_text));
   int chosen = 0;
@@ -72,8 +72,8 @@ RadioSession::~RadioSession() {
 
 bool RadioSession::ScanUsbDevices() {
   if (closing || IsDeviceOpen()) return false;
-  CCriticalSection lock(job_lock);
-  if (!lock.TryEnter()) return false;
+  std::unique_lock lock(job_lock, std::try_to_lock);
+  if (!lock.owns_lock()) return false;
   usb_devices = bus_.Scan();
   if (selected_device >= static_cast<int>(usb_devices.size())) selected_device = usb_devices.empty() ? -1 : 0;
   return true;
@@ -352,8 +352,8 @@ bool RadioSession::OpenRadio() {
 }
 
 void RadioSession::CloseRadio(bool take_lock) {
-  CCriticalSection lock(job_lock);
-  if (take_lock) lock.Enter();
+  std::unique_lock lock(job_lock, std::defer_lock);
+  if (take_lock) lock.lock();
   dfu.Abort();
   dfu.Close();
   transfer_buffer.clear();

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/UserInterfaces.h"
-#include "radio/JobTiming.h"
-#include "radio/TSTDFU.h"
+#include "codeplug/Workspace.h"
+#include "radio/DfuProtocol.h"
+#include "radio/Stopwatch.h"
 #include "radio/UsbDevice.h"
 
 namespace varnholt {
@@ -43,6 +43,9 @@ class RadioJobHost {
   virtual std::string ChooseFlashDumpFile() { return ""; }
 };
 
+// Held by a job for its whole run; released early where the job hands the device back.
+using JobLock = std::unique_lock<std::recursive_mutex>;
+
 // Cancelled: the window or the program was closed during the job, which ended at a block boundary.
 enum class RadioJobResult { NotStarted, Succeeded, Failed, Cancelled };
 
@@ -54,7 +57,7 @@ class RadioSession {
   RadioSession& operator=(const RadioSession&) = delete;
 
   // ---- device list ----
-  std::vector<t_usb_device> usb_devices;
+  std::vector<UsbDeviceInfo> usb_devices;
   int selected_device = -1;  // index into usb_devices, or -1
   // The path every open uses; kept when the list empties. Read and written under its own lock,
   // since the job's thread sets it while the window reads it.
@@ -70,7 +73,7 @@ class RadioSession {
   bool SelectDevicePath(const std::string& path);
 
   // ---- device state, refreshed by OpenRadio ----
-  TSTDFU dfu;
+  DfuProtocol dfu;
   std::array<uint8_t, 18> device_descriptor{};
   std::array<std::string, 7> string_descriptors;
   std::array<uint8_t, 9> dfu_descriptor{};
@@ -80,8 +83,8 @@ class RadioSession {
   bool read_protected = false;
   int32_t flash_size = 0;
   std::string flash_name;
-  CHighResolutionTick poll_timer;
-  CHighResolutionTick settle_timer;
+  Stopwatch poll_timer;
+  Stopwatch settle_timer;
   int last_open_status = kUsbOk;  // why the last OpenRadio could not open the device
   uint32_t settle_ms;             // the settle wait after a job
 
@@ -142,9 +145,9 @@ class RadioSession {
   // "?" and choosing a device: open, examine and log it, close.
   RadioJobResult QueryJob();
   RadioJobResult RebootJob();
-  RadioJobResult ReadCodeplugJob(CCommon& common, int slot);
+  RadioJobResult ReadCodeplugJob(Workspace& workspace, int slot);
   // verify: read the memory back afterwards and fail on the first difference.
-  RadioJobResult WriteCodeplugJob(CCommon& common, int slot, bool verify = true);
+  RadioJobResult WriteCodeplugJob(Workspace& workspace, int slot, bool verify = true);
   // file: the whole firmware file, already read (ReadFirmwareFile).
   RadioJobResult WriteFirmwareJob(const std::vector<uint8_t>& file);
   RadioJobResult ReadFlashChipJob();
@@ -153,12 +156,12 @@ class RadioSession {
  private:
   enum class Mode { Normal, FirmwareUpdate };
   // Framework steps up to the mode check; true with the lock entered.
-  bool BeginJob(CCriticalSection& lock, Mode mode);
+  bool BeginJob(JobLock& lock, Mode mode);
   // A job on the SPI flash: also needs the chip's size, known from opening.
-  bool BeginFlashJob(CCriticalSection& lock);
+  bool BeginFlashJob(JobLock& lock);
   // Restart the radio (when that is safe), leave the lock, start the settle timer, show a failure
   // or the cancel, wait, update. Returns the job's result.
-  RadioJobResult EndJob(CCriticalSection& lock, Mode mode, bool ok, const std::string& failure_message,
+  RadioJobResult EndJob(JobLock& lock, Mode mode, bool ok, const std::string& failure_message,
                         const std::string& cancel_message);
   // At a block boundary: true, with a log line, when the job is to stop.
   bool StopRequested();
@@ -209,9 +212,9 @@ inline constexpr const char* kNotRadioBootloaderMessage =
     "be alternating Red/Green. ";
 
 // The text of a device box item.
-std::string DeviceItemText(const t_usb_device& device);
+std::string DeviceItemText(const UsbDeviceInfo& device);
 // The item to select after a rebuild: the last device whose item text equals the remembered text
 // (trimmed, compared lower-cased), else 0; -1 for an empty list.
-int ChooseDeviceItem(const std::vector<t_usb_device>& devices, const std::string& remembered_text);
+int ChooseDeviceItem(const std::vector<UsbDeviceInfo>& devices, const std::string& remembered_text);
 
 }  // namespace varnholt

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "codeplug/AtomicFile.h"
-#include "radio/TSTDFU.h"
+#include "radio/DfuProtocol.h"
 
 namespace varnholt {
 
@@ -797,11 +797,11 @@ std::shared_ptr<SimulatedRadio> SimulatedBus::Add(std::shared_ptr<SimulatedRadio
   return radio;
 }
 
-std::vector<t_usb_device> SimulatedBus::Scan() {
-  std::vector<t_usb_device> out;
+std::vector<UsbDeviceInfo> SimulatedBus::Scan() {
+  std::vector<UsbDeviceInfo> out;
   for (size_t i = 0; i < radios_.size(); ++i) {
     if (!radios_[i]->connected()) continue;
-    t_usb_device d;
+    UsbDeviceInfo d;
     d.member_index = static_cast<int32_t>(i);
     d.path = "sim:" + std::to_string(i + 1);
     d.description = "Simulated radio";

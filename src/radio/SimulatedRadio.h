@@ -195,7 +195,7 @@ class SimulatedBus final : public UsbBus {
   std::shared_ptr<SimulatedRadio> Add(std::shared_ptr<SimulatedRadio> radio);
   std::shared_ptr<SimulatedRadio> radio(size_t i = 0) const { return i < radios_.size() ? radios_[i] : nullptr; }
 
-  std::vector<t_usb_device> Scan() override;
+  std::vector<UsbDeviceInfo> Scan() override;
   int Open(const std::string& path, std::unique_ptr<UsbTransport>& out) override;
   uint32_t SettleMs() const override { return settle_ms_; }
 

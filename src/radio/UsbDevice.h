@@ -18,7 +18,7 @@ inline constexpr uint16_t kDfuProductId = 0xDF11;
 inline constexpr const char* kUdevRuleName = "60-varnholt-dfu.rules";
 
 // One device found by a scan.
-struct t_usb_device {
+struct UsbDeviceInfo {
   int32_t member_index = 0;  // position in the enumeration of that scan
   std::string path;          // what is opened
   std::string description;
@@ -75,7 +75,7 @@ class UsbBus {
  public:
   virtual ~UsbBus() = default;
   // Every present 0483:DF11 device, in a stable order.
-  virtual std::vector<t_usb_device> Scan() = 0;
+  virtual std::vector<UsbDeviceInfo> Scan() = 0;
   // Opens the device with that path for this program alone.
   virtual int Open(const std::string& path, std::unique_ptr<UsbTransport>& out) = 0;
   // How long a radio needs after being told to restart before the next job may start.

@@ -72,23 +72,22 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     host.OnOwnerThread([&] { prompter.Info(kNoDatabaseMessage); });
     return RadioJobResult::NotStarted;
   }
-  CCriticalSection lock(session.job_lock);
-  lock.Enter();
+  std::unique_lock lock(session.job_lock);
   session.CloseRadio(false);
   if (!session.OpenRadio()) {
-    lock.Leave();
+    lock.unlock();
     session.CloseRadio(true);
     error("Couldn't open the USB device. ");
     return RadioJobResult::Failed;
   }
   if (session.flash_size <= static_cast<int32_t>(kUserDatabaseStart)) {
-    lock.Leave();
+    lock.unlock();
     session.CloseRadio(true);
     error("No SPI flash chip size .. we need it. ");
     return RadioJobResult::Failed;
   }
   if (!session.IsNormalMode()) {
-    lock.Leave();
+    lock.unlock();
     session.CloseRadio(true);
     error(kNeedNormalModeMessage);
     return RadioJobResult::Failed;
@@ -100,7 +99,7 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     std::optional<std::function<bool(const DmrIdEntry&)>> keep;
     host.OnOwnerThread([&] { keep = choose(image, flash_size); });
     if (!keep) {
-      lock.Leave();
+      lock.unlock();
       session.CloseRadio(true);
       session.Log("Nothing written: cancelled before erasing.");
       return RadioJobResult::NotStarted;
@@ -111,7 +110,7 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     }
   }
   if (image.written == 0) {
-    lock.Leave();
+    lock.unlock();
     session.CloseRadio(true);
     error("None of the chosen entries can be written; the radio is unchanged.");
     return RadioJobResult::Failed;
@@ -120,7 +119,7 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
   const bool ok = WriteUserDatabaseCore(session, image.bytes);
   if (ok) session.Log("User database written: " + std::to_string(image.written) + " entries");
   session.RebootRadio();
-  lock.Leave();
+  lock.unlock();
   session.settle_timer.Start();
   if (!ok) error("Failed to write the database.");
   session.SettleWait();

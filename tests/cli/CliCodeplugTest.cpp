@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugFile.h"
+#include "codeplug/Workspace.h"
 #include "support/CliRunner.h"
 #include "support/TestSupport.h"
 
@@ -41,19 +41,19 @@ TEST(CliInfo, JsonForEachRealCodeplug) {
 TEST(CliNew, EveryPickerModelGivesItsTemplate) {
   test::TempDir dir;
   const char* models[] = {"MD380", "MD390", "MD-UV380", "MD-UV390", "MD9600", "MD2017", "DM1701"};
-  CCommon common;
+  Workspace workspace;
   for (int i = 0; i < 7; ++i) {
     std::string out = dir.file(std::string(models[i]) + ".rdt");
     // The MD-380-class factory codeplug carries a radio programming password: saving asks.
     auto r = RunCli({"--yes", "new", models[i], out});
     ASSERT_EQ(r.exit_code, 0) << models[i] << r.err;
     auto bytes = test::ReadFileBytes(out);
-    auto expected = common.Template(TemplateForModel(i + 1));
+    auto expected = workspace.Template(TemplateForModel(i + 1));
     StoreSuffixCrc(expected);
     if (bytes.size() == kSmallImageSize) {
       EXPECT_EQ(bytes, expected) << models[i];
     } else {
-      EXPECT_EQ(bytes, common.Template(TemplateForModel(i + 1))) << models[i];
+      EXPECT_EQ(bytes, workspace.Template(TemplateForModel(i + 1))) << models[i];
     }
   }
   auto bad = RunCli({"new", "GD77", dir.file("x.rdt")});

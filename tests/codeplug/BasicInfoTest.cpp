@@ -10,9 +10,9 @@ namespace varnholt {
 namespace {
 
 TEST(BasicInfo, TextsFromTheImage) {
-  CCommon common;
-  test::LoadBlank(common, kMDUV390);
-  c_codeplug& s = common.slot_list[0];
+  Workspace workspace;
+  test::LoadBlank(workspace, kMDUV390);
+  Codeplug& s = workspace.slot_list[0];
   auto before = s.image;
   BasicInfoTexts empty = ReadBasicInfoTexts(s);
   EXPECT_EQ(empty.serial_number, "");

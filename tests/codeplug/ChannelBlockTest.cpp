@@ -18,11 +18,11 @@ using test::ScriptedPrompter;
 
 // A blank codeplug with `used` channels named C1, C2 ...
 struct Plug {
-  CCommon common;
-  c_codeplug* s;
+  Workspace workspace;
+  Codeplug* s;
   explicit Plug(int model, int used = 0) {
-    test::LoadBlank(common, model);
-    s = common.Slot(0);
+    test::LoadBlank(workspace, model);
+    s = workspace.Slot(0);
     for (int i = 0; i < used; ++i) InitChannelRecord(*s, i, Utf8ToUtf16("C" + std::to_string(i + 1)));
   }
   uint8_t* ch(int i) { return ChannelRecord(*s, i); }

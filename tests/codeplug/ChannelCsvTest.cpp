@@ -23,7 +23,7 @@ std::span<const uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-int Import(c_codeplug& s, const std::string& text, ImportCounts& counts, test::ScriptedPrompter* ui = nullptr) {
+int Import(Codeplug& s, const std::string& text, ImportCounts& counts, test::ScriptedPrompter* ui = nullptr) {
   return ImportChannelsFromBytes(s, Bytes(text), ui, counts);
 }
 
@@ -49,9 +49,9 @@ std::string Header() {
 TEST(ChannelCsvRoundTrip, RealCodeplugsChangeOnlyWhatHasNoColumn) {
   for (const std::string& name : test::RealCodeplugNames()) {
     SCOPED_TRACE(name);
-    CCommon common;
-    test::LoadReal(common, name);
-    c_codeplug& s = common.slot_list[0];
+    Workspace workspace;
+    test::LoadReal(workspace, name);
+    Codeplug& s = workspace.slot_list[0];
     const std::vector<uint8_t> before = s.image;
     int exported = 0;
     std::string text = ChannelCsvText(s, &exported);

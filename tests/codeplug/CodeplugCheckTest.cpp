@@ -41,7 +41,7 @@ TEST(CodeplugCheckTest, ACleanCodeplugHasNoFindings) {
   CleanCodeplug f;
   auto findings = CheckCodeplug(f.s());
   for (const auto& x : findings) ADD_FAILURE() << FormatFinding(x);
-  EXPECT_TRUE(CheckCodeplug(c_codeplug{}).empty()) << "an empty slot has nothing to check";
+  EXPECT_TRUE(CheckCodeplug(Codeplug{}).empty()) << "an empty slot has nothing to check";
 }
 
 struct Case {
@@ -136,9 +136,9 @@ TEST(CodeplugCheckTest, RealCodeplugsAreCheckedWithoutFalseReferenceErrors) {
   // Every reference error found in these files points past the records in use.
   for (const std::string& name : RealCodeplugNames()) {
     SCOPED_TRACE(name);
-    CCommon common;
-    LoadReal(common, name);
-    for (const CheckFinding& x : CheckCodeplug(common.slot_list[0])) {
+    Workspace workspace;
+    LoadReal(workspace, name);
+    for (const CheckFinding& x : CheckCodeplug(workspace.slot_list[0])) {
       EXPECT_FALSE(x.page.empty());
       EXPECT_FALSE(x.text.empty());
     }
@@ -148,10 +148,10 @@ TEST(CodeplugCheckTest, RealCodeplugsAreCheckedWithoutFalseReferenceErrors) {
 TEST(CodeplugCheckTest, ANewCodeplugOfEveryModelCanBeWrittenWithoutQuestions) {
   for (int model = kMD380; model <= kTP660; ++model) {
     SCOPED_TRACE(model);
-    CCommon common;
+    Workspace workspace;
     FakeUi ui;
-    ASSERT_EQ(NewCodeplug(common, model, ui.ui()), 0);
-    EXPECT_FALSE(HasErrors(CheckCodeplug(common.slot_list[0])));
+    ASSERT_EQ(NewCodeplug(workspace, model, ui.ui()), 0);
+    EXPECT_FALSE(HasErrors(CheckCodeplug(workspace.slot_list[0])));
   }
 }
 

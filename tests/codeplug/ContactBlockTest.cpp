@@ -17,7 +17,7 @@ constexpr size_t kNumberKeys = 0x2351;
 constexpr size_t kGps = 0x3EE65;
 constexpr size_t kVfos = 0x2F125;
 
-size_t Group(const c_codeplug& s, int number) {
+size_t Group(const Codeplug& s, int number) {
   return s.rx_groups + 96 * static_cast<size_t>(number - 1);
 }
 
@@ -168,7 +168,7 @@ TEST(ContactDelete, ArgumentsOutsideTheTable) {
   EXPECT_EQ(MoveContact(f.s(), -1, 1), -1);
   EXPECT_EQ(MoveContact(f.s(), 1000, 1), -1);
   EXPECT_EQ(f.s().image, before);
-  c_codeplug empty;
+  Codeplug empty;
   EXPECT_EQ(AddContact(empty, -1), -1);
   EXPECT_EQ(DeleteContact(empty, 1, nullptr), -1);
 }

@@ -17,7 +17,7 @@ std::span<const uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-int Import(c_codeplug& s, ContactFormat f, const std::string& text, ImportCounts& counts,
+int Import(Codeplug& s, ContactFormat f, const std::string& text, ImportCounts& counts,
            test::ScriptedPrompter* ui = nullptr) {
   return ImportContactsFromBytes(s, f, Bytes(text), ui, counts, "c.csv");
 }
@@ -30,14 +30,14 @@ TEST(ContactFileRoundTrip, RealCodeplugsInBothFormats) {
   for (const std::string& name : test::RealCodeplugNames()) {
     for (ContactFormat format : {ContactFormat::Text, ContactFormat::Csv}) {
       SCOPED_TRACE(name + (format == ContactFormat::Text ? " txt" : " csv"));
-      CCommon common;
-      test::LoadReal(common, name);
-      c_codeplug& s = common.slot_list[0];
+      Workspace workspace;
+      test::LoadReal(workspace, name);
+      Codeplug& s = workspace.slot_list[0];
       int n = 0;
       std::string text = ContactFileText(s, format, &n);
       ASSERT_EQ(n, CountContacts(s));
 
-      c_codeplug empty = s;
+      Codeplug empty = s;
       for (int i = 0; i < ContactCapacity(empty); ++i) MakeContactRecord(ContactRecord(empty, i), u"");
       ImportCounts counts;
       ASSERT_EQ(Import(empty, format, text, counts), n);

@@ -18,9 +18,9 @@ namespace dd = dtmf_decode_fields;
 namespace gf = gps_fields;
 
 struct Blank {
-  CCommon common;
-  explicit Blank(int model) { test::LoadBlank(common, model); }
-  c_codeplug& s() { return common.slot_list[0]; }
+  Workspace workspace;
+  explicit Blank(int model) { test::LoadBlank(workspace, model); }
+  Codeplug& s() { return workspace.slot_list[0]; }
   void Channel(int i, uint32_t mode, const char* name) {
     InitChannelRecord(s(), i, Utf8ToUtf16(name));
     WriteField(ChannelRecord(s(), i), channel_fields::kMode, mode);

@@ -14,11 +14,11 @@ namespace {
 namespace ef = emergency_fields;
 
 struct Plug {
-  CCommon common;
-  c_codeplug* s;
+  Workspace workspace;
+  Codeplug* s;
   explicit Plug(int model = kMD390) {
-    test::LoadBlank(common, model);
-    s = common.Slot(0);
+    test::LoadBlank(workspace, model);
+    s = workspace.Slot(0);
   }
   void systems(int n) {
     for (int i = 0; i < n; ++i) MakeEmergencySystem(*s, i, Utf8ToUtf16("E" + std::to_string(i + 1)));

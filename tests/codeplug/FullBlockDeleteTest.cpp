@@ -17,39 +17,38 @@ namespace {
 
 struct Block {
   const char* name;
-  std::function<int(const c_codeplug&)> capacity;
-  std::function<uint8_t*(c_codeplug&, int)> record;
+  std::function<int(const Codeplug&)> capacity;
+  std::function<uint8_t*(Codeplug&, int)> record;
   size_t name_offset;
-  std::function<void(c_codeplug&, int, std::u16string_view)> init;
-  std::function<int(c_codeplug&, int)> remove;  // 1-based number
+  std::function<void(Codeplug&, int, std::u16string_view)> init;
+  std::function<int(Codeplug&, int)> remove;  // 1-based number
 };
 
 std::vector<Block> Blocks() {
   return {
-      {"channels", [](const c_codeplug& s) { return s.channel_count; },
-       [](c_codeplug& s, int i) { return ChannelRecord(s, i); }, kChannelNameOffset,
-       [](c_codeplug& s, int i, std::u16string_view n) { InitChannelRecord(s, i, n); },
-       [](c_codeplug& s, int n) { return DeleteChannel(s, n, nullptr); }},
-      {"contacts", [](const c_codeplug& s) { return ContactCapacity(s); },
-       [](c_codeplug& s, int i) { return ContactRecord(s, i); }, kContactNameOffset,
-       [](c_codeplug& s, int i, std::u16string_view n) { MakeContactRecord(ContactRecord(s, i), n); },
-       [](c_codeplug& s, int n) { return DeleteContact(s, n, nullptr); }},
-      {"zones", [](const c_codeplug& s) { return ZoneCapacity(s); },
-       [](c_codeplug& s, int i) { return ZoneRecord(s, i); }, 0,
-       [](c_codeplug& s, int i, std::u16string_view n) { InitZoneRecord(s, i, n); },
-       [](c_codeplug& s, int n) { return DeleteZone(s, n); }},
-      {"scan lists", [](const c_codeplug& s) { return ScanListCapacity(s); },
-       [](c_codeplug& s, int i) { return ScanListRecord(s, i); }, 0,
-       [](c_codeplug& s, int i, std::u16string_view n) { InitScanListRecord(s, i, n); },
-       [](c_codeplug& s, int n) { return DeleteScanList(s, n, nullptr); }},
-      {"group lists", [](const c_codeplug& s) { return RxGroupCapacity(s); },
-       [](c_codeplug& s, int i) { return RxGroupRecord(s, i); }, 0,
-       [](c_codeplug& s, int i, std::u16string_view n) { InitGroupRecord(s, i, n); },
-       [](c_codeplug& s, int n) { return DeleteGroupList(s, n, nullptr); }},
+      {"channels", [](const Codeplug& s) { return s.channel_count; },
+       [](Codeplug& s, int i) { return ChannelRecord(s, i); }, kChannelNameOffset,
+       [](Codeplug& s, int i, std::u16string_view n) { InitChannelRecord(s, i, n); },
+       [](Codeplug& s, int n) { return DeleteChannel(s, n, nullptr); }},
+      {"contacts", [](const Codeplug& s) { return ContactCapacity(s); },
+       [](Codeplug& s, int i) { return ContactRecord(s, i); }, kContactNameOffset,
+       [](Codeplug& s, int i, std::u16string_view n) { MakeContactRecord(ContactRecord(s, i), n); },
+       [](Codeplug& s, int n) { return DeleteContact(s, n, nullptr); }},
+      {"zones", [](const Codeplug& s) { return ZoneCapacity(s); }, [](Codeplug& s, int i) { return ZoneRecord(s, i); },
+       0, [](Codeplug& s, int i, std::u16string_view n) { InitZoneRecord(s, i, n); },
+       [](Codeplug& s, int n) { return DeleteZone(s, n); }},
+      {"scan lists", [](const Codeplug& s) { return ScanListCapacity(s); },
+       [](Codeplug& s, int i) { return ScanListRecord(s, i); }, 0,
+       [](Codeplug& s, int i, std::u16string_view n) { InitScanListRecord(s, i, n); },
+       [](Codeplug& s, int n) { return DeleteScanList(s, n, nullptr); }},
+      {"group lists", [](const Codeplug& s) { return RxGroupCapacity(s); },
+       [](Codeplug& s, int i) { return RxGroupRecord(s, i); }, 0,
+       [](Codeplug& s, int i, std::u16string_view n) { InitGroupRecord(s, i, n); },
+       [](Codeplug& s, int n) { return DeleteGroupList(s, n, nullptr); }},
   };
 }
 
-std::string NameOf(c_codeplug& s, const Block& b, int i) {
+std::string NameOf(Codeplug& s, const Block& b, int i) {
   return Utf16ToUtf8(ReadNameField(b.record(s, i) + b.name_offset));
 }
 

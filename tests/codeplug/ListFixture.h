@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/Workspace.h"
 #include "support/TestSupport.h"
 
 namespace varnholt::test {
 
 struct ListFixture {
-  CCommon common;
-  c_codeplug* slot = nullptr;
+  Workspace workspace;
+  Codeplug* slot = nullptr;
 
   explicit ListFixture(int model) {
-    LoadBlank(common, model);
-    slot = &common.slot_list[0];
+    LoadBlank(workspace, model);
+    slot = &workspace.slot_list[0];
   }
-  c_codeplug& s() { return *slot; }
+  Codeplug& s() { return *slot; }
   uint8_t* at(size_t off) { return s().image.data() + off; }
   uint16_t U16(size_t off) { return ReadU16(at(off)); }
   void SetU16(size_t off, uint16_t v) { WriteU16(at(off), v); }
@@ -53,7 +53,7 @@ struct ListFixture {
   std::string NameAt(size_t off) { return Utf16ToUtf8(ReadNameField(at(off))); }
   void SetName(size_t off, const std::string& name) { WriteNameField(at(off), Utf8ToUtf16(name)); }
 
-  bool Modified() { return common.IsModified(0); }
+  bool Modified() { return workspace.IsModified(0); }
 };
 
 }  // namespace varnholt::test

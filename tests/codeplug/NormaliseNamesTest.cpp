@@ -7,8 +7,8 @@
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
-#include "codeplug/References.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/References.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/TextMessageBlock.h"
@@ -24,21 +24,21 @@ using test::FakeUi;
 // the slot.
 struct OpenedFile {
   test::TempDir dir;
-  CCommon common;
+  Workspace workspace;
   FakeUi ui;
   std::vector<uint8_t> written;
 
-  OpenedFile(int model, const std::function<void(c_codeplug&)>& edit) {
-    test::LoadBlank(common, model, 1);
-    c_codeplug& draft = common.slot_list[1];
+  OpenedFile(int model, const std::function<void(Codeplug&)>& edit) {
+    test::LoadBlank(workspace, model, 1);
+    Codeplug& draft = workspace.slot_list[1];
     edit(draft);
     written = draft.image;
     std::string path = dir.file("t.rdt");
     test::WriteFileBytes(path, written);
-    EXPECT_EQ(OpenCodeplugFile(common, 0, path, true, ui.ui()), 0);
+    EXPECT_EQ(OpenCodeplugFile(workspace, 0, path, true, ui.ui()), 0);
   }
-  c_codeplug& s() { return common.slot_list[0]; }
-  bool modified() { return common.IsModified(0); }
+  Codeplug& s() { return workspace.slot_list[0]; }
+  bool modified() { return workspace.IsModified(0); }
 };
 
 void WriteRawName(uint8_t* field, std::u16string_view units) {
@@ -46,7 +46,7 @@ void WriteRawName(uint8_t* field, std::u16string_view units) {
 }
 
 TEST(NormaliseNames, AGapInTheTextMessagesIsClosedUp) {
-  OpenedFile f(kMD390, [](c_codeplug& s) {
+  OpenedFile f(kMD390, [](Codeplug& s) {
     for (int n = 1; n <= 6; ++n) SetTextMessage(s, n, Utf8ToUtf16("Message " + std::to_string(n)));
     SetTextMessage(s, 3, u"");
   });
@@ -58,7 +58,7 @@ TEST(NormaliseNames, AGapInTheTextMessagesIsClosedUp) {
 }
 
 TEST(NormaliseNames, BlanksAroundANameAreRemoved) {
-  OpenedFile f(kMDUV390, [](c_codeplug& s) {
+  OpenedFile f(kMDUV390, [](Codeplug& s) {
     InitChannelRecord(s, 0, u"First");
     // "  Ab " followed by 0xFFFF padding, as other programs leave it.
     WriteRawName(ChannelRecord(s, 0) + kChannelNameOffset, u"  Ab ");
@@ -71,7 +71,7 @@ TEST(NormaliseNames, BlanksAroundANameAreRemoved) {
 
 TEST(NormaliseNames, ACanonicalPackedFileOpensUnmodified) {
   for (int model : {kMD390, kMDUV390, kDM1701}) {
-    OpenedFile f(model, [](c_codeplug& s) {
+    OpenedFile f(model, [](Codeplug& s) {
       InitChannelRecord(s, 0, u"Channel 1");
       MakeContactRecord(ContactRecord(s, 0), u"Contact 1");
       InitZoneRecord(s, 0, u"Zone 1");
@@ -81,7 +81,7 @@ TEST(NormaliseNames, ACanonicalPackedFileOpensUnmodified) {
 }
 
 TEST(NormaliseNames, ZonesAfterAnEmptyNamedZoneAreKept) {
-  OpenedFile f(kMD390, [](c_codeplug& s) {
+  OpenedFile f(kMD390, [](Codeplug& s) {
     InitZoneRecord(s, 0, u"A");
     InitZoneRecord(s, 2, u"C");
     InitZoneRecord(s, 3, u" D ");
@@ -93,7 +93,7 @@ TEST(NormaliseNames, ZonesAfterAnEmptyNamedZoneAreKept) {
 
 TEST(NormaliseNames, EachPackedListIsClosedUpWithItsReferencesRenumbered) {
   using namespace channel_fields;
-  OpenedFile f(kMD390, [](c_codeplug& s) {
+  OpenedFile f(kMD390, [](Codeplug& s) {
     for (int i : {0, 2}) {
       MakeContactRecord(ContactRecord(s, i), Utf8ToUtf16("K" + std::to_string(i + 1)));
       InitGroupRecord(s, i, Utf8ToUtf16("G" + std::to_string(i + 1)));
@@ -112,7 +112,7 @@ TEST(NormaliseNames, EachPackedListIsClosedUpWithItsReferencesRenumbered) {
     WriteMembers(s, *HolderByName("zone bank A"), 0, members);
   });
   EXPECT_TRUE(f.modified());
-  c_codeplug& s = f.s();
+  Codeplug& s = f.s();
   EXPECT_EQ(CountContacts(s), 2);
   EXPECT_EQ(ContactName(s, 1), u"K3");
   EXPECT_EQ(ReadNameField(RxGroupRecord(s, 1)), u"G3");
@@ -134,7 +134,7 @@ TEST(NormaliseNames, EachPackedListIsClosedUpWithItsReferencesRenumbered) {
 }
 
 TEST(NormaliseNames, ABlankNameDoesNotCutOffTheRecordsAfterIt) {
-  OpenedFile f(kMD390, [](c_codeplug& s) {
+  OpenedFile f(kMD390, [](Codeplug& s) {
     for (int i = 0; i < 3; ++i) MakeContactRecord(ContactRecord(s, i), Utf8ToUtf16("K" + std::to_string(i + 1)));
     WriteRawName(ContactRecord(s, 1) + kContactNameOffset, u"    ");
   });
@@ -144,7 +144,7 @@ TEST(NormaliseNames, ABlankNameDoesNotCutOffTheRecordsAfterIt) {
 }
 
 // Records in use anywhere in a block, with their names.
-std::vector<std::u16string> NamedRecords(const c_codeplug& s, size_t block, int count, size_t size, size_t name_off,
+std::vector<std::u16string> NamedRecords(const Codeplug& s, size_t block, int count, size_t size, size_t name_off,
                                          int units = 16) {
   std::vector<std::u16string> out;
   for (int i = 0; i < count; ++i) {
@@ -157,13 +157,13 @@ std::vector<std::u16string> NamedRecords(const c_codeplug& s, size_t block, int 
 TEST(NormaliseNames, RealCodeplugsKeepEveryNamedRecord) {
   for (const std::string& name : test::RealCodeplugNames()) {
     // The file's bytes, in the block map of its model.
-    c_codeplug raw;
+    Codeplug raw;
     raw.image = test::ReadFileBytes(test::TestDataPath("codeplugs/" + name));
     raw.model = RecogniseModel(ReadModelString(raw.image.data(), raw.image.size()), false);
     ComputeBlockMap(raw);
-    CCommon common;
-    test::LoadReal(common, name);
-    const c_codeplug& s = common.slot_list[0];
+    Workspace workspace;
+    test::LoadReal(workspace, name);
+    const Codeplug& s = workspace.slot_list[0];
     struct Block {
       size_t off;
       int count;
@@ -188,7 +188,7 @@ namespace varnholt {
 namespace {
 
 TEST(NormaliseNames, AVfoScanListFollowsItsScanListAcrossAGap) {
-  OpenedFile f(kMDUV390, [](c_codeplug& s) {
+  OpenedFile f(kMDUV390, [](Codeplug& s) {
     InitScanListRecord(s, 0, u"S1");
     InitScanListRecord(s, 2, u"S3");
     s.image[s.vfos + 11] = 3;

@@ -20,9 +20,9 @@ namespace {
 namespace gs = general_settings;
 
 struct Slot {
-  CCommon common;
-  explicit Slot(int model) { test::LoadBlank(common, model); }
-  c_codeplug& s() { return common.slot_list[0]; }
+  Workspace workspace;
+  explicit Slot(int model) { test::LoadBlank(workspace, model); }
+  Codeplug& s() { return workspace.slot_list[0]; }
   std::vector<uint8_t>& im() { return s().image; }
 };
 
@@ -83,8 +83,8 @@ TEST(RadioSettings, FactoryTemplatesHoldTheFactoryValues) {
     EXPECT_EQ(SettingText(t.s(), Setting(c.model, c.key)), c.text) << c.model << " " << c.key;
   }
   Slot md(kMD390), uv(kMDUV390), dm(kDM1701);
-  EXPECT_TRUE(md.common.HasPasswords(0));  // the factory radio programming password
-  EXPECT_FALSE(uv.common.HasPasswords(0));
+  EXPECT_TRUE(md.workspace.HasPasswords(0));  // the factory radio programming password
+  EXPECT_FALSE(uv.workspace.HasPasswords(0));
   EXPECT_EQ(ReadBasicInfoTexts(md.s()).last_programmed, "2026.01.15  12:00:00");
   const uint8_t menus[] = {0x0A, 0x0F, 0xFF, 0x3F, 0xFF};
   EXPECT_EQ(std::memcmp(uv.im().data() + kMenuSettingsOffset, menus, 5), 0);
@@ -97,9 +97,9 @@ TEST(RadioSettings, FactoryTemplatesHoldTheFactoryValues) {
 
 TEST(RadioSettings, ReadingEveryRealCodeplugNeverWrites) {
   for (const std::string& name : test::RealCodeplugNames()) {
-    CCommon common;
-    test::LoadReal(common, name);
-    c_codeplug& s = common.slot_list[0];
+    Workspace workspace;
+    test::LoadReal(workspace, name);
+    Codeplug& s = workspace.slot_list[0];
     std::vector<uint8_t> before = s.image;
     for (const SettingDef& d : kGeneralSettings) (void)SettingText(s, d);
     for (const SettingDef& d : MenuSettings()) (void)SettingText(s, d);
@@ -200,12 +200,12 @@ TEST(RadioSettings, Passwords) {
   EXPECT_EQ(SettingText(t.s(), gs::kRadioPassword), "1?000000");
   SetRadioPasswordText(t.s(), "");
   EXPECT_EQ(ReadU32(t.im().data() + 0x22C1), 0xFFFFFFFFu);
-  EXPECT_FALSE(t.common.HasPasswords(0));
+  EXPECT_FALSE(t.workspace.HasPasswords(0));
 
   SetPcPasswordText(t.s(), "123");
   const uint8_t pc[8] = {'1', '2', '3', 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(std::memcmp(t.im().data() + 0x22C5, pc, 8), 0);
-  EXPECT_TRUE(t.common.HasPasswords(0));
+  EXPECT_TRUE(t.workspace.HasPasswords(0));
   SetPcPasswordText(t.s(), "12345678");
   EXPECT_EQ(SettingText(t.s(), gs::kPcPassword), "12345678");
   t.im()[0x22C6] = 0x07;
@@ -331,7 +331,7 @@ TEST(Buttons, PanelsWriteTheirBytes) {
 
 TEST(Buttons, OneTouchEntries) {
   Slot t(kMD390);
-  c_codeplug& s = t.s();
+  Codeplug& s = t.s();
   SetContactName(s, 0, u"Club");
   SetTextMessage(s, 3, u"QRV");  // messages 2 and 3: only 3 holds text
   SetOneTouchMode(s, 0, OneTouchMode::Digital);
@@ -369,7 +369,7 @@ TEST(Buttons, OneTouchEntries) {
 
 TEST(Buttons, NumberKeys) {
   Slot t(kMDUV390);
-  c_codeplug& s = t.s();
+  Codeplug& s = t.s();
   SetContactName(s, 0, u"Net");
   SetNumberKeyContact(s, 3, 1);
   EXPECT_EQ(NumberKeyText(s, 3), u"Net");
@@ -381,7 +381,7 @@ TEST(Buttons, NumberKeys) {
 
 TEST(PrivacyKeys, BasicAndEnhanced) {
   Slot t(kMDUV390);
-  c_codeplug& s = t.s();
+  Codeplug& s = t.s();
   EXPECT_EQ(BasicKeyText(s, 0), "ffff");
   EXPECT_EQ(EnhancedKeyText(s, 7), std::string(32, 'f'));
   EXPECT_TRUE(SetBasicKeyText(s, 0, "a5"));

@@ -13,7 +13,7 @@ namespace {
 
 // A slot of a model with every holder block zeroed, so each test writes only what it checks.
 struct RefFixture {
-  c_codeplug s;
+  Codeplug s;
   explicit RefFixture(int model) {
     s.model = model;
     s.image.assign(ImageSizeForModel(model), 0x00);
@@ -100,8 +100,8 @@ TEST(References, DeleteRemovesAndRenumbersEverywhere) {
   f.Name(SystemRecord(3), "Far");
   f.SetU16(SystemRecord(3) + 36, 0xFFFF);
   f.SetU16(Dtmf(1) + 20, 7);
-  const uint8_t dtmf_entry[20] = {2, 0x21, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 2, 1, 5, 3};  // ID "12", Stun, ack 5
+  const uint8_t dtmf_entry[20] = {2,    0x21, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 2,    1,    5,    3};  // ID "12", Stun, ack 5
   std::memcpy(f.s.image.data() + Dtmf(1), dtmf_entry, sizeof dtmf_entry);
   f.SetU16(Gps(0), 9);
   f.SetU16(Gps(5), 7);

@@ -21,9 +21,9 @@ std::tm Sunday() {
 }
 
 struct Exported {
-  CCommon common;
-  explicit Exported(int model) { test::LoadBlank(common, model); }
-  c_codeplug& s() { return common.slot_list[0]; }
+  Workspace workspace;
+  explicit Exported(int model) { test::LoadBlank(workspace, model); }
+  Codeplug& s() { return workspace.slot_list[0]; }
   void General(const std::u16string& name, uint32_t id, uint8_t vox) {
     WriteNameField(s().image.data() + 0x22D5, name);
     WriteU32(s().image.data() + 0x22A9, id);
@@ -83,20 +83,20 @@ TEST(TextExport, ErasedValuesAndTheWrittenFile) {
 
   test::TempDir dir;
   std::vector<uint8_t> image = e.s().image;
-  const bool modified = e.common.IsModified(0);
-  EXPECT_EQ(ExportCodeplugText(e.common, 0, "  " + dir.file("out.ini") + " "), 0);
+  const bool modified = e.workspace.IsModified(0);
+  EXPECT_EQ(ExportCodeplugText(e.workspace, 0, "  " + dir.file("out.ini") + " "), 0);
   std::vector<uint8_t> bytes = test::ReadFileBytes(dir.file("out.ini"));
   std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text.rfind("# \n#\n# ", 0), 0u) << "a codeplug never saved has an empty file name line";
   EXPECT_EQ(text.substr(text.find("\n\n") + 2), ExportBasicSection(e.s()) + general);
   EXPECT_EQ(e.s().image, image);
   EXPECT_EQ(e.s().file_name, "");
-  EXPECT_EQ(e.common.IsModified(0), modified);
+  EXPECT_EQ(e.workspace.IsModified(0), modified);
 
-  EXPECT_EQ(ExportCodeplugText(e.common, 7, dir.file("x.ini")), -1);
-  EXPECT_EQ(ExportCodeplugText(e.common, 1, dir.file("x.ini")), -2);
-  EXPECT_EQ(ExportCodeplugText(e.common, 0, "   "), -3);
-  EXPECT_EQ(ExportCodeplugText(e.common, 0, dir.file("missing/x.ini")), -4);
+  EXPECT_EQ(ExportCodeplugText(e.workspace, 7, dir.file("x.ini")), -1);
+  EXPECT_EQ(ExportCodeplugText(e.workspace, 1, dir.file("x.ini")), -2);
+  EXPECT_EQ(ExportCodeplugText(e.workspace, 0, "   "), -3);
+  EXPECT_EQ(ExportCodeplugText(e.workspace, 0, dir.file("missing/x.ini")), -4);
 }
 
 }  // namespace

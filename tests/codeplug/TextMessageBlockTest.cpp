@@ -13,13 +13,13 @@ namespace {
 constexpr size_t kOneTouch = 0x2339;
 
 struct Messages {
-  CCommon common;
+  Workspace workspace;
   test::ScriptedPrompter prompter;
   explicit Messages(int count) {
-    test::LoadBlank(common, kMD390);
+    test::LoadBlank(workspace, kMD390);
     for (int n = 1; n <= count; ++n) SetTextMessage(s(), n, Utf8ToUtf16("M" + std::to_string(n)));
   }
-  c_codeplug& s() { return common.slot_list[0]; }
+  Codeplug& s() { return workspace.slot_list[0]; }
   uint8_t* entry(int i) { return s().image.data() + kOneTouch + 4 * i; }
   // Digital text-message access (0x11), digital call (0x10) or analogue (0x00) naming `number`.
   void OneTouch(int i, uint8_t kind, int number) {

@@ -28,7 +28,7 @@ struct UndoFixture : ::testing::Test {
   UndoHistory h;
   void SetUp() override {
     f.Channels(5);
-    f.common.MarkSaved(0);
+    f.workspace.MarkSaved(0);
     h.Reset(f.s().image);
   }
   std::vector<uint8_t>& image() { return f.s().image; }

@@ -14,9 +14,9 @@ namespace {
 namespace cf = channel_fields;
 
 struct Vfos {
-  CCommon common;
-  explicit Vfos(int model) { test::LoadBlank(common, model); }
-  c_codeplug& s() { return common.slot_list[0]; }
+  Workspace workspace;
+  explicit Vfos(int model) { test::LoadBlank(workspace, model); }
+  Codeplug& s() { return workspace.slot_list[0]; }
   uint8_t* r(int i) { return VfoRecord(s(), i); }
   void SetBcd(int i, size_t off, std::vector<uint8_t> b) { std::memcpy(r(i) + off, b.data(), 4); }
 };

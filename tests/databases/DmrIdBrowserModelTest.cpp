@@ -96,9 +96,9 @@ TEST_F(BrowserTest, TitlesAndCountryItems) {
 }
 
 TEST(DmrIdToContacts, NamesIdsAndPlaceInFrontOfTheSameId) {
-  CCommon common;
-  test::LoadBlank(common, kMD380);
-  c_codeplug& slot = *common.Slot(0);
+  Workspace workspace;
+  test::LoadBlank(workspace, kMD380);
+  Codeplug& slot = *workspace.Slot(0);
   DmrIdEntry alpha = Entry(1234567, "Q9ZZ", "Alpha Bravo", "X");
   DmrIdEntry bare = Entry(7654321, "Q9ZY", "", "X");
   ASSERT_EQ(AddEntriesToContacts(slot, {&alpha, &bare}), 2);

@@ -93,7 +93,7 @@ TEST_F(RepeaterBrowserTest, CellTextsUseTheDecimalSign) {
   EXPECT_EQ(browser.CellText(0, kRepeaterTagLatitude, '.'), "");  // 0/0 is unknown
   EXPECT_EQ(browser.CellText(0, kRepeaterTagDistance, '.'), "");  // no position set
   // A cached entry may have no frequency: no Tx and Rx texts.
-  std::vector<t_repeater_database_file_entry> entries = db.entries();
+  std::vector<RepeaterEntry> entries = db.entries();
   entries[0].frequency = 0;
   ASSERT_TRUE(db.Assign(entries));
   EXPECT_EQ(browser.CellText(0, kRepeaterTagTx, '.'), "");

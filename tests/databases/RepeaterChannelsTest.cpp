@@ -15,8 +15,8 @@ namespace cf = channel_fields;
 class RepeaterChannels : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::LoadBlank(common, kMD390);
-    slot = common.Slot(0);
+    test::LoadBlank(workspace, kMD390);
+    slot = workspace.Slot(0);
     slot->image[0x136] = 2;  // 400-480 MHz
     // Start from an empty channel table.
     for (int i = 0; i < slot->channel_count; ++i) WriteNameField(ChannelRecord(*slot, i) + kChannelNameOffset, u"");
@@ -34,8 +34,8 @@ class RepeaterChannels : public ::testing::Test {
   uint32_t Field(int index, const FieldDef& f) { return ReadField(ChannelRecord(*slot, index), f); }
   uint32_t Freq(int index, const FieldDef& f) { return *DecodeFrequency(ChannelRecord(*slot, index) + f.offset); }
 
-  CCommon common;
-  c_codeplug* slot = nullptr;
+  Workspace workspace;
+  Codeplug* slot = nullptr;
   RepeaterDatabase db;
 };
 
@@ -133,7 +133,7 @@ TEST_F(RepeaterChannels, NoZoneRoomAddsNothing) {
 }
 
 TEST(RepeaterChannelsNoCodeplug, RefusesAnEmptySlot) {
-  c_codeplug empty;
+  Codeplug empty;
   RepeaterDatabase db;
   std::vector<int32_t> ids = {1};
   EXPECT_EQ(AddRepeatersToChannels(empty, db, ids).rc, -1);

@@ -56,10 +56,10 @@ TEST(RepeaterCli, ImportListAndAddAKnownRepeater) {
   r = cli({"--yes", "repeaters", "add", in, out, "202100", "--zone", "Athens"});  // it holds passwords
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("Added 2 new channels .. 2 slots per repeater"), std::string::npos) << r.out;
-  CCommon common;
+  Workspace workspace;
   test::FakeUi ui;
-  ASSERT_EQ(OpenCodeplugFile(common, 0, out, true, ui.ui()), 0);
-  const c_codeplug& s = common.slot_list[0];
+  ASSERT_EQ(OpenCodeplugFile(workspace, 0, out, true, ui.ui()), 0);
+  const Codeplug& s = workspace.slot_list[0];
   ASSERT_EQ(ChannelUsedCount(s), 81);
   for (int i : {79, 80}) {
     const uint8_t* rec = ChannelRecord(s, i);
@@ -109,10 +109,10 @@ TEST(RepeaterDownloadCli, BothListsOrWhatArrives) {
   server.Route("/missing", {404, {{"Content-Type", "text/html"}}, "<html>gone</html>"});
   server.Route("/page", {200, {{"Content-Type", "text/html"}}, "<html><body>no list here</body></html>\n"});
   TempDir dir;
-  std::vector<std::string> common = {"--data-dir", dir.path().string(), "--ca-file", server.ca_file()};
+  std::vector<std::string> workspace = {"--data-dir", dir.path().string(), "--ca-file", server.ca_file()};
   auto download = [&](const std::string& a, const std::string& b) {
     std::vector<std::string> args = {"--json", "repeaters", "download", "--url", server.Url(a), "--url", server.Url(b)};
-    args.insert(args.end(), common.begin(), common.end());
+    args.insert(args.end(), workspace.begin(), workspace.end());
     return RunCli(args);
   };
   auto r = download("/status/rptrs.csv", "/rptr-by-id.php");

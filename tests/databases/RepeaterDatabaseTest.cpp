@@ -23,7 +23,7 @@ std::string ReadText(const std::string& relative) {
   return std::string(b.begin(), b.end());
 }
 
-const t_repeater_database_file_entry* Find(const RepeaterDatabase& db, int32_t id) {
+const RepeaterEntry* Find(const RepeaterDatabase& db, int32_t id) {
   int at = db.FindRepeaterId(id);
   return at < 0 ? nullptr : &db[static_cast<size_t>(at)];
 }

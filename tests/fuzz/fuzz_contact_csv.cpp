@@ -3,24 +3,24 @@
 #include <cstdint>
 #include <span>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/ContactCsv.h"
+#include "codeplug/Workspace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnholt;
-  static CCommon common;
-  static c_codeplug blank[2];
+  static Workspace workspace;
+  static Codeplug blank[2];
   static bool ready = false;
   if (!ready) {
     for (int k = 0; k < 2; ++k) {
-      const std::vector<uint8_t>& t = common.Template(k ? TemplateId::BLANK_UV390 : TemplateId::BLANK_MD390);
-      common.SetCodeplug(k, k ? kMDUV390 : kMD390, "", t.data(), static_cast<long long>(t.size()));
-      blank[k] = *common.Slot(k);
+      const std::vector<uint8_t>& t = workspace.Template(k ? TemplateId::BLANK_UV390 : TemplateId::BLANK_MD390);
+      workspace.SetCodeplug(k, k ? kMDUV390 : kMD390, "", t.data(), static_cast<long long>(t.size()));
+      blank[k] = *workspace.Slot(k);
     }
     ready = true;
   }
   uint8_t pick = size > 0 ? data[0] : 0;
-  c_codeplug s = blank[pick & 1];
+  Codeplug s = blank[pick & 1];
   ImportCounts counts;
   std::span<const uint8_t> bytes(data, size);
   ImportContactsFromBytes(s, (pick & 2) ? ContactFormat::Text : ContactFormat::Csv, size > 0 ? bytes.subspan(1) : bytes,

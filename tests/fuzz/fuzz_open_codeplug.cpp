@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "codeplug/BasicInfo.h"
-#include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/Workspace.h"
 
 namespace {
 class NoPrompts final : public varnholt::Prompter {
@@ -22,14 +22,14 @@ class NoPrompts final : public varnholt::Prompter {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnholt;
-  static CCommon common;
+  static Workspace workspace;
   NoPrompts prompts;
   NoBeeper beeper;
   NoKeyboard keyboard;
   FileOpsUi ui{prompts, beeper, keyboard};
 
   bool large = size > 0 && (data[0] & 1);
-  std::vector<uint8_t> image = common.Template(large ? TemplateId::BLANK_UV390 : TemplateId::BLANK_MD390);
+  std::vector<uint8_t> image = workspace.Template(large ? TemplateId::BLANK_UV390 : TemplateId::BLANK_MD390);
   if (size > 1) {
     // First part of the input covers the container and identity header; the rest is spread
     // over the image in strides so that every block gets some of it.
@@ -38,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t stride = image.size() / (size > head + 1 ? size - head - 1 : 1);
     for (size_t i = head + 1, pos = 0x240; i < size && pos < image.size(); ++i, pos += stride) image[pos] = data[i];
   }
-  if (OpenCodeplugImage(common, 0, "fuzz.rdt", image, true, ui) == 0) {
-    const c_codeplug& s = common.slot_list[0];
+  if (OpenCodeplugImage(workspace, 0, "fuzz.rdt", image, true, ui) == 0) {
+    const Codeplug& s = workspace.slot_list[0];
     (void)ReadBasicInfoTexts(s);
     (void)CountUsedRecords(s.at(s.channels), s.channel_count, 64, 32);
     (void)CountUsedRecords(s.at(s.contacts), s.contact_count, 36, 4);
-    common.IsModified(0);
-    common.HasPasswords(0);
+    workspace.IsModified(0);
+    workspace.HasPasswords(0);
   }
   return 0;
 }

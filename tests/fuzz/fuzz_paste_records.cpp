@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "codeplug/ClipboardPayload.h"
-#include "codeplug/Codeplug.h"
+#include "codeplug/Workspace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnholt;
-  static CCommon common;
-  static c_codeplug blank[2];
+  static Workspace workspace;
+  static Codeplug blank[2];
   static bool ready = false;
   if (!ready) {
     for (int k = 0; k < 2; ++k) {
-      const std::vector<uint8_t>& t = common.Template(k ? TemplateId::BLANK_UV390 : TemplateId::BLANK_MD390);
-      common.SetCodeplug(k, k ? kMDUV390 : kMD390, "", t.data(), static_cast<long long>(t.size()));
-      blank[k] = *common.Slot(k);
+      const std::vector<uint8_t>& t = workspace.Template(k ? TemplateId::BLANK_UV390 : TemplateId::BLANK_MD390);
+      workspace.SetCodeplug(k, k ? kMDUV390 : kMD390, "", t.data(), static_cast<long long>(t.size()));
+      blank[k] = *workspace.Slot(k);
     }
     ready = true;
   }
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int k = 0; k < 2; ++k) {
     for (RecordKind kind :
          {RecordKind::Channel, RecordKind::Zone, RecordKind::ScanList, RecordKind::RxGroup, RecordKind::Contact}) {
-      c_codeplug s = blank[k];
+      Codeplug s = blank[k];
       // Give the input the kind's own format number so the records are reached.
       if (block.size() >= 4) {
         uint32_t n = ClipboardFormatNumber(kind);

@@ -12,7 +12,7 @@
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/References.h"
-#include "editors/ChannelsUnit.h"
+#include "editors/ChannelsPage.h"
 #include "editors/ListPage.h"
 #include "editors/ToggleSwitch.h"
 #include "gui/GuiFixture.h"
@@ -23,8 +23,8 @@ namespace {
 namespace cf = channel_fields;
 using namespace test;
 
-struct ChannelsPage : GuiFixture {
-  std::unique_ptr<TChannelsForm> page;
+struct ChannelsPageFixture : GuiFixture {
+  std::unique_ptr<ChannelsPage> page;
   RecordListView* list = nullptr;
 
   // A blank codeplug with `used` channels named C1 ...
@@ -34,7 +34,7 @@ struct ChannelsPage : GuiFixture {
     Start();
   }
   void Start() {
-    page = std::make_unique<TChannelsForm>(ctx);
+    page = std::make_unique<ChannelsPage>(ctx);
     Show(*page);
     page->Reload();
     list = page->listView();
@@ -54,7 +54,7 @@ struct ChannelsPage : GuiFixture {
 };
 
 TEST(ChannelsPage, CountersFollowTheSelection) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMD390, 5);
   EXPECT_EQ(t.title(), "Channels  used 5 of 1000 ");
   ClickRow(t.list, 1);
@@ -65,14 +65,14 @@ TEST(ChannelsPage, CountersFollowTheSelection) {
   EXPECT_EQ(t.Cell(3, 2), "C4");
   EXPECT_TRUE(t.W<QWidget>("Editors")->isEnabled());
 
-  t.common.SetCodeplug(0, 0, "", nullptr, 0);
+  t.workspace.SetCodeplug(0, 0, "", nullptr, 0);
   t.page->Reload();
   EXPECT_EQ(t.title(), "Channels .. up to 1000 ");
   EXPECT_EQ(t.list->model()->rowCount(), 0);
 }
 
 TEST(ChannelsPage, DragSelectsTheRangeAndDeselectsTheRest) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMD390, 8);
   ClickRow(t.list, 6);
   DragSelect(t.list, 1, 4);
@@ -82,7 +82,7 @@ TEST(ChannelsPage, DragSelectsTheRangeAndDeselectsTheRest) {
 
 // Records as radios leave them: shown, never written back.
 TEST(ChannelsPage, OddRecordsDisplayWithoutBeingChanged) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMDUV390, 6);
   WriteField(t.ch(0), cf::kMode, 0);
   WriteField(t.ch(1), cf::kMode, 3);
@@ -134,7 +134,7 @@ TEST(ChannelsPage, OddRecordsDisplayWithoutBeingChanged) {
 
 TEST(ChannelsPage, RealCodeplugsShowWithoutChanges) {
   for (const std::string& name : RealCodeplugNames()) {
-    ChannelsPage t;
+    ChannelsPageFixture t;
     t.Real(name);
     t.Start();
     const std::vector<uint8_t> before = t.slot().image;
@@ -149,7 +149,7 @@ TEST(ChannelsPage, RealCodeplugsShowWithoutChanges) {
 }
 
 TEST(ChannelsPage, TypingAFrequencySetsEverySelectedChannel) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMD390, 3);  // band A code 2: 400-480 MHz
   SetChannelFrequencyText(t.slot(), std::vector<int>{1}, false, "440");
   ClickRow(t.list, 0);
@@ -180,7 +180,7 @@ TEST(ChannelsPage, TypingAFrequencySetsEverySelectedChannel) {
 }
 
 TEST(ChannelsPage, SwitchesAndSelectorsWriteEverySelectedChannel) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMDUV390, 4);
   ClickRow(t.list, 0);
   ClickRow(t.list, 2, Qt::ControlModifier);
@@ -223,7 +223,7 @@ TEST(ChannelsPage, SwitchesAndSelectorsWriteEverySelectedChannel) {
 }
 
 TEST(ChannelsPage, DeleteKeyAsksAndKeepsReferencesRight) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Blank(kMDUV390);
   for (int i = 0; i < 10; ++i) InitChannelRecord(t.slot(), i, Utf8ToUtf16("C" + std::to_string(i + 1)));
   WriteNameField(t.slot().image.data() + t.slot().zones, u"Zone A");
@@ -251,7 +251,7 @@ TEST(ChannelsPage, DeleteKeyAsksAndKeepsReferencesRight) {
 }
 
 TEST(ChannelsPage, MovesByKeysButtonsAndAutoRepeat) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMD390, 30);
   WriteNameField(t.slot().image.data() + t.slot().zones, u"Z");
   WriteMembers(t.slot(), *HolderByName("zone bank A"), 0, std::vector<uint16_t>{2, 3, 4, 5, 6});
@@ -292,7 +292,7 @@ TEST(ChannelsPage, MovesByKeysButtonsAndAutoRepeat) {
 }
 
 TEST(ChannelsPage, AddInsertAndAFullBlock) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMD390, 3);
   ClickRow(t.list, 1);
   t.W<QPushButton>("InsertButton")->click();
@@ -316,7 +316,7 @@ TEST(ChannelsPage, AddInsertAndAFullBlock) {
 }
 
 TEST(ChannelsPage, NameIsEditedInPlace) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMD390, 3);
   DoubleClickCell(t.list, 1, 2);
   ASSERT_TRUE(t.list->nameEditOpen());
@@ -342,7 +342,7 @@ TEST(ChannelsPage, NameIsEditedInPlace) {
 }
 
 TEST(ChannelsPage, SearchSelectsMatchesAfterOneSecond) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMD390, 12);
   auto* search = t.W<QLineEdit>("SearchBox1");
   QTest::keyClicks(search, " C1 ");
@@ -359,7 +359,7 @@ TEST(ChannelsPage, SearchSelectsMatchesAfterOneSecond) {
 }
 
 TEST(ChannelsPage, SelectAllAnalogueAndDigitalFromThePopup) {
-  ChannelsPage t;
+  ChannelsPageFixture t;
   t.Open(kMD390, 4);
   WriteField(t.ch(1), cf::kMode, 2);
   WriteField(t.ch(2), cf::kMode, 0);

@@ -16,15 +16,15 @@
 #include <QWheelEvent>
 #include <filesystem>
 
-#include "app/CheckCodeplugUnit.h"
+#include "app/CheckDialog.h"
 #include "app/TabStrip.h"
 #include "app/UndoController.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/IniFile.h"
-#include "editors/BasicUnit.h"
-#include "editors/ChannelsUnit.h"
+#include "editors/BasicPage.h"
+#include "editors/ChannelsPage.h"
 #include "editors/ListPage.h"
-#include "editors/ZonesUnit.h"
+#include "editors/ZonesPage.h"
 #include "gui/GuiFixture.h"
 #include "gui/MainWindowFixture.h"
 
@@ -51,11 +51,11 @@ struct Desktop : ::testing::Test {
 
 TEST_F(Desktop, CheckWindowListsFindingsAndADoubleClickGoesToTheRecord) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   h.dialogs.open_names = {QString::fromStdString(Copy("yeyus_usa_codeplug.rdt"))};
   w.OpenCommand();
   QTest::mouseClick(w.toolButton("CheckToolButton"), Qt::LeftButton);
-  TCheckCodeplugForm* form = w.checkForm();
+  CheckDialog* form = w.checkDialog();
   ASSERT_TRUE(form->isVisible());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
   QTreeWidget* list = form->findingsList();
@@ -78,7 +78,7 @@ TEST_F(Desktop, CheckWindowListsFindingsAndADoubleClickGoesToTheRecord) {
 
 TEST_F(Desktop, WriteWithErrorsAsksFirstAndWarningsOnlyInform) {
   GuiFixture f;
-  LoadReal(f.common, "yeyus_usa_codeplug.rdt");
+  LoadReal(f.workspace, "yeyus_usa_codeplug.rdt");
   QStringList log;
   auto to_log = [&](const QString& line) { log << line; };
   EXPECT_FALSE(CheckBeforeWrite(f.ctx, 0, to_log)) << "No to the question: nothing is written";
@@ -88,7 +88,7 @@ TEST_F(Desktop, WriteWithErrorsAsksFirstAndWarningsOnlyInform) {
   f.prompter.answers = {true};
   EXPECT_TRUE(CheckBeforeWrite(f.ctx, 0, to_log));
 
-  LoadReal(f.common, "yeyus_MD2017-G0NEF-UK.rdt", 1);  // warnings only
+  LoadReal(f.workspace, "yeyus_MD2017-G0NEF-UK.rdt", 1);  // warnings only
   EXPECT_TRUE(CheckBeforeWrite(f.ctx, 1, to_log));
   EXPECT_EQ(f.prompter.Count("ask"), 2);
   ASSERT_EQ(log.size(), 1);
@@ -99,7 +99,7 @@ TEST_F(Desktop, RecentFilesAreKeptInOrderAndReopenFromTheMenu) {
   std::string a = Copy("echicken_default1.rdt"), b = Copy("yeyus_04_Oct_2017.rdt");
   {
     MainWindowHarness h(ini);
-    TMainForm& w = h.Start();
+    MainWindow& w = h.Start();
     EXPECT_EQ(MenuTexts(w.recentMenu()), QStringList{"No recent files"});
     h.dialogs.open_names = {QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(a)};
     w.OpenCommand();
@@ -112,26 +112,26 @@ TEST_F(Desktop, RecentFilesAreKeptInOrderAndReopenFromTheMenu) {
   }
   EXPECT_EQ(IniFile::Load(ini).GetString("Recent", "File2", ""), b);
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   ASSERT_EQ(w.recentFiles().size(), 2);
   w.recentMenu()->actions().at(1)->trigger();
-  EXPECT_EQ(h.common.slot_list[0].file_name, b);
+  EXPECT_EQ(h.workspace.slot_list[0].file_name, b);
   EXPECT_EQ(w.recentFiles().first().toStdString(), b);
 }
 
 TEST_F(Desktop, DroppedFileAndCommandLineFilesOpenIntoSlots) {
   std::string a = Copy("echicken_default1.rdt"), b = Copy("barc_BARC_ver1.6.0.rdt");
   MainWindowHarness h(ini);
-  h.window = std::make_unique<TMainForm>(h.common, h.prompter, h.beeper, h.keyboard, h.clock, h.dialogs,
-                                         MainFormOptions{QString::fromStdString(ini), "/tmp"});
+  h.window = std::make_unique<MainWindow>(h.workspace, h.prompter, h.beeper, h.keyboard, h.clock, h.dialogs,
+                                          MainWindowOptions{QString::fromStdString(ini), "/tmp"});
   h.window->SetCommandLineFiles(
       {QString::fromStdString(a), QString::fromStdString(b), dir.file("missing.rdt").c_str()});
   h.window->show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return h.window->StartupDone(); }, 5000));
-  TMainForm& w = *h.window;
-  EXPECT_EQ(h.common.slot_list[0].file_name, a);
-  EXPECT_EQ(h.common.slot_list[1].file_name, b);
-  EXPECT_FALSE(h.common.slot_list[2].loaded());
+  MainWindow& w = *h.window;
+  EXPECT_EQ(h.workspace.slot_list[0].file_name, a);
+  EXPECT_EQ(h.workspace.slot_list[1].file_name, b);
+  EXPECT_FALSE(h.workspace.slot_list[2].loaded());
   EXPECT_NE(h.prompter.Last().find("The file does not exist."), std::string::npos);
 
   w.SelectSlot(3);
@@ -143,19 +143,19 @@ TEST_F(Desktop, DroppedFileAndCommandLineFilesOpenIntoSlots) {
   QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&w, &drop);
   Settle();
-  EXPECT_EQ(h.common.slot_list[3].file_name, b);
+  EXPECT_EQ(h.workspace.slot_list[3].file_name, b);
   EXPECT_TRUE(w.pagesVisible());
 }
 
 TEST_F(Desktop, CtrlShiftSIsSaveAsOnEveryDesktop) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   w.NewCommand(kMD390);
   h.prompter.answers = {true};  // the new MD-380-class codeplug has a programming password
   h.dialogs.save_names = {QString::fromStdString(dir.file("new.rdt"))};
   QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(h.dialogs.save_names.empty()) << "the save dialog was asked";
-  EXPECT_EQ(h.common.slot_list[0].file_name, dir.file("new.rdt"));
+  EXPECT_EQ(h.workspace.slot_list[0].file_name, dir.file("new.rdt"));
   EXPECT_EQ(w.slotButton(0)->text(), "1");
 }
 
@@ -169,7 +169,7 @@ TEST_F(Desktop, GeometryIsSavedAsTheFrameAndKeptOnTheScreen) {
     f.Save(ini);
   }
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   QRect avail = w.screen()->availableGeometry();
   EXPECT_LE(w.width(), std::max(970, avail.width()));
   EXPECT_LE(w.height(), std::max(545, avail.height()));
@@ -184,7 +184,7 @@ TEST_F(Desktop, GeometryIsSavedAsTheFrameAndKeptOnTheScreen) {
 
 TEST_F(Desktop, RightClickInAListOpensItsOwnMenuNeverTheSettingsMenu) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   h.dialogs.open_names = {QString::fromStdString(Copy("barc_BARC_ver1.6.0.rdt"))};
   w.OpenCommand();
   auto right_click = [](QWidget* target) {
@@ -194,14 +194,14 @@ TEST_F(Desktop, RightClickInAListOpensItsOwnMenuNeverTheSettingsMenu) {
     Settle();
   };
   w.pageControl()->setCurrentIndex(kPageChannels);
-  auto* channels = static_cast<TChannelsForm*>(w.page(kPageChannels));
+  auto* channels = static_cast<ChannelsPage*>(w.page(kPageChannels));
   right_click(channels->listView()->viewport());
   EXPECT_TRUE(channels->popupMenu()->menu()->isVisible());
   EXPECT_FALSE(w.settingsMenu()->isVisible());
   channels->popupMenu()->menu()->hide();
 
   w.pageControl()->setCurrentIndex(kPageZones);
-  auto* zones = static_cast<TZonesForm*>(w.page(kPageZones));
+  auto* zones = static_cast<ZonesPage*>(w.page(kPageZones));
   right_click(zones->availableList()->viewport());  // a list without a menu of its own
   EXPECT_FALSE(w.settingsMenu()->isVisible());
   right_click(w.pageControl()->tabButton(0));  // the tabs keep the settings menu
@@ -213,16 +213,16 @@ TEST_F(Desktop, RightClickInAListOpensItsOwnMenuNeverTheSettingsMenu) {
 
 TEST_F(Desktop, TheWheelChangesOnlyTheFocusedControl) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   h.dialogs.open_names = {QString::fromStdString(Copy("barc_BARC_ver1.6.0.rdt"))};
   w.OpenCommand();
   w.pageControl()->setCurrentIndex(kPageChannels);
-  auto* channels = static_cast<TChannelsForm*>(w.page(kPageChannels));
+  auto* channels = static_cast<ChannelsPage*>(w.page(kPageChannels));
   ClickRow(channels->listView(), 0);
   channels->refresher()->flush();
   auto* ctcss = channels->findChild<QComboBox*>("CTCSS_DCS_DecodeComboBox");
   ASSERT_NE(ctcss, nullptr);
-  std::vector<uint8_t> before = h.common.slot_list[0].image;
+  std::vector<uint8_t> before = h.workspace.slot_list[0].image;
   int index = ctcss->currentIndex();
   auto wheel = [&] {
     QPointF p(5, 5);
@@ -234,7 +234,7 @@ TEST_F(Desktop, TheWheelChangesOnlyTheFocusedControl) {
   channels->listView()->setFocus();
   wheel();
   EXPECT_EQ(ctcss->currentIndex(), index);
-  EXPECT_EQ(h.common.slot_list[0].image, before) << "a control the wheel passes over stays as it was";
+  EXPECT_EQ(h.workspace.slot_list[0].image, before) << "a control the wheel passes over stays as it was";
   EXPECT_EQ(ctcss->focusPolicy(), Qt::StrongFocus) << "and the wheel does not give it the focus";
   ctcss->setFocus();
   wheel();
@@ -243,7 +243,7 @@ TEST_F(Desktop, TheWheelChangesOnlyTheFocusedControl) {
 
 TEST_F(Desktop, EmptySlotTextNamesOnlyWhatWorksThere) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   auto* text = w.findChild<QLabel*>("EmptyState");
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(w.toolButton("RadioToolButton")->isEnabled());
@@ -253,10 +253,10 @@ TEST_F(Desktop, EmptySlotTextNamesOnlyWhatWorksThere) {
 
 TEST_F(Desktop, ClampedFrequencySaysSoInTheStatusBar) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   w.NewCommand(kMD390);  // one band, 400-480 MHz
   w.pageControl()->setCurrentIndex(kPageChannels);
-  auto* channels = static_cast<TChannelsForm*>(w.page(kPageChannels));
+  auto* channels = static_cast<ChannelsPage*>(w.page(kPageChannels));
   ClickRow(channels->listView(), 0);
   channels->refresher()->flush();
   auto* rx = channels->findChild<QLineEdit*>("RxFrequencyEdit");

@@ -11,11 +11,11 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/ProgramRadioUnit.h"
+#include "app/ProgramRadioDialog.h"
 #include "app/UserDatabaseSubsetDialog.h"
 #include "codeplug/ContactBlock.h"
 #include "databases/LocalServer.h"
-#include "editors/DigitalContactsUnit.h"
+#include "editors/ContactsPage.h"
 #include "editors/DmrIdBrowser.h"
 #include "gui/GuiFixture.h"
 #include "radio/SimulatedRadio.h"
@@ -35,18 +35,18 @@ std::string Sample(const std::string& name) {
 struct BrowserPage : GuiFixture {
   test::TempDir dir;
   LocalServer server{true};
-  std::unique_ptr<TDigitalContactsForm> page;
+  std::unique_ptr<ContactsPage> page;
   DmrIdBrowser* browser = nullptr;
 
   BrowserPage() {
     Blank(kMD380);
-    common.data_directory = dir.file("data");
+    workspace.data_directory = dir.file("data");
     server.Route("/static/users.csv", {200, {{"Content-Type", "text/csv"}}, Sample("sample_radioid_user_200.csv")});
     server.Route("/user_by_lh.php", {200, {}, "num;callsign;dmrid;name;age\n1;SQ7LRX;2600001;Adam;0\n"});
-    common.urls[kUrlHttpsDmrId] = server.Url("/static/users.csv");
-    common.urls[kUrlHttpDmrId] = server.Url("/gone");
-    common.urls[kUrlHttpsLastHeard] = server.Url("/user_by_lh.php");
-    page = std::make_unique<TDigitalContactsForm>(ctx);
+    workspace.urls[kUrlHttpsDmrId] = server.Url("/static/users.csv");
+    workspace.urls[kUrlHttpDmrId] = server.Url("/gone");
+    workspace.urls[kUrlHttpsLastHeard] = server.Url("/user_by_lh.php");
+    page = std::make_unique<ContactsPage>(ctx);
     browser = qobject_cast<DmrIdBrowser*>(page->databasePanel());
     browser->download_ca_file = server.ca_file();
     browser->cooldown_ms = 0;
@@ -155,15 +155,15 @@ TEST(DmrIdBrowserPage, ImportSortAndCountryFilter) {
 TEST(DmrIdBrowserPage, ProgramRadioWritesTheUserDatabase) {
   GuiFixture f;
   test::TempDir dir;
-  f.common.data_directory = dir.path().string();
+  f.workspace.data_directory = dir.path().string();
   DmrIdDatabase db;
   db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
   std::string error;
-  ASSERT_TRUE(DmrIdStoreOf(f.common).Commit(std::move(db), error));
+  ASSERT_TRUE(DmrIdStoreOf(f.workspace).Commit(std::move(db), error));
 
   auto bus = std::make_unique<SimulatedBus>(5000);
   auto radio = bus->Add(std::make_shared<SimulatedRadio>(SimulatedRadio::Mode::Normal, 0x1000000));
-  TProgramRadioForm form(f.ctx, std::move(bus));
+  ProgramRadioDialog form(f.ctx, std::move(bus));
   int asked = 0;
   form.choose_user_database = [&](const UserDatabaseImage& all, uint64_t flash) {
     ++asked;
@@ -175,12 +175,12 @@ TEST(DmrIdBrowserPage, ProgramRadioWritesTheUserDatabase) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   form.ScanUsbDevices();
-  QSignalSpy finished(&form, &TProgramRadioForm::JobFinished);
+  QSignalSpy finished(&form, &ProgramRadioDialog::JobFinished);
   QTest::mouseClick(form.findChild<QPushButton*>("WriteDatabaseRadioBitBtn"), Qt::LeftButton);
   ASSERT_TRUE(finished.wait(20000));
   EXPECT_EQ(asked, 1);
   const UserDatabaseImage expected =
-      BuildUserDatabaseImage(DmrIdStoreOf(f.common).database().entries(), 0x1000000,
+      BuildUserDatabaseImage(DmrIdStoreOf(f.workspace).database().entries(), 0x1000000,
                              [](const DmrIdEntry& e) { return std::string(EntryText(e.country)) == "Greece"; });
   EXPECT_EQ(expected.written, 54u);
   const auto& flash = radio->flash();

@@ -6,7 +6,7 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/DtmfBlock.h"
 #include "codeplug/Encodings.h"
-#include "editors/DTMFUnit.h"
+#include "editors/DtmfPage.h"
 #include "editors/ListPage.h"
 #include "gui/GuiFixture.h"
 #include "gui/SettingsPagesShots.h"
@@ -18,10 +18,10 @@ using namespace test;
 namespace ds = dtmf_system_fields;
 namespace dd = dtmf_decode_fields;
 
-struct DtmfPage : GuiFixture {
-  std::unique_ptr<TDTMFForm> page;
+struct DtmfPageFixture : GuiFixture {
+  std::unique_ptr<DtmfPage> page;
   void Open() {
-    page = std::make_unique<TDTMFForm>(ctx);
+    page = std::make_unique<DtmfPage>(ctx);
     test::Show(*page);
     page->Reload();
     Settle();
@@ -40,49 +40,49 @@ struct DtmfPage : GuiFixture {
 };
 
 TEST(DtmfPage, SystemListShowsToggleAndChooses) {
-  DtmfPage t;
+  DtmfPageFixture t;
   t.Blank(kMD390);
   DtmfSystemRecord(t.slot(), 0)[0] = 5;  // below the list's range
   t.Open();
   RecordListView* v = t.page->systemList();
   ASSERT_EQ(v->model()->rowCount(), 4);
-  EXPECT_EQ(t.Cell(v, 0, TDTMFForm::kFirstDelay), "Unknown");
-  EXPECT_EQ(t.Cell(v, 1, TDTMFForm::kFirstDelay), "400 ms");
-  EXPECT_EQ(t.Cell(v, 1, TDTMFForm::kNextSequence), "0.2");
-  EXPECT_EQ(t.Cell(v, 1, TDTMFForm::kDKey), "100 ms");
-  EXPECT_EQ(t.Cell(v, 1, TDTMFForm::kSideTone), "Yes");
+  EXPECT_EQ(t.Cell(v, 0, DtmfPage::kFirstDelay), "Unknown");
+  EXPECT_EQ(t.Cell(v, 1, DtmfPage::kFirstDelay), "400 ms");
+  EXPECT_EQ(t.Cell(v, 1, DtmfPage::kNextSequence), "0.2");
+  EXPECT_EQ(t.Cell(v, 1, DtmfPage::kDKey), "100 ms");
+  EXPECT_EQ(t.Cell(v, 1, DtmfPage::kSideTone), "Yes");
 
   // Side tone toggles at once, without an editor.
-  DoubleClickCell(v, 1, TDTMFForm::kSideTone);
-  EXPECT_EQ(t.Cell(v, 1, TDTMFForm::kSideTone), "");
+  DoubleClickCell(v, 1, DtmfPage::kSideTone);
+  EXPECT_EQ(t.Cell(v, 1, DtmfPage::kSideTone), "");
   EXPECT_FALSE(v->choiceEditOpen());
-  DoubleClickCell(v, 1, TDTMFForm::kSideTone);
-  EXPECT_EQ(t.Cell(v, 1, TDTMFForm::kSideTone), "Yes");
+  DoubleClickCell(v, 1, DtmfPage::kSideTone);
+  EXPECT_EQ(t.Cell(v, 1, DtmfPage::kSideTone), "Yes");
 
-  DoubleClickCell(v, 0, TDTMFForm::kFirstDelay);
+  DoubleClickCell(v, 0, DtmfPage::kFirstDelay);
   ASSERT_TRUE(v->choiceEditOpen());
   EXPECT_EQ(v->choiceEditor()->currentIndex(), -1) << "a value below the range selects nothing";
   QTest::keyClick(v->choiceEditor(), Qt::Key_Escape);
   EXPECT_EQ(DtmfSystemRecord(t.slot(), 0)[0], 5);
 
   DtmfSystemRecord(t.slot(), 2)[8] = 0x83;
-  DoubleClickCell(v, 2, TDTMFForm::kPttId);
+  DoubleClickCell(v, 2, DtmfPage::kPttId);
   QComboBox* c = v->choiceEditor();
   EXPECT_EQ(c->itemText(3), "Pre & Post");
   c->setCurrentIndex(2);
   emit c->activated(2);
   EXPECT_EQ(DtmfSystemRecord(t.slot(), 2)[8], 0x8B);
-  EXPECT_EQ(t.Cell(v, 2, TDTMFForm::kPttId), "Post Only");
+  EXPECT_EQ(t.Cell(v, 2, DtmfPage::kPttId), "Post Only");
 
-  QLineEdit* e = t.Digits(v, 3, TDTMFForm::kKeyUp);
+  QLineEdit* e = t.Digits(v, 3, DtmfPage::kKeyUp);
   QTest::keyClicks(e, "12xab#");
   QTest::keyClick(e, Qt::Key_Return);
   EXPECT_EQ(ReadDigitString(DtmfSystemRecord(t.slot(), 3), ds::kKeyUpEncode), "12AB#");
-  EXPECT_EQ(t.Cell(v, 3, TDTMFForm::kKeyUp), "12AB#");
+  EXPECT_EQ(t.Cell(v, 3, DtmfPage::kKeyUp), "12AB#");
 }
 
 TEST(DtmfPage, EncodeMessagesByKeyboard) {
-  DtmfPage t;
+  DtmfPageFixture t;
   t.Blank(kMDUV390);
   t.Open();
   t.Tab(1);
@@ -114,7 +114,7 @@ TEST(DtmfPage, EncodeMessagesByKeyboard) {
 }
 
 TEST(DtmfPage, DecodeRevertChannelsAndUnchangedShowing) {
-  DtmfPage t;
+  DtmfPageFixture t;
   t.Blank(kMDUV390);
   InitChannelRecord(t.slot(), 0, u"Digi");
   WriteField(ChannelRecord(t.slot(), 0), channel_fields::kMode, 2);
@@ -126,12 +126,12 @@ TEST(DtmfPage, DecodeRevertChannelsAndUnchangedShowing) {
   t.Open();
   t.Tab(2);
   RecordListView* v = t.page->decodeList();
-  EXPECT_EQ(t.Cell(v, 0, TDTMFForm::kRevert), "Digi") << "a digital channel still shows";
-  EXPECT_EQ(t.Cell(v, 1, TDTMFForm::kResponse), "Unknown 9");
-  EXPECT_EQ(t.Cell(v, 2, TDTMFForm::kResponse), "Active");
+  EXPECT_EQ(t.Cell(v, 0, DtmfPage::kRevert), "Digi") << "a digital channel still shows";
+  EXPECT_EQ(t.Cell(v, 1, DtmfPage::kResponse), "Unknown 9");
+  EXPECT_EQ(t.Cell(v, 2, DtmfPage::kResponse), "Active");
   EXPECT_EQ(t.slot().image, before) << "showing writes nothing";
 
-  DoubleClickCell(v, 0, TDTMFForm::kRevert);
+  DoubleClickCell(v, 0, DtmfPage::kRevert);
   QComboBox* c = v->choiceEditor();
   ASSERT_EQ(c->count(), 2) << "analogue channels only";
   EXPECT_EQ(c->itemText(1), "Ana");
@@ -139,21 +139,21 @@ TEST(DtmfPage, DecodeRevertChannelsAndUnchangedShowing) {
   emit c->activated(1);
   EXPECT_EQ(ReadField(DtmfDecodeRecord(t.slot(), 0), dd::kRevertChannel), 2u);
 
-  QLineEdit* e = t.Digits(v, 3, TDTMFForm::kDtmfId);
+  QLineEdit* e = t.Digits(v, 3, DtmfPage::kDtmfId);
   QTest::keyClicks(e, "123");
   QTest::keyClick(e, Qt::Key_Return);
   EXPECT_EQ(ReadDigitString(DtmfDecodeRecord(t.slot(), 3), dd::kDtmfId), "123");
 }
 
 TEST(DtmfPage, RealCodeplug) {
-  DtmfPage t;
+  DtmfPageFixture t;
   t.Real("yeyus_MD2017-G0NEF-UK.rdt");
   t.Open();
-  EXPECT_EQ(t.Cell(t.page->systemList(), 0, TDTMFForm::kFirstDelay), "400 ms");
+  EXPECT_EQ(t.Cell(t.page->systemList(), 0, DtmfPage::kFirstDelay), "400 ms");
   SaveShot(*t.page, "10-dtmf-system.png");
   t.Tab(2);
   SaveShot(*t.page, "10-dtmf-decode.png");
-  t.common.SetCodeplug(0, 0, "", nullptr, 0);
+  t.workspace.SetCodeplug(0, 0, "", nullptr, 0);
   t.page->Reload();
   EXPECT_EQ(t.page->systemList()->model()->rowCount(), 0);
   EXPECT_FALSE(t.page->isEnabled());

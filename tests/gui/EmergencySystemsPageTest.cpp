@@ -6,7 +6,7 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
-#include "editors/EmergencySystemUnit.h"
+#include "editors/EmergencySystemsPage.h"
 #include "editors/ListPage.h"
 #include "editors/ToggleSwitch.h"
 #include "gui/GuiFixture.h"
@@ -18,13 +18,13 @@ namespace ef = emergency_fields;
 using namespace test;
 
 struct SystemsPage : GuiFixture {
-  std::unique_ptr<TEmergencySystemForm> page;
+  std::unique_ptr<EmergencySystemsPage> page;
   RecordListView* list = nullptr;
 
   void Open(int systems) {
     Blank(kMD390);
     for (int i = 0; i < systems; ++i) MakeEmergencySystem(slot(), i, Utf8ToUtf16("E" + std::to_string(i + 1)));
-    page = std::make_unique<TEmergencySystemForm>(ctx);
+    page = std::make_unique<EmergencySystemsPage>(ctx);
     Show(*page);
     page->Reload();
     list = page->listView();
@@ -53,11 +53,11 @@ TEST(EmergencySystemsPage, ListShowsTheSystemsAndAddStopsAt32) {
   WriteField(EmergencySystemRecord(t.slot(), 1), ef::kRevertChannel, 1);
   t.page->RefreshPage();
   EXPECT_EQ(t.Title(), "Emergency Systems   used 2 of 32 ");
-  EXPECT_EQ(t.Cell(1, TEmergencySystemForm::kPolite), "infinite");
-  EXPECT_EQ(t.Cell(1, TEmergencySystemForm::kAlarmMode), "Unknown");
-  EXPECT_EQ(t.Cell(1, TEmergencySystemForm::kRevertChannel), "C1");
-  EXPECT_EQ(t.Cell(0, TEmergencySystemForm::kRevertChannel), "None");
-  EXPECT_EQ(t.Cell(0, TEmergencySystemForm::kHotMic), "10 secs");
+  EXPECT_EQ(t.Cell(1, EmergencySystemsPage::kPolite), "infinite");
+  EXPECT_EQ(t.Cell(1, EmergencySystemsPage::kAlarmMode), "Unknown");
+  EXPECT_EQ(t.Cell(1, EmergencySystemsPage::kRevertChannel), "C1");
+  EXPECT_EQ(t.Cell(0, EmergencySystemsPage::kRevertChannel), "None");
+  EXPECT_EQ(t.Cell(0, EmergencySystemsPage::kHotMic), "10 secs");
   ClickRow(t.list, 0);
   ClickRow(t.list, 1, Qt::ShiftModifier);
   EXPECT_EQ(t.Title(), "Emergency Systems   used 2 of 32   2 selected ");
@@ -114,7 +114,7 @@ TEST(EmergencySystemsPage, CellsAreEditedInPlace) {
   t.Open(2);
   t.Channel(0, 1, 0);
   t.Channel(1, 2, 0);
-  DoubleClickCell(t.list, 1, TEmergencySystemForm::kAlarmType);
+  DoubleClickCell(t.list, 1, EmergencySystemsPage::kAlarmType);
   ASSERT_TRUE(t.list->choiceEditOpen());
   QComboBox* c = t.list->choiceEditor();
   EXPECT_EQ(c->currentText(), "Regular");
@@ -122,9 +122,9 @@ TEST(EmergencySystemsPage, CellsAreEditedInPlace) {
   emit c->activated(2);
   EXPECT_FALSE(t.list->choiceEditOpen());
   EXPECT_EQ(EmergencySystemRecord(t.slot(), 1)[32], 0xCE);  // Silent; the other bits kept
-  EXPECT_EQ(t.Cell(1, TEmergencySystemForm::kAlarmType), "Silent");
+  EXPECT_EQ(t.Cell(1, EmergencySystemsPage::kAlarmType), "Silent");
 
-  DoubleClickCell(t.list, 0, TEmergencySystemForm::kRevertChannel);
+  DoubleClickCell(t.list, 0, EmergencySystemsPage::kRevertChannel);
   c = t.list->choiceEditor();
   ASSERT_EQ(c->count(), 2);  // "None" and the digital channel only
   EXPECT_EQ(c->itemText(1), "C2");
@@ -132,7 +132,7 @@ TEST(EmergencySystemsPage, CellsAreEditedInPlace) {
   QTest::keyClick(c, Qt::Key_Escape);  // cancelled
   EXPECT_EQ(ReadField(EmergencySystemRecord(t.slot(), 0), ef::kRevertChannel), 0u);
 
-  DoubleClickCell(t.list, 0, TEmergencySystemForm::kPolite);
+  DoubleClickCell(t.list, 0, EmergencySystemsPage::kPolite);
   c = t.list->choiceEditor();
   EXPECT_EQ(c->itemText(15), "Infinite");
   c->setCurrentIndex(15);
@@ -140,7 +140,7 @@ TEST(EmergencySystemsPage, CellsAreEditedInPlace) {
   Settle();
   EXPECT_EQ(ReadField(EmergencySystemRecord(t.slot(), 0), ef::kPoliteRetries), 15u);
 
-  DoubleClickCell(t.list, 0, TEmergencySystemForm::kName);
+  DoubleClickCell(t.list, 0, EmergencySystemsPage::kName);
   ASSERT_TRUE(t.list->nameEditOpen());
   t.list->nameEditor()->selectAll();
   QTest::keyClicks(t.list->nameEditor(), "Alpha|");
@@ -170,7 +170,7 @@ TEST(EmergencySystemsPage, HeaderSettingsShowAndWrite) {
   EXPECT_EQ(h[2], 10);
   for (int i = 4; i < 16; ++i) EXPECT_EQ(h[i], before[t.slot().emergency_systems + i]) << i;
 
-  t.common.SetCodeplug(0, 0, "", nullptr, 0);
+  t.workspace.SetCodeplug(0, 0, "", nullptr, 0);
   t.page->Reload();
   EXPECT_EQ(t.Title(), "Emergency Systems .. up to 32 ");
   EXPECT_EQ(duration->currentIndex(), 0);

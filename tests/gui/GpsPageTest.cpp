@@ -5,7 +5,7 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/GpsBlock.h"
-#include "editors/GPSUnit.h"
+#include "editors/GpsPage.h"
 #include "editors/ListPage.h"
 #include "gui/GuiFixture.h"
 #include "gui/SettingsPagesShots.h"
@@ -15,11 +15,11 @@ namespace {
 
 using namespace test;
 
-struct GpsPage : GuiFixture {
-  std::unique_ptr<TGPSForm> page;
+struct GpsPageFixture : GuiFixture {
+  std::unique_ptr<GpsPage> page;
   RecordListView* list = nullptr;
   void Open() {
-    page = std::make_unique<TGPSForm>(ctx);
+    page = std::make_unique<GpsPage>(ctx);
     test::Show(*page);
     page->Reload();
     list = page->listView();
@@ -40,35 +40,35 @@ struct GpsPage : GuiFixture {
 };
 
 TEST(GpsPage, BlankRowsAndTheNoneForms) {
-  GpsPage t;
+  GpsPageFixture t;
   t.Blank(kMD390);
   t.Open();
   ASSERT_EQ(t.list->model()->rowCount(), 16);
   for (int r = 0; r < 16; ++r) {
-    EXPECT_EQ(t.Cell(r, TGPSForm::kGps), QString::number(r + 1));
-    EXPECT_EQ(t.Cell(r, TGPSForm::kRevertChannel), "Current Channel");
-    EXPECT_EQ(t.Cell(r, TGPSForm::kInterval), "Off");
-    EXPECT_EQ(t.Cell(r, TGPSForm::kContact), "None");
+    EXPECT_EQ(t.Cell(r, GpsPage::kGps), QString::number(r + 1));
+    EXPECT_EQ(t.Cell(r, GpsPage::kRevertChannel), "Current Channel");
+    EXPECT_EQ(t.Cell(r, GpsPage::kInterval), "Off");
+    EXPECT_EQ(t.Cell(r, GpsPage::kContact), "None");
   }
   // The fourth item is 90 seconds; choosing "Off" in GPS 2 stores 0xFF.
-  QComboBox* c = t.Choose(1, TGPSForm::kInterval);
+  QComboBox* c = t.Choose(1, GpsPage::kInterval);
   EXPECT_EQ(c->currentText(), "Off");
   EXPECT_EQ(c->itemText(3), "90 secs");
   t.Pick(c, 3);
   EXPECT_EQ(GpsEntry(t.slot(), 1)[2], 3);
-  EXPECT_EQ(t.Cell(1, TGPSForm::kInterval), "90 secs");
-  t.Pick(t.Choose(1, TGPSForm::kInterval), 0);
-  t.Pick(t.Choose(1, TGPSForm::kRevertChannel), 0);
-  t.Pick(t.Choose(0, TGPSForm::kRevertChannel), 0);
+  EXPECT_EQ(t.Cell(1, GpsPage::kInterval), "90 secs");
+  t.Pick(t.Choose(1, GpsPage::kInterval), 0);
+  t.Pick(t.Choose(1, GpsPage::kRevertChannel), 0);
+  t.Pick(t.Choose(0, GpsPage::kRevertChannel), 0);
   EXPECT_EQ(t.Entry(1), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
   EXPECT_EQ(t.Entry(0), (std::vector<uint8_t>{0, 0, 0, 0xFF, 0, 0}));
-  EXPECT_EQ(t.Cell(1, TGPSForm::kRevertChannel), "Current Channel");
-  DoubleClickCell(t.list, 0, TGPSForm::kGps);
+  EXPECT_EQ(t.Cell(1, GpsPage::kRevertChannel), "Current Channel");
+  DoubleClickCell(t.list, 0, GpsPage::kGps);
   EXPECT_FALSE(t.list->choiceEditOpen()) << "the GPS column opens nothing";
 }
 
 TEST(GpsPage, ChannelsAndContactsAndScrollingCommits) {
-  GpsPage t;
+  GpsPageFixture t;
   t.Blank(kMD390);
   InitChannelRecord(t.slot(), 0, u"Digi");
   WriteField(ChannelRecord(t.slot(), 0), channel_fields::kMode, 2);
@@ -77,17 +77,17 @@ TEST(GpsPage, ChannelsAndContactsAndScrollingCommits) {
   MakeContactRecord(ContactRecord(t.slot(), 0), u"TG 9");
   WriteU16(GpsEntry(t.slot(), 4), 2);  // an analogue channel stored
   t.Open();
-  EXPECT_EQ(t.Cell(4, TGPSForm::kRevertChannel), "Ana");
-  QComboBox* c = t.Choose(4, TGPSForm::kRevertChannel);
+  EXPECT_EQ(t.Cell(4, GpsPage::kRevertChannel), "Ana");
+  QComboBox* c = t.Choose(4, GpsPage::kRevertChannel);
   ASSERT_EQ(c->count(), 2) << "analogue channels are not offered";
   EXPECT_EQ(c->currentIndex(), -1) << "a stored value without an item selects nothing";
   EXPECT_EQ(c->itemText(1), "Digi");
   t.Pick(c, 1);
-  EXPECT_EQ(t.Cell(4, TGPSForm::kRevertChannel), "Digi");
+  EXPECT_EQ(t.Cell(4, GpsPage::kRevertChannel), "Digi");
 
   t.page->resize(900, 260);  // short enough for the list to scroll
   Settle();
-  c = t.Choose(15, TGPSForm::kContact);
+  c = t.Choose(15, GpsPage::kContact);
   EXPECT_EQ(c->itemText(1), "TG 9");
   c->setCurrentIndex(1);
   t.list->scrollToTop();  // scrolling stores the chosen item and closes the selector
@@ -97,16 +97,16 @@ TEST(GpsPage, ChannelsAndContactsAndScrollingCommits) {
 }
 
 TEST(GpsPage, RealCodeplugAndRadiosWithoutGps) {
-  GpsPage t;
+  GpsPageFixture t;
   t.Real("yeyus_MD2017-G0NEF-UK.rdt");
   t.Open();
-  EXPECT_EQ(t.Cell(0, TGPSForm::kInterval), "30 secs");
+  EXPECT_EQ(t.Cell(0, GpsPage::kInterval), "30 secs");
   EXPECT_TRUE(t.page->content()->isVisible());
   SaveShot(*t.page, "10-gps.png");
   t.slot().image[0x138] = 0x33;
   t.page->Reload();
   EXPECT_FALSE(t.page->content()->isVisible());
-  t.common.SetCodeplug(0, 0, "", nullptr, 0);
+  t.workspace.SetCodeplug(0, 0, "", nullptr, 0);
   t.page->Reload();
   EXPECT_TRUE(t.page->content()->isVisible());
   EXPECT_FALSE(t.page->isEnabled());

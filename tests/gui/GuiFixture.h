@@ -1,4 +1,4 @@
-// A page under test: a CCommon with scripted fakes behind an AppContext, and the mouse and
+// A page under test: a Workspace with scripted fakes behind an PageContext, and the mouse and
 // keyboard actions a person uses on list pages. Construct the page with ctx, show it with
 // Show(page), then click and type.
 #pragma once
@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/AppContext.h"
+#include "editors/PageContext.h"
 #include "support/TestSupport.h"
 
 // Readable QStrings in failure messages.
@@ -23,17 +23,17 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace varnholt::test {
 
 struct GuiFixture {
-  CCommon common;
+  Workspace workspace;
   ScriptedPrompter prompter;
   RecordingProgress progress;
   CountingBeeper beeper;
   FakeKeyboard keyboard;
   FakeClock clock;
-  AppContext ctx{common, prompter, progress, beeper, keyboard, clock};
+  PageContext ctx{workspace, prompter, progress, beeper, keyboard, clock};
 
-  c_codeplug& slot() { return *common.Slot(common.selected_slot); }
-  void Blank(int model) { LoadBlank(common, model, common.selected_slot); }
-  void Real(const std::string& name) { LoadReal(common, name, common.selected_slot); }
+  Codeplug& slot() { return *workspace.Slot(workspace.selected_slot); }
+  void Blank(int model) { LoadBlank(workspace, model, workspace.selected_slot); }
+  void Real(const std::string& name) { LoadReal(workspace, name, workspace.selected_slot); }
 };
 
 inline void Settle() {

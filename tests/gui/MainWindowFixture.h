@@ -8,7 +8,7 @@
 #include <deque>
 #include <memory>
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "support/TestSupport.h"
 
 namespace varnholt::test {
@@ -42,17 +42,17 @@ class ScriptedDialogs final : public MainDialogs {
 struct MainWindowHarness {
   explicit MainWindowHarness(const std::string& ini_path) : ini(ini_path) {}
   std::string ini;
-  CCommon common;
+  Workspace workspace;
   ScriptedPrompter prompter;
   CountingBeeper beeper;
   FakeKeyboard keyboard;
   FakeClock clock;
   ScriptedDialogs dialogs;
-  std::unique_ptr<TMainForm> window;
+  std::unique_ptr<MainWindow> window;
 
-  TMainForm& Start() {
-    window = std::make_unique<TMainForm>(common, prompter, beeper, keyboard, clock, dialogs,
-                                         MainFormOptions{QString::fromStdString(ini), "/tmp"});
+  MainWindow& Start() {
+    window = std::make_unique<MainWindow>(workspace, prompter, beeper, keyboard, clock, dialogs,
+                                          MainWindowOptions{QString::fromStdString(ini), "/tmp"});
     window->show();
     bool ok = QTest::qWaitFor([&] { return window->StartupDone(); }, 5000);
     EXPECT_TRUE(ok) << "deferred start-up did not run";

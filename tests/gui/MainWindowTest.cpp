@@ -1,25 +1,25 @@
 // The main window driven as a person would: toolbar, menus, prompts, slots, settings.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QCheckBox>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <cstring>
 #include <filesystem>
 
-#include "app/RadioModelUnit.h"
-#include "app/SettingsUnit.h"
+#include "app/ModelPickerDialog.h"
+#include "app/SettingsDialog.h"
 #include "app/TabStrip.h"
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/IniFile.h"
-#include "editors/BasicUnit.h"
+#include "editors/BasicPage.h"
 #include "editors/ToggleSwitch.h"
 #include "gui/MainWindowFixture.h"
 
@@ -29,7 +29,9 @@ namespace {
 using test::MainWindowHarness;
 using test::TempDir;
 
-std::string RealPlug(const char* name) { return test::TestDataPath(std::string("codeplugs/") + name); }
+std::string RealPlug(const char* name) {
+  return test::TestDataPath(std::string("codeplugs/") + name);
+}
 
 QAction* MenuAction(QMenu* menu, const QString& text) {
   for (QAction* a : menu->actions())
@@ -37,7 +39,7 @@ QAction* MenuAction(QMenu* menu, const QString& text) {
   return nullptr;
 }
 
-void Click(TMainForm& w, const char* button) {
+void Click(MainWindow& w, const char* button) {
   QToolButton* b = w.toolButton(button);
   ASSERT_NE(b, nullptr) << button;
   ASSERT_TRUE(b->isEnabled()) << button;
@@ -52,10 +54,23 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, StartsWithToolbarSixteenTabsAndAnEmptySlot) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
-  const char* tabs[] = {"Basic",         "General",        "Menus",      "Buttons",  "Digi Text Msg", "Digi Voice Encryption",
-                        "Digi Emergency Systems", "Digi Contacts", "Digi Repeaters", "Digi Rx Groups", "Zones", "Scan Lists",
-                        "Channels",      "DTMF",           "GPS",        "VFO"};
+  MainWindow& w = h.Start();
+  const char* tabs[] = {"Basic",
+                        "General",
+                        "Menus",
+                        "Buttons",
+                        "Digi Text Msg",
+                        "Digi Voice Encryption",
+                        "Digi Emergency Systems",
+                        "Digi Contacts",
+                        "Digi Repeaters",
+                        "Digi Rx Groups",
+                        "Zones",
+                        "Scan Lists",
+                        "Channels",
+                        "DTMF",
+                        "GPS",
+                        "VFO"};
   ASSERT_EQ(w.pageControl()->count(), kPageCount);
   for (int i = 0; i < kPageCount; ++i) {
     EXPECT_EQ(w.pageControl()->tabText(i), tabs[i]);
@@ -74,7 +89,7 @@ TEST_F(MainWindowTest, StartsWithToolbarSixteenTabsAndAnEmptySlot) {
 
 TEST_F(MainWindowTest, NewFromMenuForEachModel) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   const char* items[] = {"MD380", "MD390", "UV380", "UV390", "MD9600", "MD2017", "DM-1701"};
   for (int i = 0; i < 7; ++i) {
     h.prompter.answers = {true};  // discard the previous new codeplug
@@ -82,14 +97,14 @@ TEST_F(MainWindowTest, NewFromMenuForEachModel) {
     ASSERT_NE(a, nullptr) << items[i];
     a->trigger();
     int model = i + 1;
-    const c_codeplug& s = h.common.slot_list[0];
+    const Codeplug& s = h.workspace.slot_list[0];
     EXPECT_EQ(s.model, model);
     EXPECT_TRUE(w.pagesVisible());
     EXPECT_EQ(w.pageControl()->currentIndex(), kPageBasic);
     EXPECT_TRUE(w.toolButton("SaveToolButton")->isEnabled());
     EXPECT_EQ(w.toolButton("RadioToolButton")->isEnabled(), model == kMD380 || model == kMD390);
     EXPECT_EQ(w.pageControl()->isTabVisible(kPageVFO), IsUvClass(model)) << items[i];
-    auto* basic = static_cast<TBasicForm*>(w.page(kPageBasic));
+    auto* basic = static_cast<BasicPage*>(w.page(kPageBasic));
     EXPECT_EQ(basic->ModelNameComboBox()->currentData().toInt(), model);
   }
   // Only the first New had nothing to discard.
@@ -98,10 +113,10 @@ TEST_F(MainWindowTest, NewFromMenuForEachModel) {
 
 TEST_F(MainWindowTest, NewButtonUsesThePickerAndDiscardPromptProtectsChanges) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   h.dialogs.models = {kMDUV390};
   Click(w, "NewToolButton");
-  EXPECT_EQ(h.common.slot_list[0].model, kMDUV390);
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMDUV390);
   EXPECT_EQ(h.prompter.Count("ask"), 0);
   // Modified: the question comes first, with a beep; No keeps the codeplug.
   h.prompter.answers = {false};
@@ -110,26 +125,26 @@ TEST_F(MainWindowTest, NewButtonUsesThePickerAndDiscardPromptProtectsChanges) {
   EXPECT_EQ(h.prompter.shown.back().text, "Unsaved code plug. \n\nDiscard it ? ");
   EXPECT_EQ(h.beeper.beeps, 1);
   EXPECT_EQ(h.dialogs.picker_calls, 1) << "declining stops before the picker";
-  EXPECT_EQ(h.common.slot_list[0].model, kMDUV390);
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMDUV390);
   // Cancelling the picker changes nothing.
   h.prompter.answers = {true};
   Click(w, "NewToolButton");
   EXPECT_EQ(h.dialogs.picker_calls, 2);
-  EXPECT_EQ(h.common.slot_list[0].model, kMDUV390);
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMDUV390);
 }
 
 TEST_F(MainWindowTest, OpenSaveAsExtensionsReloadAndClose) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   std::string copy = dir.file("barc.rdt");
   std::filesystem::copy_file(RealPlug("barc_BARC_ver1.6.0.rdt"), copy);
   h.dialogs.open_names = {QString::fromStdString(copy)};
   Click(w, "OpenToolButton");
-  ASSERT_EQ(h.common.slot_list[0].model, kMDUV390);
+  ASSERT_EQ(h.workspace.slot_list[0].model, kMDUV390);
   EXPECT_EQ(w.codeplugDirectory().toStdString(), dir.path().string());
   EXPECT_TRUE(w.windowTitle().endsWith("   " + QString::fromStdString(copy) + " "));
   EXPECT_EQ(w.slotButton(0)->toolTip().toStdString(), copy);
-  auto* basic = static_cast<TBasicForm*>(w.page(kPageBasic));
+  auto* basic = static_cast<BasicPage*>(w.page(kPageBasic));
   EXPECT_EQ(basic->FrequencyRangeAComboBox()->currentText(), "400MHz .. 480MHz ");
   EXPECT_EQ(basic->FrequencyRangeBComboBox()->currentText(), "136MHz .. 174MHz ");
 
@@ -140,25 +155,25 @@ TEST_F(MainWindowTest, OpenSaveAsExtensionsReloadAndClose) {
                           QString::fromStdString(dir.file("export.INI"))};
   Click(w, "SaveAsToolButton");
   EXPECT_TRUE(std::filesystem::exists(dir.file("plain.rdt")));
-  EXPECT_EQ(h.common.slot_list[0].file_name, dir.file("plain.rdt"));
+  EXPECT_EQ(h.workspace.slot_list[0].file_name, dir.file("plain.rdt"));
   Click(w, "SaveAsToolButton");
   EXPECT_FALSE(std::filesystem::exists(dir.file("b.bin")));
   EXPECT_NE(h.prompter.Last().find("Only an MD-380-class codeplug"), std::string::npos) << h.prompter.Last();
   Click(w, "SaveAsToolButton");
-  EXPECT_EQ(h.common.slot_list[0].file_name, dir.file("plain.rdt")) << "the text export keeps the file name";
+  EXPECT_EQ(h.workspace.slot_list[0].file_name, dir.file("plain.rdt")) << "the text export keeps the file name";
   std::vector<uint8_t> exported = test::ReadFileBytes(dir.file("export.INI"));
   EXPECT_EQ(std::string(exported.begin(), exported.end()).rfind("# plain.rdt\n#\n# ", 0), 0u);
-  EXPECT_FALSE(h.common.IsModified(0));
+  EXPECT_FALSE(h.workspace.IsModified(0));
 
   // Reload of an unmodified slot asks nothing.
   int asked = h.prompter.Count("ask");
   Click(w, "ReloadToolButton");
   EXPECT_EQ(h.prompter.Count("ask"), asked);
-  EXPECT_EQ(h.common.slot_list[0].model, kMDUV390);
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMDUV390);
 
   // Close empties the slot, hides the pages and drops the slot's key from the settings.
   Click(w, "CloseToolButton");
-  EXPECT_FALSE(h.common.slot_list[0].loaded());
+  EXPECT_FALSE(h.workspace.slot_list[0].loaded());
   EXPECT_FALSE(w.pagesVisible());
   EXPECT_FALSE(w.toolButton("SaveToolButton")->isEnabled());
   EXPECT_FALSE(IniFile::Load(ini).Get("CodePlug", "File0").has_value());
@@ -166,7 +181,7 @@ TEST_F(MainWindowTest, OpenSaveAsExtensionsReloadAndClose) {
 
 TEST_F(MainWindowTest, OpenErrorsAndSaveWithoutFileName) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   std::string bad = dir.file("bad.rdt");
   test::WriteFileBytes(bad, std::vector<uint8_t>(100, 0));
   h.dialogs.open_names = {QString::fromStdString(bad)};
@@ -174,7 +189,7 @@ TEST_F(MainWindowTest, OpenErrorsAndSaveWithoutFileName) {
   EXPECT_EQ(h.prompter.Last(), "Code plug file size error ..\n\n" + bad +
                                    "\nThe file holds 100 bytes; a codeplug file holds 262709 or 852533 bytes (262144 "
                                    "for raw radio memory).");
-  EXPECT_FALSE(h.common.slot_list[0].loaded());
+  EXPECT_FALSE(h.workspace.slot_list[0].loaded());
 
   MenuAction(w.newMenu(), "MD390")->trigger();
   w.SaveCommand();
@@ -183,16 +198,16 @@ TEST_F(MainWindowTest, OpenErrorsAndSaveWithoutFileName) {
   h.prompter.answers = {true};
   Click(w, "ReloadToolButton");
   EXPECT_EQ(h.prompter.shown.back().kind, "ask");
-  EXPECT_EQ(h.common.slot_list[0].model, kMD390);
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMD390);
 }
 
 TEST_F(MainWindowTest, SlotsKeepTheirCodeplugsAndDriveVfoAndRadio) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   h.dialogs.open_names = {QString::fromStdString(RealPlug("barc_BARC_ver1.6.0.rdt"))};
   Click(w, "OpenToolButton");
   QTest::mouseClick(w.slotButton(1), Qt::LeftButton);
-  EXPECT_EQ(h.common.selected_slot, 1);
+  EXPECT_EQ(h.workspace.selected_slot, 1);
   EXPECT_FALSE(w.pagesVisible());
   h.dialogs.open_names = {QString::fromStdString(RealPlug("yeyus_usa_codeplug.rdt"))};
   Click(w, "OpenToolButton");
@@ -202,7 +217,7 @@ TEST_F(MainWindowTest, SlotsKeepTheirCodeplugsAndDriveVfoAndRadio) {
   EXPECT_TRUE(w.pageControl()->isTabVisible(kPageVFO));
   EXPECT_FALSE(w.toolButton("RadioToolButton")->isEnabled());
   EXPECT_EQ(h.prompter.Count("ask"), 0) << "switching slots never asks";
-  EXPECT_EQ(h.common.slot_list[1].model, kMD380);
+  EXPECT_EQ(h.workspace.slot_list[1].model, kMD380);
 }
 
 TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
@@ -210,27 +225,27 @@ TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
   // use a copy that was opened and saved once.
   std::string uv = dir.file("barc.rdt");
   {
-    CCommon common;
+    Workspace workspace;
     test::FakeUi ui;
     ui.prompter.answers = {true};
-    ASSERT_EQ(OpenCodeplugFile(common, 0, RealPlug("barc_BARC_ver1.6.0.rdt"), true, ui.ui()), 0);
-    ASSERT_EQ(SaveCodeplug(common, 0, uv, ui.ui()), 0);
+    ASSERT_EQ(OpenCodeplugFile(workspace, 0, RealPlug("barc_BARC_ver1.6.0.rdt"), true, ui.ui()), 0);
+    ASSERT_EQ(SaveCodeplug(workspace, 0, uv, ui.ui()), 0);
   }
   {
     MainWindowHarness h(ini);
-    TMainForm& w = h.Start();
+    MainWindow& w = h.Start();
     for (int slot : {0, 1, 2, 3}) {
       w.SelectSlot(slot);
       h.dialogs.open_names = {QString::fromStdString(slot % 2 ? RealPlug("yeyus_usa_codeplug.rdt") : uv)};
       Click(w, "OpenToolButton");
     }
-    h.common.slot_list[2].image[0x40235 + 40] ^= 0x01;  // slot 3 modified
+    h.workspace.slot_list[2].image[0x40235 + 40] ^= 0x01;  // slot 3 modified
     h.prompter.answers = {false};
     EXPECT_FALSE(h.Close());
     ASSERT_EQ(h.prompter.Count("ask"), 1);
     EXPECT_EQ(h.prompter.shown.back().text, "Unsaved code plug 3. \n\nDiscard it ? ");
     EXPECT_TRUE(w.isVisible());
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(h.common.slot_list[i].loaded());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(h.workspace.slot_list[i].loaded());
     w.SetDecimalSign(',');
     EXPECT_TRUE(w.windowTitle().contains("v0,1,0"));
     w.pageControl()->setCurrentIndex(kPageGPS);
@@ -239,29 +254,30 @@ TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
   }
   // The next start reopens all four and remembers the sign, slot and tab.
   MainWindowHarness again(ini);
-  TMainForm& w = again.Start();
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(again.common.slot_list[i].loaded()) << i;
-  EXPECT_EQ(again.common.decimal_sign, ',');
-  EXPECT_EQ(again.common.selected_slot, 3);
+  MainWindow& w = again.Start();
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(again.workspace.slot_list[i].loaded()) << i;
+  EXPECT_EQ(again.workspace.decimal_sign, ',');
+  EXPECT_EQ(again.workspace.selected_slot, 3);
   EXPECT_TRUE(w.slotButton(3)->isChecked());
   EXPECT_EQ(w.pageControl()->currentIndex(), kPageGPS);
-  EXPECT_FALSE(again.common.IsModified(2)) << "reopened from the file";
-  EXPECT_EQ(again.common.slot_list[2].file_name, uv);
+  EXPECT_FALSE(again.workspace.IsModified(2)) << "reopened from the file";
+  EXPECT_EQ(again.workspace.slot_list[2].file_name, uv);
 }
 
 TEST_F(MainWindowTest, IniSelectedIsClampedAndUnopenableFilesAreKept) {
   test::WriteFileBytes(ini, {});
-  std::string text = "[CodePlug]\nSelected=7\nFile3=" + dir.file("gone.rdt") + "\nFile0=" + RealPlug("echicken_default1.rdt") + "\n";
+  std::string text =
+      "[CodePlug]\nSelected=7\nFile3=" + dir.file("gone.rdt") + "\nFile0=" + RealPlug("echicken_default1.rdt") + "\n";
   test::WriteFileBytes(ini, std::vector<uint8_t>(text.begin(), text.end()));
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
-  EXPECT_EQ(h.common.selected_slot, 3);
+  MainWindow& w = h.Start();
+  EXPECT_EQ(h.workspace.selected_slot, 3);
   EXPECT_TRUE(w.slotButton(3)->isChecked());
   EXPECT_TRUE(h.prompter.shown.empty()) << "start-up reopens silently";
-  EXPECT_FALSE(h.common.slot_list[3].loaded());
-  EXPECT_EQ(h.common.slot_list[3].file_name, dir.file("gone.rdt"));
+  EXPECT_FALSE(h.workspace.slot_list[3].loaded());
+  EXPECT_EQ(h.workspace.slot_list[3].file_name, dir.file("gone.rdt"));
   EXPECT_TRUE(w.toolButton("ReloadToolButton")->isEnabled());
-  EXPECT_TRUE(h.common.slot_list[0].loaded());
+  EXPECT_TRUE(h.workspace.slot_list[0].loaded());
   w.SaveSettings();
   EXPECT_EQ(IniFile::Load(ini).GetString("CodePlug", "File3", ""), dir.file("gone.rdt"));
   test::WriteFileBytes(ini, std::vector<uint8_t>(text.begin(), text.end()));
@@ -269,48 +285,48 @@ TEST_F(MainWindowTest, IniSelectedIsClampedAndUnopenableFilesAreKept) {
   test::WriteFileBytes(ini, std::vector<uint8_t>(text.begin(), text.end()));
   MainWindowHarness h2(ini);
   h2.Start();
-  EXPECT_EQ(h2.common.selected_slot, 0);
+  EXPECT_EQ(h2.workspace.selected_slot, 0);
 }
 
 TEST_F(MainWindowTest, SettingsWindowAndPopup) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   w.ShowSettingsWindow();
-  TSettingsForm* s = w.settingsForm();
+  SettingsDialog* s = w.settingsDialog();
   ASSERT_TRUE(s->isVisible());
   QLineEdit* https = s->UrlEdit(kUrlHttpsDmrId);
   EXPECT_EQ(https->text().toStdString(), " " + DefaultUrls()[kUrlHttpsDmrId]);
   https->selectAll();
   QTest::keyClicks(https, "  https://ids.example.net/users.csv  ");
-  EXPECT_EQ(h.common.urls[kUrlHttpsDmrId], "https://ids.example.net/users.csv");
+  EXPECT_EQ(h.workspace.urls[kUrlHttpsDmrId], "https://ids.example.net/users.csv");
   QTest::mouseClick(s->DPToggleSwitch(), Qt::LeftButton, {}, QPoint(4, 4));
-  EXPECT_EQ(h.common.decimal_sign, ',');
+  EXPECT_EQ(h.workspace.decimal_sign, ',');
   EXPECT_TRUE(w.windowTitle().contains("v0,1,0")) << "the caption follows at once";
   // Default fills the box but does not by itself change the stored location.
   QTest::mouseClick(s->DefaultButton(kUrlHttpsDmrId), Qt::LeftButton);
   EXPECT_EQ(https->text().toStdString(), " " + DefaultUrls()[kUrlHttpsDmrId]);
-  EXPECT_EQ(h.common.urls[kUrlHttpsDmrId], "https://ids.example.net/users.csv");
+  EXPECT_EQ(h.workspace.urls[kUrlHttpsDmrId], "https://ids.example.net/users.csv");
   s->close();
   EXPECT_EQ(IniFile::Load(ini).GetString("URL", "URL_HTTPS_DMR_ID_Database", ""), "https://ids.example.net/users.csv");
   EXPECT_EQ(IniFile::Load(ini).GetString("Misc", "DecimapPoint", ""), ",");
 
   // Popup: beep switched on sounds at once; the menu shows the current state.
-  h.common.warning_beep = false;
+  h.workspace.warning_beep = false;
   QAction* beep = MenuAction(w.settingsMenu(), "Warning beep");
   beep->trigger();
-  EXPECT_TRUE(h.common.warning_beep);
+  EXPECT_TRUE(h.workspace.warning_beep);
   EXPECT_EQ(h.beeper.beeps, 1);
   EXPECT_TRUE(s->WarningBeepToggleSwitch()->isChecked()) << "an open Settings window follows";
   MenuAction(w.settingsMenu(), "Show decimal point as a Full Stop 0.00")->trigger();
-  EXPECT_EQ(h.common.decimal_sign, '.');
+  EXPECT_EQ(h.workspace.decimal_sign, '.');
   EXPECT_FALSE(s->DPToggleSwitch()->isChecked());
 }
 
 TEST_F(MainWindowTest, StyleChosenInSettingsIsAppliedAndSaved) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   w.ShowSettingsWindow();
-  QListWidget* list = w.settingsForm()->GUIStyleListBox();
+  QListWidget* list = w.settingsDialog()->GUIStyleListBox();
   ASSERT_GT(list->count(), 0);
   QListWidgetItem* fusion = nullptr;
   for (int i = 0; i < list->count(); ++i)
@@ -322,7 +338,7 @@ TEST_F(MainWindowTest, StyleChosenInSettingsIsAppliedAndSaved) {
 
 TEST_F(MainWindowTest, StatusBarProgress) {
   MainWindowHarness h(ini);
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   EXPECT_FALSE(w.progressBar()->isVisible());
   w.progress().ShowStatus("  Reading  ", 5, 10);
   EXPECT_TRUE(w.progressBar()->isVisible());
@@ -339,25 +355,25 @@ TEST_F(MainWindowTest, StatusBarProgress) {
 TEST_F(MainWindowTest, BasicPageNeverWritesAndTp660ShowsNoModel) {
   MainWindowHarness h(ini);
   h.keyboard.ctrl_alt = true;
-  TMainForm& w = h.Start();
-  std::vector<uint8_t> tp = h.common.Template(TemplateId::BLANK_MD390);
+  MainWindow& w = h.Start();
+  std::vector<uint8_t> tp = h.workspace.Template(TemplateId::BLANK_MD390);
   std::memcpy(tp.data() + kModelStringOffset, "TP660", 6);
   test::WriteFileBytes(dir.file("tp.rdt"), tp);
   h.dialogs.open_names = {QString::fromStdString(dir.file("tp.rdt"))};
   Click(w, "OpenToolButton");
-  ASSERT_EQ(h.common.slot_list[0].model, kTP660);
-  auto* basic = static_cast<TBasicForm*>(w.page(kPageBasic));
+  ASSERT_EQ(h.workspace.slot_list[0].model, kTP660);
+  auto* basic = static_cast<BasicPage*>(w.page(kPageBasic));
   EXPECT_EQ(basic->ModelNameComboBox()->currentIndex(), -1);
   EXPECT_FALSE(w.pageControl()->isTabVisible(kPageVFO));
-  auto before = h.common.slot_list[0].image;
+  auto before = h.workspace.slot_list[0].image;
   for (int i = 0; i < 3; ++i) w.RefreshAllPages();
   basic->FrequencyRangeAComboBox()->setCurrentIndex(0);  // inert
-  EXPECT_EQ(h.common.slot_list[0].image, before);
-  EXPECT_FALSE(h.common.IsModified(0));
+  EXPECT_EQ(h.workspace.slot_list[0].image, before);
+  EXPECT_FALSE(h.workspace.IsModified(0));
 }
 
 TEST(ModelPicker, FillsTheListAndReturnsTheChoice) {
-  TRadioModelForm picker;
+  ModelPickerDialog picker;
   QTimer::singleShot(0, [&] {
     QComboBox* combo = picker.RadioTypeComboBox();
     EXPECT_EQ(combo->count(), 7);

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/ProgramRadioUnit.h"
+#include "app/ProgramRadioDialog.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/UserDatabaseJob.h"
 #include "support/TestSupport.h"
@@ -68,9 +68,9 @@ class ProgramRadioTest : public ::testing::Test {
   void Make(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, int radios = 1, Clock* clock = nullptr) {
     auto bus = std::make_unique<SimulatedBus>(5000);
     for (int i = 0; i < radios; ++i) this->radios.push_back(bus->Add(std::make_shared<SimulatedRadio>(mode, 0x100000)));
-    ctx = std::make_unique<AppContext>(
-        AppContext{common, prompter, progress, beeper, keyboard, clock ? *clock : fake_clock});
-    form = std::make_unique<TProgramRadioForm>(*ctx, std::move(bus));
+    ctx = std::make_unique<PageContext>(
+        PageContext{workspace, prompter, progress, beeper, keyboard, clock ? *clock : fake_clock});
+    form = std::make_unique<ProgramRadioDialog>(*ctx, std::move(bus));
   }
   void ShowFor(int slot) {
     form->SetSlot(slot);
@@ -86,31 +86,31 @@ class ProgramRadioTest : public ::testing::Test {
     QPushButton* b = Button(button);
     ASSERT_NE(b, nullptr) << button;
     ASSERT_TRUE(b->isEnabled()) << button;
-    QSignalSpy finished(form.get(), &TProgramRadioForm::JobFinished);
+    QSignalSpy finished(form.get(), &ProgramRadioDialog::JobFinished);
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_TRUE(form->IsBusy());
     ASSERT_TRUE(finished.wait(20000)) << button;
     EXPECT_FALSE(form->IsBusy());
   }
   std::vector<uint8_t> Memory(int slot) {
-    const auto& im = common.slot_list[slot].image;
+    const auto& im = workspace.slot_list[slot].image;
     return std::vector<uint8_t>(im.begin() + 0x225, im.begin() + 0x225 + 0x40000);
   }
 
-  CCommon common;
+  Workspace workspace;
   ScriptedPrompter prompter;
   RecordingProgress progress;
   CountingBeeper beeper;
   FakeKeyboard keyboard;
   FakeClock fake_clock;
-  std::unique_ptr<AppContext> ctx;
+  std::unique_ptr<PageContext> ctx;
   std::vector<std::shared_ptr<SimulatedRadio>> radios;
-  std::unique_ptr<TProgramRadioForm> form;
+  std::unique_ptr<ProgramRadioDialog> form;
 };
 
 TEST_F(ProgramRadioTest, ControlsFollowTheDeviceListAndTheSlot) {
   Make();
-  LoadReal(common, "echicken_default1.rdt", 0);
+  LoadReal(workspace, "echicken_default1.rdt", 0);
   EXPECT_EQ(form->windowTitle(), "Program Radio");
   EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " No Codeplug loaded ");
   auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
@@ -136,11 +136,11 @@ TEST_F(ProgramRadioTest, ControlsFollowTheDeviceListAndTheSlot) {
 
 TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
   Make();
-  QSignalSpy read(form.get(), &TProgramRadioForm::CodeplugRead);
+  QSignalSpy read(form.get(), &ProgramRadioDialog::CodeplugRead);
   for (const char* name : {"echicken_default1.rdt", "yeyus_04_Oct_2017.rdt", "yeyus_usa_codeplug.rdt"}) {
     SCOPED_TRACE(name);
-    LoadReal(common, name, 0);
-    common.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    LoadReal(workspace, name, 0);
+    workspace.SetCodeplug(1, kNoModel, "", nullptr, 0);
     ShowFor(0);
     // The check before the write asks only about the file with errors (group list members
     // that are not in use); Yes writes it anyway.
@@ -157,7 +157,7 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
     form->SetSlot(1);
     RunJob("ReadCodeplugRadioBitBtn");
     EXPECT_EQ(Memory(1), Memory(0));
-    EXPECT_EQ(common.slot_list[1].model, kMD390);
+    EXPECT_EQ(workspace.slot_list[1].model, kMD390);
     ASSERT_GE(read.count(), 1);
     EXPECT_EQ(read.takeLast().at(0).toInt(), 1);
     EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar1")->value(), 0);  // reset by the restart
@@ -182,10 +182,10 @@ TEST_F(ProgramRadioTest, AJobLeavesTheWindowResponsive) {
   GateClock clock;
   Make(SimulatedRadio::Mode::Normal, 1, &clock);
   radios[0]->SetPollTimeouts(1, 1);
-  LoadReal(common, "yeyus_04_Oct_2017.rdt", 0);
+  LoadReal(workspace, "yeyus_04_Oct_2017.rdt", 0);
   radios[0]->faults().busy_if = [](const SimulatedRequest& r) { return r.value == 10; };
   ShowFor(0);
-  QSignalSpy finished(form.get(), &TProgramRadioForm::JobFinished);
+  QSignalSpy finished(form.get(), &ProgramRadioDialog::JobFinished);
   QTest::mouseClick(Button("WriteCodeplugRadioBitBtn"), Qt::LeftButton);
   // The job now waits for the radio; the window keeps running and shows how far it got.
   ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));
@@ -223,10 +223,10 @@ TEST_F(ProgramRadioTest, ClosingDuringAJobCancelsIt) {
   GateClock clock;
   Make(SimulatedRadio::Mode::Normal, 1, &clock);
   radios[0]->SetPollTimeouts(100, 100);  // the first download the radio works on holds the job
-  LoadReal(common, "echicken_default1.rdt", 0);
-  common.SetCodeplug(1, kNoModel, "", nullptr, 0);
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  workspace.SetCodeplug(1, kNoModel, "", nullptr, 0);
   ShowFor(1);
-  QSignalSpy finished(form.get(), &TProgramRadioForm::JobFinished);
+  QSignalSpy finished(form.get(), &ProgramRadioDialog::JobFinished);
   QTest::mouseClick(Button("ReadCodeplugRadioBitBtn"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));
   prompter.answers = {true};
@@ -238,7 +238,7 @@ TEST_F(ProgramRadioTest, ClosingDuringAJobCancelsIt) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
   EXPECT_TRUE(Log().contains("\n cancelled \n")) << Log().toStdString();
   EXPECT_EQ(prompter.Last(), kReadCancelledMessage);
-  EXPECT_FALSE(common.slot_list[1].loaded());  // nothing stored
+  EXPECT_FALSE(workspace.slot_list[1].loaded());  // nothing stored
   auto commands = radios[0]->Commands();
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "UPLOAD 2 1024"), 0);
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "DNLOAD 0 [91 05]"), 1);
@@ -249,7 +249,7 @@ TEST_F(ProgramRadioTest, DestroyingTheWindowDuringAJobStopsIt) {
   GateClock clock;
   Make(SimulatedRadio::Mode::Normal, 1, &clock);
   radios[0]->SetPollTimeouts(1, 100);  // held at the first erase
-  LoadReal(common, "echicken_default1.rdt", 0);
+  LoadReal(workspace, "echicken_default1.rdt", 0);
   ShowFor(0);
   QTest::mouseClick(Button("WriteCodeplugRadioBitBtn"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));
@@ -268,9 +268,9 @@ TEST_F(ProgramRadioTest, DestroyingTheWindowDuringAJobStopsIt) {
 
 TEST_F(ProgramRadioTest, ReadAsksBeforeDiscardingAndRefusesTheWrongMode) {
   Make(SimulatedRadio::Mode::FirmwareUpdate);
-  LoadReal(common, "echicken_default1.rdt", 0);
-  common.slot_list[0].image[0x3000] ^= 0x10;
-  std::vector<uint8_t> before = common.slot_list[0].image;
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  workspace.slot_list[0].image[0x3000] ^= 0x10;
+  std::vector<uint8_t> before = workspace.slot_list[0].image;
   ShowFor(0);
   prompter.answers = {false};
   RunJob("ReadCodeplugRadioBitBtn");
@@ -279,7 +279,7 @@ TEST_F(ProgramRadioTest, ReadAsksBeforeDiscardingAndRefusesTheWrongMode) {
   prompter.answers = {true};
   RunJob("ReadCodeplugRadioBitBtn");
   EXPECT_EQ(prompter.Last(), kNeedNormalModeMessage);
-  EXPECT_EQ(common.slot_list[0].image, before);
+  EXPECT_EQ(workspace.slot_list[0].image, before);
   EXPECT_EQ(beeper.beeps, 3);  // two before the questions, one before the message
 }
 
@@ -370,7 +370,7 @@ TEST_F(ProgramRadioTest, TheDeviceListFollowsTheBus) {
 TEST_F(ProgramRadioTest, ChoosingARadioQueriesIt) {
   Make(SimulatedRadio::Mode::Normal, 2);
   ShowFor(0);
-  QSignalSpy finished(form.get(), &TProgramRadioForm::JobFinished);
+  QSignalSpy finished(form.get(), &ProgramRadioDialog::JobFinished);
   Box()->setCurrentIndex(1);
   emit Box()->activated(1);
   ASSERT_TRUE(finished.wait(10000));

@@ -7,12 +7,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/SettingsUnit.h"
+#include "app/SettingsDialog.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/ZoneBlock.h"
 #include "databases/LocalServer.h"
-#include "editors/RepeatersUnit.h"
+#include "editors/RepeatersPage.h"
 #include "gui/GuiFixture.h"
 
 namespace varnholt {
@@ -20,13 +20,13 @@ namespace {
 
 using test::TempDir;
 
-struct RepeatersPage : test::GuiFixture {
+struct RepeatersPageFixture : test::GuiFixture {
   TempDir dir;
-  std::unique_ptr<TRepeatersForm> page;
+  std::unique_ptr<RepeatersPage> page;
 
   void Open() {
-    common.data_directory = dir.path().string();
-    page = std::make_unique<TRepeatersForm>(ctx);
+    workspace.data_directory = dir.path().string();
+    page = std::make_unique<RepeatersPage>(ctx);
     test::Show(*page);
     page->refresher()->flush();
   }
@@ -48,7 +48,7 @@ struct RepeatersPage : test::GuiFixture {
 };
 
 TEST(RepeatersPageTest, ImportBrowseAddAndDelete) {
-  RepeatersPage f;
+  RepeatersPageFixture f;
   f.Blank(kMD390);
   f.slot().image[0x136] = 2;  // 400-480 MHz
   f.Open();
@@ -121,7 +121,7 @@ TEST(RepeatersPageTest, ImportBrowseAddAndDelete) {
 }
 
 TEST(RepeatersPageTest, DamagedCacheIsSetAsideAndSaidOnce) {
-  RepeatersPage f;
+  RepeatersPageFixture f;
   test::WriteFileBytes(f.dir.file("dmr_repeater_database.dat"), std::vector<uint8_t>(100, 0xAB));
   f.Open();
   EXPECT_EQ(f.prompter.Count("warning"), 1);
@@ -144,9 +144,9 @@ TEST(RepeatersPageTest, DownloadFetchesBothLists) {
   };
   server.Route("/status/rptrs.csv", {200, {{"Content-Type", "text/csv"}}, sample("sample_rptrs_200.csv")});
   server.Route("/rptr-by-id.php", {200, {{"Content-Type", "text/csv"}}, sample("md380tools_repeaters.csv")});
-  RepeatersPage f;
-  f.common.urls[kUrlHttpRepeater1] = server.Url("/status/rptrs.csv");
-  f.common.urls[kUrlHttpRepeater2] = server.Url("/rptr-by-id.php");
+  RepeatersPageFixture f;
+  f.workspace.urls[kUrlHttpRepeater1] = server.Url("/status/rptrs.csv");
+  f.workspace.urls[kUrlHttpRepeater2] = server.Url("/rptr-by-id.php");
   f.Open();
   QTest::mouseClick(f.page->downloadHttpButton(), Qt::LeftButton);
   EXPECT_TRUE(f.page->downloading());
@@ -163,7 +163,7 @@ TEST(RepeatersPageTest, DownloadFetchesBothLists) {
 }
 
 TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
-  RepeatersPage f;
+  RepeatersPageFixture f;
   f.Open();
   std::string list = f.dir.file("list.csv");
   test::WriteFileBytes(list, [] {
@@ -175,11 +175,11 @@ TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
     return std::vector<uint8_t>(t.begin(), t.end());
   }());
   ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
-  TSettingsForm settings(f.common);
+  SettingsDialog settings(f.workspace);
   settings.ShowSettings(nullptr, false);
-  QObject::connect(&settings, &TSettingsForm::SettingsChanged, f.page.get(), [&f] { f.page->RedisplayFrequencies(); });
+  QObject::connect(&settings, &SettingsDialog::SettingsChanged, f.page.get(), [&f] { f.page->RedisplayFrequencies(); });
   QTest::keyClicks(settings.PositionEdit(), "48.14, 11.58");
-  EXPECT_EQ(f.common.user_position, "48.14, 11.58");
+  EXPECT_EQ(f.workspace.user_position, "48.14, 11.58");
   EXPECT_EQ(settings.PositionHint()->text(), "48.1400, 11.5800 (JN58SD)");
   emit settings.SettingsChanged();
   // Sort by km: Munich, Berlin, then the repeater without coordinates.

@@ -6,7 +6,7 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/ScanListBlock.h"
-#include "editors/ScanListsUnit.h"
+#include "editors/ScanListsPage.h"
 #include "gui/GuiFixture.h"
 
 namespace varnholt {
@@ -25,11 +25,11 @@ void Choose(QComboBox* box, const QString& text) {
 }
 
 struct ScanPage : GuiFixture {
-  std::unique_ptr<TScanListsForm> page;
+  std::unique_ptr<ScanListsPage> page;
   ScanPage() {
     Blank(kMD390);
     for (int i = 0; i < 40; ++i) InitChannelRecord(slot(), i, Utf8ToUtf16("Ch" + std::to_string(i + 1)));
-    page = std::make_unique<TScanListsForm>(ctx);
+    page = std::make_unique<ScanListsPage>(ctx);
     test::Show(*page);
     page->Reload();
     Settle();

@@ -14,11 +14,11 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/GeneralSettingsBlock.h"
 #include "codeplug/TextMessageBlock.h"
-#include "editors/ButtonsUnit.h"
-#include "editors/GeneralUnit.h"
-#include "editors/MenusUnit.h"
+#include "editors/ButtonsPage.h"
+#include "editors/GeneralPage.h"
+#include "editors/MenusPage.h"
+#include "editors/PrivacyKeysPage.h"
 #include "editors/ToggleSwitch.h"
-#include "editors/VoiceEncryptionUnit.h"
 #include "gui/GuiFixture.h"
 
 namespace varnholt {
@@ -76,10 +76,10 @@ TEST(SettingsPages, ShowingRealCodeplugsNeverWrites) {
     GuiFixture f;
     f.Real(name);
     std::vector<uint8_t> before = f.slot().image;
-    TGeneralForm general(f.ctx);
-    TMenusForm menus(f.ctx);
-    TButtonsForm buttons(f.ctx);
-    TVoiceEncryptionForm keys(f.ctx);
+    GeneralPage general(f.ctx);
+    MenusPage menus(f.ctx);
+    ButtonsPage buttons(f.ctx);
+    PrivacyKeysPage keys(f.ctx);
     for (EditorPage* p : std::initializer_list<EditorPage*>{&general, &menus, &buttons, &keys}) {
       Show(*p);
       p->Reload();
@@ -98,7 +98,7 @@ TEST(SettingsPages, ShowingRealCodeplugsNeverWrites) {
 }
 
 TEST(GeneralPage, ValuesOutsideTheListsShowWithoutWriting) {
-  PageTest<TGeneralForm> t;
+  PageTest<GeneralPage> t;
   t.Blank(kMDUV390);
   t.im()[0x2305] = 0xFF;  // microphone level 7
   t.im()[0x22D0] = 0xFF;  // time zone 31
@@ -122,7 +122,7 @@ TEST(GeneralPage, ValuesOutsideTheListsShowWithoutWriting) {
 }
 
 TEST(GeneralPage, Md380ClassHidesTheDualBandPanel) {
-  PageTest<TGeneralForm> t;
+  PageTest<GeneralPage> t;
   t.Blank(kMD390);
   t.Open();
   EXPECT_FALSE(t.W<QGroupBox>("Panel1")->isVisible());
@@ -141,7 +141,7 @@ TEST(GeneralPage, Md380ClassHidesTheDualBandPanel) {
 }
 
 TEST(GeneralPage, TextFieldsTakeAsciiAndStoreUnits) {
-  PageTest<TGeneralForm> t;
+  PageTest<GeneralPage> t;
   t.Blank(kMDUV390);
   t.Open();
   auto* name = t.W<QLineEdit>("RadioNameEdit");
@@ -164,7 +164,7 @@ TEST(GeneralPage, TextFieldsTakeAsciiAndStoreUnits) {
 }
 
 TEST(GeneralPage, RadioIdIsClampedAndShownAsStored) {
-  PageTest<TGeneralForm> t;
+  PageTest<GeneralPage> t;
   t.Blank(kMDUV390);
   t.im()[0x22AC] = 0x80;
   t.Open();
@@ -178,7 +178,7 @@ TEST(GeneralPage, RadioIdIsClampedAndShownAsStored) {
 }
 
 TEST(GeneralPage, PasswordErrorShowsOncePerEdit) {
-  PageTest<TGeneralForm> t;
+  PageTest<GeneralPage> t;
   t.Blank(kMDUV390);
   t.Open();
   auto* pw = t.W<QLineEdit>("PowerOnPasswordEdit");
@@ -222,7 +222,7 @@ TEST(GeneralPage, PasswordErrorShowsOncePerEdit) {
 }
 
 TEST(MenusPage, HangTimeAndSwitches) {
-  PageTest<TMenusForm> t;
+  PageTest<MenusPage> t;
   t.Blank(kMDUV390);
   t.im()[0x2315] = 0;
   t.Open();
@@ -247,7 +247,7 @@ TEST(MenusPage, HangTimeAndSwitches) {
 }
 
 TEST(ButtonsPage, PanelOfTheModelWritesItsBytes) {
-  PageTest<TButtonsForm> t;
+  PageTest<ButtonsPage> t;
   t.Real("yeyus_MD2017-G0NEF-UK.rdt");
   t.Open();
   auto* panel = t.W<QGroupBox>("RadioType4Panel");
@@ -263,7 +263,7 @@ TEST(ButtonsPage, PanelOfTheModelWritesItsBytes) {
 }
 
 TEST(ButtonsPage, Tp660ShowsItsButtonsReadOnly) {
-  PageTest<TButtonsForm> t;
+  PageTest<ButtonsPage> t;
   t.Blank(kMD390);
   t.slot().model = kTP660;
   ComputeBlockMap(t.slot());
@@ -279,7 +279,7 @@ TEST(ButtonsPage, Tp660ShowsItsButtonsReadOnly) {
 }
 
 TEST(ButtonsPage, OneTouchAndNumberKeysStoreRecordNumbers) {
-  PageTest<TButtonsForm> t;
+  PageTest<ButtonsPage> t;
   t.Blank(kMD390);
   SetContactName(t.slot(), 0, u"Club");
   SetTextMessage(t.slot(), 3, u"QRV");  // message 2 is empty: the list skips it
@@ -336,7 +336,7 @@ TEST(ButtonsPage, OneTouchAndNumberKeysStoreRecordNumbers) {
 }
 
 TEST(VoiceEncryptionPage, KeysAreTypedInPlace) {
-  PageTest<TVoiceEncryptionForm> t;
+  PageTest<PrivacyKeysPage> t;
   t.Blank(kMDUV390);
   t.Open();
   QTableWidget* basic = t.page->basicList();

@@ -15,8 +15,8 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/ZoneBlock.h"
-#include "editors/ChannelsUnit.h"
-#include "editors/DigitalContactsUnit.h"
+#include "editors/ChannelsPage.h"
+#include "editors/ContactsPage.h"
 #include "editors/ListPage.h"
 #include "editors/MemberListPage.h"
 #include "editors/RecordTransfer.h"
@@ -50,7 +50,7 @@ QAction* MenuAction(QMenu* menu, const QString& text) {
 TEST(ClipboardBetweenSlots, ZonesScanListsAndGroupLists) {
   test::TempDir dir;
   test::MainWindowHarness h(dir.file("v.ini"));
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   Open(h, 0, "barc_BARC_ver1.6.0.rdt");
   Open(h, 1, "yeyus_usa_codeplug.rdt");
   for (int index : {kPageZones, kPageScanLists, kPageRxGroups}) {
@@ -75,10 +75,10 @@ TEST(ClipboardBetweenSlots, ZonesScanListsAndGroupLists) {
     EXPECT_EQ(page->recordList()->model()->rowCount(), before + copied);
     EXPECT_EQ(page->recordList()->model()->index(before, 2).data().toString(), first);
     EXPECT_EQ(SelectedRows(page->recordList()).front(), before);
-    EXPECT_TRUE(h.common.IsModified(1));
+    EXPECT_TRUE(h.workspace.IsModified(1));
   }
   // A UV zone pasted into the MD-380 codeplug kept bank A members 1-16 at most, all valid.
-  const c_codeplug& small = h.common.slot_list[1];
+  const Codeplug& small = h.workspace.slot_list[1];
   int pasted = CountZones(small) - 1;
   for (int m : ZoneMembers(small, pasted, ZoneBank::A)) EXPECT_LE(m, ChannelUsedCount(small));
   EXPECT_EQ(h.prompter.Count("error"), 0);
@@ -87,35 +87,35 @@ TEST(ClipboardBetweenSlots, ZonesScanListsAndGroupLists) {
 TEST(ClipboardBetweenSlots, ChannelsAndContactsAndAForeignBlock) {
   test::TempDir dir;
   test::MainWindowHarness h(dir.file("v.ini"));
-  TMainForm& w = h.Start();
+  MainWindow& w = h.Start();
   Open(h, 0, "yeyus_MD2017-G0NEF-UK.rdt");
   Open(h, 1, "echicken_default1.rdt");
 
   w.SelectSlot(0);
   w.pageControl()->setCurrentIndex(kPageChannels);
   Settle();
-  auto* channels = qobject_cast<TChannelsForm*>(w.page(kPageChannels));
+  auto* channels = qobject_cast<ChannelsPage*>(w.page(kPageChannels));
   // A channel naming a contact the small codeplug does not have.
   int row = 0;
-  while (ReadField(ChannelRecord(h.common.slot_list[0], row), channel_fields::kContact) < 2) ++row;
+  while (ReadField(ChannelRecord(h.workspace.slot_list[0], row), channel_fields::kContact) < 2) ++row;
   ClickRow(channels->listView(), row);
   channels->UpdatePopupMenu();
   channels->popupMenu()->copy->trigger();
-  const std::u16string name = ChannelName(h.common.slot_list[0], row);
+  const std::u16string name = ChannelName(h.workspace.slot_list[0], row);
   w.SelectSlot(1);
   Settle();
   channels->UpdatePopupMenu();
   ASSERT_TRUE(channels->popupMenu()->paste->isEnabled());
   channels->popupMenu()->paste->trigger();
   Settle();
-  EXPECT_EQ(ChannelName(h.common.slot_list[1], 1), name);
+  EXPECT_EQ(ChannelName(h.workspace.slot_list[1], 1), name);
   // The contact it named is not in the small codeplug: none.
-  EXPECT_EQ(ReadField(ChannelRecord(h.common.slot_list[1], 1), channel_fields::kContact), 0u);
+  EXPECT_EQ(ReadField(ChannelRecord(h.workspace.slot_list[1], 1), channel_fields::kContact), 0u);
 
   w.SelectSlot(0);
   w.pageControl()->setCurrentIndex(kPageContacts);
   Settle();
-  auto* contacts = qobject_cast<TDigitalContactsForm*>(w.page(kPageContacts));
+  auto* contacts = qobject_cast<ContactsPage*>(w.page(kPageContacts));
   // This time with the keyboard.
   w.activateWindow();
   ClickRow(contacts->contactList(), 5);
@@ -126,16 +126,16 @@ TEST(ClipboardBetweenSlots, ChannelsAndContactsAndAForeignBlock) {
   Settle();
   contacts->contactList()->setFocus();
   QTest::keyClick(contacts->contactList(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(ContactId(h.common.slot_list[1], 1), ContactId(h.common.slot_list[0], 5));
+  EXPECT_EQ(ContactId(h.workspace.slot_list[1], 1), ContactId(h.workspace.slot_list[0], 5));
 
   // Another program's block under our type: refused with the message, the codeplug unchanged.
   auto* foreign = new QMimeData;
   foreign->setData(ClipboardMimeType(RecordKind::Contact), QByteArray("\x01\x02\x03\x04\xff\xff\xff\x7f\x01", 9));
   QApplication::clipboard()->setMimeData(foreign);
-  const std::vector<uint8_t> before = h.common.slot_list[1].image;
+  const std::vector<uint8_t> before = h.workspace.slot_list[1].image;
   contacts->PasteClick();
   EXPECT_EQ(h.prompter.Last(), "Error: incorrect clipboard format. ");
-  EXPECT_EQ(h.common.slot_list[1].image, before);
+  EXPECT_EQ(h.workspace.slot_list[1].image, before);
   contacts->UpdateMenu();
   EXPECT_FALSE(MenuAction(contacts->popupMenu(), "Paste")->isEnabled());
 }
@@ -144,7 +144,7 @@ TEST(TransferButtons, ChannelAndContactFilesThroughThePages) {
   test::TempDir dir;
   test::GuiFixture f;
   f.Real("yeyus_04_Oct_2017.rdt");
-  TChannelsForm channels(f.ctx);
+  ChannelsPage channels(f.ctx);
   test::Show(channels);
   channels.Reload();
   int asked = 0;
@@ -167,7 +167,7 @@ TEST(TransferButtons, ChannelAndContactFilesThroughThePages) {
   QTest::mouseClick(channels.findChild<QPushButton*>("ImportButton"), Qt::LeftButton);
   EXPECT_EQ(f.prompter.shown.size(), shown);
 
-  TDigitalContactsForm contacts(f.ctx);
+  ContactsPage contacts(f.ctx);
   test::Show(contacts);
   contacts.Reload();
   contacts.chooseFile = [&](bool save, const QString&, const QString&, const QStringList&, int initial) {

@@ -15,11 +15,11 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/ZoneBlock.h"
-#include "editors/ChannelsUnit.h"
-#include "editors/DigitalContactsUnit.h"
-#include "editors/GeneralUnit.h"
+#include "editors/ChannelsPage.h"
+#include "editors/ContactsPage.h"
+#include "editors/GeneralPage.h"
 #include "editors/ListPage.h"
-#include "editors/ZonesUnit.h"
+#include "editors/ZonesPage.h"
 #include "gui/GuiFixture.h"
 #include "gui/MainWindowFixture.h"
 
@@ -31,7 +31,7 @@ using namespace test;
 struct UndoWindow : ::testing::Test {
   TempDir dir;
   MainWindowHarness h{dir.file("varnholt.ini")};
-  TMainForm* w = nullptr;
+  MainWindow* w = nullptr;
 
   // Opens a copy of a real codeplug into slot 1, as the Open button does.
   void Open(const char* name) {
@@ -40,11 +40,11 @@ struct UndoWindow : ::testing::Test {
     std::filesystem::copy_file(TestDataPath(std::string("codeplugs/") + name), copy);
     h.dialogs.open_names = {QString::fromStdString(copy)};
     w->OpenCommand();
-    ASSERT_TRUE(h.common.slot_list[0].loaded());
+    ASSERT_TRUE(h.workspace.slot_list[0].loaded());
     // Opening may tidy the names; saved, the slot starts unmodified.
     h.prompter.answers = {true};
     w->SaveCommand();
-    ASSERT_FALSE(h.common.IsModified(0));
+    ASSERT_FALSE(h.workspace.IsModified(0));
     h.prompter.answers.clear();
   }
   template <typename Page>
@@ -57,14 +57,14 @@ struct UndoWindow : ::testing::Test {
   void Flush() {
     for (int i = 0; i < 4; ++i) QApplication::processEvents();
   }
-  std::vector<uint8_t>& image() { return h.common.slot_list[0].image; }
+  std::vector<uint8_t>& image() { return h.workspace.slot_list[0].image; }
   QString UndoText() { return w->undoAction()->text(); }
   QString RedoText() { return w->redoAction()->text(); }
 };
 
 TEST_F(UndoWindow, DeletingChannelsIsOneStepUndoneAndRedoneByEveryKey) {
   Open("barc_BARC_ver1.6.0.rdt");
-  auto* page = Show<TChannelsForm>(kPageChannels);
+  auto* page = Show<ChannelsPage>(kPageChannels);
   RecordListView* list = page->listView();
   const std::vector<uint8_t> saved = image();
   EXPECT_FALSE(w->undoAction()->isEnabled());
@@ -87,10 +87,10 @@ TEST_F(UndoWindow, DeletingChannelsIsOneStepUndoneAndRedoneByEveryKey) {
   QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
   Flush();
   EXPECT_EQ(image(), saved);
-  EXPECT_FALSE(h.common.IsModified(0)) << "back at the saved state";
+  EXPECT_FALSE(h.workspace.IsModified(0)) << "back at the saved state";
   EXPECT_EQ(w->slotButton(0)->text(), "1");
   EXPECT_EQ(w->modifiedLabel()->text(), "");
-  EXPECT_EQ(list->model()->rowCount(), ChannelUsedCount(h.common.slot_list[0])) << "the page was refreshed";
+  EXPECT_EQ(list->model()->rowCount(), ChannelUsedCount(h.workspace.slot_list[0])) << "the page was refreshed";
   EXPECT_EQ(RedoText(), "Redo delete 3 channels");
 
   QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
@@ -109,7 +109,7 @@ TEST_F(UndoWindow, DeletingChannelsIsOneStepUndoneAndRedoneByEveryKey) {
 // The settings pages hold no undo code: what they write is picked up all the same.
 TEST_F(UndoWindow, ASettingsPageJoinsTheHistoryWithoutCodeOfItsOwn) {
   Open("barc_BARC_ver1.6.0.rdt");
-  auto* page = Show<TGeneralForm>(kPageGeneral);
+  auto* page = Show<GeneralPage>(kPageGeneral);
   const std::vector<uint8_t> before = image();
   auto* name = page->findChild<QLineEdit*>("RadioNameEdit");
   ASSERT_NE(name, nullptr);
@@ -119,12 +119,12 @@ TEST_F(UndoWindow, ASettingsPageJoinsTheHistoryWithoutCodeOfItsOwn) {
   Flush();
   ASSERT_NE(image(), before);
   EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u);
-  EXPECT_TRUE(h.common.IsModified(0));
+  EXPECT_TRUE(h.workspace.IsModified(0));
 
   QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
   Flush();
   EXPECT_EQ(image(), before);
-  EXPECT_FALSE(h.common.IsModified(0)) << "back at the saved bytes";
+  EXPECT_FALSE(h.workspace.IsModified(0)) << "back at the saved bytes";
   EXPECT_NE(name->text(), "G0ABC") << "the page shows the undone value";
   QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
   Flush();
@@ -133,7 +133,7 @@ TEST_F(UndoWindow, ASettingsPageJoinsTheHistoryWithoutCodeOfItsOwn) {
 
 TEST_F(UndoWindow, TypingIntoAFieldIsOneStepAndCtrlZInTheFieldUndoesIt) {
   Open("barc_BARC_ver1.6.0.rdt");
-  auto* page = Show<TChannelsForm>(kPageChannels);
+  auto* page = Show<ChannelsPage>(kPageChannels);
   ClickRow(page->listView(), 0);
   page->refresher()->flush();
   const std::vector<uint8_t> before = image();
@@ -143,7 +143,7 @@ TEST_F(UndoWindow, TypingIntoAFieldIsOneStepAndCtrlZInTheFieldUndoesIt) {
   rx->selectAll();
   QTest::keyClicks(rx, "0438.5");  // a leading zero is read past
   Flush();
-  EXPECT_EQ(ReadU32(ChannelRecord(h.common.slot_list[0], 0) + 16), 0x43850000u);
+  EXPECT_EQ(ReadU32(ChannelRecord(h.workspace.slot_list[0], 0) + 16), 0x43850000u);
   EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u) << "six keys, one step";
   EXPECT_EQ(UndoText(), "Undo edit channel");
 
@@ -170,19 +170,19 @@ TEST_F(UndoWindow, TypingIntoAFieldIsOneStepAndCtrlZInTheFieldUndoesIt) {
 
 TEST_F(UndoWindow, ContactDeleteUndoneAndOpenNewCloseStartAfresh) {
   Open("yeyus_04_Oct_2017.rdt");
-  auto* page = Show<TDigitalContactsForm>(kPageContacts);
+  auto* page = Show<ContactsPage>(kPageContacts);
   const std::vector<uint8_t> saved = image();
-  std::string first = Utf16ToUtf8(ContactName(h.common.slot_list[0], 0, false));
+  std::string first = Utf16ToUtf8(ContactName(h.workspace.slot_list[0], 0, false));
   ClickRow(page->contactList(), 0);
   h.prompter.answers = {true};
   QTest::keyClick(page->contactList(), Qt::Key_Delete);
   Flush();
-  ASSERT_NE(Utf16ToUtf8(ContactName(h.common.slot_list[0], 0, false)), first);
+  ASSERT_NE(Utf16ToUtf8(ContactName(h.workspace.slot_list[0], 0, false)), first);
   EXPECT_EQ(UndoText(), "Undo delete contact");
   w->editMenu()->actions().at(0)->trigger();  // Edit > Undo
   Flush();
   EXPECT_EQ(image(), saved);
-  EXPECT_EQ(Utf16ToUtf8(ContactName(h.common.slot_list[0], 0, false)), first);
+  EXPECT_EQ(Utf16ToUtf8(ContactName(h.workspace.slot_list[0], 0, false)), first);
 
   // Reload and New replace the image: nothing is left to undo or redo.
   w->redoAction()->trigger();
@@ -199,14 +199,14 @@ TEST_F(UndoWindow, ContactDeleteUndoneAndOpenNewCloseStartAfresh) {
 
 TEST_F(UndoWindow, ZoneInsertAndRenameAreStepsOfTheirOwn) {
   Open("yeyus_04_Oct_2017.rdt");
-  auto* page = Show<TZonesForm>(kPageZones);
+  auto* page = Show<ZonesPage>(kPageZones);
   RecordListView* zones = page->recordList();
   const std::vector<uint8_t> saved = image();
-  int count = CountZones(h.common.slot_list[0]);
+  int count = CountZones(h.workspace.slot_list[0]);
   ClickRow(zones, 0);
   QTest::mouseClick(page->insertButton(), Qt::LeftButton);
   Flush();
-  EXPECT_EQ(CountZones(h.common.slot_list[0]), count + 1);
+  EXPECT_EQ(CountZones(h.workspace.slot_list[0]), count + 1);
   EXPECT_EQ(UndoText(), "Undo insert zone");
   const std::vector<uint8_t> inserted = image();
 
@@ -217,7 +217,7 @@ TEST_F(UndoWindow, ZoneInsertAndRenameAreStepsOfTheirOwn) {
   QTest::keyClicks(zones->nameEditor(), "Home");
   QTest::keyClick(zones->nameEditor(), Qt::Key_Return);
   Flush();
-  EXPECT_EQ(Utf16ToUtf8(ReadNameField(ZoneRecord(h.common.slot_list[0], 0))), "Home");
+  EXPECT_EQ(Utf16ToUtf8(ReadNameField(ZoneRecord(h.workspace.slot_list[0], 0))), "Home");
   EXPECT_EQ(w->undo()->history(0).UndoCount(), 2u);
 
   w->UndoCommand();
@@ -231,7 +231,7 @@ TEST_F(UndoWindow, EachSlotKeepsItsOwnHistory) {
   Open("barc_BARC_ver1.6.0.rdt");
   w->SelectSlot(1);
   w->NewCommand(kMD390);
-  auto* page = Show<TChannelsForm>(kPageChannels);
+  auto* page = Show<ChannelsPage>(kPageChannels);
   QTest::mouseClick(page->findChild<QPushButton*>("AddButton"), Qt::LeftButton);
   Flush();
   EXPECT_EQ(UndoText(), "Undo add channel");

@@ -9,7 +9,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/VfoBlock.h"
 #include "editors/ToggleSwitch.h"
-#include "editors/VFOUnit.h"
+#include "editors/VfoPage.h"
 #include "gui/GuiFixture.h"
 #include "gui/SettingsPagesShots.h"
 
@@ -19,10 +19,10 @@ namespace {
 using namespace test;
 namespace cf = channel_fields;
 
-struct VfoPage : GuiFixture {
-  std::unique_ptr<TVFOForm> page;
+struct VfoPageFixture : GuiFixture {
+  std::unique_ptr<VfoPage> page;
   void Open() {
-    page = std::make_unique<TVFOForm>(ctx);
+    page = std::make_unique<VfoPage>(ctx);
     test::Show(*page);
     page->Reload();
     Settle();  // the record is shown from a queued call
@@ -48,7 +48,7 @@ struct VfoPage : GuiFixture {
 };
 
 TEST(VfoPage, SwitchBChoosesTheRecordThatIsEdited) {
-  VfoPage t;
+  VfoPageFixture t;
   t.Blank(kMDUV390);
   t.Open();
   ASSERT_TRUE(t.page->isEnabled());
@@ -82,7 +82,7 @@ TEST(VfoPage, SwitchBChoosesTheRecordThatIsEdited) {
 }
 
 TEST(VfoPage, ModeRebuildsTheAdmitCriteria) {
-  VfoPage t;
+  VfoPageFixture t;
   t.Blank(kMDUV390);
   WriteField(VfoRecord(t.slot(), 0), cf::kMode, 2);
   t.Open();
@@ -99,7 +99,7 @@ TEST(VfoPage, ModeRebuildsTheAdmitCriteria) {
 }
 
 TEST(VfoPage, FrequenciesAreClampedSwappedAndNeverWrittenByShowing) {
-  VfoPage t;
+  VfoPageFixture t;
   t.Blank(kMDUV390);
   t.slot().image[0x136] = 0;  // 136-174 MHz
   t.slot().image[0x137] = 2;  // 400-480 MHz
@@ -136,7 +136,7 @@ TEST(VfoPage, FrequenciesAreClampedSwappedAndNeverWrittenByShowing) {
 }
 
 TEST(VfoPage, ContactSelectorSkipsUnusedRecordsAndOtherModelsAreDisabled) {
-  VfoPage t;
+  VfoPageFixture t;
   t.Blank(kMDUV390);
   for (int i : {0, 1, 3}) MakeContactRecord(ContactRecord(t.slot(), i), Utf8ToUtf16("K" + std::to_string(i + 1)));
   WriteField(t.r(0), cf::kContact, 4);
@@ -157,7 +157,7 @@ TEST(VfoPage, ContactSelectorSkipsUnusedRecordsAndOtherModelsAreDisabled) {
 }
 
 TEST(VfoPage, RealCodeplug) {
-  VfoPage t;
+  VfoPageFixture t;
   t.Real("yeyus_MD2017-G0NEF-UK.rdt");
   const std::vector<uint8_t> before = t.slot().image;
   t.Open();

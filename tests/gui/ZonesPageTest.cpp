@@ -5,7 +5,7 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/ZoneBlock.h"
-#include "editors/ZonesUnit.h"
+#include "editors/ZonesPage.h"
 #include "gui/GuiFixture.h"
 
 namespace varnholt {
@@ -20,16 +20,16 @@ QString Cell(QTableView* view, int row, int column) {
   return view->model()->index(row, column).data().toString();
 }
 
-struct ZonesPage : GuiFixture {
-  std::unique_ptr<TZonesForm> page;
-  explicit ZonesPage(int model, int channels = 20) {
+struct ZonesPageFixture : GuiFixture {
+  std::unique_ptr<ZonesPage> page;
+  explicit ZonesPageFixture(int model, int channels = 20) {
     Blank(model);
     for (int i = 0; i < channels; ++i) {
       InitChannelRecord(slot(), i, Utf8ToUtf16("Ch" + std::to_string(i + 1)));
       WriteField(ChannelRecord(slot(), i), channel_fields::kMode, i % 2 ? 2 : 1);
     }
     WriteField(ChannelRecord(slot(), 4), channel_fields::kMode, 3);
-    page = std::make_unique<TZonesForm>(ctx);
+    page = std::make_unique<ZonesPage>(ctx);
     test::Show(*page);
     page->Reload();
     Settle();
@@ -44,7 +44,7 @@ struct ZonesPage : GuiFixture {
 };
 
 TEST(ZonesPage, UvBanksAndCopyingBankAToBankB) {
-  ZonesPage f(kMDUV390);
+  ZonesPageFixture f(kMDUV390);
   EXPECT_TRUE(f.page->bankPanel(1)->isVisibleTo(f.page.get()));
   EXPECT_TRUE(f.page->copyBankButton()->isVisibleTo(f.page.get()));
   EXPECT_FALSE(f.page->copyBankButton()->isEnabled());
@@ -76,7 +76,7 @@ TEST(ZonesPage, UvBanksAndCopyingBankAToBankB) {
 }
 
 TEST(ZonesPage, SmallClassHasOneBankOfSixteen) {
-  ZonesPage f(kMD390);
+  ZonesPageFixture f(kMD390);
   EXPECT_FALSE(f.page->bankPanel(1)->isVisibleTo(f.page.get()));
   EXPECT_FALSE(f.page->copyBankButton()->isVisibleTo(f.page.get()));
   QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
@@ -90,7 +90,7 @@ TEST(ZonesPage, SmallClassHasOneBankOfSixteen) {
 }
 
 TEST(ZonesPage, InsertMoveAndDeleteCarryTheBanks) {
-  ZonesPage f(kMD2017);
+  ZonesPageFixture f(kMD2017);
   for (const char* name : {"A", "B", "C"}) InitZoneRecord(f.slot(), CountZones(f.slot()), Utf8ToUtf16(name));
   const std::vector<uint16_t> b = {9, 10};
   WriteMembers(f.slot(), ZoneBankHolder(ZoneBank::B), 2, b);
@@ -118,7 +118,7 @@ TEST(ZonesPage, InsertMoveAndDeleteCarryTheBanks) {
 }
 
 TEST(ZonesPage, EmptyNamedZoneAmongNamedOnesIsShownAsItStands) {
-  ZonesPage f(kMD390);
+  ZonesPageFixture f(kMD390);
   InitZoneRecord(f.slot(), 0, u"A");
   InitZoneRecord(f.slot(), 2, u"C");
   f.page->Reload();

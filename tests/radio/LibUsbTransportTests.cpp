@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "radio/DfuProtocol.h"
 #include "radio/LibUsbTransport.h"
-#include "radio/TSTDFU.h"
 
 namespace varnholt::test {
 namespace {
@@ -162,7 +162,7 @@ TEST(LibUsbTransport, AShortAnswerFailsTheUpload) {
    public:
     ScriptBus(FakeLibUsb& fake, std::vector<std::vector<uint8_t>>& answers, size_t& next, int& upload)
         : fake_(fake), answers_(answers), next_(next), upload_(upload) {}
-    std::vector<t_usb_device> Scan() override { return {}; }
+    std::vector<UsbDeviceInfo> Scan() override { return {}; }
     int Open(const std::string&, std::unique_ptr<UsbTransport>& out) override {
       LibUsbCalls c = fake_.Table();
       auto record = c.control_transfer;
@@ -187,7 +187,7 @@ TEST(LibUsbTransport, AShortAnswerFailsTheUpload) {
     int& upload_;
   };
   ScriptBus script(fake, answers, next, upload_answer);
-  TSTDFU dfu(script);
+  DfuProtocol dfu(script);
   ASSERT_EQ(dfu.Open("usb:1-1"), kUsbOk);
   uint8_t buf[5];
   EXPECT_EQ(dfu.Upload(buf, 5, 2), kUsbShortAnswer);

@@ -37,17 +37,17 @@ TEST(RadioCancel, JobsEndAtABlockBoundary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CCommon common;
+    Workspace workspace;
     RadioRig rig(c.mode);
-    LoadReal(common, "echicken_default1.rdt", 0);
-    std::vector<uint8_t> before = common.slot_list[0].image;
+    LoadReal(workspace, "echicken_default1.rdt", 0);
+    std::vector<uint8_t> before = workspace.slot_list[0].image;
     rig.prompter.answers = {true};  // discard the slot's changes, were there any
     CancelAt(rig, c.cancel_at);
     std::string name = c.name;
-    RadioJobResult result = name == "read" ? rig.session.ReadCodeplugJob(common, 0)
+    RadioJobResult result = name == "read" ? rig.session.ReadCodeplugJob(workspace, 0)
                             : name.rfind("firmware", 0) == 0
                                 ? rig.session.WriteFirmwareJob(MakeFirmwareFile(MakeFirmwareBody(40000)))
-                                : rig.session.WriteCodeplugJob(common, 0);
+                                : rig.session.WriteCodeplugJob(workspace, 0);
     EXPECT_EQ(result, RadioJobResult::Cancelled);
     EXPECT_TRUE(rig.Sent(c.cancel_at));
     EXPECT_FALSE(rig.Sent(c.next_block));
@@ -59,20 +59,20 @@ TEST(RadioCancel, JobsEndAtABlockBoundary) {
       EXPECT_TRUE(rig.host.HasLine("the radio stays in firmware mode "));
       EXPECT_EQ(rig.radio->GetMode(), SimulatedRadio::Mode::FirmwareUpdate);
     }
-    EXPECT_EQ(common.slot_list[0].image, before);  // a cancelled read stores nothing
+    EXPECT_EQ(workspace.slot_list[0].image, before);  // a cancelled read stores nothing
     EXPECT_TRUE(rig.host.read_slots.empty());
     EXPECT_FALSE(rig.session.IsDeviceOpen());
   }
 }
 
 TEST(RadioCancel, AHangingRadioIsLeftSoonAfterTheCancel) {
-  CCommon common;
+  Workspace workspace;
   RadioRig rig;
   rig.radio->faults().busy_if = [](const SimulatedRequest& r) { return r.value == 30; };
   CancelAt(rig, "DNLOAD 30 1024");
-  LoadReal(common, "echicken_default1.rdt", 0);
+  LoadReal(workspace, "echicken_default1.rdt", 0);
   uint64_t start = rig.clock.now;
-  EXPECT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Cancelled);
+  EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Cancelled);
   // Not the 500 s a status wait may take, and the settle wait was left out.
   EXPECT_LT(rig.clock.now - start, 30000u);
 }

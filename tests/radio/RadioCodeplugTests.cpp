@@ -56,7 +56,7 @@ void ExpectJobEnded(RadioRig& rig) {
 
 class RadioCodeplug : public ::testing::Test {
  protected:
-  CCommon common;
+  Workspace workspace;
   RadioRig rig;
 };
 
@@ -64,13 +64,13 @@ TEST_F(RadioCodeplug, RealCodeplugsGoToTheRadioAndComeBackTheSame) {
   for (const std::string& name : MdClassCodeplugs()) {
     SCOPED_TRACE(name);
     RadioRig rig;
-    LoadReal(common, name, 0);
-    common.SetCodeplug(1, kNoModel, "", nullptr, 0);
-    std::vector<uint8_t> original = common.slot_list[0].image;
+    LoadReal(workspace, name, 0);
+    workspace.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    std::vector<uint8_t> original = workspace.slot_list[0].image;
 
-    ASSERT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Succeeded);
+    ASSERT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Succeeded);
     EXPECT_EQ(rig.radio->codeplug(), RadioMemoryOf(original));
-    EXPECT_EQ(common.slot_list[0].image, original);  // a write leaves the image alone
+    EXPECT_EQ(workspace.slot_list[0].image, original);  // a write leaves the image alone
     EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedWriteCommands());
     EXPECT_EQ(rig.radio->restarts(), 1);
     ExpectJobEnded(rig);
@@ -79,14 +79,14 @@ TEST_F(RadioCodeplug, RealCodeplugsGoToTheRadioAndComeBackTheSame) {
 
     rig.host.lines.clear();
     rig.radio->ClearTranscript();
-    ASSERT_EQ(rig.session.ReadCodeplugJob(common, 1), RadioJobResult::Succeeded);
-    const c_codeplug& read = common.slot_list[1];
+    ASSERT_EQ(rig.session.ReadCodeplugJob(workspace, 1), RadioJobResult::Succeeded);
+    const Codeplug& read = workspace.slot_list[1];
     ASSERT_EQ(read.image.size(), kSmallImageSize);
     EXPECT_EQ(RadioMemoryOf(read.image), RadioMemoryOf(original));
     EXPECT_EQ(read.model, kMD390);
     EXPECT_EQ(read.file_name, "");
-    EXPECT_TRUE(
-        std::equal(read.image.begin(), read.image.begin() + 0x225, common.Template(TemplateId::BLANK_MD390).begin()));
+    EXPECT_TRUE(std::equal(read.image.begin(), read.image.begin() + 0x225,
+                           workspace.Template(TemplateId::BLANK_MD390).begin()));
     EXPECT_EQ(rig.host.read_slots, std::vector<int>{1});
     EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedReadCommands());
     ExpectJobEnded(rig);
@@ -99,8 +99,8 @@ TEST_F(RadioCodeplug, RealCodeplugsGoToTheRadioAndComeBackTheSame) {
 }
 
 TEST_F(RadioCodeplug, WriteLogAndStatusPolls) {
-  LoadReal(common, "echicken_default1.rdt", 0);
-  ASSERT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Succeeded);
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  ASSERT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Succeeded);
   int start = rig.host.Find("write codeplug .. ");
   ASSERT_GE(start, 0);
   EXPECT_EQ(
@@ -127,7 +127,7 @@ TEST_F(RadioCodeplug, WriteLogAndStatusPolls) {
 }
 
 TEST_F(RadioCodeplug, VerifyFindsTheFirstDifferenceAndCanBeLeftOut) {
-  LoadReal(common, "echicken_default1.rdt", 0);
+  LoadReal(workspace, "echicken_default1.rdt", 0);
   // The radio drops one bit of block 0x47 on its way into memory.
   rig.radio->faults().error_if = nullptr;
   auto& radio = *rig.radio;
@@ -135,14 +135,14 @@ TEST_F(RadioCodeplug, VerifyFindsTheFirstDifferenceAndCanBeLeftOut) {
     if (r.text == "UPLOAD 2 1024") radio.codeplug()[0x11C05] ^= 0x10;
     return false;
   };
-  EXPECT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Failed);
+  EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Failed);
   int line = rig.host.Find(" error: verify failed at address 0x11C05 ");
   ASSERT_GT(line, 0);
   EXPECT_EQ(rig.host.lines[line - 1], "verify codeplug .. ");
   EXPECT_EQ(rig.prompter.Last(), kWriteFailedMessage);
 
   RadioRig quick;
-  EXPECT_EQ(quick.session.WriteCodeplugJob(common, 0, false), RadioJobResult::Succeeded);
+  EXPECT_EQ(quick.session.WriteCodeplugJob(workspace, 0, false), RadioJobResult::Succeeded);
   EXPECT_EQ(quick.CommandsSinceOpen(), ExpectedWriteCommands(1024, false));
   EXPECT_FALSE(quick.host.HasLine("verify codeplug .. "));
 }
@@ -154,18 +154,18 @@ TEST_F(RadioCodeplug, ReadsInWholeBlocksOfTheDevicesSize) {
     SCOPED_TRACE(block_size);
     RadioRig rig(SimulatedRadio::Mode::Normal, 0x1000000, static_cast<uint16_t>(block_size));
     rig.radio->codeplug() = pattern;
-    common.SetCodeplug(2, kNoModel, "", nullptr, 0);
-    ASSERT_EQ(rig.session.ReadCodeplugJob(common, 2), RadioJobResult::Succeeded);
-    EXPECT_EQ(RadioMemoryOf(common.slot_list[2].image), pattern);
+    workspace.SetCodeplug(2, kNoModel, "", nullptr, 0);
+    ASSERT_EQ(rig.session.ReadCodeplugJob(workspace, 2), RadioJobResult::Succeeded);
+    EXPECT_EQ(RadioMemoryOf(workspace.slot_list[2].image), pattern);
     EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedReadCommands(block_size));
   }
 }
 
 TEST_F(RadioCodeplug, WritesAnyBlockSizeAndPadsTheLastBlock) {
   RadioRig rig(SimulatedRadio::Mode::Normal, 0x1000000, 1000);
-  LoadReal(common, "yeyus_usa_codeplug.rdt", 0);
-  ASSERT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Succeeded);
-  EXPECT_EQ(rig.radio->codeplug(), RadioMemoryOf(common.slot_list[0].image));
+  LoadReal(workspace, "yeyus_usa_codeplug.rdt", 0);
+  ASSERT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Succeeded);
+  EXPECT_EQ(rig.radio->codeplug(), RadioMemoryOf(workspace.slot_list[0].image));
   EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedWriteCommands(1000));
   // 263 blocks: the last holds 144 codeplug bytes and 856 bytes of 0xFF.
   const SimulatedRequest* last = nullptr;
@@ -174,7 +174,7 @@ TEST_F(RadioCodeplug, WritesAnyBlockSizeAndPadsTheLastBlock) {
   ASSERT_NE(last, nullptr);
   ASSERT_EQ(last->data.size(), 1000u);
   EXPECT_TRUE(
-      std::equal(last->data.begin(), last->data.begin() + 144, common.slot_list[0].image.begin() + 0x225 + 262000));
+      std::equal(last->data.begin(), last->data.begin() + 144, workspace.slot_list[0].image.begin() + 0x225 + 262000));
   EXPECT_TRUE(std::all_of(last->data.begin() + 144, last->data.end(), [](uint8_t b) { return b == 0xFF; }));
 }
 
@@ -221,18 +221,18 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RadioRig rig;
-    LoadReal(common, "echicken_default1.rdt", 1);
-    std::vector<uint8_t> before = common.slot_list[1].image;
+    LoadReal(workspace, "echicken_default1.rdt", 1);
+    std::vector<uint8_t> before = workspace.slot_list[1].image;
     c.fault(*rig.radio);
-    EXPECT_EQ(rig.session.ReadCodeplugJob(common, 1), RadioJobResult::Failed);
+    EXPECT_EQ(rig.session.ReadCodeplugJob(workspace, 1), RadioJobResult::Failed);
     int reboot = rig.host.Find("rebooting the radio .. ");
     ASSERT_GT(reboot, 0);
     EXPECT_EQ(rig.host.lines[reboot - 1], c.last_line);
     EXPECT_EQ(rig.prompter.shown.size(), 1u);
     EXPECT_EQ(rig.prompter.Last(), kReadFailedMessage);
     EXPECT_EQ(rig.beeper.beeps, 1);
-    EXPECT_EQ(common.slot_list[1].image, before);
-    EXPECT_EQ(common.slot_list[1].file_name, TestDataPath("codeplugs/echicken_default1.rdt"));
+    EXPECT_EQ(workspace.slot_list[1].image, before);
+    EXPECT_EQ(workspace.slot_list[1].file_name, TestDataPath("codeplugs/echicken_default1.rdt"));
     EXPECT_TRUE(rig.host.read_slots.empty());
     EXPECT_EQ(rig.Sent("DNLOAD 0 [91 05]"), c.restart_reaches_radio);
     ExpectJobEnded(rig);
@@ -241,35 +241,35 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
 
 TEST_F(RadioCodeplug, ReadRefusesABlockSizeThatDoesNotDivideTheMemory) {
   RadioRig rig(SimulatedRadio::Mode::Normal, 0x1000000, 1000);
-  EXPECT_EQ(rig.session.ReadCodeplugJob(common, 0), RadioJobResult::Failed);
+  EXPECT_EQ(rig.session.ReadCodeplugJob(workspace, 0), RadioJobResult::Failed);
   EXPECT_TRUE(rig.host.HasLine(" error: block size 1000 does not divide the codeplug memory "));
   EXPECT_FALSE(rig.Sent("UPLOAD 2 1000"));
-  EXPECT_FALSE(common.slot_list[0].loaded());
+  EXPECT_FALSE(workspace.slot_list[0].loaded());
 }
 
 TEST_F(RadioCodeplug, ReadIntoAnUnsavedSlotAsksFirst) {
-  LoadReal(common, "echicken_default1.rdt", 0);
-  common.slot_list[0].image[0x2000] ^= 1;
-  std::vector<uint8_t> before = common.slot_list[0].image;
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  workspace.slot_list[0].image[0x2000] ^= 1;
+  std::vector<uint8_t> before = workspace.slot_list[0].image;
   rig.prompter.answers = {false};
-  EXPECT_EQ(rig.session.ReadCodeplugJob(common, 0), RadioJobResult::NotStarted);
+  EXPECT_EQ(rig.session.ReadCodeplugJob(workspace, 0), RadioJobResult::NotStarted);
   ASSERT_EQ(rig.prompter.shown.size(), 1u);
   EXPECT_EQ(rig.prompter.shown[0].kind, "ask");
   EXPECT_EQ(rig.prompter.shown[0].text, "Unsaved code plug. \n\nDiscard it ? ");
   EXPECT_EQ(rig.beeper.beeps, 1);
   EXPECT_TRUE(rig.radio->Transcript().empty());  // the device was not even opened
-  EXPECT_EQ(common.slot_list[0].image, before);
+  EXPECT_EQ(workspace.slot_list[0].image, before);
 
   rig.prompter.answers = {true};
-  EXPECT_EQ(rig.session.ReadCodeplugJob(common, 0), RadioJobResult::Succeeded);
-  EXPECT_EQ(RadioMemoryOf(common.slot_list[0].image), rig.radio->codeplug());
+  EXPECT_EQ(rig.session.ReadCodeplugJob(workspace, 0), RadioJobResult::Succeeded);
+  EXPECT_EQ(RadioMemoryOf(workspace.slot_list[0].image), rig.radio->codeplug());
 }
 
 TEST_F(RadioCodeplug, AFirmwareModeRadioIsRefusedForCodeplugs) {
   RadioRig fw(SimulatedRadio::Mode::FirmwareUpdate);
-  LoadReal(common, "echicken_default1.rdt", 0);
-  EXPECT_EQ(fw.session.ReadCodeplugJob(common, 1), RadioJobResult::Failed);
-  EXPECT_EQ(fw.session.WriteCodeplugJob(common, 0), RadioJobResult::Failed);
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  EXPECT_EQ(fw.session.ReadCodeplugJob(workspace, 1), RadioJobResult::Failed);
+  EXPECT_EQ(fw.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Failed);
   ASSERT_EQ(fw.prompter.shown.size(), 2u);
   EXPECT_EQ(fw.prompter.shown[0].text, kNeedNormalModeMessage);
   EXPECT_EQ(fw.prompter.shown[1].text, kNeedNormalModeMessage);
@@ -283,7 +283,7 @@ TEST_F(RadioCodeplug, AFirmwareModeRadioIsRefusedForCodeplugs) {
   expected.push_back("ABORT");
   expected.push_back("CLOSE");
   EXPECT_EQ(fw.CommandsSinceOpen(), expected);
-  EXPECT_FALSE(common.slot_list[1].loaded());
+  EXPECT_FALSE(workspace.slot_list[1].loaded());
   EXPECT_FALSE(fw.session.IsDeviceOpen());
 }
 
@@ -326,12 +326,12 @@ TEST_F(RadioCodeplug, WriteFailuresRestartTheRadio) {
       {"unplugged mid-transfer", [&](SimulatedRadio& r) { r.faults().disconnect_if = text_is("DNLOAD 200 1024"); },
        " error: writing block ", false},
   };
-  LoadReal(common, "yeyus_04_Oct_2017.rdt", 0);
+  LoadReal(workspace, "yeyus_04_Oct_2017.rdt", 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RadioRig rig;
     c.fault(*rig.radio);
-    EXPECT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Failed);
+    EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Failed);
     int reboot = rig.host.Find("rebooting the radio .. ");
     ASSERT_GT(reboot, 0);
     EXPECT_EQ(rig.host.lines[reboot - 1], c.last_line);
@@ -343,17 +343,17 @@ TEST_F(RadioCodeplug, WriteFailuresRestartTheRadio) {
 }
 
 TEST_F(RadioCodeplug, AnErrorStateBehindAWrittenBlockIsLogged) {
-  LoadReal(common, "yeyus_04_Oct_2017.rdt", 0);
+  LoadReal(workspace, "yeyus_04_Oct_2017.rdt", 0);
   rig.radio->faults().error_if = [](const SimulatedRequest& q) { return q.value == 40; };
-  EXPECT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::Failed);
+  EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Failed);
   int line = rig.host.Find(" radio reported an error: errWRITE (status 3) ");
   ASSERT_GE(line, 0);
   EXPECT_EQ(rig.host.lines[line + 1], " error: writing block ");
 }
 
 TEST_F(RadioCodeplug, AUvImageIsRefusedAfterTheRadioWasOpened) {
-  LoadBlank(common, kMDUV390, 3);
-  EXPECT_EQ(rig.session.WriteCodeplugJob(common, 3), RadioJobResult::Failed);
+  LoadBlank(workspace, kMDUV390, 3);
+  EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 3), RadioJobResult::Failed);
   EXPECT_EQ(rig.host.Find(" error: incorrect codeplug size "), rig.host.Find("write codeplug .. ") + 1);
   EXPECT_EQ(rig.prompter.Last(), kWriteFailedMessage);
   EXPECT_FALSE(rig.Sent("DNLOAD 0 [91 01]"));
@@ -363,13 +363,13 @@ TEST_F(RadioCodeplug, AUvImageIsRefusedAfterTheRadioWasOpened) {
 }
 
 TEST_F(RadioCodeplug, JobsDoNothingWhileADeviceIsOpenOrWithoutAnImage) {
-  EXPECT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::NotStarted);  // empty slot
-  EXPECT_EQ(rig.session.ReadCodeplugJob(common, 9), RadioJobResult::NotStarted);   // no such slot
-  LoadReal(common, "echicken_default1.rdt", 0);
+  EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::NotStarted);  // empty slot
+  EXPECT_EQ(rig.session.ReadCodeplugJob(workspace, 9), RadioJobResult::NotStarted);   // no such slot
+  LoadReal(workspace, "echicken_default1.rdt", 0);
   ASSERT_TRUE(rig.session.OpenRadio());
   size_t requests = rig.radio->Transcript().size();
-  EXPECT_EQ(rig.session.WriteCodeplugJob(common, 0), RadioJobResult::NotStarted);
-  EXPECT_EQ(rig.session.ReadCodeplugJob(common, 1), RadioJobResult::NotStarted);
+  EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::NotStarted);
+  EXPECT_EQ(rig.session.ReadCodeplugJob(workspace, 1), RadioJobResult::NotStarted);
   EXPECT_EQ(rig.session.QueryJob(), RadioJobResult::NotStarted);
   EXPECT_EQ(rig.radio->Transcript().size(), requests);
 }
@@ -399,18 +399,18 @@ TEST_F(RadioCodeplug, QueryAndRebootJobs) {
 
 TEST(RadioPersistence, AWriteFromOneRadioIsReadByTheNext) {
   TempDir dir;
-  CCommon common;
-  LoadReal(common, "yeyus_usa_codeplug.rdt", 0);
+  Workspace workspace;
+  LoadReal(workspace, "yeyus_usa_codeplug.rdt", 0);
   {
     RadioRig first;
     first.radio->SetStorageDirectory(dir.file("radio"));
-    ASSERT_EQ(first.session.WriteCodeplugJob(common, 0), RadioJobResult::Succeeded);
+    ASSERT_EQ(first.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Succeeded);
   }
-  EXPECT_EQ(ReadFileBytes(dir.file("radio/codeplug.bin")), RadioMemoryOf(common.slot_list[0].image));
+  EXPECT_EQ(ReadFileBytes(dir.file("radio/codeplug.bin")), RadioMemoryOf(workspace.slot_list[0].image));
   RadioRig second;
   second.radio->SetStorageDirectory(dir.file("radio"));
-  ASSERT_EQ(second.session.ReadCodeplugJob(common, 1), RadioJobResult::Succeeded);
-  EXPECT_EQ(RadioMemoryOf(common.slot_list[1].image), RadioMemoryOf(common.slot_list[0].image));
+  ASSERT_EQ(second.session.ReadCodeplugJob(workspace, 1), RadioJobResult::Succeeded);
+  EXPECT_EQ(RadioMemoryOf(workspace.slot_list[1].image), RadioMemoryOf(workspace.slot_list[0].image));
   // Nothing but the three files, no temporary files left.
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path() / "radio")) {

@@ -237,8 +237,8 @@ TEST(RadioOpen, PermissionDeniedNamesTheUdevRule) {
   // Other open failures are in the log only.
   RadioRig busy;
   busy.radio->faults().open_error = kUsbBusy;
-  CCommon common;
-  EXPECT_EQ(busy.session.ReadCodeplugJob(common, 0), RadioJobResult::Failed);
+  Workspace workspace;
+  EXPECT_EQ(busy.session.ReadCodeplugJob(workspace, 0), RadioJobResult::Failed);
   EXPECT_TRUE(busy.host.HasLine(" the radio is in use by another program "));
   EXPECT_EQ(busy.prompter.shown.size(), 0u);
 }
@@ -337,7 +337,7 @@ TEST(RadioWaits, DeviceErrorsFailTheStep) {
 
 TEST(RadioDfu, ManifestationLetsTheDeviceGo) {
   RadioRig rig;
-  TSTDFU dfu(rig.bus);
+  DfuProtocol dfu(rig.bus);
   uint8_t status[6];
   EXPECT_EQ(dfu.GetStatus(status), kUsbNotOpen);
   ASSERT_EQ(dfu.Open("sim:1"), kUsbOk);
@@ -354,7 +354,7 @@ TEST(RadioDfu, ManifestationLetsTheDeviceGo) {
 TEST(RadioDfu, UploadNeedsTheWholeAnswer) {
   RadioRig rig;
   rig.radio->faults().short_answers = true;
-  TSTDFU dfu(rig.bus);
+  DfuProtocol dfu(rig.bus);
   ASSERT_EQ(dfu.Open("sim:1"), kUsbOk);
   uint8_t buf[8];
   EXPECT_EQ(dfu.Upload(buf, 3, 0), kUsbShortAnswer);
@@ -399,9 +399,7 @@ TEST(RadioScan, ListsTheRadiosAndSkipsWhileAJobHoldsTheLock) {
   EXPECT_EQ(rig.session.usb_devices[0].path, "sim:1");
   rig.bus.Add(std::make_shared<SimulatedRadio>());
   std::thread([&] {
-    CCriticalSection lock(rig.session.job_lock);
-    lock.Enter();
-    EXPECT_EQ(lock.Count(), 1);
+    std::unique_lock lock(rig.session.job_lock);
     std::thread([&] { EXPECT_FALSE(rig.session.ScanUsbDevices()); }).join();
   }).join();
   EXPECT_EQ(rig.session.usb_devices.size(), 1u);
@@ -413,7 +411,7 @@ TEST(RadioScan, ListsTheRadiosAndSkipsWhileAJobHoldsTheLock) {
 }
 
 TEST(RadioScan, TheRememberedEntryStaysSelected) {
-  t_usb_device a, b;
+  UsbDeviceInfo a, b;
   a.location = "bus 1 port 2";
   a.path = "usb:1-2";
   b.location = "bus 1 port 3";
@@ -424,28 +422,13 @@ TEST(RadioScan, TheRememberedEntryStaysSelected) {
   EXPECT_EQ(ChooseDeviceItem({a}, "bus 1 port 3 usb:1-3"), 0);
 }
 
-TEST(RadioTiming, TickAndLockHolder) {
+TEST(RadioTiming, StopwatchReadsTheInjectedClock) {
   FakeClock clock;
-  CHighResolutionTick tick(clock);
+  Stopwatch tick(clock);
   clock.SleepMs(1500);
   EXPECT_DOUBLE_EQ(tick.ElapsedSeconds(), 1.5);
   tick.Start();
   EXPECT_EQ(tick.ElapsedMs(), 0u);
-
-  std::recursive_mutex m;
-  {
-    CCriticalSection holder(m);
-    holder.Leave();  // not entered: nothing happens
-    holder.Enter();
-    holder.Enter();
-    EXPECT_EQ(holder.Count(), 2);
-    std::thread([&] { EXPECT_FALSE(m.try_lock()); }).join();
-  }
-  // The holder left both entries when it went away.
-  std::thread([&] {
-    EXPECT_TRUE(m.try_lock());
-    m.unlock();
-  }).join();
 }
 
 TEST(LibUsb, ListsOnlyRadiosAndOpensNothingUnknown) {
@@ -454,7 +437,7 @@ TEST(LibUsb, ListsOnlyRadiosAndOpensNothingUnknown) {
   std::unique_ptr<UsbTransport> t;
   EXPECT_EQ(bus->Open("usb:250-9.9.9", t), kUsbNotFound);
   EXPECT_EQ(t, nullptr);
-  TSTDFU dfu(*bus);
+  DfuProtocol dfu(*bus);
   EXPECT_NE(dfu.Open("usb:250-9.9.9"), kUsbOk);
   EXPECT_FALSE(dfu.IsOpen());
 }

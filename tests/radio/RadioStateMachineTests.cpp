@@ -92,7 +92,7 @@ TEST(RadioStateMachine, AnswersLikeTheStack) {
     SCOPED_TRACE(c.name);
     RadioRig rig;
     if (c.work_fails) rig.radio->faults().error_if = [](const SimulatedRequest&) { return true; };
-    TSTDFU dfu(rig.bus);
+    DfuProtocol dfu(rig.bus);
     ASSERT_EQ(dfu.Open("sim:1"), kUsbOk);
     ASSERT_EQ(dfu.SelectConfiguration(0, 0, 1), kUsbOk);
     for (const Step& s : c.steps) {
@@ -126,7 +126,7 @@ TEST(RadioStateMachine, AnswersLikeTheStack) {
 
 TEST(RadioStateMachine, ManifestationEndsTheConnection) {
   RadioRig rig;
-  TSTDFU dfu(rig.bus);
+  DfuProtocol dfu(rig.bus);
   ASSERT_EQ(dfu.Open("sim:1"), kUsbOk);
   ASSERT_EQ(dfu.Download(nullptr, 0, 0), kUsbOk);
   uint8_t status[6];

@@ -54,11 +54,13 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::string TestDataPath(const std::string& relative) { return std::string(VARNHOLT_TEST_DATA) + "/" + relative; }
+std::string TestDataPath(const std::string& relative) {
+  return std::string(VARNHOLT_TEST_DATA) + "/" + relative;
+}
 
 std::vector<std::string> RealCodeplugNames() {
-  return {"barc_BARC_ver1.6.0.rdt", "echicken_default1.rdt", "yeyus_04_Oct_2017.rdt",
-          "yeyus_MD2017-G0NEF-UK.rdt", "yeyus_usa_codeplug.rdt"};
+  return {"barc_BARC_ver1.6.0.rdt", "echicken_default1.rdt", "yeyus_04_Oct_2017.rdt", "yeyus_MD2017-G0NEF-UK.rdt",
+          "yeyus_usa_codeplug.rdt"};
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
@@ -71,17 +73,17 @@ void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void LoadBlank(CCommon& common, int model, int slot) {
+void LoadBlank(Workspace& workspace, int model, int slot) {
   FakeUi ui;
-  int saved = common.selected_slot;
-  common.selected_slot = slot;
-  ASSERT_EQ(NewCodeplug(common, model, ui.ui()), 0);
-  common.selected_slot = saved;
+  int saved = workspace.selected_slot;
+  workspace.selected_slot = slot;
+  ASSERT_EQ(NewCodeplug(workspace, model, ui.ui()), 0);
+  workspace.selected_slot = saved;
 }
 
-void LoadReal(CCommon& common, const std::string& name, int slot) {
+void LoadReal(Workspace& workspace, const std::string& name, int slot) {
   FakeUi ui;
-  ASSERT_EQ(OpenCodeplugFile(common, slot, TestDataPath("codeplugs/" + name), true, ui.ui()), 0) << name;
+  ASSERT_EQ(OpenCodeplugFile(workspace, slot, TestDataPath("codeplugs/" + name), true, ui.ui()), 0) << name;
 }
 
 }  // namespace varnholt::test

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/UserInterfaces.h"
+#include "codeplug/Workspace.h"
 
 namespace varnholt::test {
 
@@ -93,9 +93,9 @@ std::vector<std::string> RealCodeplugNames();
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// A new codeplug of a model loaded into slot `slot` of `common`.
-void LoadBlank(CCommon& common, int model, int slot = 0);
+// A new codeplug of a model loaded into slot `slot` of `workspace`.
+void LoadBlank(Workspace& workspace, int model, int slot = 0);
 // A real codeplug opened into slot `slot` exactly as Open does.
-void LoadReal(CCommon& common, const std::string& name, int slot = 0);
+void LoadReal(Workspace& workspace, const std::string& name, int slot = 0);
 
 }  // namespace varnholt::test

@@ -1,0 +1,1022 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app/CheckDialog.h"
+#include "app/ModelPickerDialog.h"
+#include "app/ProgramRadioDialog.h"
+#include "app/SettingsDialog.h"
+#include "app/TabStrip.h"
+#include "app/UndoController.h"
+#include "app/VisualStyle.h"
+#include "app/WheelGuard.h"
+#include "codeplug/IniFile.h"
+#include "codeplug/TextExport.h"
+#include "editors/BasicPage.h"
+#include "editors/ButtonsPage.h"
+#include "editors/ChannelsPage.h"
+#include "editors/ContactsPage.h"
+#include "editors/DmrIdBrowser.h"
+#include "editors/DtmfPage.h"
+#include "editors/EmergencySystemsPage.h"
+#include "editors/GeneralPage.h"
+#include "editors/GpsPage.h"
+#include "editors/GroupListsPage.h"
+#include "editors/ListPage.h"
+#include "editors/MenusPage.h"
+#include "editors/PrivacyKeysPage.h"
+#include "editors/RepeatersPage.h"
+#include "editors/ScanListsPage.h"
+#include "editors/TextMessagesPage.h"
+#include "editors/VfoPage.h"
+#include "editors/ZonesPage.h"
+
+namespace varnholt {
+
+namespace {
+const char* const kTabCaptions[kPageCount] = {"Basic",
+                                              "General",
+                                              "Menus",
+                                              "Buttons",
+                                              "Digi Text Msg",
+                                              "Digi Voice Encryption",
+                                              "Digi Emergency Systems",
+                                              "Digi Contacts",
+                                              "Digi Repeaters",
+                                              "Digi Rx Groups",
+                                              "Zones",
+                                              "Scan Lists",
+                                              "Channels",
+                                              "DTMF",
+                                              "GPS",
+                                              "VFO"};
+
+QString ToQ(const std::string& s) {
+  return QString::fromStdString(s);
+}
+std::string ToStd(const QString& s) {
+  return s.toStdString();
+}
+}  // namespace
+
+// ------------------------------------------------------------------ dialogs
+
+QString QtMainDialogs::OpenFileName(QWidget* parent, const QString& directory) {
+  return QFileDialog::getOpenFileName(
+      parent, QObject::tr("Open codeplug"), directory,
+      QObject::tr("Codeplug files (*.rdt);;Raw radio memory (*.bin *.img);;All files (*)"));
+}
+
+QString QtMainDialogs::SaveFileName(QWidget* parent, const QString& start) {
+  QFileDialog dialog(parent, QObject::tr("Save codeplug as"), start,
+                     QObject::tr("Codeplug files (*.rdt);;.bin (raw radio memory) (*.bin);;Text export (*.ini);;"
+                                 "All files (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("rdt");
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    dialog.setDefaultSuffix(filter.contains("*.bin") ? "bin" : filter.contains("*.ini") ? "ini" : "rdt");
+  });
+  if (!start.isEmpty()) dialog.selectFile(start);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
+}
+
+int QtMainDialogs::PickModel(QWidget* parent, const QPoint& position) {
+  ModelPickerDialog picker(parent);
+  return picker.PickAt(position);
+}
+
+// ------------------------------------------------------------------ status display
+
+void StatusProgress::ShowStatus(const std::string& text, int position, int maximum) {
+  if (!bar_) return;
+  bar_->setVisible(true);
+  if (maximum > 0 && maximum != bar_->maximum()) bar_->setMaximum(maximum);
+  if (position != bar_->value()) bar_->setValue(position);
+  bar_->repaint();
+  QString t = ToQ(text).trimmed();
+  if (!t.isEmpty()) {
+    text_->setText(" " + t + " ");
+    text_->repaint();
+  }
+}
+
+void StatusProgress::SetProgress(int position, int maximum) {
+  if (!bar_) return;
+  bool changed = false;
+  if (maximum > 0 && maximum != bar_->maximum()) {
+    bar_->setMaximum(maximum);
+    changed = true;
+  }
+  if (position != bar_->value()) {
+    bar_->setValue(position);
+    changed = true;
+  }
+  if (changed) {
+    bar_->setVisible(true);
+    bar_->repaint();
+  }
+}
+
+void StatusProgress::HideProgress() {
+  if (!bar_) return;
+  bar_->setValue(0);
+  bar_->setVisible(false);
+  text_->clear();
+}
+
+// ------------------------------------------------------------------ construction
+
+MainWindow::MainWindow(Workspace& workspace, Prompter& prompter, Beeper& beeper, KeyboardState& keyboard, Clock& clock,
+                       MainDialogs& dialogs, MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent),
+      workspace_(workspace),
+      progress_(std::make_unique<StatusProgress>()),
+      ctx_{workspace, prompter, *progress_, beeper, keyboard, clock},
+      dialogs_(dialogs),
+      options_(std::move(options)) {
+  setObjectName("MainForm");
+  setMinimumSize(970, 545);
+  workspace_.caption = ToStd(QApplication::applicationName().trimmed());
+  if (workspace_.caption.empty()) workspace_.caption = "Varnholt";
+  workspace_.ini_path = ToStd(options_.ini_path);
+
+  BuildToolbar();
+  BuildCentralArea();
+  BuildStatusBar();
+  BuildMenus();
+  setAcceptDrops(true);
+  new WheelGuard(this);
+
+  codeplugDir_ = options_.executable_dir;
+  firmwareDir_ = options_.executable_dir;
+  ReadSettings();
+
+  settings_ = new SettingsDialog(workspace_, this);
+  connect(settings_, &SettingsDialog::SettingsChanged, this, &MainWindow::SettingsChangedByWindow);
+  connect(settings_, &SettingsDialog::BeepRequested, this, [this] { ctx_.beeper.Beep(); });
+  radio_ = new ProgramRadioDialog(ctx_, this);
+  connect(radio_, &ProgramRadioDialog::CodeplugRead, this, [this](int) { RefreshAllPages(); });
+  // A read from the radio replaces the image, as Open does.
+  undo_ = new UndoController(
+      workspace_, this, [this] { RefreshAllPages(); }, this);
+  connect(radio_, &ProgramRadioDialog::CodeplugRead, undo_, [this](int slot) { undo_->Reset(slot); });
+  connect(undo_, &UndoController::HistoryChanged, this, [this] {
+    UpdateUndoActions();
+    UpdateModifiedMarks();
+  });
+  checkDialog_ = new CheckDialog(ctx_, this);
+  connect(checkDialog_, &CheckDialog::GoTo, this, &MainWindow::GoToRecord);
+  BuildEditCommands();
+
+  UpdateCaption();
+  UpdateEmptyState();
+  QMetaObject::invokeMethod(this, &MainWindow::DeferredStartup, Qt::QueuedConnection);
+}
+
+MainWindow::~MainWindow() {
+  // Pages go in reverse tab order before the rest of the window.
+  for (int i = kPageCount - 1; i >= 0; --i) {
+    delete pages_[i];
+    pages_[i] = nullptr;
+  }
+}
+
+void MainWindow::BuildToolbar() {
+  auto* bar = addToolBar(tr("Commands"));
+  bar->setObjectName("ToolBar");
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  QStyle* st = style();
+
+  auto addButton = [&](const char* name, const QString& caption, const QString& hint, QStyle::StandardPixmap icon) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setIcon(st->standardIcon(icon));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->addWidget(b);
+    return b;
+  };
+
+  auto* newButton = addButton("NewToolButton", tr("&New"), tr("Create a new codeplug"), QStyle::SP_FileIcon);
+  newButton->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(newButton, &QToolButton::clicked, this, [this] { NewCommand(); });
+  connect(addButton("OpenToolButton", tr("&Open"), tr("Open a codeplug file"), QStyle::SP_DialogOpenButton),
+          &QToolButton::clicked, this, &MainWindow::OpenCommand);
+  connect(addButton("ReloadToolButton", tr("&Reload"), tr("Reload the codeplug file"), QStyle::SP_BrowserReload),
+          &QToolButton::clicked, this, &MainWindow::ReloadCommand);
+  connect(addButton("SaveToolButton", tr("&Save"), tr("Save to codeplug file"), QStyle::SP_DialogSaveButton),
+          &QToolButton::clicked, this, &MainWindow::SaveCommand);
+  connect(
+      addButton("SaveAsToolButton", tr("Save &As"), tr("Save to a different codeplug file"), QStyle::SP_DriveFDIcon),
+      &QToolButton::clicked, this, &MainWindow::SaveAsCommand);
+  connect(addButton("CloseToolButton", tr("&Close"), tr("Close the codeplug"), QStyle::SP_DialogCloseButton),
+          &QToolButton::clicked, this, &MainWindow::CloseCommand);
+  bar->addSeparator();
+  connect(addButton("UndoToolButton", tr("Undo"), tr("Undo"), QStyle::SP_ArrowBack), &QToolButton::clicked, this,
+          &MainWindow::UndoCommand);
+  connect(addButton("RedoToolButton", tr("Redo"), tr("Redo"), QStyle::SP_ArrowForward), &QToolButton::clicked, this,
+          &MainWindow::RedoCommand);
+  bar->addSeparator();
+
+  slotGroup_ = new QButtonGroup(this);
+  slotGroup_->setExclusive(true);
+  for (int i = 0; i < 4; ++i) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(QString("Codeplug%1ToolButton").arg(i + 1));
+    b->setText(QString::number(i + 1));
+    b->setCheckable(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumSize(40, 40);
+    QFont f = b->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    b->setFont(f);
+    slotGroup_->addButton(b, i);
+    slotButtons_[i] = b;
+    bar->addWidget(b);
+  }
+  slotButtons_[0]->setChecked(true);
+  connect(slotGroup_, &QButtonGroup::idClicked, this, &MainWindow::SelectSlot);
+  bar->addSeparator();
+
+  connect(addButton("CheckToolButton", tr("Check"), tr("Check codeplug: what the radio would trip over"),
+                    QStyle::SP_DialogApplyButton),
+          &QToolButton::clicked, this, &MainWindow::CheckCommand);
+  connect(
+      addButton("RadioToolButton", tr("Rad&io"), tr("Read/Write directly from/to the radio "), QStyle::SP_DriveNetIcon),
+      &QToolButton::clicked, this, &MainWindow::RadioCommand);
+  bar->addSeparator();
+  auto* settingsButton =
+      addButton("SettingsToolButton", tr("Settings"), tr("Program settings "), QStyle::SP_FileDialogDetailedView);
+  settingsButton->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(settingsButton, &QToolButton::clicked, this, &MainWindow::ShowSettingsWindow);
+  bar->addSeparator();
+  connect(addButton("ExitToolButton", tr("   E&xit   "), tr("Exit the program"), QStyle::SP_DialogCancelButton),
+          &QToolButton::clicked, this, &QWidget::close);
+
+  // Keyboard: the usual desktop shortcuts beside the captions' mnemonics.
+  struct Key {
+    QKeySequence seq;
+    void (MainWindow::*fn)();
+  };
+  const Key keys[] = {{QKeySequence::Open, &MainWindow::OpenCommand},
+                      {QKeySequence::Save, &MainWindow::SaveCommand},
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::SaveAsCommand},
+                      {QKeySequence(Qt::Key_F5), &MainWindow::ReloadCommand},
+                      {QKeySequence::Close, &MainWindow::CloseCommand}};
+  for (const Key& k : keys) {
+    auto* sc = new QShortcut(k.seq, this);
+    connect(sc, &QShortcut::activated, this, k.fn);
+  }
+  auto* newShortcut = new QShortcut(QKeySequence::New, this);
+  connect(newShortcut, &QShortcut::activated, this, [this] { NewCommand(); });
+  for (int i = 0; i < 4; ++i) {
+    auto* sc = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), this);
+    connect(sc, &QShortcut::activated, this, [this, i] { SelectSlot(i); });
+  }
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  esc->setContext(Qt::WindowShortcut);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
+}
+
+void MainWindow::BuildMenus() {
+  newMenu_ = new QMenu(this);
+  newMenu_->setObjectName("NewCodeplugPopupMenu");
+  const char* const models[] = {"MD380", "MD390", "UV380", "UV390", "MD9600", "MD2017", "DM-1701"};
+  for (int i = 0; i < 7; ++i) {
+    QAction* a = newMenu_->addAction(models[i]);
+    connect(a, &QAction::triggered, this, [this, i] { NewCommand(i + 1); });
+  }
+  newMenu_->addSeparator();
+  newMenu_->addAction(tr("Cancel"));
+  toolButton("NewToolButton")->setMenu(newMenu_);
+
+  settingsMenu_ = new QMenu(this);
+  settingsMenu_->setObjectName("SettingsPopupMenu");
+  auto* group = new QActionGroup(this);
+  fullStopAction_ = settingsMenu_->addAction(tr("Show decimal point as a Full Stop 0.00"));
+  commaAction_ = settingsMenu_->addAction(tr("Show decimal point as a Comma 0,00"));
+  for (QAction* a : {fullStopAction_, commaAction_}) {
+    a->setCheckable(true);
+    group->addAction(a);
+  }
+  connect(fullStopAction_, &QAction::triggered, this, [this] { SetDecimalSign('.'); });
+  connect(commaAction_, &QAction::triggered, this, [this] { SetDecimalSign(','); });
+  settingsMenu_->addSeparator();
+  beepAction_ = settingsMenu_->addAction(tr("Warning beep"));
+  beepAction_->setCheckable(true);
+  connect(beepAction_, &QAction::triggered, this, &MainWindow::ToggleWarningBeep);
+  settingsMenu_->addSeparator();
+  connect(settingsMenu_->addAction(tr("Settings window")), &QAction::triggered, this, &MainWindow::ShowSettingsWindow);
+  settingsMenu_->addSeparator();
+  connect(settingsMenu_->addAction(tr("Cancel")), &QAction::triggered, this, &MainWindow::SaveSettings);
+  connect(settingsMenu_, &QMenu::aboutToShow, this, [this] {
+    beepAction_->setChecked(workspace_.warning_beep);
+    (workspace_.decimal_sign == ',' ? commaAction_ : fullStopAction_)->setChecked(true);
+  });
+  toolButton("SettingsToolButton")->setMenu(settingsMenu_);
+
+  recentMenu_ = new QMenu(this);
+  recentMenu_->setObjectName("RecentFilesMenu");
+  toolButton("OpenToolButton")->setPopupMode(QToolButton::MenuButtonPopup);
+  toolButton("OpenToolButton")->setMenu(recentMenu_);
+  RebuildRecentMenu();
+}
+
+void MainWindow::BuildEditCommands() {
+  undoAction_ = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Undo"), this);
+  undoAction_->setObjectName("UndoAction");
+  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoAction_ = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Redo"), this);
+  redoAction_->setObjectName("RedoAction");
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(undoAction_, &QAction::triggered, this, &MainWindow::UndoCommand);
+  connect(redoAction_, &QAction::triggered, this, &MainWindow::RedoCommand);
+  auto* check = new QAction(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("Check codeplug"), this);
+  check->setObjectName("CheckAction");
+  connect(check, &QAction::triggered, this, &MainWindow::CheckCommand);
+
+  editMenu_ = menuBar()->addMenu(tr("&Edit"));
+  editMenu_->setObjectName("EditMenu");
+  editMenu_->addAction(undoAction_);
+  editMenu_->addAction(redoAction_);
+  editMenu_->addSeparator();
+  editMenu_->addAction(check);
+  UpdateUndoActions();
+}
+
+void MainWindow::UpdateUndoActions() {
+  if (!undo_ || !undoAction_) return;
+  undoAction_->setText(undo_->UndoText());
+  undoAction_->setEnabled(undo_->CanUndo());
+  redoAction_->setText(undo_->RedoText());
+  redoAction_->setEnabled(undo_->CanRedo());
+  if (QToolButton* b = toolButton("UndoToolButton")) {
+    b->setEnabled(undo_->CanUndo());
+    b->setToolTip(undo_->UndoText() + " (Ctrl+Z)");
+  }
+  if (QToolButton* b = toolButton("RedoToolButton")) {
+    b->setEnabled(undo_->CanRedo());
+    b->setToolTip(undo_->RedoText() + " (Ctrl+Shift+Z)");
+  }
+}
+
+void MainWindow::UpdateModifiedMarks() {
+  QStringList modified;
+  for (int i = 0; i < 4; ++i) {
+    bool m = workspace_.IsModified(i);
+    slotButtons_[i]->setText(QString::number(i + 1) + (m ? "*" : ""));
+    if (m) modified << QString::number(i + 1);
+  }
+  if (!modifiedLabel_) return;
+  modifiedLabel_->setText(modified.isEmpty() ? QString()
+                                             : (modified.size() == 1 ? tr(" Unsaved changes in slot %1 ")
+                                                                     : tr(" Unsaved changes in slots %1 "))
+                                                   .arg(modified.join(", ")));
+}
+
+void MainWindow::AddRecentFile(const QString& file) {
+  QString path = QFileInfo(file).absoluteFilePath();
+  recentFiles_.removeAll(path);
+  recentFiles_.prepend(path);
+  while (recentFiles_.size() > 10) recentFiles_.removeLast();
+  RebuildRecentMenu();
+}
+
+void MainWindow::RebuildRecentMenu() {
+  if (!recentMenu_) return;
+  recentMenu_->clear();
+  if (recentFiles_.isEmpty()) {
+    recentMenu_->addAction(tr("No recent files"))->setEnabled(false);
+    return;
+  }
+  for (int i = 0; i < recentFiles_.size(); ++i) {
+    QString file = recentFiles_[i];
+    QString text = QString("&%1  %2").arg(i + 1 == 10 ? 0 : i + 1).arg(QString(file).replace('&', "&&"));
+    QAction* a = recentMenu_->addAction(text);
+    a->setToolTip(file);
+    connect(a, &QAction::triggered, this, [this, file] { OpenFileCommand(file); });
+  }
+  recentMenu_->addSeparator();
+  connect(recentMenu_->addAction(tr("Clear list")), &QAction::triggered, this, [this] {
+    recentFiles_.clear();
+    RebuildRecentMenu();
+    SaveSettings();
+  });
+}
+
+void MainWindow::BuildStatusBar() {
+  progressBar_ = new QProgressBar(this);
+  progressBar_->setObjectName("ProgressBar");
+  progressBar_->setFixedWidth(200);
+  progressBar_->setTextVisible(false);
+  progressBar_->setVisible(false);
+  statusText_ = new QLabel(this);
+  statusText_->setObjectName("StatusText");
+  // Panel 0 keeps its 200 pixels whether or not the bar shows.
+  auto* panel0 = new QWidget(this);
+  panel0->setFixedWidth(204);
+  auto* l = new QHBoxLayout(panel0);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(progressBar_);
+  l->addStretch(1);
+  statusBar()->addWidget(panel0);
+  statusBar()->addWidget(statusText_, 1);
+  modifiedLabel_ = new QLabel(this);
+  modifiedLabel_->setObjectName("ModifiedSlots");
+  statusBar()->addPermanentWidget(modifiedLabel_);
+  statusBar()->setSizeGripEnabled(true);
+  progress_->Attach(progressBar_, statusText_);
+}
+
+void MainWindow::BuildCentralArea() {
+  central_ = new QStackedWidget(this);
+  emptyState_ = new QLabel(central_);
+  emptyState_->setObjectName("EmptyState");
+  emptyState_->setAlignment(Qt::AlignCenter);
+  emptyState_->setWordWrap(true);
+  emptyState_->setTextFormat(Qt::RichText);
+  central_->addWidget(emptyState_);
+
+  QStringList captions;
+  for (const char* c : kTabCaptions) captions << tr(c);
+  tabs_ = new TabStrip(captions, 8, central_);
+  tabs_->setObjectName("PageControl");
+  tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tabs_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    // Inside a page the page's own controls decide; the settings menu belongs to the tabs.
+    QWidget* hit = tabs_->childAt(p);
+    for (int i = 0; i < tabs_->count(); ++i) {
+      QWidget* page = tabs_->page(i);
+      if (page && hit && (page == hit || page->isAncestorOf(hit))) return;
+    }
+    settingsMenu_->popup(tabs_->mapToGlobal(p));
+  });
+  connect(tabs_, &TabStrip::currentChanged, this, &MainWindow::OnTabChanged);
+  central_->addWidget(tabs_);
+  setCentralWidget(central_);
+
+  auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+  connect(next, &QShortcut::activated, this, [this] { tabs_->stepTab(+1); });
+  auto* prev = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+  connect(prev, &QShortcut::activated, this, [this] { tabs_->stepTab(-1); });
+}
+
+QToolButton* MainWindow::toolButton(const QString& objectName) const {
+  return findChild<QToolButton*>(objectName);
+}
+
+// ------------------------------------------------------------------ settings
+
+void MainWindow::ReadSettings() {
+  ProgramSettings defaults;
+  defaults.window = {geometry().top(), geometry().left(), 1180, 760};
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect avail = screen->availableGeometry();
+    defaults.window.width = std::min(1180, avail.width());
+    defaults.window.height = std::min(760, avail.height());
+    defaults.window.left = avail.left() + (avail.width() - defaults.window.width) / 2;
+    defaults.window.top = avail.top() + (avail.height() - defaults.window.height) / 2;
+  }
+  defaults.codeplug_path = ToStd(options_.executable_dir);
+  defaults.firmware_path = ToStd(options_.executable_dir);
+  defaults.decimal_sign = workspace_.decimal_sign;
+  defaults.warning_beep = workspace_.warning_beep;
+  defaults.style = ToStd(ActiveVisualStyle());
+  defaults.tab = 0;
+
+  IniFile ini = IniFile::Load(workspace_.ini_path);
+  ProgramSettings s = ReadProgramSettings(ini, defaults);
+  loaded_settings_ = s;
+
+  // The saved position is the frame's (pos()), the size the client area's; both are kept on a
+  // screen so that the window neither creeps nor opens out of reach.
+  QRect avail(s.window.left, s.window.top, s.window.width, s.window.height);
+  QScreen* screen = QGuiApplication::screenAt(QPoint(s.window.left, s.window.top));
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) avail = screen->availableGeometry();
+  int w = std::max(970, std::min(s.window.width, avail.width()));
+  int h = std::max(545, std::min(s.window.height, avail.height()));
+  int left = std::clamp(s.window.left, avail.left(), std::max(avail.left(), avail.right() + 1 - w));
+  int top = std::clamp(s.window.top, avail.top(), std::max(avail.top(), avail.bottom() + 1 - h));
+  resize(w, h);
+  move(left, top);
+  workspace_.selected_slot = s.selected_slot;
+  for (int i = 0; i < 4; ++i) workspace_.slot_list[i].file_name = s.slot_files[i];
+  codeplugDir_ = ToQ(s.codeplug_path);
+  firmwareDir_ = ToQ(s.firmware_path);
+  workspace_.urls = s.urls;
+  workspace_.decimal_sign = s.decimal_sign;
+  workspace_.warning_beep = s.warning_beep;
+  recentFiles_.clear();
+  for (int i = 1; i <= 10; ++i) {
+    std::string f = ini.GetString("Recent", "File" + std::to_string(i), "");
+    if (!f.empty()) recentFiles_ << ToQ(f);
+  }
+  RebuildRecentMenu();
+  workspace_.user_position = s.user_position;
+  if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
+    ApplyVisualStyle(ToQ(s.style));
+}
+
+void MainWindow::SaveSettings() {
+  ProgramSettings s = loaded_settings_;
+  s.window = {pos().y(), pos().x(), width(), height()};
+  s.selected_slot = workspace_.selected_slot;
+  for (int i = 0; i < 4; ++i) s.slot_files[i] = workspace_.slot_list[i].file_name;
+  s.codeplug_path = ToStd(codeplugDir_);
+  s.firmware_path = ToStd(radio_ ? radio_->FirmwareDirectory() : firmwareDir_);
+  if (s.firmware_path.empty()) s.firmware_path = ToStd(firmwareDir_);
+  s.urls = workspace_.urls;
+  s.decimal_sign = workspace_.decimal_sign;
+  s.warning_beep = workspace_.warning_beep;
+  s.user_position = workspace_.user_position;
+  s.style = ToStd(ActiveVisualStyle());
+  if (startup_done_) s.tab = tabs_->currentIndex();
+  if (auto* browser = findChild<DmrIdBrowser*>()) s.country = ToStd(browser->GetCountryFilter());
+  if (workspace_.ini_path.empty()) return;
+  QDir().mkpath(QFileInfo(ToQ(workspace_.ini_path)).absolutePath());
+  IniFile out = WriteProgramSettings(s);
+  for (int i = 0; i < recentFiles_.size(); ++i)
+    out.Set("Recent", "File" + std::to_string(i + 1), ToStd(recentFiles_[i]));
+  out.Save(workspace_.ini_path);
+}
+
+void MainWindow::SettingsChangedByWindow() {
+  UpdateCaption();
+  RedisplayFrequencies();
+  SaveSettings();
+}
+
+void MainWindow::RedisplayFrequencies() {
+  for (EditorPage* p : pages_)
+    if (p) p->RedisplayFrequencies();
+}
+
+// ------------------------------------------------------------------ start-up
+
+void MainWindow::DeferredStartup() {
+  UpdateCaption();
+  repaint();
+  for (int i = 0; i < 4; ++i)
+    if (!workspace_.slot_list[i].file_name.empty())
+      OpenCodeplugFile(workspace_, i, workspace_.slot_list[i].file_name, false, ctx_.fileUi());
+  undo_->ResetAll();
+  UpdateCaption();
+  CreatePages();
+  if (loaded_settings_.tab >= 0 && loaded_settings_.tab < kPageCount && loaded_settings_.tab != tabs_->currentIndex())
+    tabs_->setCurrentIndex(loaded_settings_.tab);
+  startup_done_ = true;
+  slotButtons_[workspace_.selected_slot]->setChecked(true);
+  SelectSlot(workspace_.selected_slot);
+  OpenCommandLineFiles();
+  emit StartupFinished();
+}
+
+void MainWindow::CreatePages() {
+  EditorPage* created[kPageCount] = {new BasicPage(ctx_),
+                                     new GeneralPage(ctx_),
+                                     new MenusPage(ctx_),
+                                     new ButtonsPage(ctx_),
+                                     new TextMessagesPage(ctx_),
+                                     new PrivacyKeysPage(ctx_),
+                                     new EmergencySystemsPage(ctx_),
+                                     new ContactsPage(ctx_),
+                                     new RepeatersPage(ctx_),
+                                     new GroupListsPage(ctx_),
+                                     new ZonesPage(ctx_),
+                                     new ScanListsPage(ctx_),
+                                     new ChannelsPage(ctx_),
+                                     new DtmfPage(ctx_),
+                                     new GpsPage(ctx_),
+                                     new VfoPage(ctx_)};
+  for (int i = 0; i < kPageCount; ++i) {
+    pages_[i] = created[i];
+    pages_[i]->setObjectName(QString("Page_%1").arg(i));
+    tabs_->setPage(i, pages_[i]);
+  }
+  if (tabs_->currentIndex() < 0) tabs_->setCurrentIndex(kPageBasic);
+  // The DMR ID list's country is selected once its database has loaded.
+  if (auto* browser = findChild<DmrIdBrowser*>(); browser && loaded_settings_.country)
+    browser->SetCountryFilter(ToQ(*loaded_settings_.country));
+}
+
+// ------------------------------------------------------------------ refresh
+
+bool MainWindow::pagesVisible() const {
+  return central_->currentWidget() == tabs_;
+}
+
+void MainWindow::UpdateEmptyState() {
+  const Codeplug* s = workspace_.SelectedSlot();
+  bool loaded = s && s->loaded();
+  if (!loaded) {
+    QString text = tr("<p style='font-size:14pt'>Slot %1 holds no codeplug.</p>"
+                      "<p>Use <b>New</b> to start from a blank codeplug or <b>Open</b> to load an .rdt file "
+                      "(or drop one on this window).</p>")
+                       .arg(workspace_.selected_slot + 1);
+    if (s && !s->file_name.empty())
+      text += tr("<p>The file <i>%1</i> could not be opened. Use <b>Reload</b> to try again.</p>")
+                  .arg(ToQ(s->file_name).toHtmlEscaped());
+    emptyState_->setText(text);
+  }
+  central_->setCurrentWidget(loaded ? static_cast<QWidget*>(tabs_) : emptyState_);
+}
+
+void MainWindow::UpdateSlotHints() {
+  for (int i = 0; i < 4; ++i) {
+    QString path = ToQ(workspace_.slot_list[i].file_name);
+    QString hint = path;
+    if (workspace_.slot_list[i].image.empty())
+      hint = path.isEmpty() ? tr("Slot %1: empty").arg(i + 1) : tr("%1 (not loaded)").arg(path);
+    else if (path.isEmpty())
+      hint = tr("Slot %1: new codeplug, not saved yet").arg(i + 1);
+    slotButtons_[i]->setToolTip(hint);
+  }
+}
+
+void MainWindow::RefreshAllPages() {
+  const Codeplug* s = workspace_.SelectedSlot();
+  UpdateEmptyState();
+  UpdateCaption();
+  int model = s ? s->model : 0;
+  toolButton("RadioToolButton")->setEnabled(model == kMD380 || model == kMD390);
+  bool hasImage = s && !s->image.empty();
+  for (const char* name : {"SaveToolButton", "SaveAsToolButton", "CloseToolButton"})
+    toolButton(name)->setEnabled(hasImage);
+  // Reload also serves a slot whose file could not be opened at start-up.
+  toolButton("ReloadToolButton")->setEnabled(hasImage || (s && !s->file_name.empty()));
+  UpdateSlotHints();
+  if (model == kMD380 || model == kMD390 || model == kTP660)
+    tabs_->setTabVisible(kPageVFO, false);
+  else if (model != 0)
+    tabs_->setTabVisible(kPageVFO, true);
+  for (int i = 0; i < kPageCount; ++i)
+    if (i != kPageRepeaters && pages_[i]) pages_[i]->Reload();
+  OnTabChanged(tabs_->currentIndex());
+  UpdateUndoActions();
+  UpdateModifiedMarks();
+}
+
+void MainWindow::OnTabChanged(int index) {
+  if (index < 0 || index >= kPageCount || !pages_[index]) return;
+  setUpdatesEnabled(false);
+  if (index != kPageRepeaters) pages_[index]->RefreshPage();
+  setUpdatesEnabled(true);
+}
+
+void MainWindow::UpdateCaption() {
+  char sign = workspace_.decimal_sign;
+  QString caption = QString("%1 v%2%3%4%5%6 by Brenvik   compiled %7 %8  ")
+                        .arg(ToQ(workspace_.caption))
+                        .arg(VARNHOLT_VERSION_MAJOR)
+                        .arg(QChar(sign))
+                        .arg(VARNHOLT_VERSION_MINOR)
+                        .arg(QChar(sign))
+                        .arg(VARNHOLT_VERSION_PATCH)
+                        .arg(__DATE__)
+                        .arg(__TIME__);
+  const Codeplug* s = workspace_.SelectedSlot();
+  if (s && !s->file_name.empty())
+    caption += "   " + ToQ(s->file_name) + " ";
+  else
+    caption += " ";
+  setWindowTitle(caption);
+}
+
+// ------------------------------------------------------------------ commands
+
+bool MainWindow::ConfirmDiscard() {
+  if (!workspace_.IsModified(workspace_.selected_slot)) return true;
+  WarningBeep(workspace_, ctx_.beeper);
+  return ctx_.prompter.AskYesNo(kDiscardQuestion, PromptIcon::Question);
+}
+
+void MainWindow::NewCommand() {
+  if (!ConfirmDiscard()) return;
+  QPoint pos = QCursor::pos();
+  if (pos.isNull()) pos = geometry().topLeft() + QPoint(20, 20);
+  int model = dialogs_.PickModel(this, pos);
+  if (model == 0) return;
+  if (NewCodeplug(workspace_, model, ctx_.fileUi()) == 0)
+    AfterNewCodeplug();
+  else
+    RefreshAllPages();
+}
+
+void MainWindow::NewCommand(int model) {
+  if (!ConfirmDiscard()) return;
+  if (NewCodeplug(workspace_, model, ctx_.fileUi()) == 0)
+    AfterNewCodeplug();
+  else
+    RefreshAllPages();
+}
+
+void MainWindow::AfterNewCodeplug() {
+  undo_->Reset(workspace_.selected_slot);
+  tabs_->setTabVisible(kPageGPS, true);
+  tabs_->setCurrentIndex(kPageBasic);
+  RefreshAllPages();
+}
+
+void MainWindow::OpenCommand() {
+  if (!ConfirmDiscard()) return;
+  QString file = dialogs_.OpenFileName(this, codeplugDir_);
+  if (file.isEmpty()) return;
+  codeplugDir_ = QFileInfo(file).absolutePath();
+  if (OpenCodeplugFile(workspace_, workspace_.selected_slot, ToStd(file), true, ctx_.fileUi()) == 0)
+    AfterOpen(workspace_.selected_slot, file);
+}
+
+bool MainWindow::OpenFileCommand(const QString& file) {
+  if (!ConfirmDiscard()) return false;
+  codeplugDir_ = QFileInfo(file).absolutePath();
+  std::string name = ToStd(file);
+  int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi());
+  if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+  if (rc != 0) return false;
+  AfterOpen(workspace_.selected_slot, file);
+  return true;
+}
+
+void MainWindow::AfterOpen(int slot, const QString& file) {
+  undo_->Reset(slot);
+  AddRecentFile(file);
+  if (slot == workspace_.selected_slot) {
+    tabs_->setCurrentIndex(kPageBasic);
+    RefreshAllPages();
+  } else {
+    UpdateModifiedMarks();
+    UpdateSlotHints();
+  }
+  SaveSettings();
+  if (QFileInfo(file).size() == static_cast<qint64>(kRawMemorySize))
+    statusText_->setText(tr(" %1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read "
+                            "would build it ")
+                             .arg(QFileInfo(file).fileName()));
+}
+
+void MainWindow::OpenCommandLineFiles() {
+  const QStringList& files = command_line_files_;
+  for (int k = 0; k < files.size(); ++k) {
+    if (k >= 4) {
+      ctx_.prompter.Warning(
+          ToStd(tr("Only four codeplugs can be open at once; %1 file(s) were not opened.").arg(files.size() - 4)));
+      break;
+    }
+    int slot = (workspace_.selected_slot + k) % 4;
+    QString file = QFileInfo(files[k]).absoluteFilePath();
+    std::string name = ToStd(file);
+    int rc = OpenCodeplugFile(workspace_, slot, name, true, ctx_.fileUi());
+    if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+    if (rc != 0) continue;
+    codeplugDir_ = QFileInfo(file).absolutePath();
+    undo_->Reset(slot);
+    AddRecentFile(file);
+  }
+  if (!files.isEmpty()) {
+    RefreshAllPages();
+    SaveSettings();
+  }
+}
+
+void MainWindow::ReloadCommand() {
+  Codeplug* s = workspace_.SelectedSlot();
+  if (!s || (s->image.empty() && s->file_name.empty())) return;
+  if (!ConfirmDiscard()) return;
+  if (s->file_name.empty()) return;
+  std::string name = s->file_name;
+  int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi());
+  if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+  if (rc == 0) {
+    undo_->Reset(workspace_.selected_slot);
+    RefreshAllPages();
+  }
+}
+
+void MainWindow::SaveCommand() {
+  Codeplug* s = workspace_.SelectedSlot();
+  if (!s || s->image.empty()) {
+    ctx_.prompter.Error("No codeplug to save");
+    return;
+  }
+  if (s->file_name.empty()) {
+    ctx_.prompter.Error("No codeplug filename\r\n\nTry 'Save as'");
+    return;
+  }
+  undo_->CommitNow();
+  if (SaveCodeplug(workspace_, workspace_.selected_slot, s->file_name, ctx_.fileUi()) == 0) {
+    undo_->Saved(workspace_.selected_slot);
+    UpdateCaption();
+    UpdateModifiedMarks();
+  }
+}
+
+void MainWindow::SaveAsCommand() {
+  Codeplug* s = workspace_.SelectedSlot();
+  if (!s || s->image.empty()) {
+    ctx_.prompter.Error("No codeplug to save");
+    return;
+  }
+  QString start = s->file_name.empty() ? codeplugDir_ : ToQ(s->file_name);
+  QString chosen = dialogs_.SaveFileName(this, start);
+  if (chosen.isEmpty()) return;
+  codeplugDir_ = QFileInfo(chosen).absolutePath();
+  QString ext = QFileInfo(chosen).suffix().toLower();
+  QString path = chosen;
+  if (ext != "rdt" && ext != "ini" && ext != "bin" && ext != "img") {
+    path += ".rdt";
+    ext = "rdt";
+    // The dialog confirmed the name it was given, not this one.
+    if (QFileInfo::exists(path) &&
+        !ctx_.prompter.AskYesNo(ToStd(tr("%1 already exists.\n\nReplace it ?").arg(path)), PromptIcon::Warning))
+      return;
+  }
+  if (ext == "rdt" || ext == "bin" || ext == "img") {
+    undo_->CommitNow();
+    if (SaveCodeplug(workspace_, workspace_.selected_slot, ToStd(path), ctx_.fileUi()) == 0) {
+      undo_->Saved(workspace_.selected_slot);
+      s->file_name = ToStd(path);
+      AddRecentFile(path);
+      UpdateModifiedMarks();
+      UpdateCaption();
+      UpdateSlotHints();
+      SaveSettings();
+    }
+  } else {
+    SaveCodeplugText(workspace_, workspace_.selected_slot, ToStd(path), ctx_.fileUi());
+  }
+}
+
+void MainWindow::CloseCommand() {
+  Codeplug* s = workspace_.SelectedSlot();
+  if (!s || s->image.empty()) return;
+  if (!ConfirmDiscard()) return;
+  if (workspace_.SetCodeplug(workspace_.selected_slot, 0, "", nullptr, 0) == 0) {
+    undo_->Reset(workspace_.selected_slot);
+    SaveSettings();
+    RefreshAllPages();
+  }
+}
+
+void MainWindow::SelectSlot(int slot) {
+  if (slot < 0 || slot > 3) return;
+  slotButtons_[slot]->setChecked(true);
+  workspace_.selected_slot = slot;
+  RefreshAllPages();
+}
+
+void MainWindow::RadioCommand() {
+  if (radio_->isVisible()) {
+    radio_->close();
+    return;
+  }
+  radio_->SetFirmwareDirectory(firmwareDir_);
+  radio_->ShowForSlot(workspace_.selected_slot);
+  firmwareDir_ = radio_->FirmwareDirectory();
+}
+
+void MainWindow::SetDecimalSign(char sign) {
+  workspace_.decimal_sign = sign;
+  UpdateCaption();
+  RedisplayFrequencies();
+  settings_->ShowSettings(this, false);
+  SaveSettings();
+}
+
+void MainWindow::ToggleWarningBeep() {
+  workspace_.warning_beep = !workspace_.warning_beep;
+  if (workspace_.warning_beep) ctx_.beeper.Beep();
+  settings_->ShowSettings(this, false);
+  SaveSettings();
+}
+
+void MainWindow::ShowSettingsWindow() {
+  settings_->ShowSettings(this, true);
+}
+
+void MainWindow::UndoCommand() {
+  undo_->Undo();
+}
+void MainWindow::RedoCommand() {
+  undo_->Redo();
+}
+
+void MainWindow::CheckCommand() {
+  undo_->CommitNow();
+  checkDialog_->RunCheck();
+}
+
+void MainWindow::GoToRecord(const QString& page, int record) {
+  for (int i = 0; i < kPageCount; ++i) {
+    if (tabs_->tabText(i) != page || !pages_[i]) continue;
+    tabs_->setCurrentIndex(i);
+    activateWindow();
+    if (record < 0) return;
+    // The page rebuilds its list in a queued refresh; the record is selected after it.
+    QPointer<EditorPage> target = pages_[i];
+    QMetaObject::invokeMethod(
+        this,
+        [target, record] {
+          if (!target) return;
+          RecordListView* list = MainRecordList(target);
+          if (!list || !list->model() || record >= list->model()->rowCount()) return;
+          QModelIndex index = list->model()->index(record, 1);
+          list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+          list->setCurrentIndex(index);
+          list->scrollTo(index);
+          list->setFocus();
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+}
+
+// ------------------------------------------------------------------ window
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  SaveSettings();
+  if (radio_ && radio_->IsBusy()) {
+    ctx_.prompter.Info("Currently busy reading/writing with the radio. ");
+    event->ignore();
+    return;
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (!workspace_.IsModified(i)) continue;
+    WarningBeep(workspace_, ctx_.beeper);
+    if (!ctx_.prompter.AskYesNo(ToStd(QString("Unsaved code plug %1. \n\nDiscard it ? ").arg(i + 1)),
+                                PromptIcon::Question)) {
+      event->ignore();
+      return;
+    }
+  }
+  settings_->hide();
+  event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (data && data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile())
+    event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile()) return;
+  event->acceptProposedAction();
+  QString file = data->urls().first().toLocalFile();
+  // The question and the open run after the drop, not inside the drag-and-drop loop.
+  QMetaObject::invokeMethod(
+      this, [this, file] { OpenFileCommand(file); }, Qt::QueuedConnection);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (correcting_position_ || !isVisible()) return;
+  QScreen* screen = this->screen();
+  if (!screen) return;
+  // The title bar never goes above the screen or so low that it cannot be grabbed.
+  int top = frameGeometry().top();
+  int minTop = screen->virtualGeometry().top();
+  int maxTop = screen->availableGeometry().bottom() - 80;
+  int wanted = std::clamp(top, minTop, std::max(minTop, maxTop));
+  if (wanted != top) {
+    correcting_position_ = true;
+    move(frameGeometry().left(), wanted);
+    correcting_position_ = false;
+  }
+}
+
+}  // namespace varnholt

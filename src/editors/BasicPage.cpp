@@ -1,0 +1,123 @@
+#include "editors/BasicPage.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "codeplug/BasicInfo.h"
+
+namespace varnholt {
+
+QString PrintableText(const QString& text) {
+  // The device ID bytes may hold zeros or control codes; a line edit would show them as boxes
+  // or cut the text there.
+  QString out;
+  for (QChar c : text)
+    if (c.isPrint()) out += c;
+  return out;
+}
+
+namespace {
+QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setReadOnly(true);
+  e->setMinimumWidth(220);
+  return e;
+}
+}  // namespace
+
+BasicPage::BasicPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
+  box_ = new QGroupBox(tr("Basic radio information "), this);
+  auto* form = new QFormLayout(box_);
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+
+  model_ = new QComboBox(box_);
+  model_->setObjectName("ModelNameComboBox");
+  for (const ModelCaption& m : BasicPageModels()) model_->addItem(m.caption, m.code);
+  model_->setEnabled(false);
+  model_->setMinimumWidth(220);
+
+  bandA_ = new QComboBox(box_);
+  bandA_->setObjectName("FrequencyRangeAComboBox");
+  bandB_ = new QComboBox(box_);
+  bandB_->setObjectName("FrequencyRangeBComboBox");
+  for (QComboBox* c : {bandA_, bandB_}) {
+    for (int code = 0; code < 4; ++code) c->addItem(QString::fromStdString(BandCaptions()[code]), code);
+    c->setMinimumWidth(220);
+    c->setToolTip(tr("The radio's frequency range as stored in the codeplug"));
+    // A choice here is not stored: the next load shows the codeplug's bands again.
+  }
+
+  serial_ = ReadOnlyEdit(box_, "SerialNumberEdit");
+  lastProgrammed_ = ReadOnlyEdit(box_, "LastProgrammedEdit");
+  hardware_ = ReadOnlyEdit(box_, "HardwareVersionEdit");
+  mcu_ = ReadOnlyEdit(box_, "MCUVersionEdit");
+  cps_ = ReadOnlyEdit(box_, "CPSVersionEdit");
+  deviceId_ = ReadOnlyEdit(box_, "DeviceIDEdit");
+
+  form->addRow(tr("Model "), model_);
+  form->addRow(tr("Frequency range A "), bandA_);
+  form->addRow(tr("Frequency range B "), bandB_);
+  form->addRow(tr("Serial number "), serial_);
+  form->addRow(tr("Last programmed "), lastProgrammed_);
+  form->addRow(tr("CPS software version "), cps_);
+  form->addRow(tr("Hardware version "), hardware_);
+  form->addRow(tr("MCU version "), mcu_);
+  form->addRow(tr("Device ID "), deviceId_);
+
+  auto* outer = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  row->addWidget(box_);
+  row->addStretch(1);
+  outer->addLayout(row);
+  outer->addStretch(1);
+}
+
+void BasicPage::Reload() {
+  Load();
+}
+
+void BasicPage::Load() {
+  setUpdatesEnabled(false);
+  QSignalBlocker b1(model_), b2(bandA_), b3(bandB_);
+  for (QLineEdit* e : {serial_, lastProgrammed_, hardware_, mcu_, cps_, deviceId_}) e->clear();
+  model_->setCurrentIndex(-1);
+
+  Codeplug* s = slot();
+  setEnabled(s != nullptr);
+  if (!s) {
+    bandA_->setCurrentIndex(-1);
+    bandB_->setCurrentIndex(-1);
+    setUpdatesEnabled(true);
+    return;
+  }
+  model_->setCurrentIndex(model_->findData(s->model));
+
+  BasicInfoTexts t = ReadBasicInfoTexts(*s);
+  serial_->setText(QString::fromStdString(t.serial_number));
+  lastProgrammed_->setText(QString::fromStdString(t.last_programmed));
+  hardware_->setText(QString::fromStdString(t.hardware_version));
+  mcu_->setText(QString::fromStdString(t.mcu_version));
+  cps_->setText(QString::fromStdString(t.cps_version));
+  deviceId_->setText(PrintableText(QString::fromStdString(t.device_id)));
+
+  bandA_->setCurrentIndex(bandA_->findData(t.band_a));
+  bandA_->setEnabled(true);
+  if (s->model == kMD380 || s->model == kMD390) {
+    bandB_->setCurrentIndex(-1);
+    bandB_->setEnabled(false);
+  } else {
+    bandB_->setCurrentIndex(bandB_->findData(t.band_b));
+    bandB_->setEnabled(true);
+  }
+  setUpdatesEnabled(true);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,161 @@
+// The "Channels" page: the channel list with add, insert, delete, move and search, and every
+// field of the selected channels. Edits go into every selected channel at once; showing a
+// selection never writes.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "editors/EditorPage.h"
+#include "editors/RecordTransfer.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QStringListModel;
+class QWidget;
+
+namespace varnholt {
+
+struct FieldDef;
+class DeferredRefresh;
+class PageTicker;
+class RecordListView;
+class RecordMenu;
+class RecordTableModel;
+class TickDelay;
+class ToggleSwitch;
+
+class ChannelsPage : public EditorPage {
+  Q_OBJECT
+ public:
+  explicit ChannelsPage(PageContext& ctx, QWidget* parent = nullptr);
+  ~ChannelsPage() override;
+
+  void Reload() override;
+  void RefreshPage() override;
+  void RedisplayFrequencies() override;
+
+  // Model-dependent scales and selectors for the slot's model class.
+  void ApplyModelLayout();
+  // Emergency system, scan list, contact and receive group list selectors from their blocks.
+  void FillReferenceSelectors();
+  // Counters, buttons and every control from the selected channels; rebuild recounts the list.
+  void ShowSelectedChannels(bool rebuild = false, int scroll_to = -1);
+
+  // The page's operations (buttons, keys and menu call these).
+  void AddOrInsertChannel(bool add);
+  void DeleteSelectedChannels();
+  void MoveSelectedChannels(int distance);
+  void SelectAllAnalogueChannels();
+  void SelectAllDigitalChannels();
+  void RunSearch();
+  // Export / Import buttons and the popup's Copy / Paste.
+  void ExportClick();
+  void ImportClick();
+  void CopyClick();
+  void PasteClick();
+
+  // The file dialogs behind Export and Import (tests replace it).
+  FileChooser chooseFile;
+
+  // For the main window's tests and the page tests.
+  RecordListView* listView() const { return list_; }
+  QLabel* titleLabel() const { return title_; }
+  RecordMenu* popupMenu() const { return menu_; }
+  DeferredRefresh* refresher() const { return refresh_; }
+  PageTicker* ticker() const { return ticker_; }
+  // Applies the popup menu's enabling rules (run before it shows).
+  void UpdatePopupMenu();
+
+ private:
+  enum class ToggleKind { Normal, Inverted, Mode, Bandwidth, Slot };
+  enum class ComboKind { Value, Tone, Privacy, Dcdm, Reference, TailReversal, InCall, Admit };
+  enum class SliderKind { Power, RxRel, TxRel, Squelch };
+  struct ToggleBinding {
+    ToggleSwitch* sw;
+    const FieldDef* field;
+    ToggleKind kind;
+  };
+  struct ComboBinding {
+    QComboBox* box;
+    const FieldDef* field;
+    ComboKind kind;
+  };
+  struct SliderBinding {
+    QSlider* slider;
+    QLabel* label;
+    SliderKind kind;
+  };
+
+  void BuildControls(QWidget* editors);
+  ToggleSwitch* AddToggle(const char* name, const FieldDef& field, ToggleKind kind, const QString& on = "Yes",
+                          const QString& off = "No");
+  QComboBox* AddCombo(const char* name, const FieldDef* field, ComboKind kind);
+  void FillFixedSelectors();
+
+  std::vector<int> Selected() const;
+  QString CellText(int row, int column) const;
+  bool NameMatchesSearch(int row) const;
+  void ShowControls(const std::vector<int>& sel);
+  void ShowAdmitCriteria(const std::vector<int>& sel);
+  void ShowSlider(const SliderBinding& b, const std::vector<int>& sel);
+  void ShowFrequencies(const std::vector<int>& sel);
+  void UpdateOffsetLabel();
+  void UpdateButtons(const std::vector<int>& sel);
+
+  void OnToggle(const ToggleBinding& b, bool on);
+  void OnCombo(const ComboBinding& b, int index);
+  void OnSlider(const SliderBinding& b, int position);
+  void OnFrequencyEdited(bool transmit, const QString& text);
+  void OnFrequencyReturn(bool transmit);
+  void OnNameCommitted(int row, const QString& text);
+
+  RecordTableModel* model_ = nullptr;
+  RecordListView* list_ = nullptr;
+  QLabel* title_ = nullptr;
+  QWidget* editors_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* insert_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QPushButton* up1_ = nullptr;
+  QPushButton* down1_ = nullptr;
+  QPushButton* up10_ = nullptr;
+  QPushButton* down10_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QLineEdit* rx_freq_ = nullptr;
+  QLineEdit* tx_freq_ = nullptr;
+  QLabel* offset_ = nullptr;
+  QComboBox* admit_ = nullptr;
+  QComboBox* tail_ = nullptr;
+  QComboBox* in_call_ = nullptr;
+  QComboBox* dcdm_ = nullptr;
+  QComboBox* non_qt_ = nullptr;
+  QComboBox* colour_ = nullptr;
+  QComboBox* gps_ = nullptr;
+  QComboBox* emergency_ = nullptr;
+  QComboBox* scan_list_ = nullptr;
+  QComboBox* contact_ = nullptr;
+  QComboBox* group_ = nullptr;
+  QStringListModel* emergency_names_ = nullptr;
+  QStringListModel* scan_list_names_ = nullptr;
+  QStringListModel* contact_names_ = nullptr;
+  QStringListModel* group_names_ = nullptr;
+  std::vector<ToggleBinding> toggles_;
+  std::vector<ComboBinding> combos_;
+  std::vector<SliderBinding> sliders_;
+  std::vector<int> admit_values_;  // what the admit criteria list holds now
+
+  RecordMenu* menu_ = nullptr;
+  PageTicker* ticker_ = nullptr;
+  TickDelay* search_delay_ = nullptr;
+  DeferredRefresh* refresh_ = nullptr;
+  QString search_text_;    // trimmed, lower case
+  int layout_class_ = -1;  // 0 MD-380 class, 1 UV class, -1 none applied
+  int max_channels_ = 1000;
+  bool showing_ = false;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,124 @@
+// The "Digi Repeaters" page: the repeater database with its cache in the data folder, download of
+// both public lists, import of a list file, the browser (country, search, sort by any column,
+// distance from the user's position), deletion, and adding the selection as channel pairs.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "databases/RepeaterBrowser.h"
+#include "databases/RepeaterDatabase.h"
+#include "databases/RepeaterDownload.h"
+#include "editors/EditorPage.h"
+#include "editors/ListPage.h"
+
+namespace varnholt {
+
+class RepeatersPage : public EditorPage {
+  Q_OBJECT
+ public:
+  explicit RepeatersPage(PageContext& ctx, QWidget* parent = nullptr);
+  ~RepeatersPage() override;
+  void Reload() override;
+  void RefreshPage() override;
+  void RedisplayFrequencies() override;
+
+  // What the add question returns: nullopt when cancelled, else the new zone's name (empty: none).
+  using ZoneQuestion = std::function<std::optional<QString>(int repeaters)>;
+  using FileChooser = std::function<QString()>;
+
+  // The page's operations.
+  void LoadRepeaterDatabase();
+  // Reads and imports a list file; debug writes the parse notes to the data folder.
+  bool ImportFile(const QString& path, bool debug);
+  // Starts the download of both lists (HTTPS or HTTP locations); false when one is running.
+  bool StartDownload(bool https);
+  bool downloading() const { return worker_ != nullptr; }
+  // Waits for a running download and applies it (tests).
+  void WaitForDownload();
+  void AddSelectedToChannels();
+  void DeleteSelectedRepeaters();
+  void DeleteAllRepeaters();
+  void RefreshRepeaterList(bool recount, int top);
+
+  // For tests.
+  const RepeaterDatabase& database() const { return db_; }
+  RecordListView* listView() const { return list_; }
+  RecordTableModel* listModel() const { return model_; }
+  QLabel* titleLabel() const { return title_; }
+  QComboBox* countryFilter() const { return country_; }
+  QLineEdit* searchBox() const { return search_; }
+  QPushButton* downloadHttpsButton() const { return download_https_; }
+  QPushButton* downloadHttpButton() const { return download_http_; }
+  QPushButton* importButton() const { return import_; }
+  QPushButton* addButton() const { return add_; }
+  QPushButton* deleteButton() const { return delete_; }
+  QMenu* popupMenu() const { return menu_; }
+  TickDelay* searchDelay() const { return search_delay_; }
+  DeferredRefresh* refresher() const { return refresh_; }
+  void setZoneQuestion(ZoneQuestion q) { ask_zone_ = std::move(q); }
+  void setFileChooser(FileChooser f) { choose_file_ = std::move(f); }
+  // Certificate file trusted for downloads (a local test server).
+  void setDownloadCaFile(std::string ca) { ca_file_ = std::move(ca); }
+  void UpdateMenu();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QString CellText(int row, int column) const;
+  std::string CachePath() const;
+  void AfterDatabaseChange();
+  void BuildCountryList();
+  void UpdateTitleAndButtons();
+  void UpdateSortIndicator();
+  void ApplyUserPosition();
+  void FinishDownload();
+  std::vector<int32_t> SelectedIds() const;
+
+  RepeaterDatabase db_;
+  RepeaterBrowser browser_{db_};
+  QLabel* title_ = nullptr;
+  QComboBox* country_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  RecordTableModel* model_ = nullptr;
+  RecordListView* list_ = nullptr;
+  QPushButton* download_https_ = nullptr;
+  QPushButton* download_http_ = nullptr;
+  QPushButton* import_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QMenu* menu_ = nullptr;
+  QAction* add_action_ = nullptr;
+  QAction* delete_action_ = nullptr;
+  QAction* select_all_action_ = nullptr;
+  QAction* unselect_all_action_ = nullptr;
+  QAction* delete_all_action_ = nullptr;
+  PageTicker* ticker_ = nullptr;
+  TickDelay* search_delay_ = nullptr;
+  DeferredRefresh* refresh_ = nullptr;
+  ZoneQuestion ask_zone_;
+  FileChooser choose_file_;
+  std::string ca_file_;
+  bool loaded_ = false;
+
+  // The running download: a worker thread fills `pending_` and posts FinishDownload.
+  struct PendingDownload {
+    RepeaterDatabase working;
+    RepeaterDownload result;
+    bool debug = false;
+  };
+  std::unique_ptr<std::thread> worker_;
+  std::unique_ptr<PendingDownload> pending_;
+  std::atomic<bool> cancel_{false};
+};
+
+}  // namespace varnholt
