@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "codeplug/Encodings.h"
+#include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
 
 namespace varnholt {
@@ -154,20 +155,8 @@ int DeleteChannel(Codeplug& s, int number, Prompter* ask) {
 }
 
 int DeleteSelectedChannels(Codeplug& s, std::span<const int> indices, Prompter* ask, bool* declined) {
-  std::vector<int> order(indices.begin(), indices.end());
-  std::sort(order.begin(), order.end(), std::greater<int>());
-  order.erase(std::unique(order.begin(), order.end()), order.end());
-  if (declined) *declined = false;
-  int deleted = 0;
-  for (int i : order) {
-    int rc = DeleteChannel(s, i + 1, ask);
-    if (rc == -3) {
-      if (declined) *declined = true;
-      break;
-    }
-    if (rc == 0) ++deleted;
-  }
-  return deleted;
+  return DeleteRecordsLastFirst(
+      indices, [&](int number) { return DeleteChannel(s, number, ask); }, declined);
 }
 
 int MoveChannel(Codeplug& s, int from, int distance) {

@@ -5,6 +5,7 @@
 
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
 
 namespace varnholt {
@@ -117,13 +118,7 @@ int DeleteEmergencySystem(Codeplug& s, int number, Prompter* ask) {
 }
 
 int DeleteSelectedEmergencySystems(Codeplug& s, std::span<const int> indices, Prompter* ask) {
-  std::vector<int> order(indices.begin(), indices.end());
-  std::sort(order.begin(), order.end(), std::greater<int>());
-  order.erase(std::unique(order.begin(), order.end()), order.end());
-  int deleted = 0;
-  for (int i : order)
-    if (DeleteEmergencySystem(s, i + 1, ask) == 0) ++deleted;
-  return deleted;
+  return DeleteRecordsLastFirst(indices, [&](int number) { return DeleteEmergencySystem(s, number, ask); });
 }
 
 int MoveEmergencySystem(Codeplug& s, int index, int distance) {

@@ -74,4 +74,22 @@ std::vector<uint16_t> NumbersFromOrder(std::span<const int> order, int count) {
   return map;
 }
 
+int DeleteRecordsLastFirst(std::span<const int> selected, const std::function<int(int)>& delete_number,
+                           bool* declined) {
+  std::vector<int> order(selected.begin(), selected.end());
+  std::sort(order.begin(), order.end(), std::greater<int>());
+  order.erase(std::unique(order.begin(), order.end()), order.end());
+  if (declined) *declined = false;
+  int deleted = 0;
+  for (int i : order) {
+    int rc = delete_number(i + 1);
+    if (rc == -3) {
+      if (declined) *declined = true;
+      break;
+    }
+    if (rc == 0) ++deleted;
+  }
+  return deleted;
+}
+
 }  // namespace varnholt

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,13 @@ struct MovePlan {
 };
 // `selected` holds indices in [0, item_count), in any order, duplicates ignored.
 MovePlan PlanMoveSelected(int item_count, std::span<const int> selected, int distance);
+
+// Deletes the selected records (list indices, any order, duplicates ignored) from the last to the
+// first, so that each deletion leaves the numbers of those still to go alone. `delete_number`
+// deletes one record by its 1-based number and returns 0 when it did, -3 when the user declined,
+// which ends the run and sets *declined. Returns how many were deleted.
+int DeleteRecordsLastFirst(std::span<const int> selected, const std::function<int(int)>& delete_number,
+                           bool* declined = nullptr);
 
 // Rearranges the first order.size() records: record i afterwards is record order[i] before.
 void PermuteRecords(uint8_t* block, size_t record_size, std::span<const int> order);

@@ -102,20 +102,8 @@ int DeleteTextMessage(Codeplug& s, int number, Prompter* ask) {
 }
 
 int DeleteSelectedTextMessages(Codeplug& s, std::span<const int> indices, Prompter* ask, bool* declined) {
-  std::vector<int> order(indices.begin(), indices.end());
-  std::sort(order.begin(), order.end(), std::greater<int>());
-  order.erase(std::unique(order.begin(), order.end()), order.end());
-  if (declined) *declined = false;
-  int deleted = 0;
-  for (int i : order) {
-    int rc = DeleteTextMessage(s, i + 1, ask);
-    if (rc == -3) {
-      if (declined) *declined = true;
-      break;
-    }
-    if (rc == 0) ++deleted;
-  }
-  return deleted;
+  return DeleteRecordsLastFirst(
+      indices, [&](int number) { return DeleteTextMessage(s, number, ask); }, declined);
 }
 
 void FillTextMessageDefaults(Codeplug& t) {

@@ -135,9 +135,7 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   lv->addLayout(row3);
 
   // ---- right: every field
-  editors_ = new QWidget;
-  editors_->setObjectName("Editors");
-  BuildControls(editors_);
+  BuildControls();
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(editors_);
   scroll->setWidgetResizable(true);
@@ -209,244 +207,40 @@ ChannelsPage::~ChannelsPage() = default;
 
 // ---------------------------------------------------------------- building
 
-ToggleSwitch* ChannelsPage::AddToggle(const char* name, const FieldDef& field, ToggleKind kind, const QString& on,
-                                      const QString& off) {
-  auto* sw = new ToggleSwitch(editors_, on, off);
-  sw->setObjectName(name);
-  toggles_.push_back({sw, &field, kind});
-  size_t i = toggles_.size() - 1;
-  connect(sw, &QAbstractButton::clicked, this, [this, i](bool checked) { OnToggle(toggles_[i], checked); });
-  return sw;
-}
-
-QComboBox* ChannelsPage::AddCombo(const char* name, const FieldDef* field, ComboKind kind) {
-  auto* box = new FittingComboBox(editors_);
-  box->setObjectName(name);
-  box->setMinimumContentsLength(12);
-  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combos_.push_back({box, field, kind});
-  size_t i = combos_.size() - 1;
-  connect(box, &QComboBox::activated, this, [this, i](int index) { OnCombo(combos_[i], index); });
-  return box;
-}
-
-void ChannelsPage::BuildControls(QWidget* editors) {
-  auto* outer = new QVBoxLayout(editors);
-  auto grid_box = [editors](const QString& title) {
-    auto* g = new QGroupBox(title, editors);
-    auto* grid = new QGridLayout(g);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return std::make_pair(g, grid);
-  };
-  struct Placer {
-    QGridLayout* grid;
-    int n = 0;
-    void add(const QString& label, QWidget* w, QWidget* extra = nullptr) {
-      int row = n / 2, col = (n % 2) * 2;
-      auto* l = new QLabel(label);
-      l->setBuddy(w);
-      grid->addWidget(l, row, col, Qt::AlignRight);
-      if (extra) {
-        auto* h = new QHBoxLayout;
-        h->addWidget(w, 1);
-        h->addWidget(extra);
-        grid->addLayout(h, row, col + 1);
-      } else {
-        grid->addWidget(w, row, col + 1, Qt::AlignLeft);
-      }
-      ++n;
-    }
-  };
-  auto slider = [this, editors](const char* name, const char* label_name, SliderKind kind) {
-    auto* s = new QSlider(Qt::Horizontal, editors);
-    s->setObjectName(name);
-    s->setPageStep(1);
-    s->setMinimumWidth(90);
-    auto* l = new QLabel(editors);
-    l->setObjectName(label_name);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("Normal  ")));
-    sliders_.push_back({s, l, kind});
-    size_t i = sliders_.size() - 1;
-    connect(s, &QSlider::valueChanged, this, [this, i](int v) { OnSlider(sliders_[i], v); });
-    return std::make_pair(s, l);
-  };
-
-  // General
-  auto [general, ggrid] = grid_box(QString());
-  Placer g{ggrid};
-  g.add(tr(" Mode "), AddToggle("ModeToggleSwitch", cf::kMode, ToggleKind::Mode, "Digital", "Analogue"));
-  g.add(tr(" Analogue Bandwidth "),
-        AddToggle("BandwidthToggleSwitch", cf::kBandwidth, ToggleKind::Bandwidth, "25kHz", "12.5kHz"));
-  auto [power, power_label] = slider("TxPowerTrackBar", "TxPowerLabel", SliderKind::Power);
-  g.add(tr(" Tx Power "), power, power_label);
-  auto [squelch, squelch_label] = slider("SquelchLevelTrackBar", "SquelchLevelLabel", SliderKind::Squelch);
-  g.add(tr("Analogue Squelch "), squelch, squelch_label);
-  auto [rx_rel, rx_rel_label] = slider("RxRelFreqTrackBar", "RxRelFreqLabel", SliderKind::RxRel);
-  g.add(tr(" Rx Relative Frequency "), rx_rel, rx_rel_label);
-  auto [tx_rel, tx_rel_label] = slider("TxRelFreqTrackBar", "TxRelFreqLabel", SliderKind::TxRel);
-  g.add(tr(" Tx Relative Frequency "), tx_rel, tx_rel_label);
-  for (QSlider* s : {rx_rel, tx_rel}) s->setRange(0, 2);
-
-  auto* key_filter = new FrequencyKeyFilter(this);
-  rx_freq_ = new QLineEdit(editors);
-  rx_freq_->setObjectName("RxFrequencyEdit");
-  tx_freq_ = new QLineEdit(editors);
-  tx_freq_->setObjectName("TxFrequencyEdit");
-  for (QLineEdit* e : {rx_freq_, tx_freq_}) {
-    e->installEventFilter(key_filter);
-    e->setMaxLength(12);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000.000000")) + 16);
-  }
-  connect(rx_freq_, &QLineEdit::textEdited, this, [this](const QString& t) { OnFrequencyEdited(false, t); });
-  connect(tx_freq_, &QLineEdit::textEdited, this, [this](const QString& t) { OnFrequencyEdited(true, t); });
-  connect(rx_freq_, &QLineEdit::returnPressed, this, [this] { OnFrequencyReturn(false); });
-  // Leaving a box may happen while the page is being destroyed: the note needs only the box.
-  for (QLineEdit* box : {rx_freq_, tx_freq_})
-    connect(box, &QLineEdit::editingFinished, box, [ctx = &ctx_, box] { NoteFrequencyClamp(*ctx, box); });
-  connect(tx_freq_, &QLineEdit::returnPressed, this, [this] { OnFrequencyReturn(true); });
-  auto freq_button = [this, editors](const char* name, const QString& text, const QString& hint) {
-    auto* b = new QPushButton(text, editors);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    return b;
-  };
-  auto* copy_rx =
-      freq_button("CopyRxFreqToTxFreqBitBtn", QStringLiteral("\u2192"), tr("Copy Rx Frequency to Tx Frequency "));
-  auto* copy_tx =
-      freq_button("CopyTxFreqToRxFreqBitBtn", QStringLiteral("\u2190"), tr("Copy Tx Frequency to Rx Frequency "));
-  auto* swap = freq_button("SwapRxTxFreqsBitBtn", QStringLiteral("\u21C4"), tr("Swap Rx and Tx Frequencies "));
-  g.add(tr("Rx Freq (MHz) "), rx_freq_, copy_rx);
-  g.add(tr("Tx Freq (MHz) "), tx_freq_, copy_tx);
-  offset_ = new QLabel(editors);
-  offset_->setObjectName("OffsetFrequencyLabel");
-  offset_->setMinimumWidth(offset_->fontMetrics().horizontalAdvance(QStringLiteral("+000.00000 ")));
-  g.add(tr("Offset Freq (MHz) "), offset_, swap);
-  auto edit_all = [this](void (*op)(Codeplug&, std::span<const int>), int texts) {
+void ChannelsPage::BuildControls() {
+  editors_ = new ChannelRecordEditor(ChannelRecordEditor::Variant::Channel);
+  editors_->setObjectName("Editors");
+  editors_->onToggle = [this](const Editor::ToggleBinding& b, bool on) { OnToggle(b, on); };
+  editors_->onCombo = [this](const Editor::ComboBinding& b, int index) { OnCombo(b, index); };
+  editors_->onSlider = [this](const Editor::SliderBinding& b, int position) { OnSlider(b, position); };
+  editors_->onFrequencyEdited = [this](bool transmit, const QString& t) { OnFrequencyEdited(transmit, t); };
+  editors_->onFrequencyReturn = [this](bool transmit) { OnFrequencyReturn(transmit); };
+  editors_->onFrequencyButton = [this](int which) {
     Codeplug* s = slot();
     std::vector<int> sel = Selected();
     if (!s || sel.empty()) return;
-    op(*s, sel);
-    QString rx = rx_freq_->text(), tx = tx_freq_->text();
-    if (texts == 0) tx_freq_->setText(rx);
-    if (texts == 1) rx_freq_->setText(tx);
-    if (texts == 2) {
-      rx_freq_->setText(tx);
-      tx_freq_->setText(rx);
-    }
+    static void (*const kOps[3])(Codeplug&, std::span<const int>) = {&CopyRxToTx, &CopyTxToRx, &SwapRxTx};
+    kOps[which](*s, sel);
+    QLineEdit* rx = editors_->rxFrequency();
+    QLineEdit* tx = editors_->txFrequency();
+    QString rx_text = rx->text(), tx_text = tx->text();
+    if (which != 1) tx->setText(rx_text);
+    if (which != 0) rx->setText(tx_text);
     UpdateOffsetLabel();
   };
-  connect(copy_rx, &QPushButton::clicked, this, [edit_all] { edit_all(&CopyRxToTx, 0); });
-  connect(copy_tx, &QPushButton::clicked, this, [edit_all] { edit_all(&CopyTxToRx, 1); });
-  connect(swap, &QPushButton::clicked, this, [edit_all] { edit_all(&SwapRxTx, 2); });
-
-  admit_ = AddCombo("AdmitCriteriaComboBox", &cf::kAdmitCriteria, ComboKind::Admit);
-  g.add(tr("Admit Criteria "), admit_);
-  scan_list_ = AddCombo("ScanListComboBox", &cf::kScanList, ComboKind::Reference);
-  g.add(tr("Scan List "), scan_list_);
-  g.add(tr("Tx Time Out "), AddCombo("TxTimeoutComboBox", &cf::kTxTimeout, ComboKind::Value));
-  g.add(tr("Tx Time Out Rekey Delay "), AddCombo("TxTimeoutRekeyDelayComboBox", &cf::kRekeyDelay, ComboKind::Value));
-  g.add(tr("Talk Around "), AddToggle("AllowTalkAroundToggleSwitch", cf::kTalkAround, ToggleKind::Normal));
-  g.add(tr("Disable PTT "), AddToggle("RxOnlyToggleSwitch", cf::kRxOnly, ToggleKind::Normal));
-  g.add(tr("VOX "), AddToggle("VOXToggleSwitch", cf::kVox, ToggleKind::Normal));
-  g.add(tr("Lone Worker"), AddToggle("LoneWorkerToggleSwitch", cf::kLoneWorker, ToggleKind::Normal));
-  g.add(tr("Auto Scan "), AddToggle("AutoScanToggleSwitch", cf::kAutoScan, ToggleKind::Normal));
-  outer->addWidget(general);
-
-  // Digital
-  auto [digital, dgrid] = grid_box(tr(" Digital "));
-  Placer d{dgrid};
-  d.add(tr("Tx GPS Info "), AddToggle("TxGPSInfoToggleSwitch", cf::kTxGpsInfo, ToggleKind::Inverted));
-  d.add(tr("Rx GPS Info "), AddToggle("RxGPSInfoToggleSwitch", cf::kRxGpsInfo, ToggleKind::Inverted));
-  d.add(tr("Compressed UDP Data Header "),
-        AddToggle("CompressedUDPDataHeaderToggleSwitch", cf::kCompressedUdpHeader, ToggleKind::Inverted));
-  d.add(tr("Emergency Alarm Ack "),
-        AddToggle("EmergencyAlarmAckToggleSwitch", cf::kEmergencyAlarmAck, ToggleKind::Normal));
-  d.add(tr("Private Call Confirmed "),
-        AddToggle("PrivateCallConfirmedToggleSwitch", cf::kPrivateCallConfirmed, ToggleKind::Normal));
-  d.add(tr("Data Call Confirmed "),
-        AddToggle("DataCallConfirmedToggleSwitch", cf::kDataCallConfirmed, ToggleKind::Normal));
-  in_call_ = AddCombo("InCallCriteriaComboBox", &cf::kInCallCriteria, ComboKind::InCall);
-  d.add(tr("In Call Criteria "), in_call_);
-  emergency_ = AddCombo("EmergencySystemComboBox", &cf::kEmergencySystem, ComboKind::Reference);
-  d.add(tr("Emergency System "), emergency_);
-  d.add(tr("Voice Encryption "), AddCombo("VoiceEncryptionComboBox", nullptr, ComboKind::Privacy));
-  dcdm_ = AddCombo("DCDMSwitchComboBox", &cf::kDcdm, ComboKind::Dcdm);
-  d.add(tr("DCDM Switch "), dcdm_);
-  gps_ = AddCombo("GPSSystemComboBox", &cf::kGpsSystem, ComboKind::Value);
-  d.add(tr("GPS System "), gps_);
-  contact_ = AddCombo("ContactNameComboBox", &cf::kContact, ComboKind::Reference);
-  d.add(tr("Tx Contact Destination "), contact_);
-  group_ = AddCombo("GroupListComboBox", &cf::kRxGroup, ComboKind::Reference);
-  d.add(tr("Rx Group List "), group_);
-  colour_ = AddCombo("ColourCodeComboBox", &cf::kColourCode, ComboKind::Value);
-  d.add(tr("Colour Code "), colour_);
-  d.add(tr("Time Slot "), AddToggle("TimeSlotToggleSwitch", cf::kTimeSlot, ToggleKind::Slot, "2", "1"));
-  outer->addWidget(digital);
-
-  // Analogue
-  auto [analogue, agrid] = grid_box(tr(" Analogue "));
-  Placer a{agrid};
-  a.add(tr("Rx CTCSS / CDCSS "), AddCombo("CTCSS_DCS_DecodeComboBox", &cf::kRxTone, ComboKind::Tone));
-  a.add(tr("Tx CTCSS / CDCSS "), AddCombo("CTCSS_DCS_EncodeComboBox", &cf::kTxTone, ComboKind::Tone));
-  tail_ = AddCombo("QTReverseComboBox", nullptr, ComboKind::TailReversal);
-  a.add(tr("CTCSS Tail Reversal "), tail_);
-  non_qt_ = AddCombo("NonQTComboBox", &cf::kNonQt, ComboKind::Value);
-  a.add(tr("Non-QT/DQT Turn Off Freq "), non_qt_);
-  a.add(tr("Rx Signalling System "), AddCombo("RxSignallingSystemComboBox", &cf::kRxSignalling, ComboKind::Value));
-  a.add(tr("Tx Signalling System "), AddCombo("TxSignallingSystemComboBox", &cf::kTxSignalling, ComboKind::Value));
-  a.add(tr("Reverse Burst "), AddToggle("ReverseBurstTurnOffCodeToggleSwitch", cf::kReverseBurst, ToggleKind::Normal));
-  a.add(tr("Display PTT ID"), AddToggle("DisplayPTTIDToggleSwitch", cf::kDisplayPttId, ToggleKind::Inverted));
-  static const FieldDef* kDecodes[8] = {&cf::kDecode1, &cf::kDecode2, &cf::kDecode3, &cf::kDecode4,
-                                        &cf::kDecode5, &cf::kDecode6, &cf::kDecode7, &cf::kDecode8};
-  for (int k = 0; k < 8; ++k) {
-    QByteArray name = "Decode" + QByteArray::number(k + 1) + "ToggleSwitch";
-    a.add(tr("Decode %1 ").arg(k + 1), AddToggle(name.constData(), *kDecodes[k], ToggleKind::Normal));
-  }
-  outer->addWidget(analogue);
-  outer->addStretch(1);
+  // Leaving a box may happen while the page is being destroyed: the note needs only the box.
+  for (QLineEdit* box : {editors_->rxFrequency(), editors_->txFrequency()})
+    connect(box, &QLineEdit::editingFinished, box, [ctx = &ctx_, box] { NoteFrequencyClamp(*ctx, box); });
 
   // The reference selectors show record numbers as item indices.
   emergency_names_ = new QStringListModel(this);
   scan_list_names_ = new QStringListModel(this);
   contact_names_ = new QStringListModel(this);
   group_names_ = new QStringListModel(this);
-  emergency_->setModel(emergency_names_);
-  scan_list_->setModel(scan_list_names_);
-  contact_->setModel(contact_names_);
-  group_->setModel(group_names_);
-  FillFixedSelectors();
-}
-
-void ChannelsPage::FillFixedSelectors() {
-  auto box = [this](const char* name) -> QComboBox* {
-    for (const ComboBinding& b : combos_)
-      if (b.box->objectName() == QLatin1String(name)) return b.box;
-    return nullptr;
-  };
-  QComboBox* timeout = box("TxTimeoutComboBox");
-  timeout->addItem(QStringLiteral("Infinite "), 0);
-  for (int n = 1; n <= 37; ++n) timeout->addItem(QString::number(n * 15) + QStringLiteral(" secs"), n);
-  QComboBox* rekey = box("TxTimeoutRekeyDelayComboBox");
-  rekey->addItem(QStringLiteral("None"), 0);
-  for (int n = 1; n <= 255; ++n) rekey->addItem(QString::number(n) + QStringLiteral(" secs"), n);
-  for (const char* name : {"CTCSS_DCS_DecodeComboBox", "CTCSS_DCS_EncodeComboBox"}) {
-    QComboBox* t = box(name);
-    for (const ToneEntry& e : ToneTable()) t->addItem(Q(e.text), static_cast<int>(e.code));
-  }
-  for (const char* name : {"RxSignallingSystemComboBox", "TxSignallingSystemComboBox"}) {
-    QComboBox* t = box(name);
-    t->addItem(QStringLiteral("Off "), 0);
-    for (int n = 1; n <= 4; ++n) t->addItem(QStringLiteral("DTMF %1 ").arg(n), n);
-  }
-  QComboBox* privacy = box("VoiceEncryptionComboBox");
-  privacy->addItem(QStringLiteral("None "), 0);
-  for (int k = 1; k <= 16; ++k) privacy->addItem(QStringLiteral("Basic %1 ").arg(k), 99 + k);
-  for (int k = 1; k <= 8; ++k) privacy->addItem(QStringLiteral("Enhanced %1 ").arg(k), 199 + k);
-  for (int n = 0; n <= 15; ++n) colour_->addItem(QString::number(n) + QStringLiteral(" "), n);
-  gps_->addItem(QStringLiteral("None "), 0);
-  for (int n = 1; n <= 16; ++n) gps_->addItem(QString::number(n) + QStringLiteral(" "), n);
+  editors_->emergency()->setModel(emergency_names_);
+  editors_->scanList()->setModel(scan_list_names_);
+  editors_->contact()->setModel(contact_names_);
+  editors_->groupList()->setModel(group_names_);
 }
 
 // ---------------------------------------------------------------- EditorPage
@@ -480,34 +274,7 @@ void ChannelsPage::ApplyModelLayout() {
   max_channels_ = s->channel_count;
   if (cls == layout_class_) return;
   layout_class_ = cls;
-  const bool uv = cls == 1;
-  QSignalBlocker b1(tail_), b2(in_call_), b3(dcdm_), b4(non_qt_);
-  for (const SliderBinding& b : sliders_) {
-    QSignalBlocker bs(b.slider);
-    if (b.kind == SliderKind::Power) b.slider->setRange(0, uv ? 2 : 1);
-    if (b.kind == SliderKind::Squelch) b.slider->setRange(0, uv ? 9 : 1);
-  }
-  tail_->clear();
-  tail_->addItem(QStringLiteral("180 deg "), 0);
-  tail_->addItem(QStringLiteral("120 deg "), 1);
-  in_call_->clear();
-  in_call_->addItem(QStringLiteral("Always "), 0);
-  in_call_->addItem(QStringLiteral("Follow Admit Criteria "), 1);
-  dcdm_->clear();
-  non_qt_->clear();
-  if (uv) {
-    tail_->addItem(QStringLiteral("240 deg "), 2);
-    tail_->addItem(QStringLiteral("Silent "), 3);
-    in_call_->addItem(QStringLiteral("Tx Interrupt "), 2);
-    dcdm_->addItem(QStringLiteral("Off "), 0);
-    dcdm_->addItem(QStringLiteral("Leader "), 1);
-    dcdm_->addItem(QStringLiteral("MS "), 2);
-    non_qt_->addItem(QStringLiteral("259.2 Hz "), 0);
-    non_qt_->addItem(QStringLiteral("55.2 Hz "), 1);
-    non_qt_->addItem(QStringLiteral("None "), 3);
-  }
-  dcdm_->setEnabled(uv);
-  non_qt_->setEnabled(uv);
+  editors_->ApplyModelClass(cls == 1);
 }
 
 void ChannelsPage::FillReferenceSelectors() {
@@ -517,7 +284,8 @@ void ChannelsPage::FillReferenceSelectors() {
       m->setStringList({QStringLiteral("None")});
     return;
   }
-  QSignalBlocker b1(emergency_), b2(scan_list_), b3(contact_), b4(group_);
+  QSignalBlocker b1(editors_->emergency()), b2(editors_->scanList()), b3(editors_->contact()),
+      b4(editors_->groupList());
   const Codeplug& cs = *s;
   emergency_names_->setStringList(ReferenceNames(
       kEmergencySystemCount, [&](int i) { return EmergencySystemRecord(cs, i); }, 0));
@@ -591,38 +359,24 @@ void ChannelsPage::ShowControls(const std::vector<int>& sel) {
   const Codeplug& cs = s ? *s : kEmpty;
   const int model = s ? s->model : kNoModel;
 
-  for (const ToggleBinding& b : toggles_) {
+  for (const Editor::ToggleBinding& b : editors_->toggles()) {
     QSignalBlocker block(b.sw);
     CombinedValue c = CombineChannelField(cs, sel, *b.field);
-    bool on = false, caption = c.single();
-    switch (b.kind) {
-      case ToggleKind::Normal:
-        on = c.value == 1;
-        break;
-      case ToggleKind::Inverted:
-        on = c.value == 0;
-        break;
-      case ToggleKind::Mode:
-      case ToggleKind::Slot:
-        on = c.value == 2;
-        caption = caption && (c.value == 1 || c.value == 2);
-        break;
-      case ToggleKind::Bandwidth:
-        on = c.value == 2;
-        caption = caption && (c.value == 0 || c.value == 2);
-        break;
-    }
-    b.sw->setChecked(c.single() && on);
+    bool caption = c.single();
+    if (b.kind == Editor::ToggleKind::Mode || b.kind == Editor::ToggleKind::Slot)
+      caption = caption && (c.value == 1 || c.value == 2);
+    if (b.kind == Editor::ToggleKind::Bandwidth) caption = caption && (c.value == 0 || c.value == 2);
+    b.sw->setChecked(c.single() && Editor::ToggleOn(b.kind, c.value));
     b.sw->setCaptionVisible(caption);
   }
 
-  for (const ComboBinding& b : combos_) {
+  for (const Editor::ComboBinding& b : editors_->combos()) {
     QSignalBlocker block(b.box);
-    if (b.kind == ComboKind::Admit) continue;
+    if (b.kind == Editor::ComboKind::Admit) continue;
     int index = -1;
     const FieldDef* field = b.field;
-    if (b.kind == ComboKind::TailReversal) field = IsUvClass(model) ? &cf::kQtReverse2 : &cf::kQtReverse;
-    if (b.kind == ComboKind::Privacy) {
+    if (b.kind == Editor::ComboKind::TailReversal) field = IsUvClass(model) ? &cf::kQtReverse2 : &cf::kQtReverse;
+    if (b.kind == Editor::ComboKind::Privacy) {
       uint32_t v = 0;
       bool mixed = false, set = false;
       for (int i : sel) {
@@ -637,7 +391,7 @@ void ChannelsPage::ShowControls(const std::vector<int>& sel) {
         set = true;
       }
       if (set && !mixed) index = b.box->findData(static_cast<int>(v));
-    } else if (b.kind == ComboKind::Dcdm) {
+    } else if (b.kind == Editor::ComboKind::Dcdm) {
       CombinedValue c = CombineChannelField(cs, sel, cf::kDcdm);
       if (c.single() && IsUvClass(model))
         index = b.box->findData(static_cast<int>(DcdmSelectorValue(ChannelRecord(cs, sel[0]))));
@@ -645,9 +399,9 @@ void ChannelsPage::ShowControls(const std::vector<int>& sel) {
       CombinedValue c = CombineChannelField(cs, sel, *field);
       if (c.single()) {
         uint32_t v = c.value;
-        if (b.kind == ComboKind::Tone) {
+        if (b.kind == Editor::ComboKind::Tone) {
           index = ToneIndex(static_cast<uint16_t>(v));
-        } else if (b.kind == ComboKind::Reference) {
+        } else if (b.kind == Editor::ComboKind::Reference) {
           index = static_cast<int>(v) < b.box->count() ? static_cast<int>(v) : -1;
         } else {
           index = b.box->findData(static_cast<int>(v));
@@ -657,7 +411,7 @@ void ChannelsPage::ShowControls(const std::vector<int>& sel) {
     b.box->setCurrentIndex(index);
   }
   ShowAdmitCriteria(sel);
-  for (const SliderBinding& b : sliders_) ShowSlider(b, sel);
+  for (const Editor::SliderBinding& b : editors_->sliders()) ShowSlider(b, sel);
   ShowFrequencies(sel);
 }
 
@@ -670,18 +424,11 @@ void ChannelsPage::ShowAdmitCriteria(const std::vector<int>& sel) {
   std::vector<int> values{0, 1};
   if (open || mode.value == 1) values.push_back(2);
   if (open || mode.value == 2) values.push_back(3);
-  QSignalBlocker block(admit_);
-  if (values != admit_values_) {
-    static const char* kTexts[4] = {"Always ", "Channel Free ", "Correct CTCSS / CDCSS ", "Colour Code "};
-    admit_->clear();
-    for (int v : values) admit_->addItem(QString::fromLatin1(kTexts[v]), v);
-    admit_values_ = values;
-  }
   CombinedValue c = CombineChannelField(cs, sel, cf::kAdmitCriteria);
-  admit_->setCurrentIndex(c.single() ? admit_->findData(static_cast<int>(c.value)) : -1);
+  editors_->ShowAdmitChoices(values, c.single() ? std::optional<uint32_t>(c.value) : std::nullopt);
 }
 
-void ChannelsPage::ShowSlider(const SliderBinding& b, const std::vector<int>& sel) {
+void ChannelsPage::ShowSlider(const Editor::SliderBinding& b, const std::vector<int>& sel) {
   Codeplug* s = slot();
   QSignalBlocker block(b.slider);
   const int model = s ? s->model : kNoModel;
@@ -693,15 +440,15 @@ void ChannelsPage::ShowSlider(const SliderBinding& b, const std::vector<int>& se
     const uint8_t* r = ChannelRecord(*s, i);
     std::optional<int> p;
     switch (b.kind) {
-      case SliderKind::Power:
+      case Editor::SliderKind::Power:
         p = TxPowerPosition(r, model);
         break;
-      case SliderKind::Squelch:
+      case Editor::SliderKind::Squelch:
         p = SquelchPosition(r, model);
         break;
-      case SliderKind::RxRel:
-      case SliderKind::TxRel: {
-        uint32_t v = ReadField(r, b.kind == SliderKind::RxRel ? cf::kRxRelFreq : cf::kTxRelFreq);
+      case Editor::SliderKind::RxRel:
+      case Editor::SliderKind::TxRel: {
+        uint32_t v = ReadField(r, b.kind == Editor::SliderKind::RxRel ? cf::kRxRelFreq : cf::kTxRelFreq);
         if (v <= 2) p = static_cast<int>(v);
         break;
       }
@@ -719,14 +466,14 @@ void ChannelsPage::ShowSlider(const SliderBinding& b, const std::vector<int>& se
     b.slider->setValue(*pos);
     static const char* kLmh[3] = {"Low", "Mid", "High"};
     switch (b.kind) {
-      case SliderKind::Power:
+      case Editor::SliderKind::Power:
         text = uv ? kLmh[*pos] : (*pos ? "High" : "Low");
         break;
-      case SliderKind::RxRel:
-      case SliderKind::TxRel:
+      case Editor::SliderKind::RxRel:
+      case Editor::SliderKind::TxRel:
         text = kLmh[*pos];
         break;
-      case SliderKind::Squelch:
+      case Editor::SliderKind::Squelch:
         text = uv ? QString::number(*pos) + QStringLiteral(" ")
                   : (*pos ? QStringLiteral("Hard ") : QStringLiteral("Normal "));
         break;
@@ -740,7 +487,7 @@ void ChannelsPage::ShowFrequencies(const std::vector<int>& sel) {
   Codeplug* s = slot();
   const char sign = ctx_.workspace.decimal_sign;
   for (bool transmit : {false, true}) {
-    QLineEdit* e = transmit ? tx_freq_ : rx_freq_;
+    QLineEdit* e = editors_->frequency(transmit);
     QString text;
     if (s && !sel.empty()) {
       CombinedValue c = CombineChannelField(*s, sel, transmit ? cf::kTxFreq : cf::kRxFreq);
@@ -755,8 +502,7 @@ void ChannelsPage::ShowFrequencies(const std::vector<int>& sel) {
 }
 
 void ChannelsPage::UpdateOffsetLabel() {
-  offset_->setText(
-      Q(FormatOffsetText(rx_freq_->text().toStdString(), tx_freq_->text().toStdString(), ctx_.workspace.decimal_sign)));
+  editors_->UpdateOffsetLabel(ctx_.workspace.decimal_sign);
 }
 
 void ChannelsPage::UpdatePopupMenu() {
@@ -772,80 +518,65 @@ void ChannelsPage::UpdatePopupMenu() {
 
 // ---------------------------------------------------------------- editing
 
-void ChannelsPage::OnToggle(const ToggleBinding& b, bool on) {
+void ChannelsPage::OnToggle(const Editor::ToggleBinding& b, bool on) {
   Codeplug* s = slot();
   if (showing_ || !s) return;
   std::vector<int> sel = Selected();
-  uint32_t v = on ? 1 : 0;
-  switch (b.kind) {
-    case ToggleKind::Normal:
-      break;
-    case ToggleKind::Inverted:
-      v = on ? 0 : 1;
-      break;
-    case ToggleKind::Mode:
-    case ToggleKind::Slot:
-      v = on ? 2 : 1;
-      break;
-    case ToggleKind::Bandwidth:
-      v = on ? 2 : 0;
-      break;
-  }
-  WriteChannelField(*s, sel, *b.field, v);
+  WriteChannelField(*s, sel, *b.field, Editor::ToggleValue(b.kind, on));
   b.sw->setCaptionVisible(true);
-  if (b.kind == ToggleKind::Mode) ShowAdmitCriteria(sel);
+  if (b.kind == Editor::ToggleKind::Mode) ShowAdmitCriteria(sel);
 }
 
-void ChannelsPage::OnCombo(const ComboBinding& b, int index) {
+void ChannelsPage::OnCombo(const Editor::ComboBinding& b, int index) {
   Codeplug* s = slot();
   if (showing_ || !s || index < 0) return;
   std::vector<int> sel = Selected();
   switch (b.kind) {
-    case ComboKind::Reference:
+    case Editor::ComboKind::Reference:
       WriteChannelField(*s, sel, *b.field, static_cast<uint32_t>(index));
       break;
-    case ComboKind::Tone: {
+    case Editor::ComboKind::Tone: {
       uint32_t v = b.box->itemData(index).toUInt();
       WriteChannelField(*s, sel, *b.field, v == 0 ? kNoTone : v);
       break;
     }
-    case ComboKind::Privacy:
+    case Editor::ComboKind::Privacy:
       for (int i : sel)
         if (uint8_t* r = ChannelRecord(*s, i)) WritePrivacySelectorValue(r, b.box->itemData(index).toUInt());
       break;
-    case ComboKind::Dcdm:
+    case Editor::ComboKind::Dcdm:
       for (int i : sel)
         if (uint8_t* r = ChannelRecord(*s, i)) WriteDcdmSelectorValue(r, b.box->itemData(index).toUInt());
       break;
-    case ComboKind::TailReversal:
+    case Editor::ComboKind::TailReversal:
       WriteChannelField(*s, sel, IsUvClass(s->model) ? cf::kQtReverse2 : cf::kQtReverse,
                         b.box->itemData(index).toUInt());
       break;
-    case ComboKind::Value:
-    case ComboKind::InCall:
-    case ComboKind::Admit:
+    case Editor::ComboKind::Value:
+    case Editor::ComboKind::InCall:
+    case Editor::ComboKind::Admit:
       WriteChannelField(*s, sel, *b.field, b.box->itemData(index).toUInt());
       break;
   }
 }
 
-void ChannelsPage::OnSlider(const SliderBinding& b, int position) {
+void ChannelsPage::OnSlider(const Editor::SliderBinding& b, int position) {
   Codeplug* s = slot();
   if (showing_ || !s) return;
   for (int i : Selected()) {
     uint8_t* r = ChannelRecord(*s, i);
     if (!r) continue;
     switch (b.kind) {
-      case SliderKind::Power:
+      case Editor::SliderKind::Power:
         WriteTxPowerPosition(r, s->model, position);
         break;
-      case SliderKind::Squelch:
+      case Editor::SliderKind::Squelch:
         WriteSquelchPosition(r, s->model, position);
         break;
-      case SliderKind::RxRel:
+      case Editor::SliderKind::RxRel:
         WriteField(r, cf::kRxRelFreq, static_cast<uint32_t>(position));
         break;
-      case SliderKind::TxRel:
+      case Editor::SliderKind::TxRel:
         WriteField(r, cf::kTxRelFreq, static_cast<uint32_t>(position));
         break;
     }
@@ -864,10 +595,10 @@ void ChannelsPage::OnFrequencyReturn(bool transmit) {
   Codeplug* s = slot();
   std::vector<int> sel = Selected();
   if (!s || sel.empty()) return;
-  NoteFrequencyClamp(ctx_, transmit ? tx_freq_ : rx_freq_);
+  NoteFrequencyClamp(ctx_, editors_->frequency(transmit));
   const uint8_t* r = ChannelRecord(*s, sel[0]);
   if (!r) return;
-  QLineEdit* e = transmit ? tx_freq_ : rx_freq_;
+  QLineEdit* e = editors_->frequency(transmit);
   QSignalBlocker block(e);
   e->setText(Q(FormatFrequency(r + (transmit ? cf::kTxFreq.offset : cf::kRxFreq.offset), ctx_.workspace.decimal_sign)));
   UpdateOffsetLabel();

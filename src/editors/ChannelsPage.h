@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "editors/ChannelRecordEditor.h"
 #include "editors/EditorPage.h"
 #include "editors/RecordTransfer.h"
 
@@ -71,44 +72,23 @@ class ChannelsPage : public EditorPage {
   void UpdatePopupMenu();
 
  private:
-  enum class ToggleKind { Normal, Inverted, Mode, Bandwidth, Slot };
-  enum class ComboKind { Value, Tone, Privacy, Dcdm, Reference, TailReversal, InCall, Admit };
-  enum class SliderKind { Power, RxRel, TxRel, Squelch };
-  struct ToggleBinding {
-    ToggleSwitch* sw;
-    const FieldDef* field;
-    ToggleKind kind;
-  };
-  struct ComboBinding {
-    QComboBox* box;
-    const FieldDef* field;
-    ComboKind kind;
-  };
-  struct SliderBinding {
-    QSlider* slider;
-    QLabel* label;
-    SliderKind kind;
-  };
+  using Editor = ChannelRecordEditor;
 
-  void BuildControls(QWidget* editors);
-  ToggleSwitch* AddToggle(const char* name, const FieldDef& field, ToggleKind kind, const QString& on = "Yes",
-                          const QString& off = "No");
-  QComboBox* AddCombo(const char* name, const FieldDef* field, ComboKind kind);
-  void FillFixedSelectors();
+  void BuildControls();
 
   std::vector<int> Selected() const;
   QString CellText(int row, int column) const;
   bool NameMatchesSearch(int row) const;
   void ShowControls(const std::vector<int>& sel);
   void ShowAdmitCriteria(const std::vector<int>& sel);
-  void ShowSlider(const SliderBinding& b, const std::vector<int>& sel);
+  void ShowSlider(const Editor::SliderBinding& b, const std::vector<int>& sel);
   void ShowFrequencies(const std::vector<int>& sel);
   void UpdateOffsetLabel();
   void UpdateButtons(const std::vector<int>& sel);
 
-  void OnToggle(const ToggleBinding& b, bool on);
-  void OnCombo(const ComboBinding& b, int index);
-  void OnSlider(const SliderBinding& b, int position);
+  void OnToggle(const Editor::ToggleBinding& b, bool on);
+  void OnCombo(const Editor::ComboBinding& b, int index);
+  void OnSlider(const Editor::SliderBinding& b, int position);
   void OnFrequencyEdited(bool transmit, const QString& text);
   void OnFrequencyReturn(bool transmit);
   void OnNameCommitted(int row, const QString& text);
@@ -116,7 +96,7 @@ class ChannelsPage : public EditorPage {
   RecordTableModel* model_ = nullptr;
   RecordListView* list_ = nullptr;
   QLabel* title_ = nullptr;
-  QWidget* editors_ = nullptr;
+  ChannelRecordEditor* editors_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* insert_ = nullptr;
   QPushButton* delete_ = nullptr;
@@ -125,29 +105,10 @@ class ChannelsPage : public EditorPage {
   QPushButton* up10_ = nullptr;
   QPushButton* down10_ = nullptr;
   QLineEdit* search_ = nullptr;
-  QLineEdit* rx_freq_ = nullptr;
-  QLineEdit* tx_freq_ = nullptr;
-  QLabel* offset_ = nullptr;
-  QComboBox* admit_ = nullptr;
-  QComboBox* tail_ = nullptr;
-  QComboBox* in_call_ = nullptr;
-  QComboBox* dcdm_ = nullptr;
-  QComboBox* non_qt_ = nullptr;
-  QComboBox* colour_ = nullptr;
-  QComboBox* gps_ = nullptr;
-  QComboBox* emergency_ = nullptr;
-  QComboBox* scan_list_ = nullptr;
-  QComboBox* contact_ = nullptr;
-  QComboBox* group_ = nullptr;
   QStringListModel* emergency_names_ = nullptr;
   QStringListModel* scan_list_names_ = nullptr;
   QStringListModel* contact_names_ = nullptr;
   QStringListModel* group_names_ = nullptr;
-  std::vector<ToggleBinding> toggles_;
-  std::vector<ComboBinding> combos_;
-  std::vector<SliderBinding> sliders_;
-  std::vector<int> admit_values_;  // what the admit criteria list holds now
-
   RecordMenu* menu_ = nullptr;
   PageTicker* ticker_ = nullptr;
   TickDelay* search_delay_ = nullptr;

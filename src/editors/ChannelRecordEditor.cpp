@@ -1,0 +1,387 @@
+#include "editors/ChannelRecordEditor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "codeplug/ChannelBlock.h"
+#include "codeplug/Encodings.h"
+#include "codeplug/VfoBlock.h"
+#include "editors/ListPage.h"
+#include "editors/PageHelpers.h"
+#include "editors/ToggleSwitch.h"
+
+namespace varnholt {
+
+namespace cf = channel_fields;
+
+namespace {
+
+// Two label/control pairs a row, labels right-aligned, an optional widget beside a control.
+struct GridPlacer {
+  QGridLayout* grid;
+  int n = 0;
+  void add(const QString& label, QWidget* w, QWidget* extra = nullptr) {
+    int row = n / 2, col = (n % 2) * 2;
+    auto* l = new QLabel(label);
+    l->setBuddy(w);
+    grid->addWidget(l, row, col, Qt::AlignRight);
+    if (extra) {
+      auto* h = new QHBoxLayout;
+      h->addWidget(w, 1);
+      h->addWidget(extra);
+      grid->addLayout(h, row, col + 1);
+    } else {
+      grid->addWidget(w, row, col + 1, Qt::AlignLeft);
+    }
+    ++n;
+  }
+};
+
+template <typename W>
+W* Hinted(W* w, const QString& hint) {
+  w->setToolTip(hint);
+  return w;
+}
+
+}  // namespace
+
+ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWidget(parent), variant_(variant) {
+  const bool vfo = variant == Variant::Vfo;
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto grid_box = [this](const QString& title) {
+    auto* g = new QGroupBox(title, this);
+    auto* grid = new QGridLayout(g);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return std::make_pair(g, grid);
+  };
+
+  // General
+  auto [general, ggrid] = grid_box(QString());
+  GridPlacer g{ggrid};
+  g.add(tr(" Mode "), AddToggle("ModeToggleSwitch", cf::kMode, ToggleKind::Mode, "Digital", "Analogue"));
+  g.add(tr(" Analogue Bandwidth "),
+        AddToggle("BandwidthToggleSwitch", cf::kBandwidth, ToggleKind::Bandwidth, "25kHz", "12.5kHz"));
+  auto [power, power_label] = AddSlider("TxPowerTrackBar", "TxPowerLabel", SliderKind::Power);
+  g.add(tr(" Tx Power "), power, power_label);
+  auto [squelch, squelch_label] = AddSlider("SquelchLevelTrackBar", "SquelchLevelLabel", SliderKind::Squelch);
+  if (vfo) squelch_label->setText(QStringLiteral(" "));
+  g.add(tr("Analogue Squelch "), squelch, squelch_label);
+  auto [rx_rel, rx_rel_label] = AddSlider("RxRelFreqTrackBar", "RxRelFreqLabel", SliderKind::RxRel);
+  g.add(tr(" Rx Relative Frequency "), rx_rel, rx_rel_label);
+  auto [tx_rel, tx_rel_label] = AddSlider("TxRelFreqTrackBar", "TxRelFreqLabel", SliderKind::TxRel);
+  g.add(tr(" Tx Relative Frequency "), tx_rel, tx_rel_label);
+  for (QSlider* s : {rx_rel, tx_rel}) s->setRange(0, 2);
+
+  auto* key_filter = new FrequencyKeyFilter(this);
+  rx_freq_ = new QLineEdit(this);
+  rx_freq_->setObjectName("RxFrequencyEdit");
+  tx_freq_ = new QLineEdit(this);
+  tx_freq_->setObjectName("TxFrequencyEdit");
+  for (QLineEdit* e : {rx_freq_, tx_freq_}) {
+    e->installEventFilter(key_filter);
+    e->setMaxLength(12);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000.000000")) + 16);
+    const bool transmit = e == tx_freq_;
+    // textEdited comes from typing only: showing a record never stores a frequency.
+    connect(e, &QLineEdit::textEdited, this, [this, transmit](const QString& t) {
+      if (onFrequencyEdited) onFrequencyEdited(transmit, t);
+    });
+    connect(e, &QLineEdit::returnPressed, this, [this, transmit] {
+      if (onFrequencyReturn) onFrequencyReturn(transmit);
+    });
+  }
+  auto freq_button = [this](const char* name, const QString& text, const QString& hint, int which) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, which] {
+      if (onFrequencyButton) onFrequencyButton(which);
+    });
+    return b;
+  };
+  auto* copy_rx =
+      freq_button("CopyRxFreqToTxFreqBitBtn", QStringLiteral("\u2192"), tr("Copy Rx Frequency to Tx Frequency "), 0);
+  auto* copy_tx =
+      freq_button("CopyTxFreqToRxFreqBitBtn", QStringLiteral("\u2190"), tr("Copy Tx Frequency to Rx Frequency "), 1);
+  auto* swap = freq_button("SwapRxTxFreqsBitBtn", QStringLiteral("\u21C4"), tr("Swap Rx and Tx Frequencies "), 2);
+  g.add(tr("Rx Freq (MHz) "), rx_freq_, copy_rx);
+  g.add(tr("Tx Freq (MHz) "), tx_freq_, copy_tx);
+  offset_ = new QLabel(this);
+  offset_->setObjectName("OffsetFrequencyLabel");
+  offset_->setMinimumWidth(offset_->fontMetrics().horizontalAdvance(QStringLiteral("+000.00000 ")));
+  g.add(tr("Offset Freq (MHz) "), offset_, swap);
+
+  admit_ =
+      Hinted(AddCombo("AdmitCriteriaComboBox", &cf::kAdmitCriteria, ComboKind::Admit), tr("Tx allow rule/condition"));
+  g.add(tr("Admit Criteria "), admit_);
+  if (vfo) {
+    g.add(tr("Frequency Step "), AddCombo("FrequencyStepComboBox", &vfo_fields::kFrequencyStep, ComboKind::Value));
+  } else {
+    scan_list_ = AddCombo("ScanListComboBox", &cf::kScanList, ComboKind::Reference);
+    g.add(tr("Scan List "), scan_list_);
+  }
+  g.add(tr("Tx Time Out "),
+        Hinted(AddCombo("TxTimeoutComboBox", &cf::kTxTimeout, ComboKind::Value),
+               tr("How long before the radio stops transmitting after you press and hold the PTT button ")));
+  g.add(tr("Tx Time Out Rekey Delay "),
+        Hinted(AddCombo("TxTimeoutRekeyDelayComboBox", &cf::kRekeyDelay, ComboKind::Value),
+               tr("How long you have to wait after the above Tx time out occured before once again using the "
+                  "PTT button")));
+  g.add(tr("Talk Around "),
+        Hinted(AddToggle("AllowTalkAroundToggleSwitch", cf::kTalkAround, ToggleKind::Normal),
+               tr("Radio switches to transmitting on your Rx freq if the repeater is out of range")));
+  g.add(tr("Disable PTT "),
+        Hinted(AddToggle("RxOnlyToggleSwitch", cf::kRxOnly, ToggleKind::Normal), tr("Disables the PTT ")));
+  g.add(tr("VOX "),
+        Hinted(AddToggle("VOXToggleSwitch", cf::kVox, ToggleKind::Normal), tr("Voice Operated Transmission")));
+  g.add(tr("Lone Worker"), Hinted(AddToggle("LoneWorkerToggleSwitch", cf::kLoneWorker, ToggleKind::Normal),
+                                  tr("Enables lone worker mode ")));
+  g.add(tr("Auto Scan "), Hinted(AddToggle("AutoScanToggleSwitch", cf::kAutoScan, ToggleKind::Normal),
+                                 tr("Automaticaly starts scanning when this channel is selected")));
+  outer->addWidget(general);
+
+  // Digital
+  const ComboKind reference = vfo ? ComboKind::Value : ComboKind::Reference;
+  auto [digital, dgrid] = grid_box(tr(" Digital "));
+  GridPlacer d{dgrid};
+  if (!vfo) {
+    d.add(tr("Tx GPS Info "), AddToggle("TxGPSInfoToggleSwitch", cf::kTxGpsInfo, ToggleKind::Inverted));
+    d.add(tr("Rx GPS Info "), AddToggle("RxGPSInfoToggleSwitch", cf::kRxGpsInfo, ToggleKind::Inverted));
+  }
+  d.add(tr("Compressed UDP Data Header "),
+        AddToggle("CompressedUDPDataHeaderToggleSwitch", cf::kCompressedUdpHeader, ToggleKind::Inverted));
+  d.add(tr("Emergency Alarm Ack "),
+        AddToggle("EmergencyAlarmAckToggleSwitch", cf::kEmergencyAlarmAck, ToggleKind::Normal));
+  d.add(tr("Private Call Confirmed "),
+        AddToggle("PrivateCallConfirmedToggleSwitch", cf::kPrivateCallConfirmed, ToggleKind::Normal));
+  d.add(tr("Data Call Confirmed "),
+        AddToggle("DataCallConfirmedToggleSwitch", cf::kDataCallConfirmed, ToggleKind::Normal));
+  in_call_ = AddCombo("InCallCriteriaComboBox", &cf::kInCallCriteria, vfo ? ComboKind::Value : ComboKind::InCall);
+  d.add(tr("In Call Criteria "), in_call_);
+  emergency_ = AddCombo("EmergencySystemComboBox", &cf::kEmergencySystem, reference);
+  d.add(tr("Emergency System "), emergency_);
+  d.add(tr("Voice Encryption "), AddCombo("VoiceEncryptionComboBox", nullptr, ComboKind::Privacy));
+  dcdm_ = AddCombo("DCDMSwitchComboBox", &cf::kDcdm, ComboKind::Dcdm);
+  d.add(tr("DCDM Switch "), dcdm_);
+  if (!vfo) d.add(tr("GPS System "), AddCombo("GPSSystemComboBox", &cf::kGpsSystem, ComboKind::Value));
+  contact_ = AddCombo("ContactNameComboBox", &cf::kContact, reference);
+  d.add(tr("Tx Contact Destination "), contact_);
+  group_ = AddCombo("GroupListComboBox", &cf::kRxGroup, reference);
+  d.add(tr("Rx Group List "), group_);
+  d.add(tr("Colour Code "), AddCombo("ColourCodeComboBox", &cf::kColourCode, ComboKind::Value));
+  d.add(tr("Time Slot "), AddToggle("TimeSlotToggleSwitch", cf::kTimeSlot, ToggleKind::Slot, "2", "1"));
+  outer->addWidget(digital);
+
+  // Analogue
+  auto [analogue, agrid] = grid_box(tr(" Analogue "));
+  GridPlacer a{agrid};
+  a.add(tr("Rx CTCSS / CDCSS "), AddCombo("CTCSS_DCS_DecodeComboBox", &cf::kRxTone, ComboKind::Tone));
+  a.add(tr("Tx CTCSS / CDCSS "), AddCombo("CTCSS_DCS_EncodeComboBox", &cf::kTxTone, ComboKind::Tone));
+  // Only UV-class radios have a VFO, and they keep the tail reversal in one place.
+  tail_ = vfo ? AddCombo("QTReverseComboBox", &cf::kQtReverse2, ComboKind::Value)
+              : AddCombo("QTReverseComboBox", nullptr, ComboKind::TailReversal);
+  a.add(tr("CTCSS Tail Reversal "), tail_);
+  non_qt_ = AddCombo("NonQTComboBox", &cf::kNonQt, ComboKind::Value);
+  a.add(tr("Non-QT/DQT Turn Off Freq "), non_qt_);
+  a.add(tr("Rx Signalling System "), AddCombo("RxSignallingSystemComboBox", &cf::kRxSignalling, ComboKind::Value));
+  a.add(tr("Tx Signalling System "), AddCombo("TxSignallingSystemComboBox", &cf::kTxSignalling, ComboKind::Value));
+  a.add(tr("Reverse Burst "),
+        Hinted(AddToggle("ReverseBurstTurnOffCodeToggleSwitch", cf::kReverseBurst, ToggleKind::Normal),
+               tr("Sends a short trailing 180deg out of phase CTCSS burst  to quickly close the receiving ends "
+                  "squelch ")));
+  a.add(tr("Display PTT ID"), AddToggle("DisplayPTTIDToggleSwitch", cf::kDisplayPttId, ToggleKind::Inverted));
+  static const FieldDef* kDecodes[8] = {&cf::kDecode1, &cf::kDecode2, &cf::kDecode3, &cf::kDecode4,
+                                        &cf::kDecode5, &cf::kDecode6, &cf::kDecode7, &cf::kDecode8};
+  for (int k = 0; k < 8; ++k) {
+    QByteArray name = "Decode" + QByteArray::number(k + 1) + "ToggleSwitch";
+    a.add(tr("Decode %1 ").arg(k + 1), AddToggle(name.constData(), *kDecodes[k], ToggleKind::Normal));
+  }
+  outer->addWidget(analogue);
+  outer->addStretch(1);
+
+  FillFixedLists();
+  if (vfo) ApplyModelClass(true);
+}
+
+ToggleSwitch* ChannelRecordEditor::AddToggle(const char* name, const FieldDef& field, ToggleKind kind,
+                                             const QString& on, const QString& off) {
+  auto* sw = new ToggleSwitch(this, on, off);
+  sw->setObjectName(name);
+  toggles_.push_back({sw, &field, kind});
+  size_t i = toggles_.size() - 1;
+  connect(sw, &QAbstractButton::clicked, this, [this, i](bool checked) {
+    if (onToggle) onToggle(toggles_[i], checked);
+  });
+  return sw;
+}
+
+QComboBox* ChannelRecordEditor::AddCombo(const char* name, const FieldDef* field, ComboKind kind) {
+  auto* box = new FittingComboBox(this);
+  box->setObjectName(name);
+  box->setMaxVisibleItems(30);
+  box->setMinimumContentsLength(12);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combos_.push_back({box, field, kind});
+  size_t i = combos_.size() - 1;
+  connect(box, &QComboBox::activated, this, [this, i](int index) {
+    if (onCombo) onCombo(combos_[i], index);
+  });
+  return box;
+}
+
+std::pair<QSlider*, QLabel*> ChannelRecordEditor::AddSlider(const char* name, const char* label_name, SliderKind kind) {
+  auto* s = new QSlider(Qt::Horizontal, this);
+  s->setObjectName(name);
+  s->setPageStep(1);
+  s->setMinimumWidth(90);
+  auto* l = new QLabel(this);
+  l->setObjectName(label_name);
+  l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("Normal  ")));
+  if (variant_ == Variant::Vfo) l->setText(QStringLiteral("---- "));
+  sliders_.push_back({s, l, kind});
+  size_t i = sliders_.size() - 1;
+  connect(s, &QSlider::valueChanged, this, [this, i](int v) {
+    if (onSlider) onSlider(sliders_[i], v);
+  });
+  return {s, l};
+}
+
+QComboBox* ChannelRecordEditor::combo(const char* object_name) const {
+  for (const ComboBinding& b : combos_)
+    if (b.box->objectName() == QLatin1String(object_name)) return b.box;
+  return nullptr;
+}
+
+void ChannelRecordEditor::FillFixedLists() {
+  QComboBox* timeout = combo("TxTimeoutComboBox");
+  timeout->addItem(QStringLiteral("Infinite "), 0);
+  for (int n = 1; n <= 37; ++n) timeout->addItem(QString::number(n * 15) + QStringLiteral(" secs"), n);
+  QComboBox* rekey = combo("TxTimeoutRekeyDelayComboBox");
+  rekey->addItem(QStringLiteral("None"), 0);
+  for (int n = 1; n <= 255; ++n) rekey->addItem(QString::number(n) + QStringLiteral(" secs"), n);
+  for (const char* name : {"CTCSS_DCS_DecodeComboBox", "CTCSS_DCS_EncodeComboBox"})
+    for (const ToneEntry& e : ToneTable()) combo(name)->addItem(Q(e.text), static_cast<int>(e.code));
+  for (const char* name : {"RxSignallingSystemComboBox", "TxSignallingSystemComboBox"}) {
+    combo(name)->addItem(QStringLiteral("Off "), 0);
+    for (int n = 1; n <= 4; ++n) combo(name)->addItem(QStringLiteral("DTMF %1 ").arg(n), n);
+  }
+  QComboBox* privacy = combo("VoiceEncryptionComboBox");
+  privacy->addItem(QStringLiteral("None "), 0);
+  for (int k = 1; k <= 16; ++k) privacy->addItem(QStringLiteral("Basic %1 ").arg(k), 99 + k);
+  for (int k = 1; k <= 8; ++k) privacy->addItem(QStringLiteral("Enhanced %1 ").arg(k), 199 + k);
+  QComboBox* colour = combo("ColourCodeComboBox");
+  for (int n = 0; n <= 15; ++n) colour->addItem(QString::number(n) + QStringLiteral(" "), n);
+  if (variant_ == Variant::Vfo) {
+    QComboBox* step = combo("FrequencyStepComboBox");
+    for (uint32_t s = 0; s < kVfoStepCount; ++s) step->addItem(Q(FrequencyStepText(s)), s);
+    emergency_->addItem(QStringLiteral("None "), 0);
+  } else {
+    QComboBox* gps = combo("GPSSystemComboBox");
+    gps->addItem(QStringLiteral("None "), 0);
+    for (int n = 1; n <= 16; ++n) gps->addItem(QString::number(n) + QStringLiteral(" "), n);
+  }
+}
+
+void ChannelRecordEditor::ApplyModelClass(bool uv) {
+  QSignalBlocker b1(tail_), b2(in_call_), b3(dcdm_), b4(non_qt_);
+  for (const SliderBinding& b : sliders_) {
+    QSignalBlocker bs(b.slider);
+    if (b.kind == SliderKind::Power) b.slider->setRange(0, uv ? 2 : 1);
+    if (b.kind == SliderKind::Squelch) b.slider->setRange(0, uv ? 9 : 1);
+  }
+  tail_->clear();
+  tail_->addItem(QStringLiteral("180 deg "), 0);
+  tail_->addItem(QStringLiteral("120 deg "), 1);
+  in_call_->clear();
+  in_call_->addItem(QStringLiteral("Always "), 0);
+  in_call_->addItem(QStringLiteral("Follow Admit Criteria "), 1);
+  dcdm_->clear();
+  non_qt_->clear();
+  if (uv) {
+    tail_->addItem(QStringLiteral("240 deg "), 2);
+    tail_->addItem(QStringLiteral("Silent "), 3);
+    in_call_->addItem(QStringLiteral("Tx Interrupt "), 2);
+    dcdm_->addItem(QStringLiteral("Off "), 0);
+    dcdm_->addItem(QStringLiteral("Leader "), 1);
+    dcdm_->addItem(QStringLiteral("MS "), 2);
+    non_qt_->addItem(QStringLiteral("259.2 Hz "), 0);
+    non_qt_->addItem(QStringLiteral("55.2 Hz "), 1);
+    non_qt_->addItem(QStringLiteral("None "), 3);
+  }
+  dcdm_->setEnabled(uv);
+  non_qt_->setEnabled(uv);
+}
+
+void ChannelRecordEditor::ShowAdmitChoices(const std::vector<int>& values, std::optional<uint32_t> current) {
+  QSignalBlocker block(admit_);
+  if (values != admit_values_) {
+    static const char* kTexts[4] = {"Always ", "Channel Free ", "Correct CTCSS / CDCSS ", "Colour Code "};
+    admit_->clear();
+    for (int v : values) admit_->addItem(QString::fromLatin1(kTexts[v]), v);
+    admit_values_ = values;
+  }
+  admit_->setCurrentIndex(current ? admit_->findData(static_cast<int>(*current)) : -1);
+}
+
+void ChannelRecordEditor::UpdateOffsetLabel(char decimal_sign) {
+  offset_->setText(Q(FormatOffsetText(rx_freq_->text().toStdString(), tx_freq_->text().toStdString(), decimal_sign)));
+}
+
+void ChannelRecordEditor::Clear() {
+  for (const ComboBinding& b : combos_) {
+    QSignalBlocker block(b.box);
+    b.box->setCurrentIndex(-1);
+  }
+  for (const ToggleBinding& b : toggles_) {
+    QSignalBlocker block(b.sw);
+    b.sw->setChecked(false);
+  }
+  for (const SliderBinding& b : sliders_) b.label->clear();
+  for (QLineEdit* e : {rx_freq_, tx_freq_}) {
+    QSignalBlocker block(e);
+    e->clear();
+  }
+  offset_->clear();
+}
+
+uint32_t ChannelRecordEditor::ToggleValue(ToggleKind kind, bool on) {
+  switch (kind) {
+    case ToggleKind::Normal:
+      return on ? 1 : 0;
+    case ToggleKind::Inverted:
+      return on ? 0 : 1;
+    case ToggleKind::Mode:
+    case ToggleKind::Slot:
+      return on ? 2 : 1;
+    case ToggleKind::Bandwidth:
+      return on ? 2 : 0;
+  }
+  return 0;
+}
+
+bool ChannelRecordEditor::ToggleOn(ToggleKind kind, uint32_t value) {
+  switch (kind) {
+    case ToggleKind::Normal:
+      return value == 1;
+    case ToggleKind::Inverted:
+      return value == 0;
+    case ToggleKind::Mode:
+    case ToggleKind::Slot:
+    case ToggleKind::Bandwidth:
+      return value == 2;
+  }
+  return false;
+}
+
+}  // namespace varnholt
