@@ -29,24 +29,8 @@ std::string BandText(const Codeplug& s, size_t offset) {
 }
 
 std::string RadioTypeText(int model) {
-  switch (model) {
-    case kMD380:
-      return "MD380";
-    case kMD390:
-      return "MD390";
-    case kMDUV380:
-      return "UV380";
-    case kMDUV390:
-      return "UV390";
-    case kMD9600:
-      return "MD9600";
-    case kMD2017:
-      return "MD2017";
-    case kDM1701:
-      return "DM1701";
-    default:
-      return "Unknown";
-  }
+  std::string name = model == kTP660 ? "" : ModelShortName(model);
+  return name.empty() ? "Unknown" : name;
 }
 
 std::string BaseName(const std::string& path) {

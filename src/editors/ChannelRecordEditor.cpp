@@ -101,10 +101,7 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
     });
   }
   auto freq_button = [this](const char* name, const QString& text, const QString& hint, int which) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
+    QPushButton* b = MakeButton(this, name, text, hint);
     connect(b, &QPushButton::clicked, this, [this, which] {
       if (onFrequencyButton) onFrequencyButton(which);
     });

@@ -99,11 +99,7 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   lv->addWidget(list_, 1);
 
   auto button = [left](const char* name, const QString& text, const QString& hint) {
-    auto* b = new QPushButton(text, left);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    return b;
+    return MakeButton(left, name, text, hint);
   };
   add_ = button("AddButton", tr("Add"), tr("Add a channel after the last one"));
   insert_ = button("InsertButton", tr("Insert"), tr("Insert a channel before the selected one"));

@@ -101,11 +101,7 @@ EmergencySystemsPage::EmergencySystemsPage(PageContext& ctx, QWidget* parent) : 
           [this](const QModelIndex& idx) { BeginCellEdit(idx.row(), idx.column()); });
 
   auto button = [this](const char* name, const QString& text, const QString& hint) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    return b;
+    return MakeButton(this, name, text, hint);
   };
   add_ = button("AddButton", tr("Add"), tr("Add an emergency system"));
   insert_ = button("InsertButton", tr("Insert"), tr("Insert an emergency system before the selected one"));

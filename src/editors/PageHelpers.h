@@ -1,10 +1,12 @@
-// Small pieces the editor pages share: core text to QString, and the frequency boxes' key filter.
+// Small pieces the editor pages share: core text to QString, their buttons, and the frequency
+// boxes' key filter.
 #pragma once
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 #include <QString>
 #include <string>
 
@@ -17,6 +19,15 @@ inline QString Q(const std::u16string& s) {
 }
 inline QString Q(const std::string& s) {
   return QString::fromStdString(s);
+}
+
+// A page's push button with its object name and tooltip; Enter in the page never presses it.
+inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setToolTip(hint);
+  b->setAutoDefault(false);
+  return b;
 }
 
 // Keeps typed characters out of a frequency box unless the key filter lets them in.

@@ -45,11 +45,7 @@ TextMessagesPage::TextMessagesPage(PageContext& ctx, QWidget* parent) : EditorPa
   connect(list_, &RecordListView::deleteRequested, this, &TextMessagesPage::DeleteSelectedTextMessages);
 
   auto button = [this](const char* name, const QString& text, const QString& hint) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    return b;
+    return MakeButton(this, name, text, hint);
   };
   add_ = button("AddButton", tr("Add"), tr("Add a text message after the last one"));
   insert_ = button("InsertButton", tr("Insert"), tr("Insert a text message before the selected one"));
