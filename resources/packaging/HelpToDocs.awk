@@ -10,6 +10,10 @@
 # optional subcommand word, [--option VALUE] groups and argument names; a DESCRIPTION made of
 # [--option] groups applies to every form of the command.
 #
+# Argument and value names: with an extension (OUT.csv, FILE.csv|FILE.txt) they complete files of
+# that type; FILE, IN, OUT, PATH, PEM, CODEPLUG (also with a digit, FILE2) any file; DIR a folder;
+# lower-case words (yaml|json) themselves; anything else (ID, MODEL, KEY=VALUE) nothing.
+#
 # Variables: mode, prog, version ("Varnholt 1.2.3"), date, extra (roff appended to the page).
 
 function trim(s) { sub(/^[ \t]+/, "", s); sub(/[ \t]+$/, "", s); return s }
@@ -102,12 +106,12 @@ function words_of(s, out,    n, depth, c, i, w) {
   return n
 }
 
-# What a value or argument name completes to: f (file), f:EXT|EXT, d (folder), w:WORD (that
-# word), - (nothing); "*" after it when it repeats.
+# What a value or argument name completes to: f (file), f:EXT|EXT, d (folder), w:WORD|WORD
+# (those words), - (nothing); "*" after it when it repeats.
 function kind_of(name,    rep, parts, n, i, exts, e) {
   rep = ""
   if (name ~ /\.\.\.$/) { rep = "*"; sub(/\.\.\.$/, "", name) }
-  if (name ~ /^[a-z][a-z0-9-]*$/) return "w:" name rep
+  if (name ~ /^[a-z][a-z0-9-]*(\|[a-z][a-z0-9-]*)*$/) return "w:" name rep
   n = split(name, parts, "|")
   exts = ""
   for (i = 1; i <= n; ++i) {
@@ -116,8 +120,8 @@ function kind_of(name,    rep, parts, n, i, exts, e) {
     exts = exts (exts == "" ? "" : "|") e
   }
   if (exts != "") return "f:" exts rep
-  if (name ~ /^(FILE|IN|OUT|PATH|PEM)$/) return "f" rep
-  if (name ~ /^DIR$/) return "d" rep
+  if (name ~ /(^|_)(FILE|IN|OUT|PATH|PEM|CODEPLUG)[0-9]*$/) return "f" rep
+  if (name ~ /(^|_)DIR[0-9]*$/) return "d" rep
   return "-" rep
 }
 
