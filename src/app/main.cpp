@@ -29,7 +29,11 @@ void NameApplication() {
 }
 
 void DescribeCommandLine(QCommandLineParser& parser) {
-  parser.setApplicationDescription("Codeplug editor for the MD-380 family of DMR radios.");
+  parser.setApplicationDescription(
+      "Codeplug editor for the MD-380 family of DMR radios.\n"
+      "Opens .rdt codeplugs and raw radio memory, edits them on sixteen pages, reads and writes the\n"
+      "radio over USB and keeps the DMR ID and repeater databases; varnholt-cli does the same from a\n"
+      "terminal.");
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument("files",
@@ -59,7 +63,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   NameApplication();
-  QApplication::setDesktopFileName("varnholt");
+  QApplication::setDesktopFileName("io.github.varnholt.Varnholt");
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/varnholt-%1.png").arg(size));
   QApplication::setWindowIcon(icon);

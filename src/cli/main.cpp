@@ -12,13 +12,22 @@ using namespace varnholt::cli;
 
 namespace {
 void PrintUsage(FILE* out) {
-  std::fprintf(out, "usage: varnholt-cli [--json] [--yes] [--ctrl-alt] COMMAND ARGS...\n\ncommands:\n");
+  std::fprintf(out,
+               "usage: varnholt-cli [--json] [--yes] [--ctrl-alt] COMMAND ARGS...\n"
+               "       varnholt-cli --help | --version\n"
+               "\n"
+               "Codeplug editor for the MD-380 family of DMR radios, for the terminal and scripts. Reads and\n"
+               "writes the radios over USB and keeps the DMR ID and repeater databases.\n"
+               "\n"
+               "commands:\n");
   for (const Command& c : Commands()) std::fprintf(out, "  %s\n", c.usage);
   std::fprintf(out,
                "\noptions:\n"
                "  --json      machine-readable output where a command offers it\n"
                "  --yes       answer Yes to every question (otherwise No when not on a terminal)\n"
-               "  --ctrl-alt  open files as if Ctrl and Alt were held (recognises TP660 codeplugs)\n");
+               "  --ctrl-alt  open files as if Ctrl and Alt were held (recognises TP660 codeplugs)\n"
+               "  --help      print this help and exit\n"
+               "  --version   print the version and exit\n");
 }
 }  // namespace
 
@@ -40,6 +49,9 @@ int main(int argc, char** argv) {
       ctx.keyboard.ctrl_alt = true;
     } else if (a == "--help" || a == "-h") {
       PrintUsage(stdout);
+      return kExitOk;
+    } else if (a == "--version") {
+      std::printf("varnholt-cli %d.%d.%d\n", VARNHOLT_VERSION_MAJOR, VARNHOLT_VERSION_MINOR, VARNHOLT_VERSION_PATCH);
       return kExitOk;
     } else if (command.empty()) {
       command = a;
