@@ -92,6 +92,19 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     error(kNeedNormalModeMessage);
     return RadioJobResult::Failed;
   }
+  // The radio has been in programming mode since it was asked for its model: every way out
+  // from here tells it to restart.
+  auto end_early = [&](const std::string& message, RadioJobResult result) {
+    session.RebootRadio();
+    lock.unlock();
+    session.settle_timer.Start();
+    if (!message.empty()) error(message);
+    session.SettleWait();
+    host.ButtonsChanged();
+    return result;
+  };
+  session.IdentifyRadio();
+  if (session.RefusedOnUvRadio(kUserDatabaseNotForUvMessage)) return end_early(session.JobMessage(), RadioJobResult::Failed);
   const uint64_t flash_size = static_cast<uint64_t>(session.flash_size);
   UserDatabaseImage image = BuildUserDatabaseImage(database.entries(), flash_size);
   session.Log(UserDatabaseFitText(image, flash_size));
@@ -99,22 +112,16 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     std::optional<std::function<bool(const DmrIdEntry&)>> keep;
     host.OnOwnerThread([&] { keep = choose(image, flash_size); });
     if (!keep) {
-      lock.unlock();
-      session.CloseRadio(true);
       session.Log("Nothing written: cancelled before erasing.");
-      return RadioJobResult::NotStarted;
+      return end_early("", RadioJobResult::NotStarted);
     }
     if (*keep) {
       image = BuildUserDatabaseImage(database.entries(), flash_size, *keep);
       session.Log(UserDatabaseFitText(image, flash_size));
     }
   }
-  if (image.written == 0) {
-    lock.unlock();
-    session.CloseRadio(true);
-    error("None of the chosen entries can be written; the radio is unchanged.");
-    return RadioJobResult::Failed;
-  }
+  if (image.written == 0)
+    return end_early("None of the chosen entries can be written; the radio is unchanged.", RadioJobResult::Failed);
   host.ButtonsChanged();
   const bool ok = WriteUserDatabaseCore(session, image.bytes);
   if (ok) session.Log("User database written: " + std::to_string(image.written) + " entries");

@@ -351,12 +351,16 @@ TEST_F(RadioCodeplug, AnErrorStateBehindAWrittenBlockIsLogged) {
   EXPECT_EQ(rig.host.lines[line + 1], " error: writing block ");
 }
 
-TEST_F(RadioCodeplug, AUvImageIsRefusedAfterTheRadioWasOpened) {
+TEST_F(RadioCodeplug, AUvImageIsRefusedBeforeAnyErase) {
   LoadBlank(workspace, kMDUV390, 3);
   EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 3), RadioJobResult::Failed);
-  EXPECT_EQ(rig.host.Find(" error: incorrect codeplug size "), rig.host.Find("write codeplug .. ") + 1);
-  EXPECT_EQ(rig.prompter.Last(), kWriteFailedMessage);
-  EXPECT_FALSE(rig.Sent("DNLOAD 0 [91 01]"));
+  EXPECT_EQ(rig.host.Find(" error: the radio is an MD-380, the codeplug is for the MD-UV390 (UV class) "),
+            rig.host.Find("write codeplug .. ") + 1);
+  EXPECT_EQ(rig.prompter.Last(),
+            "This codeplug is for the MD-UV390 (UV class), but the radio is an MD-380 (MD-380 class). \r\n\nA "
+            "codeplug never fits a radio of the other class. Nothing was written.");
+  EXPECT_TRUE(rig.Sent("DNLOAD 0 [A2 01]"));
+  EXPECT_FALSE(rig.Sent("DNLOAD 0 [41 00 00 00 00]"));
   EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
   EXPECT_TRUE(
       std::all_of(rig.radio->codeplug().begin(), rig.radio->codeplug().end(), [](uint8_t b) { return b == 0xFF; }));
