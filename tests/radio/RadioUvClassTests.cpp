@@ -19,8 +19,9 @@ bool Erased(const std::vector<uint8_t>& bytes) {
 
 // The radio memory a UV image carries: 0x225-0x40224, then 0x40235-0xD0234.
 std::vector<uint8_t> UvMemoryOf(const std::vector<uint8_t>& image) {
-  std::vector<uint8_t> m(image.begin() + 0x225, image.begin() + 0x40225);
-  m.insert(m.end(), image.begin() + 0x40235, image.begin() + 0xD0235);
+  std::vector<uint8_t> m(0xD0000);
+  std::copy(image.begin() + 0x225, image.begin() + 0x40225, m.begin());
+  std::copy(image.begin() + 0x40235, image.begin() + 0xD0235, m.begin() + 0x40000);
   return m;
 }
 
