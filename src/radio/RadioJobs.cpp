@@ -348,7 +348,7 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
   settle_timer.Start();
   if (!ok) {
     Beep(440, 100);
-    ShowError(cancelled                ? kJobCancelledMessage
+    ShowError(cancelled               ? kJobCancelledMessage
               : !job_message_.empty() ? job_message_
                                       : "Failed to erase the flash chip.");
   }
@@ -463,7 +463,8 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model
   if (radio_map != map) {
     Log(" error: the radio is " + radio_name + ", the codeplug is for " + codeplug_name + " ");
     job_message_ = "This codeplug is for " + codeplug_name + ", but the radio is " + radio_name + " (" +
-                   radio_map->class_name + "). \r\n\nA codeplug never fits a radio of the other class. Nothing was "
+                   radio_map->class_name +
+                   "). \r\n\nA codeplug never fits a radio of the other class. Nothing was "
                    "written.";
     return false;
   }

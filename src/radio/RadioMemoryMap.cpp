@@ -102,8 +102,7 @@ bool BlockSizeFits(const RadioMemoryMap& map, int block_size) {
 
 std::string ModelStringFromAnswer(const uint8_t* answer, size_t length) {
   std::string text;
-  for (size_t i = 0; i < length && answer[i] != 0x00 && answer[i] != 0xFF; ++i)
-    text += static_cast<char>(answer[i]);
+  for (size_t i = 0; i < length && answer[i] != 0x00 && answer[i] != 0xFF; ++i) text += static_cast<char>(answer[i]);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
   return text;
 }

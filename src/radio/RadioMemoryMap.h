@@ -29,9 +29,9 @@ struct RadioMemoryMap {
   const char* class_name;  // "MD-380 class", "UV class"
   uint32_t memory_size;
   size_t image_size;
-  std::span<const MemoryRange> ranges;        // in memory order
-  std::span<const uint32_t> erase_sectors;    // 64 KiB sectors erased before a write, in order
-  bool pointer_back_to_zero;                  // the write ends by setting the address pointer to 0
+  std::span<const MemoryRange> ranges;      // in memory order
+  std::span<const uint32_t> erase_sectors;  // 64 KiB sectors erased before a write, in order
+  bool pointer_back_to_zero;                // the write ends by setting the address pointer to 0
 };
 
 const RadioMemoryMap& Md380ClassMemoryMap();

@@ -92,7 +92,7 @@ class RadioSession {
   bool radio_answered = false;
   std::string radio_model_string;
   int radio_model = kNoModel;
-  uint32_t settle_ms;             // the settle wait after a job
+  uint32_t settle_ms;  // the settle wait after a job
 
   std::recursive_mutex job_lock;
   std::atomic<bool> closing{false};

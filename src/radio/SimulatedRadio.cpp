@@ -1,8 +1,8 @@
 #include "radio/SimulatedRadio.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -948,11 +948,11 @@ std::string SimulatedModelString(const std::string& name) {
   for (char c : name)
     if (c != '-' && c != ' ') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   static const std::pair<const char*, const char*> kNames[] = {
-      {"MD380", SimulatedRadio::kModelMd380},    {"DR780", SimulatedRadio::kModelMd380},
-      {"MD390", SimulatedRadio::kModelMd390},    {"MDUV380", SimulatedRadio::kModelMdUv380},
-      {"UV380", SimulatedRadio::kModelMdUv380},  {"MDUV390", SimulatedRadio::kModelMdUv390},
-      {"UV390", SimulatedRadio::kModelMdUv390},  {"MD2017", SimulatedRadio::kModelMd2017},
-      {"2017", SimulatedRadio::kModelMd2017},    {"MD9600", SimulatedRadio::kModelMd9600},
+      {"MD380", SimulatedRadio::kModelMd380},   {"DR780", SimulatedRadio::kModelMd380},
+      {"MD390", SimulatedRadio::kModelMd390},   {"MDUV380", SimulatedRadio::kModelMdUv380},
+      {"UV380", SimulatedRadio::kModelMdUv380}, {"MDUV390", SimulatedRadio::kModelMdUv390},
+      {"UV390", SimulatedRadio::kModelMdUv390}, {"MD2017", SimulatedRadio::kModelMd2017},
+      {"2017", SimulatedRadio::kModelMd2017},   {"MD9600", SimulatedRadio::kModelMd9600},
       {"DM1701", SimulatedRadio::kModelDm1701}};
   for (const auto& [k, model] : kNames)
     if (key == k) return model;

@@ -104,7 +104,8 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     return result;
   };
   session.IdentifyRadio();
-  if (session.RefusedOnUvRadio(kUserDatabaseNotForUvMessage)) return end_early(session.JobMessage(), RadioJobResult::Failed);
+  if (session.RefusedOnUvRadio(kUserDatabaseNotForUvMessage))
+    return end_early(session.JobMessage(), RadioJobResult::Failed);
   const uint64_t flash_size = static_cast<uint64_t>(session.flash_size);
   UserDatabaseImage image = BuildUserDatabaseImage(database.entries(), flash_size);
   session.Log(UserDatabaseFitText(image, flash_size));

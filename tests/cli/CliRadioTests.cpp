@@ -93,11 +93,11 @@ TEST_F(CliRadio, UvCodeplugsRoundTripAndTheirTranscriptsShowBothRanges) {
     // The erase of both ranges and the first block of each, in the transcript's fixed format.
     std::ifstream t(transcript);
     std::string text((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>());
-    for (const char* line : {"OUT 21 01 0000 0000 5 ok 4100000000", "OUT 21 01 0000 0000 5 ok 4100000300",
-                             "OUT 21 01 0000 0000 5 ok 4100001100", "OUT 21 01 0000 0000 5 ok 4100001d00",
-                             "OUT 21 01 0002 0000 1024 ok ", "OUT 21 01 0101 0000 1024 ok ",
-                             "OUT 21 01 0442 0000 1024 ok ", "OUT 21 01 0681 0000 1024 ok ",
-                             "IN a1 02 0442 0000 1024 ok "})
+    for (const char* line :
+         {"OUT 21 01 0000 0000 5 ok 4100000000", "OUT 21 01 0000 0000 5 ok 4100000300",
+          "OUT 21 01 0000 0000 5 ok 4100001100", "OUT 21 01 0000 0000 5 ok 4100001d00", "OUT 21 01 0002 0000 1024 ok ",
+          "OUT 21 01 0101 0000 1024 ok ", "OUT 21 01 0442 0000 1024 ok ", "OUT 21 01 0681 0000 1024 ok ",
+          "IN a1 02 0442 0000 1024 ok "})
       EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("OUT 21 01 0102 0000 1024"), std::string::npos);  // nothing between the ranges
     EXPECT_EQ(text.find("OUT 21 01 0682 0000 1024"), std::string::npos);  // nor past the memory

@@ -195,8 +195,8 @@ TEST_F(ProgramRadioTest, UvCodeplugsGoToTheRadioTheyFitAndComeBack) {
     const char* radio;
     int model;
   };
-  for (const Case& c : {Case{"barc_BARC_ver1.6.0.rdt", "MD-UV390", kMDUV390},
-                        Case{"yeyus_MD2017-G0NEF-UK.rdt", "2017", kMD2017}}) {
+  for (const Case& c :
+       {Case{"barc_BARC_ver1.6.0.rdt", "MD-UV390", kMDUV390}, Case{"yeyus_MD2017-G0NEF-UK.rdt", "2017", kMD2017}}) {
     SCOPED_TRACE(c.file);
     radios[0]->SetModel(c.radio);
     LoadReal(workspace, c.file, 0);
@@ -236,8 +236,8 @@ TEST_F(ProgramRadioTest, UvCodeplugsGoToTheRadioTheyFitAndComeBack) {
   EXPECT_NE(prompter.shown.back().text.find("Write it anyway?"), std::string::npos);
   EXPECT_EQ(prompter.Count("error"), 0);
   EXPECT_TRUE(Log().contains(" not written: the codeplug is for the MD-2017, the radio is an MD-UV390 "));
-  EXPECT_TRUE(std::all_of(radios[0]->codeplug().begin(), radios[0]->codeplug().end(),
-                          [](uint8_t b) { return b == 0xFF; }));
+  EXPECT_TRUE(
+      std::all_of(radios[0]->codeplug().begin(), radios[0]->codeplug().end(), [](uint8_t b) { return b == 0xFF; }));
   // The firmware and user database buttons say what they are known to work on.
   EXPECT_TRUE(Button("WriteFirmwareBitBtn")->toolTip().contains("MD-380 and MD-390 only"));
   EXPECT_TRUE(Button("WriteDatabaseRadioBitBtn")->toolTip().contains("MD-380 and MD-390 only"));

@@ -35,9 +35,9 @@ std::vector<int> UvBlockNumbers() {
 Lines UvWriteCommands() {
   Lines c = OpenRadioCommands(true);
   Append(c, ProgrammingModeCommands());
-  for (uint32_t sector : {0x000000u, 0x010000u, 0x020000u, 0x030000u, 0x110000u, 0x120000u, 0x130000u, 0x140000u,
-                          0x150000u, 0x160000u, 0x170000u, 0x180000u, 0x190000u, 0x1A0000u, 0x1B0000u, 0x1C0000u,
-                          0x1D0000u}) {
+  for (uint32_t sector :
+       {0x000000u, 0x010000u, 0x020000u, 0x030000u, 0x110000u, 0x120000u, 0x130000u, 0x140000u, 0x150000u, 0x160000u,
+        0x170000u, 0x180000u, 0x190000u, 0x1A0000u, 0x1B0000u, 0x1C0000u, 0x1D0000u}) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "DNLOAD 0 [41 %02X %02X %02X 00]", sector & 0xFF, (sector >> 8) & 0xFF,
                   (sector >> 16) & 0xFF);
@@ -87,9 +87,9 @@ TEST(RadioUvClass, RealUvCodeplugsAreWrittenVerifiedAndReadBack) {
     EXPECT_EQ(rig.CommandsSinceOpen(), UvWriteCommands());
     EXPECT_TRUE(rig.prompter.shown.empty());
     int start = rig.host.Find("write codeplug .. ");
-    EXPECT_EQ(Lines(rig.host.lines.begin() + start, rig.host.lines.end()),
-              (Lines{"write codeplug .. ", " done ", "verify codeplug .. ", " done ", "rebooting the radio .. ",
-                     " done "}));
+    EXPECT_EQ(
+        Lines(rig.host.lines.begin() + start, rig.host.lines.end()),
+        (Lines{"write codeplug .. ", " done ", "verify codeplug .. ", " done ", "rebooting the radio .. ", " done "}));
     EXPECT_EQ(*std::max_element(rig.host.progress.begin(), rig.host.progress.end()), kRadioProgressMaximum);
     // The sectors past the memory's end are erased and stay so.
     EXPECT_TRUE(Erased(std::vector<uint8_t>(rig.radio->codeplug().begin() + 0xD0000, rig.radio->codeplug().end())));
@@ -117,9 +117,9 @@ TEST(RadioUvClass, AReadBuildsTheTemplateOfTheModelTheRadioNames) {
     TemplateId blank;
   };
   const Case cases[] = {
-      {"DR780", kMD390, TemplateId::BLANK_MD390},       {"MD390", kMD390, TemplateId::BLANK_MD390},
-      {"MD-UV380", kMDUV390, TemplateId::BLANK_UV390},  {"MD-UV390", kMDUV390, TemplateId::BLANK_UV390},
-      {"2017", kMD2017, TemplateId::BLANK_MD2017},      {"MD9600", kMD9600, TemplateId::BLANK_MD9600},
+      {"DR780", kMD390, TemplateId::BLANK_MD390},      {"MD390", kMD390, TemplateId::BLANK_MD390},
+      {"MD-UV380", kMDUV390, TemplateId::BLANK_UV390}, {"MD-UV390", kMDUV390, TemplateId::BLANK_UV390},
+      {"2017", kMD2017, TemplateId::BLANK_MD2017},     {"MD9600", kMD9600, TemplateId::BLANK_MD9600},
       {"DM-1701", kDM1701, TemplateId::BLANK_DM1701},
   };
   Workspace workspace;
@@ -150,12 +150,14 @@ TEST(RadioUvClass, AClassMismatchIsRefusedBeforeAnyErase) {
     const char* message;
   };
   const Case cases[] = {
-      {"DR780", "barc_BARC_ver1.6.0.rdt", " error: the radio is an MD-380, the codeplug is for the MD-UV390 (UV class) ",
+      {"DR780", "barc_BARC_ver1.6.0.rdt",
+       " error: the radio is an MD-380, the codeplug is for the MD-UV390 (UV class) ",
        "This codeplug is for the MD-UV390 (UV class), but the radio is an MD-380 (MD-380 class)."},
       {"MD-UV390", "yeyus_04_Oct_2017.rdt",
        " error: the radio is an MD-UV390, the codeplug is for the MD-390 (MD-380 class) ",
        "This codeplug is for the MD-390 (MD-380 class), but the radio is an MD-UV390 (UV class)."},
-      {"DM-1701", "echicken_default1.rdt", " error: the radio is a DM-1701, the codeplug is for the MD-380 (MD-380 class) ",
+      {"DM-1701", "echicken_default1.rdt",
+       " error: the radio is a DM-1701, the codeplug is for the MD-380 (MD-380 class) ",
        "This codeplug is for the MD-380 (MD-380 class), but the radio is a DM-1701 (UV class)."},
   };
   for (const Case& c : cases) {
@@ -254,8 +256,8 @@ TEST(RadioUvClass, TheSimulatedRadioRefusesBlocksOutsideItsRanges) {
   };
   // 257 is the last block of the first range, 258-1089 lie between the ranges, 1090 opens the
   // second (0x110000) and 1921 closes it (its 13 sectors end at 0x1E0000).
-  for (Case c : {Case{257, true}, Case{258, false}, Case{1089, false}, Case{1090, true}, Case{1921, true},
-                 Case{1922, false}}) {
+  for (Case c :
+       {Case{257, true}, Case{258, false}, Case{1089, false}, Case{1090, true}, Case{1921, true}, Case{1922, false}}) {
     SCOPED_TRACE(c.block);
     EXPECT_EQ(rig.session.dfu.Download(block.data(), 1024, c.block) == kUsbOk, c.in_range);
     EXPECT_TRUE(rig.session.WaitIdle(5.0, RadioSession::DeviceError::Quiet));
