@@ -21,6 +21,12 @@ struct Query {
 };
 constexpr Query kQueries[5] = {{0x01, 32}, {0x02, 4}, {0x03, 24}, {0x04, 8}, {0x07, 16}};
 
+uint16_t ExpectedAnswerLength(uint8_t code) {
+  for (const Query& q : kQueries)
+    if (q.code == code) return q.answer_length;
+  return 32;
+}
+
 std::string Formatted(const char* fmt, long long value) {
   char buf[128];
   std::snprintf(buf, sizeof buf, fmt, value);
@@ -105,7 +111,7 @@ RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std
   if (cancelled && !cancel_logged_) Log(kCancelledLogLine);  // a wait that hung was left
   if (mode == Mode::Normal) {
     RebootRadio();
-  } else if (cancelled && firmware_erase_started_) {
+  } else if (!ok && firmware_erase_started_) {
     // Leaving the bootloader now would start a half-written firmware; the radio stays in
     // firmware mode, where the write can be done again.
     CloseRadio(false);
@@ -132,14 +138,42 @@ void RadioSession::NoteModelAnswer(const uint8_t* answer, size_t length) {
   radio_model = RadioModelFromString(radio_model_string);
 }
 
+RadioSession::QueryResult RadioSession::QueryRadio(uint8_t code, uint8_t (&answer)[32]) {
+  QueryResult r;
+  std::memset(answer, 0, sizeof answer);
+  const uint8_t command[2] = {0xA2, code};
+  // What the queries answer is not needed for the transfer: an error the radio reports after
+  // one is cleared (and logged) and the job goes on.
+  r.command = dfu.Download(command, 2, 0) == kUsbOk && WaitIdle(500.0, DeviceError::LogOnly);
+  int received = 0;
+  r.answer = dfu.UploadUpTo(answer, sizeof answer, 0, received) == kUsbOk && WaitIdle(500.0, DeviceError::LogOnly);
+  r.length = received;
+  const int expected = ExpectedAnswerLength(code);
+  if (r.answer && received != expected) {
+    // Shown as long as expected at least, a short answer padded with zeros.
+    std::string hex;
+    char buf[4];
+    for (int i = 0; i < std::max(received, expected); ++i) {
+      std::snprintf(buf, sizeof buf, "%s%02X", i ? " " : "", answer[i]);
+      hex += buf;
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, " query A2 %02X answered %d bytes, %d expected: ", code, received, expected);
+    Log(line + hex + " ");
+  }
+  return r;
+}
+
 bool RadioSession::IdentifyRadio() {
   radio_answered = false;
   radio_model_string.clear();
   radio_model = kNoModel;
   uint8_t answer[32] = {};
-  bool ok = SelectAlternateAndWait(0, 0, 1) && RadioCommand(0x91, 0x01) && RadioCommand(0xA2, 0x01) &&
-            UploadAndWait(answer, sizeof answer, 0);
-  if (ok) NoteModelAnswer(answer, sizeof answer);
+  bool ok = SelectAlternateAndWait(0, 0, 1) && RadioCommand(0x91, 0x01);
+  QueryResult q;
+  if (ok) q = QueryRadio(0x01, answer);
+  ok = ok && q.answer;
+  if (ok) NoteModelAnswer(answer, static_cast<size_t>(q.length));
   SelectAlternateAndWait(0, 0, 0);
   if (!ok) Log(" the radio did not say which model it is ");
   return ok;
@@ -275,6 +309,7 @@ RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) 
   Log("");
   firmware_erase_started_ = false;
   bool ok = WriteFirmwareCore(file.data(), file.size());
+  if (!ok && firmware_erase_started_ && job_message_.empty()) job_message_ = kFirmwareStrandedMessage;
   return EndJob(lock, Mode::FirmwareUpdate, ok, kFirmwareFailedMessage, kFirmwareCancelledMessage);
 }
 
@@ -372,13 +407,13 @@ bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
     return false;
   }
   for (int i = 0; i < 5; ++i) {
-    uint8_t answer[32] = {};
-    RadioCommand(0xA2, kQueries[i].code);
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
+    uint8_t answer[32];
+    QueryResult q = QueryRadio(kQueries[i].code, answer);
+    if (!q.answer) {
       Log(Formatted(" error %lld ", i + 2));
       return false;
     }
-    if (i == 0) NoteModelAnswer(answer, kQueries[i].answer_length);
+    if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
   }
   // The radio's own name decides how much memory it has and where it keeps it.
   const RadioMemoryMap* map = MemoryMapForModel(radio_model);
@@ -439,13 +474,13 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model
     return false;
   }
   for (int i = 0; i < 5; ++i) {
-    uint8_t answer[32] = {};
-    RadioCommand(0xA2, kQueries[i].code);
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
+    uint8_t answer[32];
+    QueryResult q = QueryRadio(kQueries[i].code, answer);
+    if (!q.answer) {
       Log(Formatted(" error %lld ", i + 1));
       return false;
     }
-    if (i == 0) NoteModelAnswer(answer, kQueries[i].answer_length);
+    if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
   }
 
   // Before anything is erased: the radio must be a model we know, of the codeplug's class.
@@ -573,20 +608,20 @@ bool RadioSession::WriteFirmwareCore(const uint8_t* data, size_t length) {
   }
   int error = 1;
   for (int i = 0; i < 5; ++i) {
-    uint8_t answer[32] = {};
-    bool command_ok = RadioCommand(0xA2, kQueries[i].code);
+    uint8_t answer[32];
+    QueryResult q = QueryRadio(kQueries[i].code, answer);
     if (i > 0) {
-      if (!command_ok) {
+      if (!q.command) {
         Log(Formatted(" error %lld ", error));
         return false;
       }
       ++error;
     }
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
+    if (!q.answer) {
       Log(Formatted(" error %lld ", error));
       return false;
     }
-    if (i == 0) NoteModelAnswer(answer, kQueries[i].answer_length);
+    if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
     ++error;
   }
   if (RefusedOnUvRadio(kFirmwareNotForUvMessage)) return false;

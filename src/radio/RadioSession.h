@@ -178,6 +178,16 @@ class RadioSession {
   bool BeginJob(JobLock& lock, Mode mode);
   // A job on the SPI flash: also needs the chip's size, known from opening.
   bool BeginFlashJob(JobLock& lock);
+  // One of the radio's 0xA2 queries. The answer is asked for with room for 32 bytes, taken at
+  // any length (one of another length than expected is logged) and left zero-padded in `answer`.
+  // An error status after the query or its answer is cleared and logged; `command` and `answer`
+  // say whether the two transfers themselves went through.
+  struct QueryResult {
+    bool command = false;
+    bool answer = false;
+    int length = 0;
+  };
+  QueryResult QueryRadio(uint8_t code, uint8_t (&answer)[32]);
   // Takes the answer to the model query (the first of the five queries).
   void NoteModelAnswer(const uint8_t* answer, size_t length);
   // Restart the radio (when that is safe), leave the lock, start the settle timer, show a failure
@@ -219,6 +229,9 @@ inline constexpr const char* kReadFailedMessage = "Failed to read the codeplug."
 inline constexpr const char* kWriteFailedMessage = "Could not write the codeplug ";
 inline constexpr const char* kFirmwareFailedMessage =
     "Failed to write the firmware. \r\n\nPlease reboot the radio back into firmware mode and try again. ";
+inline constexpr const char* kFirmwareStrandedMessage =
+    "Writing the firmware failed after the old firmware was erased. \r\n\nThe radio stays in firmware mode: do not "
+    "unplug it or switch it off, and start Write Firmware again.";
 inline constexpr const char* kReadCancelledMessage = "Reading the codeplug was cancelled. Nothing was stored.";
 inline constexpr const char* kWriteCancelledMessage =
     "Writing the codeplug was cancelled. \r\n\nThe radio holds an incomplete codeplug: write it again.";

@@ -27,9 +27,10 @@ constexpr uint8_t kErrStalledPkt = 0x0F;
 // bwPollTimeout of a radio that stays busy for ever (a fault).
 constexpr uint32_t kStuckPollMs = 100;
 
-// An erase takes far longer than a data block.
+// An erase of the memory takes far longer than a data block. The SPI flash erase command only
+// starts the chip's erase and returns at once.
 bool IsErase(uint16_t block, const std::vector<uint8_t>& d) {
-  return !d.empty() && ((block == 0 && d[0] == 0x41) || (block == 1 && d[0] == 0x03));
+  return !d.empty() && block == 0 && d[0] == 0x41;
 }
 
 uint32_t Le32(const uint8_t* p) {
@@ -195,6 +196,21 @@ void SimulatedRadio::SetLatency(Clock* clock, uint32_t latency_ms) {
   std::lock_guard<std::mutex> g(mutex_);
   clock_ = clock;
   latency_ms_ = latency_ms;
+}
+
+void SimulatedRadio::SetClock(Clock* clock) {
+  std::lock_guard<std::mutex> g(mutex_);
+  clock_ = clock;
+}
+
+void SimulatedRadio::SetSpiBusyMs(uint32_t ms) {
+  std::lock_guard<std::mutex> g(mutex_);
+  spi_busy_ms_ = ms;
+}
+
+uint64_t SimulatedRadio::ignored_spi_commands() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  return ignored_spi_;
 }
 
 void SimulatedRadio::Unplug() {
@@ -759,13 +775,18 @@ uint8_t SimulatedRadio::ExecuteCommand(const std::vector<uint8_t>& d) {
     }
   }
   if (d.size() == 2 && d[0] == 0xA2) {
-    std::vector<uint8_t> a = QueryAnswer(d[1], model_);
+    auto replaced = faults_.query_answers.find(d[1]);
+    std::vector<uint8_t> a = replaced != faults_.query_answers.end() ? replaced->second : QueryAnswer(d[1], model_);
     if (a.empty()) return kErrStalledPkt;
     answer0_ = a;
     answer0_set_ = true;
     return kStatusOk;
   }
   return kErrStalledPkt;
+}
+
+bool SimulatedRadio::SpiChipBusy() const {
+  return clock_ && clock_->NowMs() < spi_busy_until_;
 }
 
 uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
@@ -782,8 +803,14 @@ uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
       uint32_t a = Le32(&d[1]);
       if (a >= size) return kErrAddress;
       uint32_t start = a & ~0xFFFFu;
+      // The firmware hands the command to the chip and reports success; a busy chip drops it.
+      if (SpiChipBusy() || (faults_.spi_erase_ignored && faults_.spi_erase_ignored(start))) {
+        ++ignored_spi_;
+        return kStatusOk;
+      }
       std::fill(flash_.begin() + start, flash_.begin() + start + 0x10000, 0xFF);
       flash_dirty_ = true;
+      if (clock_) spi_busy_until_ = clock_->NowMs() + spi_busy_ms_;
       return kStatusOk;
     }
     case 0x04: {
@@ -792,6 +819,10 @@ uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
       uint32_t n = Le32(&d[5]);
       if (n != d.size() - 9) return kErrWrite;
       if (a > size || n > size - a) return kErrAddress;
+      if (SpiChipBusy() || (faults_.spi_write_ignored && faults_.spi_write_ignored(a))) {
+        ++ignored_spi_;
+        return kStatusOk;
+      }
       ProgramBytes(flash_.data() + a, d.data() + 9, n);
       flash_dirty_ = true;
       return kStatusOk;
@@ -938,6 +969,10 @@ std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment() {
     uint32_t poll = number("VARNHOLT_SIMULATED_RADIO_POLL_MS", SimulatedRadio::kDataPollMs, 1000);
     radio->SetPollTimeouts(poll, poll);
   }
+  // The chip's busy time runs in real time, as the program's own waits do.
+  static SystemClock chip_clock;
+  radio->SetClock(&chip_clock);
+  radio->SetSpiBusyMs(number("VARNHOLT_SIMULATED_RADIO_SPI_BUSY_MS", SimulatedRadio::kSpiEraseBusyMs, 60000));
   std::string transcript = env("VARNHOLT_SIMULATED_RADIO_TRANSCRIPT");
   if (!transcript.empty()) radio->SetTranscriptFile(transcript);
   return bus;

@@ -64,6 +64,9 @@ struct SimulatedFaults {
   std::optional<std::vector<uint8_t>> config_descriptor;       // replaces the configuration set
   std::map<int, std::vector<uint8_t>> string_descriptors;      // replaces single string descriptors
   std::optional<uint32_t> flash_id;                            // replaces the SPI flash chip's ID
+  std::map<uint8_t, std::vector<uint8_t>> query_answers;       // replaces the answer to an 0xA2 query
+  std::function<bool(uint32_t address)> spi_erase_ignored;     // SPI erases of these sectors do nothing
+  std::function<bool(uint32_t address)> spi_write_ignored;     // SPI writes at these addresses do nothing
 };
 
 class SimulatedRadio {
@@ -106,6 +109,14 @@ class SimulatedRadio {
   std::string model() const;
   bool uv_class() const;
   void SetLatency(Clock* clock, uint32_t latency_ms);
+  // The clock the SPI flash chip's busy time runs on; without one the chip is never busy.
+  void SetClock(Clock* clock);
+  // How long the SPI flash chip stays busy after a sector erase; it ignores erases and writes
+  // meanwhile, as the real chip does (its datasheet: typically 150 ms, at most 2000 ms).
+  void SetSpiBusyMs(uint32_t ms);
+  static constexpr uint32_t kSpiEraseBusyMs = 150;
+  // SPI erases and writes the chip ignored because it was busy.
+  uint64_t ignored_spi_commands() const;
   // The bwPollTimeout reported while a data block and while an erase is worked on.
   void SetPollTimeouts(uint32_t data_ms, uint32_t erase_ms);
   // Appends one line per control transfer to this file (see docs/radio.md); "" stops it.
@@ -163,6 +174,7 @@ class SimulatedRadio {
   uint8_t Execute(const Pending& p);
   uint8_t ExecuteCommand(const std::vector<uint8_t>& d);
   uint8_t ExecuteFlashCommand(const std::vector<uint8_t>& d);
+  bool SpiChipBusy() const;
   uint8_t WriteData(uint32_t address, const uint8_t* bytes, size_t length);
   bool ReadData(uint32_t address, uint8_t* out, size_t length);
   // Where the codeplug flash holds address..address+length-1: an offset into codeplug_, or -1.
@@ -181,6 +193,9 @@ class SimulatedRadio {
   uint16_t transfer_size_;
   Clock* clock_ = nullptr;
   uint32_t latency_ms_ = 0;
+  uint32_t spi_busy_ms_ = kSpiEraseBusyMs;
+  uint64_t spi_busy_until_ = 0;
+  uint64_t ignored_spi_ = 0;
   SimulatedFaults faults_;
   std::string storage_dir_;
 
@@ -234,7 +249,8 @@ class SimulatedBus final : public UsbBus {
 // The simulated radio of VARNHOLT_SIMULATED_RADIO ("1", or a folder that keeps its memory), with
 // VARNHOLT_SIMULATED_RADIO_MODE (normal, firmware, stm32), VARNHOLT_SIMULATED_RADIO_MODEL (MD-380
 // ... DM-1701, or the string the radio answers), VARNHOLT_SIMULATED_RADIO_FLASH (16, 1: MiB),
-// VARNHOLT_SIMULATED_RADIO_SETTLE_MS, VARNHOLT_SIMULATED_RADIO_POLL_MS and
+// VARNHOLT_SIMULATED_RADIO_SETTLE_MS, VARNHOLT_SIMULATED_RADIO_POLL_MS,
+// VARNHOLT_SIMULATED_RADIO_SPI_BUSY_MS (the chip's busy time after an erase, in real time) and
 // VARNHOLT_SIMULATED_RADIO_TRANSCRIPT. Null when the variable is not set.
 std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment();
 // The model string for a VARNHOLT_SIMULATED_RADIO_MODEL value: "MD-380", "MD380" or "DR780" give
