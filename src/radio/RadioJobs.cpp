@@ -9,6 +9,7 @@
 #include "radio/FirmwareImage.h"
 #include "radio/RadioMemoryMap.h"
 #include "radio/RadioSession.h"
+#include "radio/UserDatabaseJob.h"
 
 namespace varnholt {
 
@@ -373,7 +374,11 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
                         ? static_cast<uint32_t>(flash_size) - kUserDatabaseAddress
                         : 0;
   IdentifyRadio();
-  bool ok = !RefusedOnUvRadio(kUserDatabaseNotForUvMessage) && EraseFlashRange(kUserDatabaseAddress, length);
+  std::string failure;
+  // The chip drops an erase it gets while busy: the first KiB of each sector is read back.
+  bool ok = !RefusedOnUvRadio(kUserDatabaseNotForUvMessage) && EraseFlashRange(kUserDatabaseAddress, length) &&
+            CheckErasedSectors(*this, kUserDatabaseAddress, length, &failure);
+  if (!failure.empty()) job_message_ = "Failed to erase the flash chip. \r\n\n" + failure;
   bool cancelled = !ok && cancel_;
   RebootRadio();
   lock.unlock();

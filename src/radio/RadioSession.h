@@ -113,7 +113,10 @@ class RadioSession {
   bool RadioCommand(uint8_t b0, uint8_t b1);
   bool SetAddressPointer(uint32_t address);
   bool EraseBlock(uint32_t address);
-  bool EraseFlashSector(uint32_t address);
+  // The chip only starts an erase and ignores what it is sent until it is done: wait_ms is the
+  // time given to it before anything else is sent.
+  bool EraseFlashSector(uint32_t address, uint32_t wait_ms = kSpiEraseWaitMs);
+  static constexpr uint32_t kSpiEraseWaitMs = 500;
   bool ReadFlashBlock(uint32_t address, uint8_t* buffer, uint16_t length);
   bool WriteFlashBlock(uint32_t address, uint16_t length, const uint8_t* data);
   std::string ReadFlashId();

@@ -119,7 +119,9 @@ TEST(UserDatabaseJob, WritesTheImageAfterOfferingASubset) {
   const auto& flash = rig.radio->flash();
   EXPECT_EQ(std::string(flash.begin() + 0x100000, flash.begin() + 0x100000 + expected.size()), expected);
   EXPECT_EQ(flash[0x100000 + expected.size()], 0xFF);
-  EXPECT_TRUE(rig.host.HasLine("erased 240 sectors, 15728640 bytes from 00100000 to 00FFFFFF"));
+  // Only the sector the image covers is erased; it is read back and compared.
+  EXPECT_TRUE(rig.host.HasLine("erased 1 sector, 65536 bytes from 00100000 to 0010FFFF"));
+  EXPECT_TRUE(rig.host.HasLine("read back and compared: the flash holds the image (1 sector)"));
   EXPECT_TRUE(rig.host.HasLine("2 of 2 entries fit in the radio's 15 MiB"));
   EXPECT_TRUE(rig.prompter.shown.empty());
 

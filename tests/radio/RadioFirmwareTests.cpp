@@ -357,8 +357,8 @@ TEST(FlashJobs, EraseTheUserDatabaseArea) {
   int start = rig.host.Find("erasing SPI flash chip sectors .. 00100000 15728640 ");
   ASSERT_GE(start, 0);
   EXPECT_EQ(Lines(rig.host.lines.begin() + start, rig.host.lines.end()),
-            (Lines{"erasing SPI flash chip sectors .. 00100000 15728640 ", " done ", "rebooting the radio .. ",
-                   " done ", "Entire SPI flash chip erased "}));
+            (Lines{"erasing SPI flash chip sectors .. 00100000 15728640 ", " done ", "checking the erased sectors .. ",
+                   " done ", "rebooting the radio .. ", " done ", "Entire SPI flash chip erased "}));
 
   RadioRig small(SimulatedRadio::Mode::Normal, 0x100000);
   ASSERT_EQ(small.session.EraseUserDatabaseJob(), RadioJobResult::Succeeded);

@@ -41,6 +41,7 @@ struct RadioRig {
   explicit RadioRig(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, uint32_t flash = 0x1000000,
                     uint16_t transfer_size = 1024)
       : radio(bus.Add(std::make_shared<SimulatedRadio>(mode, flash, transfer_size))) {
+    radio->SetClock(&clock);  // the SPI flash chip's busy time runs on the test's clock
     Select();
   }
   void Select() {
