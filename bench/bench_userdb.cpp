@@ -61,17 +61,43 @@ void Report(benchmark::State& state, Rig& rig, uint64_t requests, uint64_t start
   state.counters["simulated_s"] = static_cast<double>(rig.clock.now - start_ms) / 1000.0;
 }
 
+// The requests of the erase, the write and the read-back themselves: from the first SPI erase to
+// the status polls after the last SPI read. The rest is opening, asking and restarting the radio.
+double TransferShare(const SimulatedRadio& radio) {
+  const auto& t = radio.requests();
+  size_t first = t.size(), last = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (first == t.size() && t[i].text.rfind("DNLOAD 1 [03 ", 0) == 0) first = i;
+    if (t[i].text.rfind("UPLOAD 1 ", 0) == 0) last = i;
+  }
+  if (first >= last) return 0;
+  size_t end = last + 1;
+  while (end < t.size() && (t[end].text == "GETSTATUS" || t[end].text == "CLRSTATUS")) ++end;
+  return static_cast<double>(end - first);
+}
+
+// Arguments: entries, the chip's busy time after an erase in ms.
 void BM_WriteUserDatabase(benchmark::State& state) {
   const DmrIdDatabase& db = List(static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
     Rig rig;
+    rig.radio->SetSpiBusyMs(static_cast<uint32_t>(state.range(1)));
     uint64_t before = rig.radio->request_count(), start = rig.clock.now;
     if (WriteUserDatabaseJob(rig.session, rig.quiet, rig.quiet, rig.beeper, db) != RadioJobResult::Succeeded)
       state.SkipWithError(rig.quiet.error.c_str());
     Report(state, rig, rig.radio->request_count() - before, start);
+    const double share = TransferShare(*rig.radio);
+    if (share > 0)
+      state.counters["requests_per_transfer_request"] =
+          static_cast<double>(rig.radio->request_count() - before) / share;
   }
 }
-BENCHMARK(BM_WriteUserDatabase)->Arg(654)->Arg(34545)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteUserDatabase)
+    ->Args({654, 150})
+    ->Args({34545, 150})
+    ->Args({34545, 2000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EraseUserDatabase(benchmark::State& state) {
   for (auto _ : state) {

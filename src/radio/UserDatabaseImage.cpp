@@ -1,8 +1,8 @@
 #include "radio/UserDatabaseImage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <algorithm>
 #include <memory>
 
 namespace varnholt {
@@ -17,33 +17,42 @@ constexpr uint64_t kMargin = 1024;
 // names: "LATIN SMALL LETTER E WITH ACUTE" -> e); ligatures and letters of their own spelt out
 // (AE, OE, IJ, sharp s -> ss, thorn -> th, eth -> d). "" for the two signs in the range.
 constexpr const char* kLatinBase[0x180 - 0xC0] = {
-    "A", "A", "A", "A", "A",  "A",  "AE", "C", "E", "E", "E", "E", "I",  "I",  "I", "I",   // C0
-    "D", "N", "O", "O", "O",  "O",  "O",  "",  "O", "U", "U", "U", "U",  "Y",  "TH", "ss",  // D0
-    "a", "a", "a", "a", "a",  "a",  "ae", "c", "e", "e", "e", "e", "i",  "i",  "i", "i",   // E0
-    "d", "n", "o", "o", "o",  "o",  "o",  "",  "o", "u", "u", "u", "u",  "y",  "th", "y",   // F0
-    "A", "a", "A", "a", "A",  "a",  "C",  "c", "C", "c", "C", "c", "C",  "c",  "D", "d",   // 100
-    "D", "d", "E", "e", "E",  "e",  "E",  "e", "E", "e", "E", "e", "G",  "g",  "G", "g",   // 110
-    "G", "g", "G", "g", "H",  "h",  "H",  "h", "I", "i", "I", "i", "I",  "i",  "I", "i",   // 120
-    "I", "i", "IJ", "ij", "J", "j", "K",  "k", "k", "L", "l", "L", "l",  "L",  "l", "L",   // 130
-    "l", "L", "l", "N", "n",  "N",  "n",  "N", "n", "n", "N", "n", "O",  "o",  "O", "o",   // 140
-    "O", "o", "OE", "oe", "R", "r", "R",  "r", "R", "r", "S", "s", "S",  "s",  "S", "s",   // 150
-    "S", "s", "T", "t", "T",  "t",  "T",  "t", "U", "u", "U", "u", "U",  "u",  "U", "u",   // 160
-    "U", "u", "U", "u", "W",  "w",  "Y",  "y", "Y", "Z", "z", "Z", "z",  "Z",  "z", "s",   // 170
+    "A", "A", "A",  "A",  "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",   // C0
+    "D", "N", "O",  "O",  "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "ss",  // D0
+    "a", "a", "a",  "a",  "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",   // E0
+    "d", "n", "o",  "o",  "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y",   // F0
+    "A", "a", "A",  "a",  "A", "a", "C",  "c", "C", "c", "C", "c", "C", "c", "D",  "d",   // 100
+    "D", "d", "E",  "e",  "E", "e", "E",  "e", "E", "e", "E", "e", "G", "g", "G",  "g",   // 110
+    "G", "g", "G",  "g",  "H", "h", "H",  "h", "I", "i", "I", "i", "I", "i", "I",  "i",   // 120
+    "I", "i", "IJ", "ij", "J", "j", "K",  "k", "k", "L", "l", "L", "l", "L", "l",  "L",   // 130
+    "l", "L", "l",  "N",  "n", "N", "n",  "N", "n", "n", "N", "n", "O", "o", "O",  "o",   // 140
+    "O", "o", "OE", "oe", "R", "r", "R",  "r", "R", "r", "S", "s", "S", "s", "S",  "s",   // 150
+    "S", "s", "T",  "t",  "T", "t", "T",  "t", "U", "u", "U", "u", "U", "u", "U",  "u",   // 160
+    "U", "u", "U",  "u",  "W", "w", "Y",  "y", "Y", "Z", "z", "Z", "z", "Z", "z",  "s",   // 170
 };
 
 // Further accented Latin letters: O and U with horn, S and T with comma below, and the
 // Vietnamese letters of U+1EA0-U+1EF9, which run capital, small, capital ... per base letter.
 const char* OtherLatinBase(uint32_t cp) {
   switch (cp) {
-    case 0x1A0: return "O";
-    case 0x1A1: return "o";
-    case 0x1AF: return "U";
-    case 0x1B0: return "u";
-    case 0x218: return "S";
-    case 0x219: return "s";
-    case 0x21A: return "T";
-    case 0x21B: return "t";
-    default: break;
+    case 0x1A0:
+      return "O";
+    case 0x1A1:
+      return "o";
+    case 0x1AF:
+      return "U";
+    case 0x1B0:
+      return "u";
+    case 0x218:
+      return "S";
+    case 0x219:
+      return "s";
+    case 0x21A:
+      return "T";
+    case 0x21B:
+      return "t";
+    default:
+      break;
   }
   struct Run {
     uint32_t first, last;
@@ -136,7 +145,7 @@ UserDatabaseImage BuildUserDatabaseImage(const std::vector<DmrIdEntry>& entries,
       length += fields[f].size();
     }
     const size_t id_length = static_cast<size_t>(std::to_chars(id, id + sizeof id, e.id).ptr - id);
-    length += id_length + 6 + 1;  // six commas, the LF
+    length += id_length + 6 + 1;     // six commas, the LF
     for (int f : {3, 2, 1, 0, 4}) {  // from the end, the country last
       if (length <= kUserDatabaseLineCap) break;
       const size_t cut = std::min(fields[f].size(), length - kUserDatabaseLineCap);

@@ -87,8 +87,8 @@ bool WriteUserDatabaseCore(RadioSession& session, const std::vector<uint8_t>& im
     return false;
   }
   session.Log("erased " + std::to_string(sectors) + (sectors == 1 ? " sector, " : " sectors, ") + std::to_string(span) +
-              " bytes from " +
-              Hex8(kUserDatabaseStart) + " to " + Hex8(static_cast<uint32_t>(kUserDatabaseStart + span - 1)));
+              " bytes from " + Hex8(kUserDatabaseStart) + " to " +
+              Hex8(static_cast<uint32_t>(kUserDatabaseStart + span - 1)));
   session.SetProgress(0);
   session.Log("writing user database .. ");
   if (!session.SetAddressPointer(0)) {

@@ -133,11 +133,32 @@ TEST_F(CliRadio, UvCodeplugsRoundTripAndTheirTranscriptsShowBothRanges) {
       << w.err;
 }
 
+TEST_F(CliRadio, WriteUserDatabaseReadsItBackAndTheRadioHoldsTheAsciiImage) {
+  const std::string data = "VARNHOLT_DATA_DIR=" + dir.file("data");
+  CliResult r = Cli({"db", "import", TestDataPath("databases/sample_md380tools_users_200.csv")}, {data});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  r = Cli({"radio", "write-userdb"}, {data});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("\nerased 1 sector, 65536 bytes from 00100000 to 0010FFFF\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\nreading the user database back .. \n"), std::string::npos);
+  EXPECT_NE(r.err.find("\nread back and compared: the flash holds the image (1 sector)\n"), std::string::npos);
+  // What the radio holds: a header line and the 201 entries, all ASCII, every line ending in LF.
+  std::vector<uint8_t> flash = ReadFileBytes(dir.file("radio/spiflash.bin"));
+  ASSERT_EQ(flash.size(), 0x1000000u);
+  std::string text(flash.begin() + 0x100000, flash.begin() + 0x110000);
+  text.resize(text.find(std::string(2, '\0')));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 202);
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+  EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7F); }));
+  EXPECT_EQ(text.substr(0, text.find('\n')), std::to_string(text.size() - text.find('\n') - 1));
+}
+
 // An independent model of the DFU 1.1 / DfuSe states, replaying a transcript file line by line:
 // every answer must be what the stack gives in the state the requests before it left.
 struct TranscriptModel {
   int state = 2, status = 0;
-  bool pending = false;  // a download not yet reported busy
+  bool pending = false;                // a download not yet reported busy
+  bool upload_length_unknown = false;  // an upload whose line cannot say whether it was short
   int line = 0;
   std::string error;
 
@@ -167,6 +188,8 @@ struct TranscriptModel {
       bool takes = state == 2 || state == 9;
       if (!expect_ok(takes)) return false;
       if (ok) state = data == "-" || static_cast<int>(data.size()) / 2 < std::min(len, 16) ? 2 : 9;
+      // The line shows 16 bytes at most: a longer answer may still have been short of wLength.
+      upload_length_unknown = ok && len > 16 && data.size() == 32;
     } else if (request == "03") {  // GETSTATUS
       if (!expect_ok(true) || data.size() != 12) return Fail("status", text);
       int shown_status = Byte(data, 0), shown = Byte(data, 4);
@@ -186,10 +209,14 @@ struct TranscriptModel {
         if (shown != 7) return Fail("expected dfuMANIFEST", text);
         state = 2;  // the device leaves and comes back
         status = 0;
+      } else if (upload_length_unknown && (shown == 2 || shown == 9) && shown_status == status) {
+        state = shown;
+        upload_length_unknown = false;
       } else if (shown != state || shown_status != status) {
         return Fail("expected state " + std::to_string(state) + " status " + std::to_string(status), text);
       }
     } else if (request == "04") {  // CLRSTATUS
+      upload_length_unknown = false;
       if (!expect_ok(true)) return false;
       if (state == 10) {
         state = 2;

@@ -41,15 +41,21 @@ TEST(UserDatabaseImage, AsciiTextLfEndingsAndTheLineCap) {
     const char* expected;  // the text after the ID and call sign fields
   };
   const Case cases[] = {
-      {"Jos\xC3\xA9", "Jose"},                                  // e with acute
-      {"Stra\xC3\x9F" "e", "Strasse"},                           // sharp s
-      {"S\xC3\xB8ren \xC3\x86r\xC3\xB8", "Soren AEro"},       // o with stroke, AE
+      {"Jos\xC3\xA9", "Jose"},  // e with acute
+      {"Stra\xC3\x9F"
+       "e",
+       "Strasse"},                                                        // sharp s
+      {"S\xC3\xB8ren \xC3\x86r\xC3\xB8", "Soren AEro"},                   // o with stroke, AE
       {"\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87", "Lukasz Zolc"},  // Polish
-      {"\xC8\x98tefan \xC8\x9B" "ar\xC4\x83", "Stefan tara"},    // comma below, breve
-      {"Nguy\xE1\xBB\x85n", "Nguyen"},                         // Vietnamese e with circumflex and tilde
-      {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "    "},          // Cyrillic: one blank per letter
-      {"a\xE2\x82\xAC" "b", "a b"},                              // euro sign
-      {"bad \xC3( \xFF", "bad  (  "},                           // not UTF-8: a blank per byte
+      {"\xC8\x98tefan \xC8\x9B"
+       "ar\xC4\x83",
+       "Stefan tara"},                               // comma below, breve
+      {"Nguy\xE1\xBB\x85n", "Nguyen"},               // Vietnamese e with circumflex and tilde
+      {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "    "},  // Cyrillic: one blank per letter
+      {"a\xE2\x82\xAC"
+       "b",
+       "a b"},                         // euro sign
+      {"bad \xC3( \xFF", "bad  (  "},  // not UTF-8: a blank per byte
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -203,8 +203,8 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
   const Case cases[] = {
       {"programming mode refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error 1 ", true},
-      {"answer to a query refused", [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 3); },
-       " error 4 ", true},
+      {"answer to a query refused", [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 3); }, " error 4 ",
+       true},
       {"block refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("UPLOAD 100 1024"); },
        " error: reading block ", true},
       {"short block", [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 257 1024"); },
@@ -244,7 +244,7 @@ TEST_F(RadioCodeplug, AQueryErrorOrAnAnswerOfAnotherLengthDoesNotStopAReadOrWrit
   LoadReal(workspace, "yeyus_04_Oct_2017.rdt", 0);
   auto faults = [](SimulatedRadio& r) {
     r.faults().error_if = [](const SimulatedRequest& q) { return q.data == std::vector<uint8_t>{0xA2, 0x03}; };
-    r.faults().query_answers[0x02] = {0x11, 0x22};  // 4 expected
+    r.faults().query_answers[0x02] = {0x11, 0x22};                    // 4 expected
     r.faults().query_answers[0x04] = std::vector<uint8_t>(12, 0x33);  // 8 expected
   };
   RadioRig writer;
@@ -325,8 +325,8 @@ TEST_F(RadioCodeplug, WriteFailuresRestartTheRadio) {
   const Case cases[] = {
       {"programming mode refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error: entering programming mode ", true},
-      {"answer to a query refused", [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 3); },
-       " error 3 ", true},
+      {"answer to a query refused", [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 3); }, " error 3 ",
+       true},
       {"erase refused",
        [&](SimulatedRadio& r) {
          r.faults().error_if = [](const SimulatedRequest& q) {

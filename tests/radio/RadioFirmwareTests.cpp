@@ -228,8 +228,8 @@ TEST(FirmwareJob, FailuresBeforeTheEraseEndWithAResetAfterItInTheBootloader) {
        " error: erasing block 0x08020000 ", true},
       {"block refused mid-sector", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 20 1024"); },
        " error: writing block ", true},
-      {"error state after a block",
-       good, [&](SimulatedRadio& r) { r.faults().error_if = [](const SimulatedRequest& q) { return q.value == 33; }; },
+      {"error state after a block", good,
+       [&](SimulatedRadio& r) { r.faults().error_if = [](const SimulatedRequest& q) { return q.value == 33; }; },
        " error: writing block ", true},
   };
   for (const Case& c : cases) {

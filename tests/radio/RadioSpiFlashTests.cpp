@@ -52,8 +52,7 @@ TEST(SpiFlash, TheRealSizeListIsWrittenCorrectlyOnASlowChip) {
     ASSERT_EQ(rig.Write(db), RadioJobResult::Succeeded) << rig.prompter.Last();
     EXPECT_TRUE(rig.Holds(image.bytes));
     EXPECT_TRUE(rig.host.HasLine("erased " + std::to_string(sectors) + " sectors, " +
-                                 std::to_string(sectors * 0x10000) + " bytes from 00100000 to " +
-                                 [&] {
+                                 std::to_string(sectors * 0x10000) + " bytes from 00100000 to " + [&] {
                                    char b[12];
                                    std::snprintf(b, sizeof b, "%08X", 0x100000 + sectors * 0x10000 - 1);
                                    return std::string(b);
@@ -83,7 +82,8 @@ TEST(SpiFlash, ASectorThatIgnoredItsEraseIsErasedAndWrittenAgain) {
   const DmrIdDatabase& db = RealSizeList();
   ASSERT_EQ(rig.Write(db), RadioJobResult::Succeeded);
   EXPECT_TRUE(rig.Holds(BuildUserDatabaseImage(db.entries(), 0x1000000).bytes));
-  const int retry = rig.host.Find(" sector 00110000 differs: erasing and writing it again after a 1000 ms wait (try 1 of 3) ");
+  const int retry =
+      rig.host.Find(" sector 00110000 differs: erasing and writing it again after a 1000 ms wait (try 1 of 3) ");
   ASSERT_GT(retry, rig.host.Find("reading the user database back .. "));
   EXPECT_EQ(rig.host.lines[retry + 1], " sector 00110000 now holds its data ");
   EXPECT_TRUE(rig.prompter.shown.empty());
@@ -157,8 +157,10 @@ TEST(SpiFlash, TheBusyChipIgnoresErasesAndWritesOnTheClock) {
     bool taken;
   };
   const Step steps[] = {
-      {"erase", 0, true, 0x100000, true},       {"erase while busy", 100, true, 0x110000, false},
-      {"write while busy", 100, false, 0x100000, false}, {"write when done", 500, false, 0x100000, true},
+      {"erase", 0, true, 0x100000, true},
+      {"erase while busy", 100, true, 0x110000, false},
+      {"write while busy", 100, false, 0x100000, false},
+      {"write when done", 500, false, 0x100000, true},
       {"erase when done", 0, true, 0x110000, true},
   };
   for (const Step& s : steps) {

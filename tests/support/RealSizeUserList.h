@@ -27,7 +27,7 @@ inline std::vector<DmrIdEntry> RealSizeUserList(const std::string& data_dir, siz
     rows.insert(rows.end(), db.entries().begin(), db.entries().end());
   }
   if (rows.empty()) return {};
-  static const char* const kNames[] = {"José Müller", "Søren Ærø",      "Łukasz Żółć", "Иван Петров",
+  static const char* const kNames[] = {"José Müller", "Søren Ærø",       "Łukasz Żółć", "Иван Петров",
                                        "Straße",      "François Garçon", "Ωμέγα",       "Ágnes Őrsi"};
   std::vector<DmrIdEntry> out;
   out.reserve(count);
