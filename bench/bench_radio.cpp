@@ -1,6 +1,6 @@
 // Radio jobs against the simulated radio with no latency: a full codeplug write (verified by
-// reading it back) plus a read, and the number of requests each job sends (counters, from the
-// radio's request count).
+// reading it back) plus a read, for an MD-380-class and a UV-class codeplug, and the number of
+// requests each job sends (counters, from the radio's request count).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,12 +32,14 @@ class Quiet final : public Prompter, public RadioJobHost {
 };
 
 struct Rig {
-  explicit Rig(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, uint32_t flash = 0x100000)
+  explicit Rig(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, uint32_t flash = 0x100000,
+               const char* model = SimulatedRadio::kModelMd380, const char* file = "yeyus_usa_codeplug.rdt")
       : radio(bus.Add(std::make_shared<SimulatedRadio>(mode, flash))) {
+    radio->SetModel(model);
     session.ScanUsbDevices();
     session.selected_device = 0;
     NoKeyboard keyboard;
-    OpenCodeplugFile(workspace, 0, std::string(VARNHOLT_TEST_DATA) + "/codeplugs/yeyus_usa_codeplug.rdt", false,
+    OpenCodeplugFile(workspace, 0, std::string(VARNHOLT_TEST_DATA) + "/codeplugs/" + file, false,
                      FileOpsUi{quiet, beeper, keyboard});
   }
   StepClock clock;
@@ -49,18 +51,38 @@ struct Rig {
   Workspace workspace;
 };
 
-void BM_CodeplugWriteAndReadBack(benchmark::State& state) {
-  Rig rig;
+// Write + verify + read of one codeplug. Bytes processed: the radio memory, three times (written,
+// read back, read), so CPU per byte compares across the classes; requests per KiB likewise.
+void WriteVerifyRead(benchmark::State& state, Rig& rig) {
+  const uint64_t memory = rig.radio->RadioMemory().size();
+  uint64_t requests = 0;
   for (auto _ : state) {
     rig.radio->ClearTranscript();
     rig.workspace.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    uint64_t before = rig.radio->request_count();
     bool ok = rig.session.WriteCodeplugJob(rig.workspace, 0) == RadioJobResult::Succeeded &&
               rig.session.ReadCodeplugJob(rig.workspace, 1) == RadioJobResult::Succeeded;
     if (!ok) state.SkipWithError("job failed");
+    requests = rig.radio->request_count() - before;
     benchmark::DoNotOptimize(rig.workspace.slot_list[1].image.data());
   }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 3 * memory));
+  state.counters["requests"] = static_cast<double>(requests);
+  state.counters["requests_per_KiB"] = static_cast<double>(requests) * 1024.0 / static_cast<double>(3 * memory);
+}
+
+void BM_CodeplugWriteAndReadBack(benchmark::State& state) {
+  Rig rig;
+  WriteVerifyRead(state, rig);
 }
 BENCHMARK(BM_CodeplugWriteAndReadBack)->Unit(benchmark::kMillisecond);
+
+// The same for a UV-class codeplug (0xD0000 bytes in two flash ranges) and an MD-UV390.
+void BM_UvCodeplugWriteAndReadBack(benchmark::State& state) {
+  Rig rig(SimulatedRadio::Mode::Normal, 0x100000, SimulatedRadio::kModelMdUv390, "barc_BARC_ver1.6.0.rdt");
+  WriteVerifyRead(state, rig);
+}
+BENCHMARK(BM_UvCodeplugWriteAndReadBack)->Unit(benchmark::kMillisecond);
 
 // The share of the verify: the same write without it.
 void BM_CodeplugWriteWithoutVerify(benchmark::State& state) {
@@ -88,6 +110,14 @@ void BM_RequestsPerJob(benchmark::State& state) {
     state.counters["read_codeplug"] = count([&] { rig.session.ReadCodeplugJob(rig.workspace, 1); });
     state.counters["reboot"] = count([&] { rig.session.RebootJob(); });
     state.counters["dump_flash_1MiB"] = count([&] { rig.session.ReadFlashChipJob(); });
+
+    Rig uv(SimulatedRadio::Mode::Normal, 0x100000, SimulatedRadio::kModelMdUv390, "barc_BARC_ver1.6.0.rdt");
+    uint64_t at = uv.radio->request_count();
+    uv.session.WriteCodeplugJob(uv.workspace, 0);
+    state.counters["write_codeplug_uv"] = static_cast<double>(uv.radio->request_count() - at);
+    at = uv.radio->request_count();
+    uv.session.ReadCodeplugJob(uv.workspace, 1);
+    state.counters["read_codeplug_uv"] = static_cast<double>(uv.radio->request_count() - at);
 
     Rig big(SimulatedRadio::Mode::Normal, 0x1000000);
     uint64_t before = big.radio->request_count();

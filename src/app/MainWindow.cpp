@@ -672,7 +672,15 @@ void MainWindow::RefreshAllPages() {
   UpdateEmptyState();
   UpdateCaption();
   int model = s ? s->model : 0;
-  toolButton("RadioToolButton")->setEnabled(model == kMD380 || model == kMD390);
+  // Every model but the TP660 is read and written over USB; a greyed-out button says why.
+  const bool radio = IsKnownModel(model) && model != kTP660;
+  QString radioHint = tr("Read/Write directly from/to the radio ");
+  if (model == kNoModel)
+    radioHint += "\n" + tr("Greyed out: the selected slot is empty. Open a codeplug or make a new one first.");
+  else if (!radio)
+    radioHint += "\n" + tr("Greyed out: TP660 codeplugs are not read or written over USB.");
+  toolButton("RadioToolButton")->setEnabled(radio);
+  toolButton("RadioToolButton")->setToolTip(radioHint);
   bool hasImage = s && !s->image.empty();
   for (const char* name : {"SaveToolButton", "SaveAsToolButton", "CloseToolButton"})
     toolButton(name)->setEnabled(hasImage);

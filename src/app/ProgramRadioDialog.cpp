@@ -170,16 +170,20 @@ void ProgramRadioDialog::BuildWindow() {
   ReadCodeplugRadioBitBtn = button("ReadCodeplugRadioBitBtn", tr("Read Codeplug"), tr("Read codeplug from the radio"));
   SaveFlashChipBitBtn = button("SaveFlashChipBitBtn", tr("Read Flash Chip"),
                                tr("Reads and saves the entire contents of the SPI flash chip"));
+  // Known to work on MD-380-class radios only; the jobs ask the radio and refuse the others.
+  const QString md380_only =
+      "\n" + tr("MD-380 and MD-390 only: a UV-class radio is refused before anything is erased.");
   EraseUserDatabaseBitBtn =
-      button("EraseUserDatabaseBitBtn", tr("Erase User Database"), tr("Erase the large user database"));
-  WriteFirmwareBitBtn = button("WriteFirmwareBitBtn", tr("Write Firmware"), tr("Write new firmware to the radio"));
+      button("EraseUserDatabaseBitBtn", tr("Erase User Database"), tr("Erase the large user database") + md380_only);
+  WriteFirmwareBitBtn =
+      button("WriteFirmwareBitBtn", tr("Write Firmware"), tr("Write new firmware to the radio") + md380_only);
   WriteCodeplugRadioBitBtn =
       button("WriteCodeplugRadioBitBtn", tr("Write Codeplug"), tr("Write codeplug to the radio"));
   WriteFlashChipBitBtn =
       button("WriteFlashChipBitBtn", tr("Write Flash Chip"),
              tr("WARNING !!     Writes the entire contents of the SPI flash chip from a previously saved file "));
-  WriteDatabaseRadioBitBtn =
-      button("WriteDatabaseRadioBitBtn", tr("Write User Database"), tr("Write the large database to the radio  "));
+  WriteDatabaseRadioBitBtn = button("WriteDatabaseRadioBitBtn", tr("Write User Database"),
+                                    tr("Write the large database to the radio  ") + md380_only);
   grid->addWidget(ReadFirmwareBitBtn, 0, 0);
   grid->addWidget(ReadCodeplugRadioBitBtn, 0, 1);
   grid->addWidget(SaveFlashChipBitBtn, 0, 2);

@@ -218,13 +218,18 @@ int DfuDevice::SelectAlternate(int config, int interface, int alternate) {
 }
 
 int DfuDevice::ControlRequest(int direction, uint8_t request, uint16_t value, uint16_t index, uint16_t length,
-                              uint8_t* data) {
+                              uint8_t* data, int* received) {
   if (!transport_) return kUsbNotOpen;
   if (unusable_) return kUsbUnusable;
   if (length > 0 && !data) return kUsbInvalidParam;
   int transferred = 0;
   int rc = transport_->ControlTransfer(direction == 0, request, value, index, data, length, transferred);
   if (rc != kUsbOk) return rc;
+  if (transferred < 0 || transferred > length) return kUsbOverflow;
+  if (received) {
+    *received = transferred;
+    return kUsbOk;
+  }
   if (transferred != length) return kUsbShortAnswer;
   return kUsbOk;
 }

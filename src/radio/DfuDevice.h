@@ -41,8 +41,10 @@ class DfuDevice {
   // every later operation fails until the device is closed and opened again.
   int SelectAlternate(int config, int interface, int alternate);
   // One class request; direction 0 to the device, 1 from it. From the device it succeeds only
-  // when exactly `length` bytes arrive.
-  int ControlRequest(int direction, uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* data);
+  // when exactly `length` bytes arrive, unless `received` is given: then any number up to
+  // `length` is taken and stored there.
+  int ControlRequest(int direction, uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* data,
+                     int* received = nullptr);
 
  private:
   struct Alternate {

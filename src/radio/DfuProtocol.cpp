@@ -68,6 +68,12 @@ int DfuProtocol::Upload(uint8_t* buffer, uint16_t length, uint16_t block) {
   return device_->ControlRequest(1, kDfuUpload, block, 0, length, buffer);
 }
 
+int DfuProtocol::UploadUpTo(uint8_t* buffer, uint16_t length, uint16_t block, int& received) {
+  received = 0;
+  if (!device_) return kUsbNotOpen;
+  return device_->ControlRequest(1, kDfuUpload, block, 0, length, buffer, &received);
+}
+
 int DfuProtocol::GetStatus(uint8_t (&status)[6]) {
   std::memset(status, 0, sizeof status);
   if (!device_) return kUsbNotOpen;

@@ -59,6 +59,8 @@ class DfuProtocol {
   int SelectConfiguration(int config, int interface, int alternate);
   int Download(const uint8_t* buffer, uint16_t length, uint16_t block);
   int Upload(uint8_t* buffer, uint16_t length, uint16_t block);
+  // An upload of at most `length` bytes that takes a shorter answer; `received` says how many came.
+  int UploadUpTo(uint8_t* buffer, uint16_t length, uint16_t block, int& received);
   // On success with a manifestation state the device is about to reset, so it is let go.
   int GetStatus(uint8_t (&status)[6]);
   int ClearStatus();

@@ -7,7 +7,9 @@
 #include "codeplug/BlankTemplates.h"
 #include "codeplug/CodeplugFile.h"
 #include "radio/FirmwareImage.h"
+#include "radio/RadioMemoryMap.h"
 #include "radio/RadioSession.h"
+#include "radio/UserDatabaseJob.h"
 
 namespace varnholt {
 
@@ -20,7 +22,11 @@ struct Query {
 };
 constexpr Query kQueries[5] = {{0x01, 32}, {0x02, 4}, {0x03, 24}, {0x04, 8}, {0x07, 16}};
 
-constexpr uint8_t kDfuSeSignature[5] = {'D', 'f', 'u', 'S', 'e'};
+uint16_t ExpectedAnswerLength(uint8_t code) {
+  for (const Query& q : kQueries)
+    if (q.code == code) return q.answer_length;
+  return 32;
+}
 
 std::string Formatted(const char* fmt, long long value) {
   char buf[128];
@@ -41,11 +47,32 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-// DFU block numbers are 16 bits and data blocks start at 2.
-bool BlockNumbersFit(uint32_t size, int block_size) {
-  if (block_size <= 0) return false;
-  uint32_t blocks = (size + static_cast<uint32_t>(block_size) - 1) / static_cast<uint32_t>(block_size);
-  return blocks + 1 <= 0xFFFF;
+// "an MD-380", "a DM-1701".
+std::string WithArticle(const std::string& name) {
+  return (!name.empty() && name[0] == 'M' ? "an " : "a ") + name;
+}
+
+const char* const kKnownModels = "the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701";
+
+// Every block of a map, in memory order: where it starts in the memory, how many bytes of the
+// memory it carries, and its DFU block number. Empty when the block size does not fit the map.
+struct MemoryBlock {
+  uint32_t offset;
+  uint32_t length;
+  uint16_t number;
+};
+std::vector<MemoryBlock> BlocksOf(const RadioMemoryMap& map, int block_size) {
+  std::vector<MemoryBlock> blocks;
+  if (!BlockSizeFits(map, block_size)) return blocks;
+  const uint32_t step = static_cast<uint32_t>(block_size);
+  for (const MemoryRange& r : map.ranges) {
+    for (uint32_t at = 0; at < r.length; at += step) {
+      int number = BlockNumberAt(map, r.memory_offset + at, block_size);
+      if (number < 0) return {};
+      blocks.push_back({r.memory_offset + at, std::min(step, r.length - at), static_cast<uint16_t>(number)});
+    }
+  }
+  return blocks;
 }
 
 }  // namespace
@@ -54,6 +81,11 @@ bool BlockNumbersFit(uint32_t size, int block_size) {
 
 bool RadioSession::BeginJob(JobLock& lock, Mode mode) {
   cancel_logged_ = false;
+  job_message_.clear();
+  declined_ = false;
+  radio_answered = false;
+  radio_model_string.clear();
+  radio_model = kNoModel;
   CloseRadio(false);
   lock.lock();
   if (!OpenRadio()) {
@@ -80,7 +112,7 @@ RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std
   if (cancelled && !cancel_logged_) Log(kCancelledLogLine);  // a wait that hung was left
   if (mode == Mode::Normal) {
     RebootRadio();
-  } else if (cancelled && firmware_erase_started_) {
+  } else if (!ok && firmware_erase_started_) {
     // Leaving the bootloader now would start a half-written firmware; the radio stays in
     // firmware mode, where the write can be done again.
     CloseRadio(false);
@@ -90,13 +122,70 @@ RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std
   }
   lock.unlock();
   settle_timer.Start();
-  if (!ok) {
+  // A No to a question during the job is the person's own choice: no alarm.
+  if (!ok && !declined_) {
     Beep(440, 100);
-    ShowError(cancelled ? cancel_message : failure_message);
+    ShowError(cancelled ? cancel_message : !job_message_.empty() ? job_message_ : failure_message);
   }
   SettleWait();
   host_.ButtonsChanged();
+  if (declined_ && !ok) return RadioJobResult::NotStarted;
   return ok ? RadioJobResult::Succeeded : cancelled ? RadioJobResult::Cancelled : RadioJobResult::Failed;
+}
+
+void RadioSession::NoteModelAnswer(const uint8_t* answer, size_t length) {
+  radio_answered = true;
+  radio_model_string = ModelStringFromAnswer(answer, length);
+  radio_model = RadioModelFromString(radio_model_string);
+}
+
+RadioSession::QueryResult RadioSession::QueryRadio(uint8_t code, uint8_t (&answer)[32]) {
+  QueryResult r;
+  std::memset(answer, 0, sizeof answer);
+  const uint8_t command[2] = {0xA2, code};
+  // What the queries answer is not needed for the transfer: an error the radio reports after
+  // one is cleared (and logged) and the job goes on.
+  r.command = dfu.Download(command, 2, 0) == kUsbOk && WaitIdle(500.0, DeviceError::LogOnly);
+  int received = 0;
+  r.answer = dfu.UploadUpTo(answer, sizeof answer, 0, received) == kUsbOk && WaitIdle(500.0, DeviceError::LogOnly);
+  r.length = received;
+  const int expected = ExpectedAnswerLength(code);
+  if (r.answer && received != expected) {
+    // Shown as long as expected at least, a short answer padded with zeros.
+    std::string hex;
+    char buf[4];
+    for (int i = 0; i < std::max(received, expected); ++i) {
+      std::snprintf(buf, sizeof buf, "%s%02X", i ? " " : "", answer[i]);
+      hex += buf;
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, " query A2 %02X answered %d bytes, %d expected: ", code, received, expected);
+    Log(line + hex + " ");
+  }
+  return r;
+}
+
+bool RadioSession::IdentifyRadio() {
+  radio_answered = false;
+  radio_model_string.clear();
+  radio_model = kNoModel;
+  uint8_t answer[32] = {};
+  bool ok = SelectAlternateAndWait(0, 0, 1) && RadioCommand(0x91, 0x01);
+  QueryResult q;
+  if (ok) q = QueryRadio(0x01, answer);
+  ok = ok && q.answer;
+  if (ok) NoteModelAnswer(answer, static_cast<size_t>(q.length));
+  SelectAlternateAndWait(0, 0, 0);
+  if (!ok) Log(" the radio did not say which model it is ");
+  return ok;
+}
+
+bool RadioSession::RefusedOnUvRadio(const std::string& refusal) {
+  if (!IsUvClass(radio_model)) return false;
+  Log(" error: the radio is " + WithArticle(RadioModelName(radio_model)) + " (\"" +
+      PrintableModelString(radio_model_string) + "\") ");
+  job_message_ = "The radio is " + WithArticle(RadioModelName(radio_model)) + ". " + refusal;
+  return true;
 }
 
 bool RadioSession::StopRequested() {
@@ -149,24 +238,27 @@ RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
 
   JobLock lock(job_lock, std::defer_lock);
   if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
-  std::vector<uint8_t> image;
-  host_.OnOwnerThread([&] { image = workspace.Template(TemplateId::BLANK_MD390); });
-  if (image.size() != kSmallImageSize) {
-    lock.unlock();
-    CloseRadio(true);
-    Beep(440, 100);
-    ShowError("Not enough memory.");
-    return RadioJobResult::Failed;
-  }
   host_.ButtonsChanged();
-  bool ok = ReadCodeplugCore(image.data() + kRadioMemoryOffset, kRadioCodeplugSize);
+  std::vector<uint8_t> memory;
+  bool ok = ReadCodeplugCore(memory);
   // A job cancelled because the window or program goes away stores nothing, even when complete.
   if (ok && StopRequested()) ok = false;
   if (ok) {
-    host_.OnOwnerThread([&] {
-      workspace.SetCodeplug(slot, kMD390, "", image.data(), static_cast<long long>(image.size()));
-      host_.CodeplugRead(slot);
-    });
+    // The image is the blank template of the model the radio names, with its memory laid over.
+    const TemplateId id = TemplateForModel(radio_model);
+    const RadioMemoryMap* map = MemoryMapForModel(radio_model);
+    std::vector<uint8_t> image;
+    host_.OnOwnerThread([&] { image = workspace.Template(id); });
+    if (!map || image.size() != map->image_size || memory.size() != map->memory_size) {
+      job_message_ = "Not enough memory.";
+      ok = false;
+    } else {
+      PutRadioMemory(*map, memory.data(), image);
+      host_.OnOwnerThread([&] {
+        workspace.SetCodeplug(slot, TemplateModel(id), "", image.data(), static_cast<long long>(image.size()));
+        host_.CodeplugRead(slot);
+      });
+    }
   }
   return EndJob(lock, Mode::Normal, ok, kReadFailedMessage, kReadCancelledMessage);
 }
@@ -175,22 +267,22 @@ RadioJobResult RadioSession::WriteCodeplugJob(Workspace& workspace, int slot, bo
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   std::vector<uint8_t> image;
+  int model = kNoModel;
   host_.OnOwnerThread([&] {
-    if (const Codeplug* s = workspace.Slot(slot)) image = s->image;
+    if (const Codeplug* s = workspace.Slot(slot)) {
+      image = s->image;
+      model = s->model;
+    }
   });
   if (image.empty()) return RadioJobResult::NotStarted;
 
   JobLock lock(job_lock, std::defer_lock);
   if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
-  bool ok = WriteCodeplugCore(image.data(), image.size());
+  bool ok = WriteCodeplugCore(image.data(), image.size(), model);
   if (ok && verify) {
-    const uint8_t* memory = image.data();
-    size_t size = image.size();
-    if (size == kSmallImageSize && std::memcmp(memory, kDfuSeSignature, 5) == 0) {
-      memory += kRadioMemoryOffset;
-      size -= kRadioMemoryOffset + 16;
-    }
-    ok = VerifyCodeplugCore(memory, size);
+    std::vector<uint8_t> memory;
+    RadioMemoryFromImage(image.data(), image.size(), memory);
+    ok = VerifyCodeplugCore(memory.data(), memory.size());
   }
   return EndJob(lock, Mode::Normal, ok, kWriteFailedMessage, kWriteCancelledMessage);
 }
@@ -218,6 +310,7 @@ RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) 
   Log("");
   firmware_erase_started_ = false;
   bool ok = WriteFirmwareCore(file.data(), file.size());
+  if (!ok && firmware_erase_started_ && job_message_.empty()) job_message_ = kFirmwareStrandedMessage;
   return EndJob(lock, Mode::FirmwareUpdate, ok, kFirmwareFailedMessage, kFirmwareCancelledMessage);
 }
 
@@ -280,7 +373,12 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
   uint32_t length = static_cast<uint32_t>(flash_size) > kUserDatabaseAddress
                         ? static_cast<uint32_t>(flash_size) - kUserDatabaseAddress
                         : 0;
-  bool ok = EraseFlashRange(kUserDatabaseAddress, length);
+  IdentifyRadio();
+  std::string failure;
+  // The chip drops an erase it gets while busy: the first KiB of each sector is read back.
+  bool ok = !RefusedOnUvRadio(kUserDatabaseNotForUvMessage) && EraseFlashRange(kUserDatabaseAddress, length) &&
+            CheckErasedSectors(*this, kUserDatabaseAddress, length, &failure);
+  if (!failure.empty()) job_message_ = "Failed to erase the flash chip. \r\n\n" + failure;
   bool cancelled = !ok && cancel_;
   RebootRadio();
   lock.unlock();
@@ -290,7 +388,9 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
   settle_timer.Start();
   if (!ok) {
     Beep(440, 100);
-    ShowError(cancelled ? kJobCancelledMessage : "Failed to erase the flash chip.");
+    ShowError(cancelled               ? kJobCancelledMessage
+              : !job_message_.empty() ? job_message_
+                                      : "Failed to erase the flash chip.");
   }
   SettleWait();
   host_.ButtonsChanged();
@@ -299,7 +399,8 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
 
 // ---- cores ----
 
-bool RadioSession::ReadCodeplugCore(uint8_t* destination, size_t length) {
+bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
+  memory.clear();
   SetProgress(0);
   Log("read codeplug ");
   if (!SelectAlternateAndWait(0, 0, 1)) {
@@ -311,12 +412,22 @@ bool RadioSession::ReadCodeplugCore(uint8_t* destination, size_t length) {
     return false;
   }
   for (int i = 0; i < 5; ++i) {
-    uint8_t answer[32] = {};
-    RadioCommand(0xA2, kQueries[i].code);
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
+    uint8_t answer[32];
+    QueryResult q = QueryRadio(kQueries[i].code, answer);
+    if (!q.answer) {
       Log(Formatted(" error %lld ", i + 2));
       return false;
     }
+    if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
+  }
+  // The radio's own name decides how much memory it has and where it keeps it.
+  const RadioMemoryMap* map = MemoryMapForModel(radio_model);
+  if (!map) {
+    Log(" error: unknown radio model \"" + PrintableModelString(radio_model_string) + "\" ");
+    job_message_ = "The radio answered \"" + PrintableModelString(radio_model_string) +
+                   "\" when asked for its model. Varnholt reads and writes the codeplugs of " + kKnownModels +
+                   " only. \r\n\nNothing was read.";
+    return false;
   }
   int block_size = BlockSize();
   if (block_size == 0) {
@@ -324,7 +435,10 @@ bool RadioSession::ReadCodeplugCore(uint8_t* destination, size_t length) {
     return false;
   }
   // The memory is read in whole blocks of the device's size and nothing beyond it.
-  if (kRadioCodeplugSize % static_cast<uint32_t>(block_size) != 0 || !BlockNumbersFit(kRadioCodeplugSize, block_size)) {
+  std::vector<MemoryBlock> blocks = BlocksOf(*map, block_size);
+  if (blocks.empty() || std::any_of(blocks.begin(), blocks.end(), [&](const MemoryBlock& b) {
+        return b.length != static_cast<uint32_t>(block_size);
+      })) {
     Log(Formatted(" error: block size %lld does not divide the codeplug memory ", block_size));
     return false;
   }
@@ -332,33 +446,27 @@ bool RadioSession::ReadCodeplugCore(uint8_t* destination, size_t length) {
     Log(" error: address pointer ");
     return false;
   }
-  std::vector<uint8_t> memory(kRadioCodeplugSize, 0);
-  uint32_t blocks = kRadioCodeplugSize / static_cast<uint32_t>(block_size);
-  for (uint32_t i = 0; i < blocks; ++i) {
+  std::vector<uint8_t> read(map->memory_size, 0);
+  const long long total = static_cast<long long>(blocks.size());
+  for (size_t i = 0; i < blocks.size(); ++i) {
     if (StopRequested()) return false;
-    uint16_t block = static_cast<uint16_t>(i + 2);
-    if (!UploadAndWait(memory.data() + static_cast<size_t>(i) * block_size, static_cast<uint16_t>(block_size), block)) {
+    if (!UploadAndWait(read.data() + blocks[i].offset, static_cast<uint16_t>(block_size), blocks[i].number)) {
       Log(" error: reading block ");
       return false;
     }
-    SetProgressOf(block + 1, blocks + 2);
+    SetProgressOf(static_cast<long long>(i) + 3, total + 2);
   }
-  if (destination && length > 0) {
-    std::memset(destination, 0xFF, length);
-    std::memcpy(destination, memory.data(), std::min<size_t>(length, memory.size()));
-  }
+  memory = std::move(read);
   Log(" done ");
   return true;
 }
 
-bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size) {
+bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model) {
   SetProgress(0);
   Log("write codeplug .. ");
-  if (size == kSmallImageSize && data && std::memcmp(data, kDfuSeSignature, 5) == 0) {
-    data += kRadioMemoryOffset;
-    size -= kRadioMemoryOffset + 16;
-  }
-  if (size != kRadioCodeplugSize || !data) {
+  std::vector<uint8_t> memory;
+  const RadioMemoryMap* map = RadioMemoryFromImage(data, size, memory);
+  if (!map) {
     Log(" error: incorrect codeplug size ");
     return false;
   }
@@ -371,39 +479,82 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size) {
     return false;
   }
   for (int i = 0; i < 5; ++i) {
-    uint8_t answer[32] = {};
-    RadioCommand(0xA2, kQueries[i].code);
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
+    uint8_t answer[32];
+    QueryResult q = QueryRadio(kQueries[i].code, answer);
+    if (!q.answer) {
       Log(Formatted(" error %lld ", i + 1));
       return false;
     }
+    if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
   }
-  for (uint32_t i = 0; i < 4; ++i) {
-    if (!EraseBlock(i * 0x10000)) {
-      Log(Formatted(" error: block erase %lld ", i));
+
+  // Before anything is erased: the radio must be a model we know, of the codeplug's class.
+  const std::string answered = "\"" + PrintableModelString(radio_model_string) + "\"";
+  const RadioMemoryMap* radio_map = MemoryMapForModel(radio_model);
+  if (!radio_map) {
+    Log(" error: unknown radio model " + answered + " ");
+    job_message_ = "The radio answered " + answered + " when asked for its model. Varnholt reads and writes the " +
+                   "codeplugs of " + kKnownModels + " only. \r\n\nNothing was written.";
+    return false;
+  }
+  const std::string radio_name = WithArticle(RadioModelName(radio_model));
+  const std::string codeplug_name = IsKnownModel(model) ? "the " + RadioModelName(model) + " (" + map->class_name + ")"
+                                                        : "a radio of the " + std::string(map->class_name);
+  if (radio_map != map) {
+    Log(" error: the radio is " + radio_name + ", the codeplug is for " + codeplug_name + " ");
+    job_message_ = "This codeplug is for " + codeplug_name + ", but the radio is " + radio_name + " (" +
+                   radio_map->class_name +
+                   "). \r\n\nA codeplug never fits a radio of the other class. Nothing was "
+                   "written.";
+    return false;
+  }
+  if (IsKnownModel(model) && !SameCodeplugLayout(model, radio_model)) {
+    bool write = false;
+    const std::string question = "This codeplug is for the " + RadioModelName(model) + ", but the radio is " +
+                                 radio_name + ". The two keep their settings in different places: the radio may " +
+                                 "show wrong settings. \r\n\nWrite it anyway?";
+    Beep(800, 500);
+    host_.OnOwnerThread([&] { write = prompter_.AskYesNo(question, PromptIcon::Warning); });
+    if (!write) {
+      Log(" not written: the codeplug is for the " + RadioModelName(model) + ", the radio is " + radio_name + " ");
+      declined_ = true;
       return false;
     }
+    Log(" the codeplug for the " + RadioModelName(model) + " goes to " + radio_name + " as asked ");
   }
+
+  // A block size the memory cannot be written with is refused before the erase, not after.
   int block_size = BlockSize();
-  if (block_size == 0 || !BlockNumbersFit(static_cast<uint32_t>(size), block_size) ||
-      transfer_buffer.size() != static_cast<size_t>(block_size)) {
+  std::vector<MemoryBlock> blocks = BlocksOf(*map, block_size);
+  if (blocks.empty() || transfer_buffer.size() != static_cast<size_t>(block_size)) {
     Log(" error: invalid block size ");
     return false;
+  }
+  for (size_t i = 0; i < map->erase_sectors.size(); ++i) {
+    if (!EraseBlock(map->erase_sectors[i])) {
+      Log(Formatted(" error: block erase %lld ", static_cast<long long>(i)));
+      return false;
+    }
   }
   if (!SetAddressPointer(0)) {
     Log(" error: address pointer ");
     return false;
   }
-  uint16_t block = 2;
-  for (size_t offset = 0; offset < size; offset += static_cast<size_t>(block_size), ++block) {
+  long long written = 0;
+  for (const MemoryBlock& b : blocks) {
     if (StopRequested()) return false;
     std::fill(transfer_buffer.begin(), transfer_buffer.end(), 0xFF);
-    std::memcpy(transfer_buffer.data(), data + offset, std::min<size_t>(block_size, size - offset));
-    if (!DownloadAndWait(transfer_buffer.data(), static_cast<uint16_t>(block_size), block)) {
+    std::memcpy(transfer_buffer.data(), memory.data() + b.offset, b.length);
+    if (!DownloadAndWait(transfer_buffer.data(), static_cast<uint16_t>(block_size), b.number)) {
       Log(" error: writing block ");
       return false;
     }
-    SetProgressOf(static_cast<long long>(offset) + block_size, static_cast<long long>(size));
+    written += block_size;
+    SetProgressOf(written, map->memory_size);
+  }
+  if (map->pointer_back_to_zero && !SetAddressPointer(0)) {
+    Log(" error: address pointer ");
+    return false;
   }
   Log(" done ");
   return true;
@@ -413,8 +564,10 @@ bool RadioSession::VerifyCodeplugCore(const uint8_t* memory, size_t size) {
   SetProgress(0);
   Log("verify codeplug .. ");
   int block_size = BlockSize();
-  if (block_size <= 0 || !memory || size != kRadioCodeplugSize ||
-      !BlockNumbersFit(static_cast<uint32_t>(size), block_size)) {
+  const RadioMemoryMap* map = MemoryMapForMemorySize(size);
+  std::vector<MemoryBlock> blocks;
+  if (map) blocks = BlocksOf(*map, block_size);
+  if (!memory || blocks.empty()) {
     Log(" error: invalid block size ");
     return false;
   }
@@ -423,22 +576,20 @@ bool RadioSession::VerifyCodeplugCore(const uint8_t* memory, size_t size) {
     return false;
   }
   std::vector<uint8_t> back(static_cast<size_t>(block_size));
-  uint16_t block = 2;
-  for (size_t offset = 0; offset < size; offset += static_cast<size_t>(block_size), ++block) {
+  for (const MemoryBlock& b : blocks) {
     if (StopRequested()) return false;
-    // The last block is read only as far as the memory goes.
-    uint16_t length = static_cast<uint16_t>(std::min<size_t>(block_size, size - offset));
-    if (!UploadAndWait(back.data(), length, block)) {
+    // The last block of a range is read only as far as the memory goes.
+    if (!UploadAndWait(back.data(), static_cast<uint16_t>(b.length), b.number)) {
       Log(" error: reading block ");
       return false;
     }
-    auto diff = std::mismatch(back.begin(), back.begin() + length, memory + offset);
-    if (diff.first != back.begin() + length) {
+    auto diff = std::mismatch(back.begin(), back.begin() + b.length, memory + b.offset);
+    if (diff.first != back.begin() + b.length) {
       Log(" error: verify failed at address 0x" +
-          Hex8(static_cast<uint32_t>(offset + static_cast<size_t>(diff.first - back.begin()))).substr(3) + " ");
+          Hex8(b.offset + static_cast<uint32_t>(diff.first - back.begin())).substr(3) + " ");
       return false;
     }
-    SetProgressOf(static_cast<long long>(offset) + length, static_cast<long long>(size));
+    SetProgressOf(static_cast<long long>(b.offset) + b.length, static_cast<long long>(size));
   }
   Log(" done ");
   return true;
@@ -462,21 +613,23 @@ bool RadioSession::WriteFirmwareCore(const uint8_t* data, size_t length) {
   }
   int error = 1;
   for (int i = 0; i < 5; ++i) {
-    uint8_t answer[32] = {};
-    bool command_ok = RadioCommand(0xA2, kQueries[i].code);
+    uint8_t answer[32];
+    QueryResult q = QueryRadio(kQueries[i].code, answer);
     if (i > 0) {
-      if (!command_ok) {
+      if (!q.command) {
         Log(Formatted(" error %lld ", error));
         return false;
       }
       ++error;
     }
-    if (!UploadAndWait(answer, kQueries[i].answer_length, 0, DeviceError::Fail)) {
+    if (!q.answer) {
       Log(Formatted(" error %lld ", error));
       return false;
     }
+    if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
     ++error;
   }
+  if (RefusedOnUvRadio(kFirmwareNotForUvMessage)) return false;
 
   SetProgress(0);
   Log("erasing old firmware .. ");

@@ -186,11 +186,11 @@ bool RadioSession::EraseBlock(uint32_t address) {
   return DownloadAndWait(cmd, 5, 0);
 }
 
-bool RadioSession::EraseFlashSector(uint32_t address) {
+bool RadioSession::EraseFlashSector(uint32_t address, uint32_t wait_ms) {
   uint8_t cmd[5] = {0x03};
   PutLe32(cmd + 1, address);
   if (!DownloadAndWait(cmd, 5, 1)) return false;
-  clock_.SleepMs(500);
+  clock_.SleepMs(wait_ms);
   return WaitIdle(500.0);
 }
 

@@ -15,6 +15,7 @@
 #include "codeplug/UserInterfaces.h"
 #include "codeplug/Workspace.h"
 #include "radio/DfuProtocol.h"
+#include "radio/RadioMemoryMap.h"
 #include "radio/Stopwatch.h"
 #include "radio/UsbDevice.h"
 
@@ -86,7 +87,12 @@ class RadioSession {
   Stopwatch poll_timer;
   Stopwatch settle_timer;
   int last_open_status = kUsbOk;  // why the last OpenRadio could not open the device
-  uint32_t settle_ms;             // the settle wait after a job
+  // What the radio answered to the model query of the last job that asked, and the model that
+  // names (kNoModel when the answer names none); radio_answered is false when nothing came.
+  bool radio_answered = false;
+  std::string radio_model_string;
+  int radio_model = kNoModel;
+  uint32_t settle_ms;  // the settle wait after a job
 
   std::recursive_mutex job_lock;
   std::atomic<bool> closing{false};
@@ -107,7 +113,10 @@ class RadioSession {
   bool RadioCommand(uint8_t b0, uint8_t b1);
   bool SetAddressPointer(uint32_t address);
   bool EraseBlock(uint32_t address);
-  bool EraseFlashSector(uint32_t address);
+  // The chip only starts an erase and ignores what it is sent until it is done: wait_ms is the
+  // time given to it before anything else is sent.
+  bool EraseFlashSector(uint32_t address, uint32_t wait_ms = kSpiEraseWaitMs);
+  static constexpr uint32_t kSpiEraseWaitMs = 500;
   bool ReadFlashBlock(uint32_t address, uint8_t* buffer, uint16_t length);
   bool WriteFlashBlock(uint32_t address, uint16_t length, const uint8_t* data);
   std::string ReadFlashId();
@@ -118,6 +127,15 @@ class RadioSession {
   bool IsRadioBootloader() const;
   bool RebootRadio();
   bool ResetDevice();
+  // For the SPI flash jobs, which send no queries of their own: programming mode on the memory's
+  // alternate setting, the model query, back to the SPI flash's setting. False when the radio
+  // gave no answer (the job then goes on as before).
+  bool IdentifyRadio();
+  // True, with a log line and the message `refusal` (the radio named in front of it), when the
+  // radio named a UV-class model: what the job does is known to work on MD-380-class radios only.
+  bool RefusedOnUvRadio(const std::string& refusal);
+  // The message that replaces the job's own failure message (set by a refusal).
+  const std::string& JobMessage() const { return job_message_; }
 
   // ---- progress, log, waits ----
   void SetProgress(int position);
@@ -132,10 +150,14 @@ class RadioSession {
   bool CancelRequested() const { return cancel_; }
 
   // ---- job cores ----
-  bool ReadCodeplugCore(uint8_t* destination, size_t length);
-  bool WriteCodeplugCore(const uint8_t* data, size_t size);
-  // Reads the radio's memory back and compares it with what was written (the 0x40000 bytes of
-  // memory, after WriteCodeplugCore has taken off any container).
+  // Reads the whole codeplug memory of the radio, whichever class it is; radio_model says which.
+  bool ReadCodeplugCore(std::vector<uint8_t>& memory);
+  // data: an image of either class or a bare memory dump. model: the codeplug's model code, or
+  // kNoModel to go by the size alone. A codeplug is written only to a radio of its class, and a
+  // UV codeplug of another layout than the radio's only when the person agrees.
+  bool WriteCodeplugCore(const uint8_t* data, size_t size, int model = kNoModel);
+  // Reads the radio's memory back and compares it with what was written (the radio memory of
+  // either class, as RadioMemoryFromImage gives it).
   bool VerifyCodeplugCore(const uint8_t* memory, size_t size);
   bool WriteFirmwareCore(const uint8_t* data, size_t length);
   bool ReadFlashRange(uint32_t address, uint32_t length, uint8_t* destination);
@@ -159,6 +181,18 @@ class RadioSession {
   bool BeginJob(JobLock& lock, Mode mode);
   // A job on the SPI flash: also needs the chip's size, known from opening.
   bool BeginFlashJob(JobLock& lock);
+  // One of the radio's 0xA2 queries. The answer is asked for with room for 32 bytes, taken at
+  // any length (one of another length than expected is logged) and left zero-padded in `answer`.
+  // An error status after the query or its answer is cleared and logged; `command` and `answer`
+  // say whether the two transfers themselves went through.
+  struct QueryResult {
+    bool command = false;
+    bool answer = false;
+    int length = 0;
+  };
+  QueryResult QueryRadio(uint8_t code, uint8_t (&answer)[32]);
+  // Takes the answer to the model query (the first of the five queries).
+  void NoteModelAnswer(const uint8_t* answer, size_t length);
   // Restart the radio (when that is safe), leave the lock, start the settle timer, show a failure
   // or the cancel, wait, update. Returns the job's result.
   RadioJobResult EndJob(JobLock& lock, Mode mode, bool ok, const std::string& failure_message,
@@ -180,6 +214,8 @@ class RadioSession {
   std::atomic<bool> cancel_{false};
   bool firmware_erase_started_ = false;
   bool cancel_logged_ = false;
+  std::string job_message_;  // replaces the job's own failure message
+  bool declined_ = false;    // the person said No to a question in the middle of the job
   mutable std::mutex path_mutex_;
   std::string device_path_;
 };
@@ -196,12 +232,22 @@ inline constexpr const char* kReadFailedMessage = "Failed to read the codeplug."
 inline constexpr const char* kWriteFailedMessage = "Could not write the codeplug ";
 inline constexpr const char* kFirmwareFailedMessage =
     "Failed to write the firmware. \r\n\nPlease reboot the radio back into firmware mode and try again. ";
+inline constexpr const char* kFirmwareStrandedMessage =
+    "Writing the firmware failed after the old firmware was erased. \r\n\nThe radio stays in firmware mode: do not "
+    "unplug it or switch it off, and start Write Firmware again.";
 inline constexpr const char* kReadCancelledMessage = "Reading the codeplug was cancelled. Nothing was stored.";
 inline constexpr const char* kWriteCancelledMessage =
     "Writing the codeplug was cancelled. \r\n\nThe radio holds an incomplete codeplug: write it again.";
 inline constexpr const char* kFirmwareCancelledMessage =
     "Writing the firmware was cancelled. \r\n\nIf the old firmware was already erased, the radio stays in "
     "firmware mode: write the firmware again.";
+// What the radio is refused when it names a UV-class model (after "The radio is an MD-UV390. ").
+inline constexpr const char* kFirmwareNotForUvMessage =
+    "Writing firmware is known to work only on MD-380-class radios (MD-380, MD-390), so nothing was erased: the "
+    "radio keeps its firmware.";
+inline constexpr const char* kUserDatabaseNotForUvMessage =
+    "The user database is known to work only on MD-380-class radios (MD-380, MD-390). On this radio the area it "
+    "takes may hold the codeplug, so nothing was erased or written.";
 inline constexpr const char* kJobCancelledMessage = "The job with the radio was cancelled.";
 inline constexpr const char* kCancelledLogLine = " cancelled ";
 // The manufacturer the radios' own bootloader reports in firmware-update mode.

@@ -1,10 +1,12 @@
 #include "radio/SimulatedRadio.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <span>
 
 #include "codeplug/AtomicFile.h"
 #include "radio/DfuProtocol.h"
@@ -25,9 +27,10 @@ constexpr uint8_t kErrStalledPkt = 0x0F;
 // bwPollTimeout of a radio that stays busy for ever (a fault).
 constexpr uint32_t kStuckPollMs = 100;
 
-// An erase takes far longer than a data block.
+// An erase of the memory takes far longer than a data block. The SPI flash erase command only
+// starts the chip's erase and returns at once.
 bool IsErase(uint16_t block, const std::vector<uint8_t>& d) {
-  return !d.empty() && ((block == 0 && d[0] == 0x41) || (block == 1 && d[0] == 0x03));
+  return !d.empty() && block == 0 && d[0] == 0x41;
 }
 
 uint32_t Le32(const uint8_t* p) {
@@ -55,14 +58,47 @@ std::vector<uint8_t> StringDescriptor(const std::string& ascii) {
   return d;
 }
 
-// Answers to the radio's 0xA2 queries, by query byte. Their contents mean nothing to the host.
-std::vector<uint8_t> QueryAnswer(uint8_t query) {
+// Answers to the radio's 0xA2 queries, by query byte: the model string, NUL-padded, to the
+// first; to the others contents that mean nothing to the host.
+std::vector<uint8_t> QueryAnswer(uint8_t query, const std::string& model) {
   size_t size = query == 1 ? 32 : query == 2 ? 4 : query == 3 ? 24 : query == 4 ? 8 : query == 7 ? 16 : 0;
+  if (query == 1) {
+    std::vector<uint8_t> a(size, 0x00);
+    std::copy(model.begin(), model.begin() + std::min(model.size(), size - 1), a.begin());
+    return a;
+  }
   std::vector<uint8_t> a(size, 0xFF);
   const char* text = "VARNHOLT SIM";
   for (size_t i = 0; i < a.size() && text[i]; ++i) a[i] = static_cast<uint8_t>(text[i]);
   if (!a.empty()) a[0] = query;
   return a;
+}
+
+// Where the radios keep their codeplug in flash.
+struct FlashRange {
+  uint32_t address;
+  uint32_t size;
+};
+constexpr FlashRange kMd380Ranges[] = {{0x000000, 0x40000}};
+constexpr FlashRange kUvRanges[] = {{0x000000, 0x40000}, {0x110000, 0xD0000}};
+constexpr uint32_t kUvMemorySize = 0xD0000;
+
+bool IsUvModelString(const std::string& model) {
+  for (const char* m : {SimulatedRadio::kModelMdUv380, SimulatedRadio::kModelMdUv390, SimulatedRadio::kModelMd2017,
+                        SimulatedRadio::kModelMd9600, SimulatedRadio::kModelDm1701})
+    if (model == m) return true;
+  return false;
+}
+
+std::span<const FlashRange> RangesOf(bool uv) {
+  if (uv) return kUvRanges;
+  return kMd380Ranges;
+}
+
+size_t StorageSize(bool uv) {
+  size_t n = 0;
+  for (const FlashRange& r : RangesOf(uv)) n += r.size;
+  return n;
 }
 
 // Flash of the microcontroller, firmware-update mode: address -> (sector start, size).
@@ -122,10 +158,59 @@ SimulatedRadio::Mode SimulatedRadio::GetMode() const {
   return mode_;
 }
 
+void SimulatedRadio::SetModel(const std::string& model_string) {
+  std::lock_guard<std::mutex> g(mutex_);
+  model_ = model_string.substr(0, 31);
+  uv_ = IsUvModelString(model_);
+  codeplug_.assign(StorageSize(uv_), 0xFF);
+  Load();
+}
+
+std::string SimulatedRadio::model() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  return model_;
+}
+
+bool SimulatedRadio::uv_class() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  return uv_;
+}
+
+std::vector<uint8_t> SimulatedRadio::RadioMemory() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  size_t n = uv_ ? kUvMemorySize : kCodeplugSize;
+  return std::vector<uint8_t>(codeplug_.begin(), codeplug_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+int64_t SimulatedRadio::CodeplugOffset(uint32_t address, size_t length) const {
+  int64_t offset = 0;
+  for (const FlashRange& r : RangesOf(uv_)) {
+    if (address >= r.address && address - r.address < r.size && length <= r.size - (address - r.address))
+      return offset + (address - r.address);
+    offset += r.size;
+  }
+  return -1;
+}
+
 void SimulatedRadio::SetLatency(Clock* clock, uint32_t latency_ms) {
   std::lock_guard<std::mutex> g(mutex_);
   clock_ = clock;
   latency_ms_ = latency_ms;
+}
+
+void SimulatedRadio::SetClock(Clock* clock) {
+  std::lock_guard<std::mutex> g(mutex_);
+  clock_ = clock;
+}
+
+void SimulatedRadio::SetSpiBusyMs(uint32_t ms) {
+  std::lock_guard<std::mutex> g(mutex_);
+  spi_busy_ms_ = ms;
+}
+
+uint64_t SimulatedRadio::ignored_spi_commands() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  return ignored_spi_;
 }
 
 void SimulatedRadio::Unplug() {
@@ -177,8 +262,8 @@ void SimulatedRadio::ClearTranscript() {
 void SimulatedRadio::Load() {
   if (storage_dir_.empty()) return;
   std::vector<uint8_t> bytes;
-  if (ReadWholeFile(storage_dir_ + "/codeplug.bin", bytes, kCodeplugSize) == ReadFileResult::Ok &&
-      bytes.size() == kCodeplugSize)
+  if (ReadWholeFile(storage_dir_ + "/codeplug.bin", bytes, codeplug_.size()) == ReadFileResult::Ok &&
+      bytes.size() == codeplug_.size())
     codeplug_ = bytes;
   if (ReadWholeFile(storage_dir_ + "/spiflash.bin", bytes, 0x1000000) == ReadFileResult::Ok &&
       (bytes.size() == 0x100000 || bytes.size() == 0x1000000))
@@ -493,6 +578,14 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
   switch (request) {
     case kDfuDnload:
       if ((length > 0 && !data) || (state_ != kDfuIdle && state_ != kDfuDnloadIdle)) return stall();
+      if (uint64_t a = address_pointer_ + static_cast<uint64_t>(value >= 2 ? value - 2 : 0) * transfer_size_;
+          value >= 2 && length > 0 && mode_ == Mode::Normal && alternate_ == 1 &&
+          (a > 0xFFFFFFFFu || CodeplugOffset(static_cast<uint32_t>(a), 1) < 0)) {
+        // No flash there: the block is refused.
+        state_ = kDfuError;
+        status_ = kErrAddress;
+        return stall();
+      }
       if (length == 0) {
         state_ = kDfuManifestSync;  // the end of the download: leave DFU mode
       } else {
@@ -654,9 +747,9 @@ uint8_t SimulatedRadio::ExecuteCommand(const std::vector<uint8_t>& d) {
     if (alternate_ != 1) return kErrTarget;
     uint32_t a = Le32(&d[1]);
     if (mode_ == Mode::Normal) {
-      if (!programming_ || a >= kCodeplugSize) return kErrErase;
-      uint32_t start = a & ~0xFFFFu;
-      std::fill(codeplug_.begin() + start, codeplug_.begin() + start + 0x10000, 0xFF);
+      int64_t at = CodeplugOffset(a & ~0xFFFFu, 0x10000);
+      if (!programming_ || at < 0) return kErrErase;
+      std::fill(codeplug_.begin() + at, codeplug_.begin() + at + 0x10000, 0xFF);
       codeplug_dirty_ = true;
       return kStatusOk;
     }
@@ -682,13 +775,18 @@ uint8_t SimulatedRadio::ExecuteCommand(const std::vector<uint8_t>& d) {
     }
   }
   if (d.size() == 2 && d[0] == 0xA2) {
-    std::vector<uint8_t> a = QueryAnswer(d[1]);
+    auto replaced = faults_.query_answers.find(d[1]);
+    std::vector<uint8_t> a = replaced != faults_.query_answers.end() ? replaced->second : QueryAnswer(d[1], model_);
     if (a.empty()) return kErrStalledPkt;
     answer0_ = a;
     answer0_set_ = true;
     return kStatusOk;
   }
   return kErrStalledPkt;
+}
+
+bool SimulatedRadio::SpiChipBusy() const {
+  return clock_ && clock_->NowMs() < spi_busy_until_;
 }
 
 uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
@@ -705,8 +803,14 @@ uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
       uint32_t a = Le32(&d[1]);
       if (a >= size) return kErrAddress;
       uint32_t start = a & ~0xFFFFu;
+      // The firmware hands the command to the chip and reports success; a busy chip drops it.
+      if (SpiChipBusy() || (faults_.spi_erase_ignored && faults_.spi_erase_ignored(start))) {
+        ++ignored_spi_;
+        return kStatusOk;
+      }
       std::fill(flash_.begin() + start, flash_.begin() + start + 0x10000, 0xFF);
       flash_dirty_ = true;
+      if (clock_) spi_busy_until_ = clock_->NowMs() + spi_busy_ms_;
       return kStatusOk;
     }
     case 0x04: {
@@ -715,6 +819,10 @@ uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
       uint32_t n = Le32(&d[5]);
       if (n != d.size() - 9) return kErrWrite;
       if (a > size || n > size - a) return kErrAddress;
+      if (SpiChipBusy() || (faults_.spi_write_ignored && faults_.spi_write_ignored(a))) {
+        ++ignored_spi_;
+        return kStatusOk;
+      }
       ProgramBytes(flash_.data() + a, d.data() + 9, n);
       flash_dirty_ = true;
       return kStatusOk;
@@ -733,12 +841,16 @@ uint8_t SimulatedRadio::ExecuteFlashCommand(const std::vector<uint8_t>& d) {
 
 uint8_t SimulatedRadio::WriteData(uint32_t address, const uint8_t* bytes, size_t length) {
   if (mode_ == Mode::Normal) {
-    // A last block may run past the end of the memory with erased bytes only.
-    if (address < kCodeplugSize && length > kCodeplugSize - address &&
-        std::all_of(bytes + (kCodeplugSize - address), bytes + length, [](uint8_t b) { return b == 0xFF; }))
-      length = kCodeplugSize - address;
-    if (address >= kCodeplugSize || length > kCodeplugSize - address) return kErrAddress;
-    ProgramBytes(codeplug_.data() + address, bytes, length);
+    // A last block may run past the end of a range with erased bytes only.
+    for (const FlashRange& r : RangesOf(uv_)) {
+      uint32_t end = r.address + r.size;
+      if (address >= r.address && address < end && length > end - address &&
+          std::all_of(bytes + (end - address), bytes + length, [](uint8_t b) { return b == 0xFF; }))
+        length = end - address;
+    }
+    int64_t at = CodeplugOffset(address, length);
+    if (at < 0) return kErrAddress;
+    ProgramBytes(codeplug_.data() + at, bytes, length);
     codeplug_dirty_ = true;
     return kStatusOk;
   }
@@ -750,8 +862,9 @@ uint8_t SimulatedRadio::WriteData(uint32_t address, const uint8_t* bytes, size_t
 
 bool SimulatedRadio::ReadData(uint32_t address, uint8_t* out, size_t length) {
   if (mode_ == Mode::Normal) {
-    if (address >= kCodeplugSize || length > kCodeplugSize - address) return false;
-    std::memcpy(out, codeplug_.data() + address, length);
+    int64_t at = CodeplugOffset(address, length);
+    if (at < 0) return false;
+    std::memcpy(out, codeplug_.data() + at, length);
     return true;
   }
   // Firmware-update mode: the firmware area reads back; everything else reads as erased.
@@ -849,14 +962,36 @@ std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment() {
   uint32_t settle = number("VARNHOLT_SIMULATED_RADIO_SETTLE_MS", 5000, 60000);
   auto bus = std::make_unique<SimulatedBus>(settle);
   auto radio = bus->Add(std::make_shared<SimulatedRadio>(mode, flash));
+  std::string model = env("VARNHOLT_SIMULATED_RADIO_MODEL");
+  if (!model.empty()) radio->SetModel(SimulatedModelString(model));
   if (std::string(value) != "1") radio->SetStorageDirectory(value);
   if (!env("VARNHOLT_SIMULATED_RADIO_POLL_MS").empty()) {
     uint32_t poll = number("VARNHOLT_SIMULATED_RADIO_POLL_MS", SimulatedRadio::kDataPollMs, 1000);
     radio->SetPollTimeouts(poll, poll);
   }
+  // The chip's busy time runs in real time, as the program's own waits do.
+  static SystemClock chip_clock;
+  radio->SetClock(&chip_clock);
+  radio->SetSpiBusyMs(number("VARNHOLT_SIMULATED_RADIO_SPI_BUSY_MS", SimulatedRadio::kSpiEraseBusyMs, 60000));
   std::string transcript = env("VARNHOLT_SIMULATED_RADIO_TRANSCRIPT");
   if (!transcript.empty()) radio->SetTranscriptFile(transcript);
   return bus;
+}
+
+std::string SimulatedModelString(const std::string& name) {
+  std::string key;
+  for (char c : name)
+    if (c != '-' && c != ' ') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"MD380", SimulatedRadio::kModelMd380},   {"DR780", SimulatedRadio::kModelMd380},
+      {"MD390", SimulatedRadio::kModelMd390},   {"MDUV380", SimulatedRadio::kModelMdUv380},
+      {"UV380", SimulatedRadio::kModelMdUv380}, {"MDUV390", SimulatedRadio::kModelMdUv390},
+      {"UV390", SimulatedRadio::kModelMdUv390}, {"MD2017", SimulatedRadio::kModelMd2017},
+      {"2017", SimulatedRadio::kModelMd2017},   {"MD9600", SimulatedRadio::kModelMd9600},
+      {"DM1701", SimulatedRadio::kModelDm1701}};
+  for (const auto& [k, model] : kNames)
+    if (key == k) return model;
+  return name;
 }
 
 }  // namespace varnholt

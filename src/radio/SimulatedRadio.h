@@ -1,7 +1,12 @@
 // A radio that lives in memory, behind the same USB interface as libusb: its descriptors, the
 // DFU 1.1 state machine of an STM32 DfuSe bootloader stack (with its address pointer and erase),
-// the radio's own commands, 256 KiB of codeplug memory, an SPI flash chip, the firmware area of
-// firmware-update mode, a transcript of every request and faults that tests switch on.
+// the radio's own commands, the codeplug memory of its model, an SPI flash chip, the firmware area
+// of firmware-update mode, a transcript of every request and faults that tests switch on.
+//
+// The model decides what the radio answers to the model query (0xA2 0x01) and where it keeps its
+// codeplug: an MD-380-class radio in 256 KiB of flash from address 0, a UV-class radio in two
+// ranges, 256 KiB from 0 and 13 sectors of 64 KiB from 0x110000. A block outside the ranges is
+// refused (stalled), as the radio does.
 //
 // The state machine answers like the hardware does: CLRSTATUS outside dfuERROR is itself an
 // error (dfuERROR/errUNKNOWN); a download is only taken in dfuIDLE or dfuDNLOAD-IDLE and an upload
@@ -59,6 +64,9 @@ struct SimulatedFaults {
   std::optional<std::vector<uint8_t>> config_descriptor;       // replaces the configuration set
   std::map<int, std::vector<uint8_t>> string_descriptors;      // replaces single string descriptors
   std::optional<uint32_t> flash_id;                            // replaces the SPI flash chip's ID
+  std::map<uint8_t, std::vector<uint8_t>> query_answers;       // replaces the answer to an 0xA2 query
+  std::function<bool(uint32_t address)> spi_erase_ignored;     // SPI erases of these sectors do nothing
+  std::function<bool(uint32_t address)> spi_write_ignored;     // SPI writes at these addresses do nothing
 };
 
 class SimulatedRadio {
@@ -77,6 +85,14 @@ class SimulatedRadio {
   static constexpr uint32_t kFirmwareEnd = 0x08100000;
   static constexpr uint32_t kFlashId16MiB = 0xEF4018;
   static constexpr uint32_t kFlashId1MiB = 0xEF4014;
+  // What the radios answer to the model query.
+  static constexpr const char* kModelMd380 = "DR780";
+  static constexpr const char* kModelMd390 = "MD390";
+  static constexpr const char* kModelMdUv380 = "MD-UV380";
+  static constexpr const char* kModelMdUv390 = "MD-UV390";
+  static constexpr const char* kModelMd2017 = "2017";
+  static constexpr const char* kModelMd9600 = "MD9600";
+  static constexpr const char* kModelDm1701 = "DM-1701";
 
   // flash_bytes: 0x100000 or 0x1000000. clock and latency_ms: every request waits that long.
   explicit SimulatedRadio(Mode mode = Mode::Normal, uint32_t flash_bytes = 0x1000000, uint16_t transfer_size = 1024);
@@ -87,7 +103,20 @@ class SimulatedRadio {
   // ---- set-up, for tests and the environment ----
   void SetMode(Mode mode);
   Mode GetMode() const;
+  // The model string the radio answers (at most 31 bytes). The five UV-class strings give the
+  // UV-class memory, anything else the MD-380 class's. The memory starts erased.
+  void SetModel(const std::string& model_string);
+  std::string model() const;
+  bool uv_class() const;
   void SetLatency(Clock* clock, uint32_t latency_ms);
+  // The clock the SPI flash chip's busy time runs on; without one the chip is never busy.
+  void SetClock(Clock* clock);
+  // How long the SPI flash chip stays busy after a sector erase; it ignores erases and writes
+  // meanwhile, as the real chip does (its datasheet: typically 150 ms, at most 2000 ms).
+  void SetSpiBusyMs(uint32_t ms);
+  static constexpr uint32_t kSpiEraseBusyMs = 150;
+  // SPI erases and writes the chip ignored because it was busy.
+  uint64_t ignored_spi_commands() const;
   // The bwPollTimeout reported while a data block and while an erase is worked on.
   void SetPollTimeouts(uint32_t data_ms, uint32_t erase_ms);
   // Appends one line per control transfer to this file (see docs/radio.md); "" stops it.
@@ -102,7 +131,12 @@ class SimulatedRadio {
   void SetStorageDirectory(const std::string& dir);
 
   // ---- what tests look at ----
+  // The flash that holds the codeplug: its ranges one after the other (MD-380 class: 256 KiB;
+  // UV class: 256 KiB, then the 0xD0000 bytes from 0x110000).
   std::vector<uint8_t>& codeplug() { return codeplug_; }
+  // The radio memory as a codeplug image carries it (0x40000 or 0xD0000 bytes): the first bytes
+  // of codeplug(), since the second range holds the memory's extension at its start.
+  std::vector<uint8_t> RadioMemory() const;
   std::vector<uint8_t>& flash() { return flash_; }
   std::vector<uint8_t>& firmware() { return firmware_; }  // image of 0x0800C000..0x080FFFFF
   const std::vector<SimulatedRequest>& requests() const { return transcript_; }
@@ -140,8 +174,11 @@ class SimulatedRadio {
   uint8_t Execute(const Pending& p);
   uint8_t ExecuteCommand(const std::vector<uint8_t>& d);
   uint8_t ExecuteFlashCommand(const std::vector<uint8_t>& d);
+  bool SpiChipBusy() const;
   uint8_t WriteData(uint32_t address, const uint8_t* bytes, size_t length);
   bool ReadData(uint32_t address, uint8_t* out, size_t length);
+  // Where the codeplug flash holds address..address+length-1: an offset into codeplug_, or -1.
+  int64_t CodeplugOffset(uint32_t address, size_t length) const;
   void Restart(bool leave_firmware_mode);
   std::vector<uint8_t> BuildDeviceDescriptor() const;
   std::vector<uint8_t> BuildConfigDescriptor() const;
@@ -151,9 +188,14 @@ class SimulatedRadio {
 
   mutable std::mutex mutex_;
   Mode mode_;
+  std::string model_ = kModelMd380;
+  bool uv_ = false;
   uint16_t transfer_size_;
   Clock* clock_ = nullptr;
   uint32_t latency_ms_ = 0;
+  uint32_t spi_busy_ms_ = kSpiEraseBusyMs;
+  uint64_t spi_busy_until_ = 0;
+  uint64_t ignored_spi_ = 0;
   SimulatedFaults faults_;
   std::string storage_dir_;
 
@@ -205,9 +247,14 @@ class SimulatedBus final : public UsbBus {
 };
 
 // The simulated radio of VARNHOLT_SIMULATED_RADIO ("1", or a folder that keeps its memory), with
-// VARNHOLT_SIMULATED_RADIO_MODE (normal, firmware, stm32), VARNHOLT_SIMULATED_RADIO_FLASH (16, 1:
-// MiB), VARNHOLT_SIMULATED_RADIO_SETTLE_MS, VARNHOLT_SIMULATED_RADIO_POLL_MS and
+// VARNHOLT_SIMULATED_RADIO_MODE (normal, firmware, stm32), VARNHOLT_SIMULATED_RADIO_MODEL (MD-380
+// ... DM-1701, or the string the radio answers), VARNHOLT_SIMULATED_RADIO_FLASH (16, 1: MiB),
+// VARNHOLT_SIMULATED_RADIO_SETTLE_MS, VARNHOLT_SIMULATED_RADIO_POLL_MS,
+// VARNHOLT_SIMULATED_RADIO_SPI_BUSY_MS (the chip's busy time after an erase, in real time) and
 // VARNHOLT_SIMULATED_RADIO_TRANSCRIPT. Null when the variable is not set.
 std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment();
+// The model string for a VARNHOLT_SIMULATED_RADIO_MODEL value: "MD-380", "MD380" or "DR780" give
+// "DR780" and so on for every model (case ignored); any other text is answered as it is.
+std::string SimulatedModelString(const std::string& name);
 
 }  // namespace varnholt

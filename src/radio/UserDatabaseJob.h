@@ -21,8 +21,21 @@ inline constexpr const char* kNoDatabaseMessage =
     "No database to write to the radio. \r\n\nYou can get one by going too the 'Digital Contacts' tab and using "
     "the 'Download Database' button. ";
 
-// Erases the user area and writes the image; logs what was erased and written.
-bool WriteUserDatabaseCore(RadioSession& session, const std::vector<uint8_t>& image);
+// Erases the 64 KiB sectors the image covers, writes it, reads it back and compares. A sector
+// that differs (the chip ignored its erase or a write while it was busy) is erased and written
+// again, up to three times, each time with a longer wait after the erase. Logs every step; on a
+// failure `failure` (when given) says which sector.
+bool WriteUserDatabaseCore(RadioSession& session, const std::vector<uint8_t>& image, std::string* failure = nullptr);
+
+// After an erase of whole sectors from `address`: reads the first KiB of each back and erases
+// again where it is not blank, up to three times with longer waits. False, with the address in
+// `failure`, for a sector that stays unerased.
+bool CheckErasedSectors(RadioSession& session, uint32_t address, uint32_t length, std::string* failure = nullptr);
+
+// Tries of a sector that did not take an erase or its data, and the wait after the first retry's
+// erase (doubled for each further try).
+inline constexpr int kSectorTries = 3;
+inline constexpr uint32_t kRetryEraseWaitMs = 1000;
 
 RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, Prompter& prompter, Beeper& beeper,
                                     const DmrIdDatabase& database, const UserDatabaseChooser& choose = {});

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -75,11 +77,88 @@ TEST_F(CliRadio, RealCodeplugsRoundTripThroughTwoProcesses) {
   }
 }
 
+TEST_F(CliRadio, UvCodeplugsRoundTripAndTheirTranscriptsShowBothRanges) {
+  struct Case {
+    const char* file;
+    const char* model;  // as VARNHOLT_SIMULATED_RADIO_MODEL takes it
+  };
+  for (const Case& c : {Case{"barc_BARC_ver1.6.0.rdt", "MD-UV390"}, Case{"yeyus_MD2017-G0NEF-UK.rdt", "MD-2017"}}) {
+    SCOPED_TRACE(c.file);
+    const std::string model = std::string("VARNHOLT_SIMULATED_RADIO_MODEL=") + c.model;
+    const std::string transcript = dir.file(std::string(c.model) + ".txt");
+    std::string in = TestDataPath(std::string("codeplugs/") + c.file);
+    CliResult w = Cli({"radio", "write", in}, {model, "VARNHOLT_SIMULATED_RADIO_TRANSCRIPT=" + transcript});
+    ASSERT_EQ(w.exit_code, 0) << w.err;
+    EXPECT_NE(w.err.find("\nverify codeplug .. \n"), std::string::npos) << w.err;
+    // The erase of both ranges and the first block of each, in the transcript's fixed format.
+    std::ifstream t(transcript);
+    std::string text((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>());
+    for (const char* line :
+         {"OUT 21 01 0000 0000 5 ok 4100000000", "OUT 21 01 0000 0000 5 ok 4100000300",
+          "OUT 21 01 0000 0000 5 ok 4100001100", "OUT 21 01 0000 0000 5 ok 4100001d00", "OUT 21 01 0002 0000 1024 ok ",
+          "OUT 21 01 0101 0000 1024 ok ", "OUT 21 01 0442 0000 1024 ok ", "OUT 21 01 0681 0000 1024 ok ",
+          "IN a1 02 0442 0000 1024 ok "})
+      EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("OUT 21 01 0102 0000 1024"), std::string::npos);  // nothing between the ranges
+    EXPECT_EQ(text.find("OUT 21 01 0682 0000 1024"), std::string::npos);  // nor past the memory
+
+    CliResult r = Cli({"--yes", "radio", "read", dir.file("back.rdt")}, {model});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    // What went to the radio: the file as Open makes it (names normalised).
+    ASSERT_EQ(Cli({"--yes", "resave", in, dir.file("opened.rdt")}).exit_code, 0);
+    std::vector<uint8_t> original = ReadFileBytes(dir.file("opened.rdt"));
+    std::vector<uint8_t> back = ReadFileBytes(dir.file("back.rdt"));
+    ASSERT_EQ(back.size(), kLargeImageSize);
+    EXPECT_TRUE(std::equal(back.begin() + 0x225, back.begin() + 0x40225, original.begin() + 0x225));
+    EXPECT_TRUE(std::equal(back.begin() + 0x40235, back.end(), original.begin() + 0x40235));
+    std::filesystem::remove_all(dir.file("radio"));
+  }
+  // Another UV model in the radio: asked, and without a terminal the answer is No.
+  CliResult w = Cli({"radio", "write", TestDataPath("codeplugs/yeyus_MD2017-G0NEF-UK.rdt")},
+                    {"VARNHOLT_SIMULATED_RADIO_MODEL=DM-1701"});
+  EXPECT_EQ(w.exit_code, 1);
+  EXPECT_NE(w.err.find("but the radio is a DM-1701."), std::string::npos) << w.err;
+  EXPECT_NE(w.err.find("[Yes/No] No"), std::string::npos);
+  EXPECT_EQ(w.err.find("erase"), std::string::npos);
+  // An unknown answer is named.
+  w = Cli({"radio", "write", TestDataPath("codeplugs/barc_BARC_ver1.6.0.rdt")},
+          {"VARNHOLT_SIMULATED_RADIO_MODEL=XR-42"});
+  EXPECT_EQ(w.exit_code, 1);
+  EXPECT_NE(w.err.find("The radio answered \"XR-42\" when asked for its model."), std::string::npos) << w.err;
+  // The user database is not tried on a UV radio.
+  w = Cli({"radio", "erase-userdb"}, {"VARNHOLT_SIMULATED_RADIO_MODEL=MD-UV380"});
+  EXPECT_EQ(w.exit_code, 1);
+  EXPECT_NE(w.err.find("The radio is an MD-UV380. The user database is known to work only on MD-380-class radios"),
+            std::string::npos)
+      << w.err;
+}
+
+TEST_F(CliRadio, WriteUserDatabaseReadsItBackAndTheRadioHoldsTheAsciiImage) {
+  const std::string data = "VARNHOLT_DATA_DIR=" + dir.file("data");
+  CliResult r = Cli({"db", "import", TestDataPath("databases/sample_md380tools_users_200.csv")}, {data});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  r = Cli({"radio", "write-userdb"}, {data});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("\nerased 1 sector, 65536 bytes from 00100000 to 0010FFFF\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\nreading the user database back .. \n"), std::string::npos);
+  EXPECT_NE(r.err.find("\nread back and compared: the flash holds the image (1 sector)\n"), std::string::npos);
+  // What the radio holds: a header line and the 201 entries, all ASCII, every line ending in LF.
+  std::vector<uint8_t> flash = ReadFileBytes(dir.file("radio/spiflash.bin"));
+  ASSERT_EQ(flash.size(), 0x1000000u);
+  std::string text(flash.begin() + 0x100000, flash.begin() + 0x110000);
+  text.resize(text.find(std::string(2, '\0')));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 202);
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+  EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7F); }));
+  EXPECT_EQ(text.substr(0, text.find('\n')), std::to_string(text.size() - text.find('\n') - 1));
+}
+
 // An independent model of the DFU 1.1 / DfuSe states, replaying a transcript file line by line:
 // every answer must be what the stack gives in the state the requests before it left.
 struct TranscriptModel {
   int state = 2, status = 0;
-  bool pending = false;  // a download not yet reported busy
+  bool pending = false;                // a download not yet reported busy
+  bool upload_length_unknown = false;  // an upload whose line cannot say whether it was short
   int line = 0;
   std::string error;
 
@@ -109,6 +188,8 @@ struct TranscriptModel {
       bool takes = state == 2 || state == 9;
       if (!expect_ok(takes)) return false;
       if (ok) state = data == "-" || static_cast<int>(data.size()) / 2 < std::min(len, 16) ? 2 : 9;
+      // The line shows 16 bytes at most: a longer answer may still have been short of wLength.
+      upload_length_unknown = ok && len > 16 && data.size() == 32;
     } else if (request == "03") {  // GETSTATUS
       if (!expect_ok(true) || data.size() != 12) return Fail("status", text);
       int shown_status = Byte(data, 0), shown = Byte(data, 4);
@@ -128,10 +209,14 @@ struct TranscriptModel {
         if (shown != 7) return Fail("expected dfuMANIFEST", text);
         state = 2;  // the device leaves and comes back
         status = 0;
+      } else if (upload_length_unknown && (shown == 2 || shown == 9) && shown_status == status) {
+        state = shown;
+        upload_length_unknown = false;
       } else if (shown != state || shown_status != status) {
         return Fail("expected state " + std::to_string(state) + " status " + std::to_string(status), text);
       }
     } else if (request == "04") {  // CLRSTATUS
+      upload_length_unknown = false;
       if (!expect_ok(true)) return false;
       if (state == 10) {
         state = 2;
@@ -294,10 +379,13 @@ TEST_F(CliRadio, BadRequests) {
   EXPECT_EQ(Cli({"radio", "list", "extra"}).exit_code, 2);
   EXPECT_EQ(Cli({"radio", "query", "--device"}).exit_code, 2);
   EXPECT_EQ(Cli({"radio", "fly"}).exit_code, 2);
+  // A UV codeplug for the MD-380 in the radio is refused before anything is erased.
   CliResult r = Cli({"radio", "write", TestDataPath("codeplugs/barc_BARC_ver1.6.0.rdt")});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("\n error: incorrect codeplug size \n"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("Could not write the codeplug"), std::string::npos);
+  EXPECT_NE(r.err.find("\n error: the radio is an MD-380, the codeplug is for the MD-UV390 (UV class) \n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("A codeplug never fits a radio of the other class. Nothing was written."), std::string::npos);
   r = Cli({"radio", "write", dir.file("missing.rdt")});
   EXPECT_EQ(r.exit_code, 1);
 }

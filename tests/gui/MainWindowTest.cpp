@@ -78,7 +78,10 @@ TEST_F(MainWindowTest, StartsWithToolbarSixteenTabsAndAnEmptySlot) {
   }
   EXPECT_EQ(w.toolButton("NewToolButton")->text(), "&New");
   EXPECT_EQ(w.toolButton("ExitToolButton")->text(), "   E&xit   ");
-  EXPECT_EQ(w.toolButton("RadioToolButton")->toolTip(), "Read/Write directly from/to the radio ");
+  // Greyed out, the button says why.
+  EXPECT_EQ(w.toolButton("RadioToolButton")->toolTip(),
+            "Read/Write directly from/to the radio \nGreyed out: the selected slot is empty. Open a codeplug or make a "
+            "new one first.");
   EXPECT_FALSE(w.pagesVisible()) << "no codeplug: the pages are hidden";
   EXPECT_FALSE(w.toolButton("SaveToolButton")->isEnabled());
   EXPECT_FALSE(w.toolButton("RadioToolButton")->isEnabled());
@@ -102,7 +105,8 @@ TEST_F(MainWindowTest, NewFromMenuForEachModel) {
     EXPECT_TRUE(w.pagesVisible());
     EXPECT_EQ(w.pageControl()->currentIndex(), kPageBasic);
     EXPECT_TRUE(w.toolButton("SaveToolButton")->isEnabled());
-    EXPECT_EQ(w.toolButton("RadioToolButton")->isEnabled(), model == kMD380 || model == kMD390);
+    EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled()) << items[i];  // both classes go over USB
+    EXPECT_EQ(w.toolButton("RadioToolButton")->toolTip(), "Read/Write directly from/to the radio ");
     EXPECT_EQ(w.pageControl()->isTabVisible(kPageVFO), IsUvClass(model)) << items[i];
     auto* basic = static_cast<BasicPage*>(w.page(kPageBasic));
     EXPECT_EQ(basic->ModelNameComboBox()->currentData().toInt(), model);
@@ -215,7 +219,7 @@ TEST_F(MainWindowTest, SlotsKeepTheirCodeplugsAndDriveVfoAndRadio) {
   EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled());
   QTest::mouseClick(w.slotButton(0), Qt::LeftButton);
   EXPECT_TRUE(w.pageControl()->isTabVisible(kPageVFO));
-  EXPECT_FALSE(w.toolButton("RadioToolButton")->isEnabled());
+  EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled());
   EXPECT_EQ(h.prompter.Count("ask"), 0) << "switching slots never asks";
   EXPECT_EQ(h.workspace.slot_list[1].model, kMD380);
 }
@@ -362,6 +366,9 @@ TEST_F(MainWindowTest, BasicPageNeverWritesAndTp660ShowsNoModel) {
   h.dialogs.open_names = {QString::fromStdString(dir.file("tp.rdt"))};
   Click(w, "OpenToolButton");
   ASSERT_EQ(h.workspace.slot_list[0].model, kTP660);
+  EXPECT_FALSE(w.toolButton("RadioToolButton")->isEnabled());
+  EXPECT_EQ(w.toolButton("RadioToolButton")->toolTip(),
+            "Read/Write directly from/to the radio \nGreyed out: TP660 codeplugs are not read or written over USB.");
   auto* basic = static_cast<BasicPage*>(w.page(kPageBasic));
   EXPECT_EQ(basic->ModelNameComboBox()->currentIndex(), -1);
   EXPECT_FALSE(w.pageControl()->isTabVisible(kPageVFO));

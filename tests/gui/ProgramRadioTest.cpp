@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -176,6 +177,71 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
   RunJob("WriteCodeplugRadioBitBtn");
   EXPECT_TRUE(Log().contains("write codeplug .. \n done \nrebooting the radio .. \n done "));
   EXPECT_FALSE(Log().contains("verify"));
+}
+
+// The radio memory of a UV-class image: 0x225-0x40224, then the extension 0x40235-0xD0234.
+std::vector<uint8_t> UvMemory(const std::vector<uint8_t>& im) {
+  std::vector<uint8_t> m(0xD0000);
+  std::copy(im.begin() + 0x225, im.begin() + 0x40225, m.begin());
+  std::copy(im.begin() + 0x40235, im.begin() + 0xD0235, m.begin() + 0x40000);
+  return m;
+}
+
+TEST_F(ProgramRadioTest, UvCodeplugsGoToTheRadioTheyFitAndComeBack) {
+  Make();
+  int check_asks = 0;  // whether the check before the write asked about the last file
+  struct Case {
+    const char* file;
+    const char* radio;
+    int model;
+  };
+  for (const Case& c :
+       {Case{"barc_BARC_ver1.6.0.rdt", "MD-UV390", kMDUV390}, Case{"yeyus_MD2017-G0NEF-UK.rdt", "2017", kMD2017}}) {
+    SCOPED_TRACE(c.file);
+    radios[0]->SetModel(c.radio);
+    LoadReal(workspace, c.file, 0);
+    workspace.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    ShowFor(0);
+    QTest::mouseClick(Button("ClearButton"), Qt::LeftButton);
+    prompter.answers = {true};  // the check before the write may ask about what it found
+    RunJob("WriteCodeplugRadioBitBtn");
+    for (const auto& shown : prompter.shown) EXPECT_EQ(shown.text.find("anyway"), std::string::npos) << shown.text;
+    check_asks = prompter.Count("ask");
+    EXPECT_EQ(prompter.Count("error"), 0);
+    prompter.shown.clear();
+    prompter.answers.clear();
+    EXPECT_EQ(radios[0]->RadioMemory(), UvMemory(workspace.slot_list[0].image));
+    EXPECT_TRUE(
+        Log().contains("write codeplug .. \n done \nverify codeplug .. \n done \nrebooting the radio .. \n done "));
+
+    form->SetSlot(1);
+    RunJob("ReadCodeplugRadioBitBtn");
+    ASSERT_EQ(workspace.slot_list[1].image.size(), kLargeImageSize);
+    EXPECT_EQ(workspace.slot_list[1].model, c.model);
+    EXPECT_EQ(UvMemory(workspace.slot_list[1].image), UvMemory(workspace.slot_list[0].image));
+    EXPECT_TRUE(prompter.shown.empty());
+  }
+  if (QString dir = qEnvironmentVariable("VARNHOLT_SHOT_DIR"); !dir.isEmpty())
+    form->grab().save(QDir(dir).filePath("program-radio-uv.png"));
+
+  // An MD-2017 codeplug for the MD-UV390 in the radio: asked, and No leaves the radio alone.
+  radios[0]->SetModel("MD-UV390");
+  LoadReal(workspace, "yeyus_MD2017-G0NEF-UK.rdt", 0);
+  form->SetSlot(0);
+  prompter.answers = {false};
+  if (check_asks) prompter.answers.push_front(true);
+  RunJob("WriteCodeplugRadioBitBtn");
+  ASSERT_FALSE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.back().kind, "ask");
+  EXPECT_NE(prompter.shown.back().text.find("Write it anyway?"), std::string::npos);
+  EXPECT_EQ(prompter.Count("error"), 0);
+  EXPECT_TRUE(Log().contains(" not written: the codeplug is for the MD-2017, the radio is an MD-UV390 "));
+  EXPECT_TRUE(
+      std::all_of(radios[0]->codeplug().begin(), radios[0]->codeplug().end(), [](uint8_t b) { return b == 0xFF; }));
+  // The firmware and user database buttons say what they are known to work on.
+  EXPECT_TRUE(Button("WriteFirmwareBitBtn")->toolTip().contains("MD-380 and MD-390 only"));
+  EXPECT_TRUE(Button("WriteDatabaseRadioBitBtn")->toolTip().contains("MD-380 and MD-390 only"));
+  EXPECT_TRUE(Button("EraseUserDatabaseBitBtn")->toolTip().contains("MD-380 and MD-390 only"));
 }
 
 TEST_F(ProgramRadioTest, AJobLeavesTheWindowResponsive) {

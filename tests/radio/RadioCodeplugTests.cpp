@@ -12,6 +12,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// A fault that matches the n-th request with this text (1-based).
+std::function<bool(const SimulatedRequest&)> Nth(const char* text, int n) {
+  auto seen = std::make_shared<int>(0);
+  return [text, n, seen](const SimulatedRequest& r) { return r.text == text && ++*seen == n; };
+}
+
 std::string Block(int n) {
   return std::to_string(n);
 }
@@ -197,7 +203,7 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
   const Case cases[] = {
       {"programming mode refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error 1 ", true},
-      {"short answer to a query", [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 24"); }, " error 4 ",
+      {"answer to a query refused", [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 3); }, " error 4 ",
        true},
       {"block refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("UPLOAD 100 1024"); },
        " error: reading block ", true},
@@ -211,11 +217,6 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
          r.faults().busy_if = [](const SimulatedRequest& q) { return q.data == std::vector<uint8_t>{0xA2, 0x07}; };
        },
        " error 6 ", false},
-      {"error state after a query",
-       [&](SimulatedRadio& r) {
-         r.faults().error_if = [](const SimulatedRequest& q) { return q.data == std::vector<uint8_t>{0xA2, 0x03}; };
-       },
-       " error 4 ", true},
       {"read protected", [&](SimulatedRadio& r) { r.faults().read_protected = true; }, " error: reading block ", true},
   };
   for (const Case& c : cases) {
@@ -237,6 +238,32 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
     EXPECT_EQ(rig.Sent("DNLOAD 0 [91 05]"), c.restart_reaches_radio);
     ExpectJobEnded(rig);
   }
+}
+
+TEST_F(RadioCodeplug, AQueryErrorOrAnAnswerOfAnotherLengthDoesNotStopAReadOrWrite) {
+  LoadReal(workspace, "yeyus_04_Oct_2017.rdt", 0);
+  auto faults = [](SimulatedRadio& r) {
+    r.faults().error_if = [](const SimulatedRequest& q) { return q.data == std::vector<uint8_t>{0xA2, 0x03}; };
+    r.faults().query_answers[0x02] = {0x11, 0x22};                    // 4 expected
+    r.faults().query_answers[0x04] = std::vector<uint8_t>(12, 0x33);  // 8 expected
+  };
+  RadioRig writer;
+  faults(*writer.radio);
+  ASSERT_EQ(writer.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Succeeded);
+  EXPECT_EQ(writer.radio->codeplug(), RadioMemoryOf(workspace.slot_list[0].image));
+  // The error is cleared and logged; the answers are taken and shown, a short one padded.
+  int error = writer.host.Find(" radio reported an error: errWRITE (status 3) ");
+  ASSERT_GT(error, writer.host.Find("write codeplug .. "));
+  EXPECT_TRUE(writer.host.HasLine(" query A2 02 answered 2 bytes, 4 expected: 11 22 00 00 "));
+  EXPECT_TRUE(writer.host.HasLine(" query A2 04 answered 12 bytes, 8 expected: 33 33 33 33 33 33 33 33 33 33 33 33 "));
+  EXPECT_TRUE(writer.prompter.shown.empty());
+
+  RadioRig reader;
+  reader.radio->codeplug() = writer.radio->codeplug();
+  faults(*reader.radio);
+  ASSERT_EQ(reader.session.ReadCodeplugJob(workspace, 1), RadioJobResult::Succeeded);
+  EXPECT_EQ(RadioMemoryOf(workspace.slot_list[1].image), RadioMemoryOf(workspace.slot_list[0].image));
+  EXPECT_TRUE(reader.host.HasLine(" radio reported an error: errWRITE (status 3) "));
 }
 
 TEST_F(RadioCodeplug, ReadRefusesABlockSizeThatDoesNotDivideTheMemory) {
@@ -298,7 +325,7 @@ TEST_F(RadioCodeplug, WriteFailuresRestartTheRadio) {
   const Case cases[] = {
       {"programming mode refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error: entering programming mode ", true},
-      {"short answer to a query", [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 24"); }, " error 3 ",
+      {"answer to a query refused", [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 3); }, " error 3 ",
        true},
       {"erase refused",
        [&](SimulatedRadio& r) {
@@ -351,12 +378,16 @@ TEST_F(RadioCodeplug, AnErrorStateBehindAWrittenBlockIsLogged) {
   EXPECT_EQ(rig.host.lines[line + 1], " error: writing block ");
 }
 
-TEST_F(RadioCodeplug, AUvImageIsRefusedAfterTheRadioWasOpened) {
+TEST_F(RadioCodeplug, AUvImageIsRefusedBeforeAnyErase) {
   LoadBlank(workspace, kMDUV390, 3);
   EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 3), RadioJobResult::Failed);
-  EXPECT_EQ(rig.host.Find(" error: incorrect codeplug size "), rig.host.Find("write codeplug .. ") + 1);
-  EXPECT_EQ(rig.prompter.Last(), kWriteFailedMessage);
-  EXPECT_FALSE(rig.Sent("DNLOAD 0 [91 01]"));
+  EXPECT_EQ(rig.host.Find(" error: the radio is an MD-380, the codeplug is for the MD-UV390 (UV class) "),
+            rig.host.Find("write codeplug .. ") + 1);
+  EXPECT_EQ(rig.prompter.Last(),
+            "This codeplug is for the MD-UV390 (UV class), but the radio is an MD-380 (MD-380 class). \r\n\nA "
+            "codeplug never fits a radio of the other class. Nothing was written.");
+  EXPECT_TRUE(rig.Sent("DNLOAD 0 [A2 01]"));
+  EXPECT_FALSE(rig.Sent("DNLOAD 0 [41 00 00 00 00]"));
   EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
   EXPECT_TRUE(
       std::all_of(rig.radio->codeplug().begin(), rig.radio->codeplug().end(), [](uint8_t b) { return b == 0xFF; }));

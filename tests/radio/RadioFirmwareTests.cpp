@@ -192,7 +192,13 @@ TEST(FirmwareJob, ANormalModeRadioIsRefused) {
   EXPECT_EQ(rig.radio->restarts(), 0);
 }
 
-TEST(FirmwareJob, FailuresEndWithTheFirmwareMessageAndAReset) {
+// Nth(text, n): a fault that matches the n-th request with this text (1-based).
+std::function<bool(const SimulatedRequest&)> Nth(const char* text, int n) {
+  auto seen = std::make_shared<int>(0);
+  return [text, n, seen](const SimulatedRequest& r) { return r.text == text && ++*seen == n; };
+}
+
+TEST(FirmwareJob, FailuresBeforeTheEraseEndWithAResetAfterItInTheBootloader) {
   struct Case {
     const char* name;
     std::vector<uint8_t> file;
@@ -209,18 +215,21 @@ TEST(FirmwareJob, FailuresEndWithTheFirmwareMessageAndAReset) {
        " error: firmware too large for the radio's flash ", false},
       {"programming mode refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error: programming mode ", false},
-      {"query answer short", good, [&](SimulatedRadio& r) { r.faults().short_if = text_is("UPLOAD 0 32"); },
+      {"query answer refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 1); },
        " error 1 ", false},
       {"query refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [A2 03]"); }, " error 4 ",
        false},
-      {"query answer refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("UPLOAD 0 8"); },
+      {"later query answer refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 4); },
        " error 7 ", false},
       {"erase command refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 31]"); },
        " error 10 ", false},
       {"sector erase fails", good,
        [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [41 00 00 02 08]"); },
        " error: erasing block 0x08020000 ", true},
-      {"block refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 20 1024"); },
+      {"block refused mid-sector", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 20 1024"); },
+       " error: writing block ", true},
+      {"error state after a block", good,
+       [&](SimulatedRadio& r) { r.faults().error_if = [](const SimulatedRequest& q) { return q.value == 33; }; },
        " error: writing block ", true},
   };
   for (const Case& c : cases) {
@@ -229,19 +238,43 @@ TEST(FirmwareJob, FailuresEndWithTheFirmwareMessageAndAReset) {
     std::fill(rig.radio->firmware().begin(), rig.radio->firmware().end(), 0x00);  // the old firmware
     if (c.fault) c.fault(*rig.radio);
     EXPECT_EQ(rig.session.WriteFirmwareJob(c.file), RadioJobResult::Failed);
-    int reset = rig.host.Find("rebooting the radio ..");
-    ASSERT_GT(reset, 0);
-    EXPECT_EQ(rig.host.lines[reset - 1], c.last_line);
-    EXPECT_EQ(rig.prompter.Last(), kFirmwareFailedMessage);
     EXPECT_EQ(rig.beeper.beeps, 1);
     EXPECT_EQ(rig.Sent("DNLOAD 0 [41 00 C0 00 08]"), c.erased);
-    if (!c.erased) {
-      EXPECT_EQ(rig.radio->firmware()[0], 0x00);
-    }
-    // The reset is attempted; a radio left in its error state refuses it and stays in firmware mode.
-    EXPECT_TRUE(rig.Sent("DNLOAD 0 []") || rig.Sent("DNLOAD 0 [] -> request refused"));
     EXPECT_FALSE(rig.session.IsDeviceOpen());
+    if (!c.erased) {
+      // Nothing erased: the radio leaves its bootloader and starts the old firmware.
+      int reset = rig.host.Find("rebooting the radio ..");
+      ASSERT_GT(reset, 0);
+      EXPECT_EQ(rig.host.lines[reset - 1], c.last_line);
+      EXPECT_EQ(rig.prompter.Last(), kFirmwareFailedMessage);
+      EXPECT_EQ(rig.radio->firmware()[0], 0x00);
+      // The reset is attempted; a radio left in its error state refuses it and stays in firmware mode.
+      EXPECT_TRUE(rig.Sent("DNLOAD 0 []") || rig.Sent("DNLOAD 0 [] -> request refused"));
+    } else {
+      // Half the firmware is gone: no leave-DFU request, the radio stays in its bootloader.
+      int stays = rig.host.Find("the radio stays in firmware mode ");
+      ASSERT_GT(stays, 0);
+      EXPECT_EQ(rig.host.lines[stays - 1], c.last_line);
+      EXPECT_FALSE(rig.host.HasLine("rebooting the radio .."));
+      EXPECT_FALSE(rig.Sent("DNLOAD 0 []"));
+      EXPECT_EQ(rig.radio->GetMode(), SimulatedRadio::Mode::FirmwareUpdate);
+      EXPECT_EQ(rig.radio->restarts(), 0);
+      EXPECT_EQ(rig.prompter.Last(), kFirmwareStrandedMessage);
+      EXPECT_NE(rig.prompter.Last().find("start Write Firmware again"), std::string::npos);
+    }
   }
+}
+
+TEST(FirmwareJob, AQueryErrorOrAnAnswerOfAnotherLengthDoesNotStopTheWrite) {
+  RadioRig rig(SimulatedRadio::Mode::FirmwareUpdate);
+  rig.radio->faults().error_if = [](const SimulatedRequest& q) { return q.data == std::vector<uint8_t>{0xA2, 0x04}; };
+  rig.radio->faults().query_answers[0x07] = std::vector<uint8_t>(20, 0x5A);
+  std::vector<uint8_t> body = MakeFirmwareBody(6000);
+  ASSERT_EQ(rig.session.WriteFirmwareJob(MakeFirmwareFile(body)), RadioJobResult::Succeeded);
+  EXPECT_TRUE(rig.host.HasLine(" radio reported an error: errWRITE (status 3) "));
+  EXPECT_TRUE(rig.host.HasLine(
+      " query A2 07 answered 20 bytes, 16 expected: 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A "));
+  EXPECT_TRUE(std::equal(body.begin(), body.end(), rig.radio->firmware().begin()));
 }
 
 TEST(FlashJobs, DumpTheWholeChip) {
@@ -324,8 +357,8 @@ TEST(FlashJobs, EraseTheUserDatabaseArea) {
   int start = rig.host.Find("erasing SPI flash chip sectors .. 00100000 15728640 ");
   ASSERT_GE(start, 0);
   EXPECT_EQ(Lines(rig.host.lines.begin() + start, rig.host.lines.end()),
-            (Lines{"erasing SPI flash chip sectors .. 00100000 15728640 ", " done ", "rebooting the radio .. ",
-                   " done ", "Entire SPI flash chip erased "}));
+            (Lines{"erasing SPI flash chip sectors .. 00100000 15728640 ", " done ", "checking the erased sectors .. ",
+                   " done ", "rebooting the radio .. ", " done ", "Entire SPI flash chip erased "}));
 
   RadioRig small(SimulatedRadio::Mode::Normal, 0x100000);
   ASSERT_EQ(small.session.EraseUserDatabaseJob(), RadioJobResult::Succeeded);

@@ -41,6 +41,7 @@ struct RadioRig {
   explicit RadioRig(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, uint32_t flash = 0x1000000,
                     uint16_t transfer_size = 1024)
       : radio(bus.Add(std::make_shared<SimulatedRadio>(mode, flash, transfer_size))) {
+    radio->SetClock(&clock);  // the SPI flash chip's busy time runs on the test's clock
     Select();
   }
   void Select() {
@@ -93,9 +94,10 @@ inline std::vector<std::string> OpenRadioCommands(bool normal_mode) {
 
 // Programming mode and the five queries.
 inline std::vector<std::string> ProgrammingModeCommands() {
+  // Every answer is asked for with room for 32 bytes and taken at any length.
   return {"SET_CONFIGURATION 1", "SET_INTERFACE 0 1", "DNLOAD 0 [91 01]", "DNLOAD 0 [A2 01]", "UPLOAD 0 32",
-          "DNLOAD 0 [A2 02]",    "UPLOAD 0 4",        "DNLOAD 0 [A2 03]", "UPLOAD 0 24",      "DNLOAD 0 [A2 04]",
-          "UPLOAD 0 8",          "DNLOAD 0 [A2 07]",  "UPLOAD 0 16"};
+          "DNLOAD 0 [A2 02]",    "UPLOAD 0 32",       "DNLOAD 0 [A2 03]", "UPLOAD 0 32",      "DNLOAD 0 [A2 04]",
+          "UPLOAD 0 32",         "DNLOAD 0 [A2 07]",  "UPLOAD 0 32"};
 }
 
 // RebootRadio and the close after it.
