@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codeplug/AtomicFile.h"
+#include "codeplug/BasicInfo.h"
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
@@ -256,7 +257,7 @@ int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, 
 }
 }  // namespace
 
-int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui) {
+int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui, int band_a) {
   if (!IsKnownModel(model)) {
     ui.prompter.Error("Unknown radio type.");
     return -1;
@@ -276,6 +277,7 @@ int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui) {
   if (workspace.SetCodeplug(workspace.selected_slot, model, "", buffer.data(), static_cast<long long>(buffer.size())) <
       0)
     return -3;
+  if (band_a >= 0) StoreBand(*workspace.SelectedSlot(), 0, band_a);
   return 0;
 }
 
@@ -284,7 +286,7 @@ int SaveCodeplug(Workspace& workspace, int slot, const std::string& path, FileOp
   if (!s || s->image.empty()) return -1;
   if (workspace.HasPasswords(slot)) {
     WarningBeep(workspace, ui.beeper);
-    if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -1;
+    if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -3;
   }
   if (IsRawMemoryPath(path)) {
     // Raw radio memory: the 256 KiB a radio read gives, without the file's header and suffix.

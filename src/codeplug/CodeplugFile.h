@@ -50,11 +50,11 @@ std::string PrintableModelString(std::string_view model_string);
 bool IsRawMemoryPath(std::string_view path);
 std::vector<uint8_t> BuildImageFromRadioMemory(const Workspace& workspace, const uint8_t* memory, size_t length);
 
-// New codeplug of a model in the selected slot. 0, -1 unknown model, -2 no memory,
-// -3 the slot refused the image.
-int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui);
+// New codeplug of a model in the selected slot, with band A set to `band_a` when that is a band
+// code (0 to 3). 0, -1 unknown model, -2 no memory, -3 the slot refused the image.
+int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui, int band_a = -1);
 
-// 0, -1 nothing to save or the user declined the password warning, -2 write failed. A path
+// 0, -1 nothing to save, -2 write failed, -3 the user declined the password warning. A path
 // ending in .bin or .img gets the raw radio memory of an MD-380-class image.
 int SaveCodeplug(Workspace& workspace, int slot, const std::string& path, FileOpsUi ui);
 
