@@ -131,10 +131,12 @@ class Fd {
 
 namespace {
 int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
-                       bool report_errors, FileOpsUi ui);
+                       bool report_errors, FileOpsUi ui, NameTidying* tidied);
 }  // namespace
 
-int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bool report_errors, FileOpsUi ui) {
+int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bool report_errors, FileOpsUi ui,
+                     NameTidying* tidied) {
+  if (tidied) *tidied = {};
   if (!workspace.Slot(slot)) return -1;
   std::string model_string;
   std::string reason;
@@ -210,18 +212,19 @@ int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bo
       return fail(-11);
     return 0;
   }
-  return OpenCodeplugBuffer(workspace, slot, path, std::move(buffer), report_errors, ui);
+  return OpenCodeplugBuffer(workspace, slot, path, std::move(buffer), report_errors, ui, tidied);
 }
 
 int OpenCodeplugImage(Workspace& workspace, int slot, const std::string& path, const std::vector<uint8_t>& buffer,
-                      bool report_errors, FileOpsUi ui) {
-  return OpenCodeplugBuffer(workspace, slot, path, std::vector<uint8_t>(buffer), report_errors, ui);
+                      bool report_errors, FileOpsUi ui, NameTidying* tidied) {
+  if (tidied) *tidied = {};
+  return OpenCodeplugBuffer(workspace, slot, path, std::vector<uint8_t>(buffer), report_errors, ui, tidied);
 }
 
 namespace {
 // The buffer is handed to the slot, not copied: an image is close to a megabyte.
 int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
-                       bool report_errors, FileOpsUi ui) {
+                       bool report_errors, FileOpsUi ui, NameTidying* tidied) {
   if (!workspace.Slot(slot)) return -1;
   std::string model_string;
   auto fail = [&](int code) {
@@ -252,7 +255,8 @@ int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, 
     return fail_because(-10, -v < 7 ? kWhy[-v] : "");
   }
   if (workspace.SetCodeplug(slot, model, path, std::move(buffer)) < 0) return fail(-11);
-  NormaliseNames(workspace, slot);
+  NameTidying t = NormaliseNames(workspace, slot);
+  if (tidied) *tidied = t;
   return 0;
 }
 }  // namespace
