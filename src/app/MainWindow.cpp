@@ -53,6 +53,7 @@
 #include "editors/GroupListsPage.h"
 #include "editors/ListPage.h"
 #include "editors/MenusPage.h"
+#include "editors/PageHelpers.h"
 #include "editors/PrivacyKeysPage.h"
 #include "editors/RepeatersPage.h"
 #include "editors/ScanListsPage.h"
@@ -1117,16 +1118,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   // cancels its edit, a menu closes itself). A search box with text clears it first.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (search && search->isClearButtonEnabled() && !search->text().isEmpty()) {
-      // The clear button, so that the page reacts exactly as to a click on it.
-      if (QAction* clear = search->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
-        clear->trigger();
-      else
-        search->clear();
-      event->accept();
-      return;
-    }
     event->accept();
+    if (search && search->isClearButtonEnabled() && ClearSearchOnEscape(search)) return;
     close();
     return;
   }

@@ -39,6 +39,14 @@ inline void ShowStatusNote(QWidget* w, const QString& text) {
   if (main) main->statusBar()->showMessage(text.trimmed(), 15000);
 }
 
+// Esc in a search box: a text is cleared (the pages follow textChanged, as for the box's clear
+// button) and the key is taken (true); an empty box leaves the key to the window.
+inline bool ClearSearchOnEscape(QLineEdit* search) {
+  if (!search || search->text().isEmpty()) return false;
+  search->clear();
+  return true;
+}
+
 // Keeps typed characters out of a frequency box unless the key filter lets them in.
 class FrequencyKeyFilter : public QObject {
  public:
