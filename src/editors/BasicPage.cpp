@@ -94,10 +94,14 @@ void BasicPage::OnBandChosen(int which, int index) {
   QString question =
       tr("Change frequency range %1 to %2?\n\nChannels outside the new band will not move: ")
           .arg(which == 0 ? "A" : "B", QString::fromStdString(BandCaption(code)).trimmed());
-  question += outside == 0 ? tr("none of them lies outside the radio's bands then.")
-                           : tr("%n channel(s) will lie outside the radio's bands and keep their frequencies until "
-                                "you change them.",
-                                nullptr, outside);
+  if (outside == 0)
+    question += tr("none of them lies outside the radio's bands then.");
+  else
+    question += outside == 1 ? tr("1 channel will lie outside the radio's bands and keep its frequencies until you "
+                                  "change them.")
+                             : tr("%1 channels will lie outside the radio's bands and keep their frequencies until "
+                                  "you change them.")
+                                   .arg(outside);
   WarningBeep(ctx_.workspace, ctx_.beeper);
   if (ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Question)) StoreBand(*s, which, code);
   Load();  // the lists show what is stored, whatever the answer
