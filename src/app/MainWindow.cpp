@@ -978,22 +978,38 @@ namespace {
 // The page that edits each part of the image.
 int PageForArea(ImageArea area) {
   switch (area) {
-    case ImageArea::Basic: return kPageBasic;
-    case ImageArea::General: return kPageGeneral;
-    case ImageArea::Menus: return kPageMenus;
-    case ImageArea::Buttons: return kPageButtons;
-    case ImageArea::TextMessages: return kPageTextMessages;
-    case ImageArea::PrivacyKeys: return kPageVoiceEncryption;
-    case ImageArea::EmergencySystems: return kPageEmergencySystems;
-    case ImageArea::Contacts: return kPageContacts;
-    case ImageArea::RxGroups: return kPageRxGroups;
-    case ImageArea::Zones: return kPageZones;
-    case ImageArea::ScanLists: return kPageScanLists;
-    case ImageArea::Channels: return kPageChannels;
-    case ImageArea::Dtmf: return kPageDTMF;
-    case ImageArea::Gps: return kPageGPS;
-    case ImageArea::Vfo: return kPageVFO;
-    case ImageArea::None: break;
+    case ImageArea::Basic:
+      return kPageBasic;
+    case ImageArea::General:
+      return kPageGeneral;
+    case ImageArea::Menus:
+      return kPageMenus;
+    case ImageArea::Buttons:
+      return kPageButtons;
+    case ImageArea::TextMessages:
+      return kPageTextMessages;
+    case ImageArea::PrivacyKeys:
+      return kPageVoiceEncryption;
+    case ImageArea::EmergencySystems:
+      return kPageEmergencySystems;
+    case ImageArea::Contacts:
+      return kPageContacts;
+    case ImageArea::RxGroups:
+      return kPageRxGroups;
+    case ImageArea::Zones:
+      return kPageZones;
+    case ImageArea::ScanLists:
+      return kPageScanLists;
+    case ImageArea::Channels:
+      return kPageChannels;
+    case ImageArea::Dtmf:
+      return kPageDTMF;
+    case ImageArea::Gps:
+      return kPageGPS;
+    case ImageArea::Vfo:
+      return kPageVFO;
+    case ImageArea::None:
+      break;
   }
   return -1;
 }

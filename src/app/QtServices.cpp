@@ -1,10 +1,10 @@
 #include "app/QtServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QAbstractButton>
 #include <QTimer>
 
 namespace varnholt {
@@ -41,7 +41,8 @@ int QtPrompter::AskChoice(const std::string& text, const std::vector<std::string
                           PromptIcon icon) {
   QMessageBox box(ToQt(icon), caption_, QString::fromStdString(text), QMessageBox::NoButton, parent_);
   std::vector<QPushButton*> buttons;
-  for (const std::string& c : choices) buttons.push_back(box.addButton(QString::fromStdString(c), QMessageBox::ActionRole));
+  for (const std::string& c : choices)
+    buttons.push_back(box.addButton(QString::fromStdString(c), QMessageBox::ActionRole));
   if (default_choice >= 0 && default_choice < static_cast<int>(buttons.size()))
     box.setDefaultButton(buttons[static_cast<size_t>(default_choice)]);
   box.exec();

@@ -79,7 +79,8 @@ void NormaliseList(Codeplug& slot, const NamedList& list, NameTidying& tidying) 
     for (int i = 0; i < list.count; ++i)
       if (IsRecordUsed(list.record(i) + list.name_offset) == (pass == 0)) order.push_back(i);
   for (int i = 0; i < list.count; ++i)
-    if (order[static_cast<size_t>(i)] != i && IsRecordUsed(list.record(order[static_cast<size_t>(i)]) + list.name_offset))
+    if (order[static_cast<size_t>(i)] != i &&
+        IsRecordUsed(list.record(order[static_cast<size_t>(i)]) + list.name_offset))
       ++tidying.moved;
   PermuteRecords(list.record(0), list.record_size, order);
   RenumberReferences(slot, list.target, NumbersFromOrder(order, list.count));
@@ -107,20 +108,33 @@ NameTidying NormaliseNames(Workspace& workspace, int slot_index) {
   if (!slot || !slot->loaded()) return tidying;
   Codeplug& s = *slot;
 
-  NormaliseList(s, {s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); },
-                    kTextMessageSize, 0, kTextMessageUnits, true, RefTarget::TextMessage}, tidying);
-  NormaliseList(s, {s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); },
-                    kEmergencyRecordSize, 0, kNameUnits, true, RefTarget::EmergencySystem}, tidying);
-  NormaliseList(s, {ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactRecordSize,
-                    kContactNameOffset, kNameUnits, true, RefTarget::Contact}, tidying);
-  NormaliseList(s, {RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, kRxGroupRecordSize, 0, kNameUnits,
-                    true, RefTarget::RxGroup}, tidying);
-  NormaliseList(s, {ZoneCapacity(s), [&](int i) { return ZoneRecord(s, i); }, kZoneRecordSize, 0, kNameUnits, false,
-                    RefTarget::Zone}, tidying);
-  NormaliseList(s, {ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, kScanListRecordSize, 0,
-                    kNameUnits, true, RefTarget::ScanList}, tidying);
-  NormaliseList(s, {s.channels ? s.channel_count : 0, [&](int i) { return ChannelRecord(s, i); }, kChannelRecordSize,
-                    kChannelNameOffset, kNameUnits, true, RefTarget::Channel},
+  NormaliseList(s,
+                {s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); },
+                 kTextMessageSize, 0, kTextMessageUnits, true, RefTarget::TextMessage},
+                tidying);
+  NormaliseList(s,
+                {s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); },
+                 kEmergencyRecordSize, 0, kNameUnits, true, RefTarget::EmergencySystem},
+                tidying);
+  NormaliseList(s,
+                {ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactRecordSize, kContactNameOffset,
+                 kNameUnits, true, RefTarget::Contact},
+                tidying);
+  NormaliseList(s,
+                {RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, kRxGroupRecordSize, 0, kNameUnits,
+                 true, RefTarget::RxGroup},
+                tidying);
+  NormaliseList(s,
+                {ZoneCapacity(s), [&](int i) { return ZoneRecord(s, i); }, kZoneRecordSize, 0, kNameUnits, false,
+                 RefTarget::Zone},
+                tidying);
+  NormaliseList(s,
+                {ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, kScanListRecordSize, 0, kNameUnits,
+                 true, RefTarget::ScanList},
+                tidying);
+  NormaliseList(s,
+                {s.channels ? s.channel_count : 0, [&](int i) { return ChannelRecord(s, i); }, kChannelRecordSize,
+                 kChannelNameOffset, kNameUnits, true, RefTarget::Channel},
                 tidying);
   return tidying;
 }

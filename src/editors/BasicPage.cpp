@@ -91,9 +91,8 @@ void BasicPage::OnBandChosen(int which, int index) {
   if (code == (which == 0 ? stored.band_a : stored.band_b)) return;
   const int band_a = which == 0 ? code : stored.band_a, band_b = which == 1 ? code : stored.band_b;
   const int outside = CountChannelsOutsideBands(*s, band_a, band_b);
-  QString question =
-      tr("Change frequency range %1 to %2?\n\nChannels outside the new band will not move: ")
-          .arg(which == 0 ? "A" : "B", QString::fromStdString(BandCaption(code)).trimmed());
+  QString question = tr("Change frequency range %1 to %2?\n\nChannels outside the new band will not move: ")
+                         .arg(which == 0 ? "A" : "B", QString::fromStdString(BandCaption(code)).trimmed());
   if (outside == 0)
     question += tr("none of them lies outside the radio's bands then.");
   else

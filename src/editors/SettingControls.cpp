@@ -132,10 +132,10 @@ void ConnectSettingControl(QWidget* control, const SettingDef& def, SlotGetter s
         QSignalBlocker block(e);
         e->setText(QString::fromStdString(SettingText(*s, def)));
         e->setCursorPosition(std::max(0, static_cast<int>(e->text().size()) + cursor));
-        ShowStatusNote(e, QObject::tr("%1: not stored. The radio takes only ASCII characters (space to ~), not \"%2\"; "
-                                      "delete it to edit this text.")
-                              .arg(QString::fromUtf8(def.label.data(), static_cast<int>(def.label.size())).trimmed(),
-                                   refused));
+        ShowStatusNote(
+            e, QObject::tr("%1: not stored. The radio takes only ASCII characters (space to ~), not \"%2\"; "
+                           "delete it to edit this text.")
+                   .arg(QString::fromUtf8(def.label.data(), static_cast<int>(def.label.size())).trimmed(), refused));
         return;
       }
       done();

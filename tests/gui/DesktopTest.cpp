@@ -288,7 +288,8 @@ TEST_F(Desktop, ClampedFrequencySaysSoInTheStatusBar) {
   QTest::keyClick(rx, Qt::Key_Tab);
   EXPECT_EQ(rx->text(), "400.00000");
   EXPECT_EQ(offset->text(), "+30.00000") << "from the stored values, not from 145.5";
-  EXPECT_EQ(w.statusBar()->currentMessage(), "145.5 MHz is outside the radio's bands: 400.00000 MHz was stored instead");
+  EXPECT_EQ(w.statusBar()->currentMessage(),
+            "145.5 MHz is outside the radio's bands: 400.00000 MHz was stored instead");
   EXPECT_EQ(ChannelFrequencyText(h.workspace.slot_list[0], 0, false, '.'), "400.00000");
   // Leaving the box with the mouse commits too.
   tx->setFocus();

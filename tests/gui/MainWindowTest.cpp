@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
       Click(w, "OpenToolButton");
     }
     h.workspace.slot_list[2].image[0x40235 + 40] ^= 0x01;  // slot 3 modified
-    h.prompter.choices = {2};  // Cancel
+    h.prompter.choices = {2};                              // Cancel
     EXPECT_FALSE(h.Close());
     ASSERT_EQ(h.prompter.Count("choose"), 1);
     EXPECT_EQ(h.prompter.shown.back().text, "Unsaved code plug 3. \n\nDiscard it ?  [Save] [Discard] [Cancel]");

@@ -159,8 +159,8 @@ TEST(TransferButtons, ChannelAndContactFilesThroughThePages) {
   EXPECT_EQ(f.prompter.Last(), "Exported 27 channels too .. \n\n" + dir.file("chan.csv"));
   ASSERT_TRUE(std::filesystem::exists(dir.file("chan.csv")));
   QTest::mouseClick(channels.findChild<QPushButton*>("ImportButton"), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Last(),
-            "Imported 27 channels from .. \n\n" + dir.file("chan.csv") + "\n\n27 replaced, 0 appended, 0 lines skipped.");
+  EXPECT_EQ(f.prompter.Last(), "Imported 27 channels from .. \n\n" + dir.file("chan.csv") +
+                                   "\n\n27 replaced, 0 appended, 0 lines skipped.");
   EXPECT_EQ(asked, 2);
   EXPECT_TRUE(f.slot().image == before) << "exported and imported back: not a byte changed";
 
