@@ -12,7 +12,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -36,6 +38,7 @@
 #include "app/UndoController.h"
 #include "app/VisualStyle.h"
 #include "app/WheelGuard.h"
+#include "codeplug/ImagePlace.h"
 #include "codeplug/IniFile.h"
 #include "codeplug/TextExport.h"
 #include "editors/BasicPage.h"
@@ -50,6 +53,7 @@
 #include "editors/GroupListsPage.h"
 #include "editors/ListPage.h"
 #include "editors/MenusPage.h"
+#include "editors/PageHelpers.h"
 #include "editors/PrivacyKeysPage.h"
 #include "editors/RepeatersPage.h"
 #include "editors/ScanListsPage.h"
@@ -107,7 +111,7 @@ QString QtMainDialogs::SaveFileName(QWidget* parent, const QString& start) {
   return dialog.selectedFiles().first();
 }
 
-int QtMainDialogs::PickModel(QWidget* parent, const QPoint& position) {
+NewModelChoice QtMainDialogs::PickModel(QWidget* parent, const QPoint& position) {
   ModelPickerDialog picker(parent);
   return picker.PickAt(position);
 }
@@ -306,18 +310,15 @@ void MainWindow::BuildToolbar() {
     auto* sc = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), this);
     connect(sc, &QShortcut::activated, this, [this, i] { SelectSlot(i); });
   }
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  esc->setContext(Qt::WindowShortcut);
-  connect(esc, &QShortcut::activated, this, &QWidget::close);
+  // Esc closes the window only when nothing inside took it (see keyPressEvent).
 }
 
 void MainWindow::BuildMenus() {
   newMenu_ = new QMenu(this);
   newMenu_->setObjectName("NewCodeplugPopupMenu");
-  const char* const models[] = {"MD380", "MD390", "UV380", "UV390", "MD9600", "MD2017", "DM-1701"};
-  for (int i = 0; i < 7; ++i) {
-    QAction* a = newMenu_->addAction(models[i]);
-    connect(a, &QAction::triggered, this, [this, i] { NewCommand(i + 1); });
+  for (const NewModelChoice& c : NewModelChoices()) {
+    QAction* a = newMenu_->addAction(QString::fromLatin1(c.caption));
+    connect(a, &QAction::triggered, this, [this, c] { NewCommand(c.model, c.band); });
   }
   newMenu_->addSeparator();
   newMenu_->addAction(tr("Cancel"));
@@ -590,9 +591,13 @@ void MainWindow::RedisplayFrequencies() {
 void MainWindow::DeferredStartup() {
   UpdateCaption();
   repaint();
+  NameTidying tidied_selected;
   for (int i = 0; i < 4; ++i)
-    if (!workspace_.slot_list[i].file_name.empty())
-      OpenCodeplugFile(workspace_, i, workspace_.slot_list[i].file_name, false, ctx_.fileUi());
+    if (!workspace_.slot_list[i].file_name.empty()) {
+      NameTidying tidied;
+      OpenCodeplugFile(workspace_, i, workspace_.slot_list[i].file_name, false, ctx_.fileUi(), &tidied);
+      if (i == workspace_.selected_slot) tidied_selected = tidied;
+    }
   undo_->ResetAll();
   UpdateCaption();
   CreatePages();
@@ -601,6 +606,7 @@ void MainWindow::DeferredStartup() {
   startup_done_ = true;
   slotButtons_[workspace_.selected_slot]->setChecked(true);
   SelectSlot(workspace_.selected_slot);
+  NoteTidying(ToQ(workspace_.SelectedSlot()->file_name), tidied_selected);
   OpenCommandLineFiles();
   emit StartupFinished();
 }
@@ -736,17 +742,17 @@ void MainWindow::NewCommand() {
   if (!ConfirmDiscard()) return;
   QPoint pos = QCursor::pos();
   if (pos.isNull()) pos = geometry().topLeft() + QPoint(20, 20);
-  int model = dialogs_.PickModel(this, pos);
-  if (model == 0) return;
-  if (NewCodeplug(workspace_, model, ctx_.fileUi()) == 0)
+  NewModelChoice choice = dialogs_.PickModel(this, pos);
+  if (choice.model == 0) return;
+  if (NewCodeplug(workspace_, choice.model, ctx_.fileUi(), choice.band) == 0)
     AfterNewCodeplug();
   else
     RefreshAllPages();
 }
 
-void MainWindow::NewCommand(int model) {
+void MainWindow::NewCommand(int model, int band) {
   if (!ConfirmDiscard()) return;
-  if (NewCodeplug(workspace_, model, ctx_.fileUi()) == 0)
+  if (NewCodeplug(workspace_, model, ctx_.fileUi(), band) == 0)
     AfterNewCodeplug();
   else
     RefreshAllPages();
@@ -764,22 +770,24 @@ void MainWindow::OpenCommand() {
   QString file = dialogs_.OpenFileName(this, codeplugDir_);
   if (file.isEmpty()) return;
   codeplugDir_ = QFileInfo(file).absolutePath();
-  if (OpenCodeplugFile(workspace_, workspace_.selected_slot, ToStd(file), true, ctx_.fileUi()) == 0)
-    AfterOpen(workspace_.selected_slot, file);
+  NameTidying tidied;
+  if (OpenCodeplugFile(workspace_, workspace_.selected_slot, ToStd(file), true, ctx_.fileUi(), &tidied) == 0)
+    AfterOpen(workspace_.selected_slot, file, tidied);
 }
 
 bool MainWindow::OpenFileCommand(const QString& file) {
   if (!ConfirmDiscard()) return false;
   codeplugDir_ = QFileInfo(file).absolutePath();
   std::string name = ToStd(file);
-  int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi());
+  NameTidying tidied;
+  int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi(), &tidied);
   if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
   if (rc != 0) return false;
-  AfterOpen(workspace_.selected_slot, file);
+  AfterOpen(workspace_.selected_slot, file, tidied);
   return true;
 }
 
-void MainWindow::AfterOpen(int slot, const QString& file) {
+void MainWindow::AfterOpen(int slot, const QString& file, const NameTidying& tidied) {
   undo_->Reset(slot);
   AddRecentFile(file);
   if (slot == workspace_.selected_slot) {
@@ -794,6 +802,16 @@ void MainWindow::AfterOpen(int slot, const QString& file) {
     statusText_->setText(tr(" %1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read "
                             "would build it ")
                              .arg(QFileInfo(file).fileName()));
+  NoteTidying(file, tidied);
+}
+
+void MainWindow::NoteTidying(const QString& file, const NameTidying& tidied) {
+  // Tidied names are why a file counts as modified the moment it is opened: say so.
+  if (tidied.any()) ShowNote(QFileInfo(file).fileName() + ": " + ToQ(NameTidyingText(tidied)));
+}
+
+void MainWindow::ShowNote(const QString& text) {
+  statusBar()->showMessage(text.trimmed(), 15000);
 }
 
 void MainWindow::OpenCommandLineFiles() {
@@ -807,9 +825,11 @@ void MainWindow::OpenCommandLineFiles() {
     int slot = (workspace_.selected_slot + k) % 4;
     QString file = QFileInfo(files[k]).absoluteFilePath();
     std::string name = ToStd(file);
-    int rc = OpenCodeplugFile(workspace_, slot, name, true, ctx_.fileUi());
+    NameTidying tidied;
+    int rc = OpenCodeplugFile(workspace_, slot, name, true, ctx_.fileUi(), &tidied);
     if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
     if (rc != 0) continue;
+    if (slot == workspace_.selected_slot) NoteTidying(file, tidied);
     codeplugDir_ = QFileInfo(file).absolutePath();
     undo_->Reset(slot);
     AddRecentFile(file);
@@ -826,11 +846,13 @@ void MainWindow::ReloadCommand() {
   if (!ConfirmDiscard()) return;
   if (s->file_name.empty()) return;
   std::string name = s->file_name;
-  int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi());
+  NameTidying tidied;
+  int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi(), &tidied);
   if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
   if (rc == 0) {
     undo_->Reset(workspace_.selected_slot);
     RefreshAllPages();
+    NoteTidying(ToQ(name), tidied);
   }
 }
 
@@ -844,12 +866,27 @@ void MainWindow::SaveCommand() {
     ctx_.prompter.Error("No codeplug filename\r\n\nTry 'Save as'");
     return;
   }
+  SaveSelectedSlot();
+}
+
+bool MainWindow::SaveSelectedSlot() {
+  Codeplug* s = workspace_.SelectedSlot();
+  if (!s || s->image.empty()) return false;
+  if (s->file_name.empty()) {
+    SaveAsCommand();
+    return !workspace_.IsModified(workspace_.selected_slot);
+  }
   undo_->CommitNow();
-  if (SaveCodeplug(workspace_, workspace_.selected_slot, s->file_name, ctx_.fileUi()) == 0) {
+  int rc = SaveCodeplug(workspace_, workspace_.selected_slot, s->file_name, ctx_.fileUi());
+  if (rc == 0) {
     undo_->Saved(workspace_.selected_slot);
     UpdateCaption();
     UpdateModifiedMarks();
+    return true;
   }
+  // Enter on the password warning answers No: the save did not happen, and that must show.
+  if (rc == -3) ShowNote(tr("Not saved"));
+  return false;
 }
 
 void MainWindow::SaveAsCommand() {
@@ -874,7 +911,8 @@ void MainWindow::SaveAsCommand() {
   }
   if (ext == "rdt" || ext == "bin" || ext == "img") {
     undo_->CommitNow();
-    if (SaveCodeplug(workspace_, workspace_.selected_slot, ToStd(path), ctx_.fileUi()) == 0) {
+    int rc = SaveCodeplug(workspace_, workspace_.selected_slot, ToStd(path), ctx_.fileUi());
+    if (rc == 0) {
       undo_->Saved(workspace_.selected_slot);
       s->file_name = ToStd(path);
       AddRecentFile(path);
@@ -882,6 +920,8 @@ void MainWindow::SaveAsCommand() {
       UpdateCaption();
       UpdateSlotHints();
       SaveSettings();
+    } else if (rc == -3) {
+      ShowNote(tr("Not saved"));
     }
   } else {
     SaveCodeplugText(workspace_, workspace_.selected_slot, ToStd(path), ctx_.fileUi());
@@ -936,10 +976,108 @@ void MainWindow::ShowSettingsWindow() {
 }
 
 void MainWindow::UndoCommand() {
-  undo_->Undo();
+  if (undo_->Undo()) ShowAppliedStep();
 }
 void MainWindow::RedoCommand() {
-  undo_->Redo();
+  if (undo_->Redo()) ShowAppliedStep();
+}
+
+namespace {
+// The page that edits each part of the image.
+int PageForArea(ImageArea area) {
+  switch (area) {
+    case ImageArea::Basic:
+      return kPageBasic;
+    case ImageArea::General:
+      return kPageGeneral;
+    case ImageArea::Menus:
+      return kPageMenus;
+    case ImageArea::Buttons:
+      return kPageButtons;
+    case ImageArea::TextMessages:
+      return kPageTextMessages;
+    case ImageArea::PrivacyKeys:
+      return kPageVoiceEncryption;
+    case ImageArea::EmergencySystems:
+      return kPageEmergencySystems;
+    case ImageArea::Contacts:
+      return kPageContacts;
+    case ImageArea::RxGroups:
+      return kPageRxGroups;
+    case ImageArea::Zones:
+      return kPageZones;
+    case ImageArea::ScanLists:
+      return kPageScanLists;
+    case ImageArea::Channels:
+      return kPageChannels;
+    case ImageArea::Dtmf:
+      return kPageDTMF;
+    case ImageArea::Gps:
+      return kPageGPS;
+    case ImageArea::Vfo:
+      return kPageVFO;
+    case ImageArea::None:
+      break;
+  }
+  return -1;
+}
+
+ImageArea AreaOfPage(int page) {
+  for (int a = static_cast<int>(ImageArea::Basic); a <= static_cast<int>(ImageArea::Vfo); ++a)
+    if (PageForArea(static_cast<ImageArea>(a)) == page) return static_cast<ImageArea>(a);
+  return ImageArea::None;
+}
+}  // namespace
+
+void MainWindow::ShowAppliedStep() {
+  const UndoController::AppliedStep& step = undo_->lastApplied();
+  const Codeplug* s = workspace_.SelectedSlot();
+  ShowNote((step.undone ? tr("Undone: %1") : tr("Redone: %1")).arg(step.label));
+  if (!s || !s->loaded()) return;
+  // The page the step was made on; where that page edits none of the changed bytes (a list
+  // filled from a browser), the page of the first changed byte.
+  int page = -1;
+  for (int i = 0; i < kPageCount; ++i)
+    if (pages_[i] && step.origin == QLatin1String(pages_[i]->metaObject()->className())) page = i;
+  auto touches = [&](int p) {
+    ImageArea area = AreaOfPage(p);
+    for (const ByteRange& r : step.ranges)
+      if (LocateImageOffset(*s, r.offset).area == area) return true;
+    return false;
+  };
+  if (page < 0 || !touches(page))
+    for (const ByteRange& r : step.ranges)
+      if (int p = PageForArea(LocateImageOffset(*s, r.offset).area); p >= 0) {
+        page = p;
+        break;
+      }
+  if (page < 0 || !pages_[page] || !tabs_->isTabVisible(page)) return;
+  tabs_->setCurrentIndex(page);
+  std::vector<int> rows = RecordsTouched(*s, AreaOfPage(page), step.ranges);
+  if (!rows.empty()) SelectRowsLater(pages_[page], rows);
+}
+
+void MainWindow::SelectRowsLater(EditorPage* page, const std::vector<int>& rows) {
+  // The page rebuilds its list in a queued refresh; the rows are selected after it.
+  QPointer<EditorPage> target = page;
+  QMetaObject::invokeMethod(
+      this,
+      [target, rows] {
+        if (!target) return;
+        RecordListView* list = MainRecordList(target);
+        if (!list || !list->model()) return;
+        std::vector<int> shown;
+        for (int r : rows)
+          if (r < list->model()->rowCount()) shown.push_back(r);
+        if (shown.empty()) return;
+        list->selectionModel()->clearSelection();
+        for (int r : shown)
+          list->selectionModel()->select(list->model()->index(r, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->selectionModel()->setCurrentIndex(list->model()->index(shown.front(), 1), QItemSelectionModel::NoUpdate);
+        list->scrollTo(list->model()->index(shown.front(), 1));
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::CheckCommand() {
@@ -984,14 +1122,32 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   for (int i = 0; i < 4; ++i) {
     if (!workspace_.IsModified(i)) continue;
     WarningBeep(workspace_, ctx_.beeper);
-    if (!ctx_.prompter.AskYesNo(ToStd(QString("Unsaved code plug %1. \n\nDiscard it ? ").arg(i + 1)),
-                                PromptIcon::Question)) {
-      event->ignore();
-      return;
+    int answer = ctx_.prompter.AskChoice(ToStd(QString("Unsaved code plug %1. \n\nDiscard it ? ").arg(i + 1)),
+                                         {"Save", "Discard", "Cancel"}, 2, PromptIcon::Question);
+    if (answer == 1) continue;
+    if (answer == 0) {
+      // The slot is shown while it is saved (Save As may ask for a name).
+      if (workspace_.selected_slot != i) SelectSlot(i);
+      if (SaveSelectedSlot()) continue;
     }
+    event->ignore();
+    return;
   }
   settings_->hide();
   event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc reaches the window only when what has the focus did not take it (a cell or name editor
+  // cancels its edit, a menu closes itself). A search box with text clears it first.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    event->accept();
+    if (search && search->isClearButtonEnabled() && ClearSearchOnEscape(search)) return;
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "app/ModelPickerDialog.h"
 #include "codeplug/ProgramSettings.h"
 #include "editors/PageContext.h"
 
@@ -19,6 +21,7 @@ class QProgressBar;
 class QStackedWidget;
 class QToolButton;
 class QDragEnterEvent;
+class QKeyEvent;
 class QDropEvent;
 
 namespace varnholt {
@@ -26,7 +29,6 @@ namespace varnholt {
 class EditorPage;
 class TabStrip;
 class ProgramRadioDialog;
-class ModelPickerDialog;
 class SettingsDialog;
 class CheckDialog;
 class UndoController;
@@ -38,15 +40,15 @@ class MainDialogs {
   // Empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const QString& directory) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& start) = 0;
-  // Model code, 0 when cancelled.
-  virtual int PickModel(QWidget* parent, const QPoint& position) = 0;
+  // The radio (and for single-band radios its band); model 0 when cancelled.
+  virtual NewModelChoice PickModel(QWidget* parent, const QPoint& position) = 0;
 };
 
 class QtMainDialogs final : public MainDialogs {
  public:
   QString OpenFileName(QWidget* parent, const QString& directory) override;
   QString SaveFileName(QWidget* parent, const QString& start) override;
-  int PickModel(QWidget* parent, const QPoint& position) override;
+  NewModelChoice PickModel(QWidget* parent, const QPoint& position) override;
 };
 
 // Tab indices, in tab order.
@@ -109,8 +111,8 @@ class MainWindow : public QMainWindow {
   bool StartupDone() const { return startup_done_; }
 
   // Commands, as the toolbar runs them.
-  void NewCommand();           // the button: model picker
-  void NewCommand(int model);  // a menu item
+  void NewCommand();                          // the button: model picker
+  void NewCommand(int model, int band = -1);  // a menu item
   void OpenCommand();
   void ReloadCommand();
   void SaveCommand();
@@ -128,6 +130,8 @@ class MainWindow : public QMainWindow {
   bool OpenFileCommand(const QString& file);
   // Goes to a page by its tab caption and selects a record of its list (-1: none).
   void GoToRecord(const QString& page, int record);
+  // A short note in the status bar (what an undo did, what opening tidied, a save not made).
+  void ShowNote(const QString& text);
 
   // For tests and the tab handling.
   TabStrip* pageControl() const { return tabs_; }
@@ -156,6 +160,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -180,7 +185,12 @@ class MainWindow : public QMainWindow {
   void UpdateModifiedMarks();
   void AddRecentFile(const QString& file);
   void RebuildRecentMenu();
-  void AfterOpen(int slot, const QString& file);
+  void AfterOpen(int slot, const QString& file, const NameTidying& tidied);
+  void NoteTidying(const QString& file, const NameTidying& tidied);
+  void ShowAppliedStep();
+  void SelectRowsLater(EditorPage* page, const std::vector<int>& rows);
+  // Saves the selected slot as Save does (Save As when it has no file name yet); true when saved.
+  bool SaveSelectedSlot();
   void OpenCommandLineFiles();
 
   Workspace& workspace_;

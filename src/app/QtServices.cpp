@@ -1,9 +1,10 @@
 #include "app/QtServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QTimer>
 
 namespace varnholt {
@@ -34,6 +35,20 @@ bool QtPrompter::AskYesNo(const std::string& text, PromptIcon icon) {
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+int QtPrompter::AskChoice(const std::string& text, const std::vector<std::string>& choices, int default_choice,
+                          PromptIcon icon) {
+  QMessageBox box(ToQt(icon), caption_, QString::fromStdString(text), QMessageBox::NoButton, parent_);
+  std::vector<QPushButton*> buttons;
+  for (const std::string& c : choices)
+    buttons.push_back(box.addButton(QString::fromStdString(c), QMessageBox::ActionRole));
+  if (default_choice >= 0 && default_choice < static_cast<int>(buttons.size()))
+    box.setDefaultButton(buttons[static_cast<size_t>(default_choice)]);
+  box.exec();
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+  return -1;
 }
 
 void QtPrompter::Error(const std::string& text) {

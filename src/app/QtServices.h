@@ -15,6 +15,8 @@ class QtPrompter final : public Prompter {
   explicit QtPrompter(QString caption) : caption_(std::move(caption)) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
   bool AskYesNo(const std::string& text, PromptIcon icon) override;
+  int AskChoice(const std::string& text, const std::vector<std::string>& choices, int default_choice,
+                PromptIcon icon) override;
   void Error(const std::string& text) override;
   void Warning(const std::string& text) override;
   void Info(const std::string& text) override;

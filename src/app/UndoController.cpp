@@ -65,6 +65,44 @@ QString Plain(QString text) {
   return text.simplified();
 }
 
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Keys that only move the caret or the selection inside a text.
+bool IsCaretKey(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+bool IsPlainTextField(QWidget* w) {
+  return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+}
+
+// Text a key types: printable characters, whatever modifiers produced them (Shift, AltGr).
+bool TypesText(const QKeyEvent* k) {
+  const QString t = k->text();
+  if (t.isEmpty()) return false;
+  for (QChar c : t)
+    if (!c.isPrint()) return false;
+  return true;
+}
+
 QString KeyVerb(const QKeyEvent* k) {
   if (k->matches(QKeySequence::Paste)) return "paste";
   if (k->matches(QKeySequence::Cut)) return "cut";
@@ -139,6 +177,14 @@ bool UndoController::eventFilter(QObject* watched, QEvent* event) {
         return true;  // not accepted: the shortcut runs
       break;
     }
+    case QEvent::KeyRelease: {
+      // Buttons and switches act when Space is released.
+      auto* k = static_cast<QKeyEvent*>(event);
+      if (k->key() == Qt::Key_Space && !k->isAutoRepeat() && qobject_cast<QAbstractButton*>(watched) &&
+          Concerns(static_cast<QWidget*>(watched)))
+        NoteInput(static_cast<QWidget*>(watched), event);
+      break;
+    }
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -155,19 +201,24 @@ bool UndoController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
+  QWidget* focus = QApplication::focusWidget();
+  if (event->type() == QEvent::KeyPress) {
+    // A modifier on its own, or moving the caret inside a text, changes nothing and must not
+    // split what is being typed into several steps.
+    int key = static_cast<QKeyEvent*>(event)->key();
+    if (IsModifierKey(key) || (focus && IsPlainTextField(focus) && IsCaretKey(key))) return;
+  }
   // An event reaches the filter once for each widget it propagates through; the first counts.
   bool modal = InModalLoop();
   if (!modal) CommitPending();
 
   uint64_t typing_key = 0;
   QString verb = "change";
-  QWidget* focus = QApplication::focusWidget();
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
-    bool plain = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    bool editing_key = !k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
-    if (focus && IsTextField(focus) && plain && editing_key && k->key() != Qt::Key_Return &&
-        k->key() != Qt::Key_Enter && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Escape) {
+    bool editing_key = TypesText(k) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
+    // Ctrl+Backspace deletes a word: still typing. Ctrl+V and the like are commands of their own.
+    if (focus && IsTextField(focus) && editing_key) {
       typing_key = reinterpret_cast<quintptr>(focus);
       verb = "edit";
     } else {
@@ -255,7 +306,9 @@ void UndoController::CommitNow() {
     UndoHistory& h = histories_[i];
     if (image.size() == h.shadow().size() && image == h.shadow()) continue;
     if (label.isEmpty()) label = LabelFor(trigger_);
-    changed |= h.Commit(image, label.toStdString(), trigger_.typing_key);
+    std::string origin;
+    if (EditorPage* page = PageOf(trigger_.widget)) origin = page->metaObject()->className();
+    changed |= h.Commit(image, label.toStdString(), trigger_.typing_key, origin);
   }
   trigger_ = {};
   if (changed) emit HistoryChanged();
@@ -290,20 +343,31 @@ QString UndoController::RedoText() const {
   return h.CanRedo() ? tr("Redo %1").arg(QString::fromStdString(h.RedoLabel())) : tr("Redo");
 }
 
-void UndoController::Undo() {
-  CommitNow();
-  Codeplug* s = workspace_.SelectedSlot();
-  if (!s || !histories_[static_cast<size_t>(workspace_.selected_slot)].Undo(s->image)) return;
-  if (changed_image_) changed_image_();
-  emit HistoryChanged();
+bool UndoController::Undo() {
+  return Apply(true);
 }
 
-void UndoController::Redo() {
+bool UndoController::Redo() {
+  return Apply(false);
+}
+
+bool UndoController::Apply(bool undo) {
   CommitNow();
   Codeplug* s = workspace_.SelectedSlot();
-  if (!s || !histories_[static_cast<size_t>(workspace_.selected_slot)].Redo(s->image)) return;
+  UndoHistory& h = histories_[static_cast<size_t>(workspace_.selected_slot)];
+  if (!s || !(undo ? h.Undo(s->image) : h.Redo(s->image))) return false;
+  // The step just applied now waits on the other side.
+  const UndoStep* step = undo ? h.NextRedo() : h.NextUndo();
+  applied_ = {};
+  applied_.undone = undo;
+  if (step) {
+    applied_.label = QString::fromStdString(step->label);
+    applied_.origin = QString::fromStdString(step->origin);
+    for (const ByteChange& c : step->changes) applied_.ranges.push_back({c.offset, c.before.size()});
+  }
   if (changed_image_) changed_image_();
   emit HistoryChanged();
+  return true;
 }
 
 }  // namespace varnholt

@@ -6,8 +6,11 @@
 // (UndoHistory). The step's name comes from what the user pressed: the button's caption, the
 // menu item, the key, with the page's record noun ("delete 3 channels"); an action or button
 // may carry a "undoLabel" property to name its step exactly. Keys typed into one text field
-// merge into one step. Commits wait while a modal loop (a question, a menu) is running, so a
-// command that asks questions still makes one step.
+// merge into one step, whatever modifiers they are typed with; a modifier pressed alone or a
+// caret movement inside the field neither starts nor ends a step. Buttons and switches act when
+// Space is released, so that release counts as input too. Commits wait while a modal loop (a
+// question, a menu) is running, so a command that asks questions still makes one step. Each
+// step remembers the page it was made on, so that undo and redo can show it.
 #pragma once
 
 #include <QObject>
@@ -15,7 +18,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "codeplug/ImagePlace.h"
 #include "codeplug/UndoHistory.h"
 #include "codeplug/Workspace.h"
 
@@ -41,8 +46,18 @@ class UndoController : public QObject {
   // Records what changed since the last step now (tests; before undo, redo and saving).
   void CommitNow();
 
-  void Undo();
-  void Redo();
+  // What the last Undo() or Redo() applied: its name, the page class it was made on (empty when
+  // made outside a page) and the byte ranges it changed.
+  struct AppliedStep {
+    bool undone = false;
+    QString label;
+    QString origin;
+    std::vector<ByteRange> ranges;
+  };
+  // True when a step was applied; lastApplied() then describes it.
+  bool Undo();
+  bool Redo();
+  const AppliedStep& lastApplied() const { return applied_; }
   bool CanUndo() const;
   bool CanRedo() const;
   // "Undo delete 3 channels" / "Undo" when nothing is to be undone.
@@ -71,12 +86,14 @@ class UndoController : public QObject {
   void CommitPending();
   QString LabelFor(const Trigger& t) const;
   bool InModalLoop() const;
+  bool Apply(bool undo);
 
   Workspace& workspace_;
   QPointer<QWidget> window_;
   std::function<void()> changed_image_;
   std::array<UndoHistory, 4> histories_;
   Trigger trigger_;
+  AppliedStep applied_;
   bool scheduled_ = false;
   QTimer* retry_ = nullptr;
 };

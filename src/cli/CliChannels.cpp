@@ -48,11 +48,15 @@ int Import(Context& ctx, const std::vector<std::string>& args) {
     JsonObject o;
     o.Add("imported", n).Add("replaced", counts.replaced).Add("appended", counts.appended);
     o.Add("skipped", counts.skipped).Add("format", counts.chirp ? "chirp" : "channels").Add("file", args[3]);
+    o.Add("references_cleared", counts.references_cleared);
     std::printf("%s\n", o.str().c_str());
   } else {
-    std::printf("imported %d channels%s: %d replaced, %d appended, %d lines skipped; wrote %s\n", n,
+    std::string cleared;
+    if (counts.references_cleared > 0)
+      cleared = ", " + std::to_string(counts.references_cleared) + " references to records not in use cleared";
+    std::printf("imported %d channels%s: %d replaced, %d appended, %d lines skipped%s; wrote %s\n", n,
                 counts.chirp ? " from a CHIRP list" : "", counts.replaced, counts.appended, counts.skipped,
-                args[3].c_str());
+                cleared.c_str(), args[3].c_str());
   }
   return kExitOk;
 }

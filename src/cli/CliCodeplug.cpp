@@ -67,16 +67,38 @@ int ModelFromPickerName(const std::string& name) {
 }
 
 int New(Context& ctx, const std::vector<std::string>& args) {
-  if (args.size() != 2)
-    return UsageError("new MODEL OUT   (MODEL: MD380 MD390 MD-UV380 MD-UV390 MD9600 MD2017 DM1701)");
-  int model = ModelFromPickerName(args[0]);
+  static const char* kUsage =
+      "new MODEL OUT [--band 136-174|350-400|400-480|450-520]   (MODEL: MD380 MD390 MD-UV380 MD-UV390 MD9600 "
+      "MD2017 DM1701; --band only for the single-band MD380 and MD390)";
+  std::vector<std::string> words;
+  int band = -1;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string value;
+    if (a == "--band" && i + 1 < args.size())
+      value = args[++i];
+    else if (a.rfind("--band=", 0) == 0)
+      value = a.substr(7);
+    else if (a.rfind("--", 0) == 0)
+      return UsageError(kUsage);
+    else {
+      words.push_back(a);
+      continue;
+    }
+    band = BandCodeFromRange(value);
+    if (band < 0) return UsageError(kUsage);
+  }
+  if (words.size() != 2) return UsageError(kUsage);
+  int model = ModelFromPickerName(words[0]);
   if (model == kNoModel) {
     ctx.prompter.Error("Unknown radio type.");
     return kExitFailure;
   }
+  // The dual-band radios keep both bands of their template.
+  if (band >= 0 && model != kMD380 && model != kMD390) return UsageError(kUsage);
   ctx.workspace.selected_slot = 0;
-  if (NewCodeplug(ctx.workspace, model, ctx.ui()) < 0) return kExitFailure;
-  if (SaveCodeplug(ctx.workspace, 0, args[1], ctx.ui()) < 0) return kExitFailure;
+  if (NewCodeplug(ctx.workspace, model, ctx.ui(), band) < 0) return kExitFailure;
+  if (SaveCodeplug(ctx.workspace, 0, words[1], ctx.ui()) < 0) return kExitFailure;
   return kExitOk;
 }
 
@@ -88,7 +110,7 @@ int Resave(Context& ctx, const std::vector<std::string>& args) {
 }
 
 Registrar info_cmd("info", "info [--json] FILE", Info);
-Registrar new_cmd("new", "new MODEL OUT", New);
+Registrar new_cmd("new", "new MODEL OUT [--band 136-174|350-400|400-480|450-520]", New);
 Registrar resave_cmd("resave", "resave IN OUT", Resave);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
@@ -26,6 +27,57 @@ const std::array<ModelCaption, 7>& BasicPageModels() {
 
 std::string BandCaption(int code) {
   return code >= 0 && code < 4 ? BandCaptions()[code] : std::string();
+}
+
+int BandCodeFromRange(std::string_view text) {
+  for (int code = 0; code < 4; ++code)
+    if (text == BandRangeText(code)) return code;
+  return -1;
+}
+
+std::string BandRangeText(int code) {
+  std::optional<BandRange> r = code >= 0 && code < 4 ? BandLimits(static_cast<uint8_t>(code)) : std::nullopt;
+  if (!r) return {};
+  return std::to_string(r->low_hz / 1000000) + "-" + std::to_string(r->high_hz / 1000000);
+}
+
+namespace {
+// A limit as the block holds it: 100 kHz units in four BCD digits, low byte first.
+void StoreLimit(uint8_t* p, uint32_t hz) {
+  uint32_t units = hz / 100000;
+  uint16_t bcd = static_cast<uint16_t>(((units / 1000) % 10) << 12 | ((units / 100) % 10) << 8 |
+                                       ((units / 10) % 10) << 4 | (units % 10));
+  p[0] = static_cast<uint8_t>(bcd & 0xFF);
+  p[1] = static_cast<uint8_t>(bcd >> 8);
+}
+}  // namespace
+
+bool StoreBand(Codeplug& slot, int which, int code) {
+  if (which < 0 || which > 1 || code < 0 || code > 3) return false;
+  std::optional<BandRange> r = BandLimits(static_cast<uint8_t>(code));
+  if (!r || !slot.loaded() || slot.image.size() < kBasicInfoOffset + 12) return false;
+  uint8_t* b = slot.image.data() + kBasicInfoOffset;
+  b[1 + which] = static_cast<uint8_t>(code);
+  uint8_t* limits = b + (which == 0 ? 4 : 8);
+  StoreLimit(limits, r->low_hz);
+  StoreLimit(limits + 2, r->high_hz);
+  return true;
+}
+
+int CountChannelsOutsideBands(const Codeplug& slot, int band_a, int band_b) {
+  int n = 0;
+  for (int i = 0; i < slot.channel_count; ++i) {
+    const uint8_t* r = ChannelRecord(slot, i);
+    if (!r || !IsRecordUsed(r + kChannelNameOffset)) break;
+    for (size_t off : {channel_fields::kRxFreq.offset, channel_fields::kTxFreq.offset}) {
+      std::optional<uint32_t> hz = DecodeFrequency(r + off);
+      if (hz && ClampToBands(*hz, slot.model, static_cast<uint8_t>(band_a), static_cast<uint8_t>(band_b)) != *hz) {
+        ++n;
+        break;
+      }
+    }
+  }
+  return n;
 }
 
 namespace {

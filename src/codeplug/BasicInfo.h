@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codeplug/BlankTemplates.h"
@@ -64,6 +65,18 @@ BasicInfoTexts ReadBasicInfoTexts(const Codeplug& slot);
 std::string FormatVersion(const uint8_t* four);
 // Band text of a stored code for the CLI and exports; empty for an unknown code.
 std::string BandCaption(int code);
+// The band code of a range written as on the command line ("136-174", "350-400", "400-480",
+// "450-520"); -1 for anything else.
+int BandCodeFromRange(std::string_view text);
+// "136-174" ... for a band code; empty for an unknown code.
+std::string BandRangeText(int code);
+
+// Stores band A (`which` 0) or band B (1): the code and its lower and upper limit. False, with
+// nothing written, for a code without limits or an image without the block.
+bool StoreBand(Codeplug& slot, int which, int code);
+// Channels in use whose receive or transmit frequency lies outside the bands the codes allow
+// (what the radio could not use after a change of band).
+int CountChannelsOutsideBands(const Codeplug& slot, int band_a, int band_b);
 
 // Writes the model string and basic information block of a template (image 0x125-0x140).
 void FillBasicInfoDefaults(std::vector<uint8_t>& image, TemplateId id);

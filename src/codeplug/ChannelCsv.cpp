@@ -208,25 +208,28 @@ ChannelImportTarget::ChannelImportTarget(Codeplug& s) : slot_(s) {
   }
 }
 
-bool ChannelImportTarget::Store(const uint8_t* record, ImportCounts& counts) {
-  Named& named = by_name_[LowerName(ReadNameField(record + kChannelNameOffset))];
+ChannelImportTarget::Place ChannelImportTarget::Claim(std::u16string_view name, ImportCounts& counts) {
+  Named& named = by_name_[LowerName(name)];
   size_t k = named.lines++;
   if (k < named.channels.size()) {
-    std::memcpy(ChannelRecord(slot_, named.channels[k]), record, kChannelRecordSize);
     ++counts.replaced;
-    return true;
+    return {ChannelRecord(slot_, named.channels[k]), true};
   }
   while (next_free_ < slot_.channel_count) {
-    uint8_t* r = ChannelRecord(slot_, next_free_);
+    uint8_t* r = ChannelRecord(slot_, next_free_++);
     if (r && !IsRecordUsed(r + kChannelNameOffset)) {
-      std::memcpy(r, record, kChannelRecordSize);
-      ++next_free_;
       ++counts.appended;
-      return true;
+      return {r, false};
     }
-    ++next_free_;
   }
-  return false;
+  return {};
+}
+
+bool ChannelImportTarget::Store(const uint8_t* record, ImportCounts& counts) {
+  Place p = Claim(ReadNameField(record + kChannelNameOffset), counts);
+  if (!p.record) return false;
+  std::memcpy(p.record, record, kChannelRecordSize);
+  return true;
 }
 
 // ---------------------------------------------------------------- import
@@ -263,7 +266,8 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
   for (CsvTarget t : {CsvTarget::ScanList, CsvTarget::Contact, CsvTarget::RxGroup, CsvTarget::EmergencySystem})
     in_use[static_cast<int>(t)] = InUseCount(s, t);
   const std::vector<uint8_t> blank = DefaultChannelRecord(s, u"");
-  std::vector<uint8_t> record(kChannelRecordSize);
+  uint8_t name_field[2 * kNameUnits];
+  uint32_t stored_values[kChannelCsvColumns] = {};
   std::vector<long long> values;
   ChannelImportTarget target(s);
   int stored = 0;
@@ -280,18 +284,16 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
         values[c] = *v;
     }
     if (ok) {
-      std::memcpy(record.data(), blank.data(), kChannelRecordSize);
-      WriteNameField(record.data() + kChannelNameOffset, Utf8ToUtf16(CutToUnits(fields[0], kNameUnits)));
-      ok = IsRecordUsed(record.data() + kChannelNameOffset);
+      WriteNameField(name_field, Utf8ToUtf16(CutToUnits(fields[0], kNameUnits)));
+      ok = IsRecordUsed(name_field);
     }
+    // Every value is checked before a record is claimed: a rejected line changes nothing.
+    int cleared = 0;
     for (int c = 1; ok && c < kChannelCsvColumns; ++c) {
       const ChannelCsvColumn& col = kColumns[c];
       long long v = values[c];
       bool in_range = v >= col.low && v <= col.high;
       switch (col.rule) {
-        case CsvRule::Frequency:
-          StoreFrequency(s, record.data() + col.field->offset, v);
-          continue;
         case CsvRule::Reject:
           if (!in_range) ok = false;
           break;
@@ -299,21 +301,40 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
           if (!in_range) v = col.otherwise;
           break;
         case CsvRule::InUse:
-          if (v < 1 || v > in_use[static_cast<int>(col.target)]) v = 0;
+          if (v < 1 || v > in_use[static_cast<int>(col.target)]) {
+            if (v != 0) ++cleared;
+            v = 0;
+          }
           break;
         case CsvRule::Clamp:
           v = std::clamp<long long>(v, col.low, col.high);
           break;
+        case CsvRule::Frequency:
         case CsvRule::Name:
-          continue;
+          break;
       }
-      if (ok) WriteField(record.data(), *col.field, static_cast<uint32_t>(v));
+      stored_values[c] = static_cast<uint32_t>(v);
     }
-    if (ok && target.Store(record.data(), counts)) {
-      ++stored;
-    } else {
+    ChannelImportTarget::Place place;
+    if (ok) place = target.Claim(ReadNameField(name_field), counts);
+    if (!place.record) {
       ++counts.skipped;
+      continue;
     }
+    // A replaced channel keeps what no column names (unknown bits, the DCDM switch); a new one
+    // starts from the default record.
+    uint8_t* r = place.record;
+    if (!place.replacing) std::memcpy(r, blank.data(), kChannelRecordSize);
+    std::memcpy(r + kChannelNameOffset, name_field, sizeof name_field);
+    for (int c = 1; c < kChannelCsvColumns; ++c) {
+      const ChannelCsvColumn& col = kColumns[c];
+      if (col.rule == CsvRule::Frequency)
+        StoreFrequency(s, r + col.field->offset, values[c]);
+      else
+        WriteField(r, *col.field, stored_values[c]);
+    }
+    counts.references_cleared += cleared;
+    ++stored;
   }
   return stored;
 }
@@ -354,7 +375,15 @@ std::string ChannelImportMessage(int result, const ImportCounts& counts, const s
   std::string skipped;
   if (counts.skipped > 0) skipped = "(" + std::to_string(counts.skipped) + " lines skipped)";
   if (result < 1) return "Failed to import channels from .. " + skipped + "\n\n" + path;
-  return "Imported " + std::to_string(result) + " channels from .. " + skipped + "\n\n" + path;
+  std::string text = "Imported " + std::to_string(result) + " channels from .. \n\n" + path + "\n\n" +
+                     std::to_string(counts.replaced) + " replaced, " + std::to_string(counts.appended) + " appended, " +
+                     std::to_string(counts.skipped) + " lines skipped.";
+  if (counts.references_cleared > 0)
+    text +=
+        "\n" + std::to_string(counts.references_cleared) +
+        (counts.references_cleared == 1 ? " reference was cleared: it named" : " references were cleared: they named") +
+        " a contact, list or emergency system not in use in this codeplug.";
+  return text;
 }
 
 }  // namespace varnholt

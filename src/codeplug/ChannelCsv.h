@@ -1,7 +1,8 @@
 // The channel CSV file: 52 columns, one channel per line after a header of column keys. The
 // columns are the channel field table's CSV keys in file order, each with its export width and
 // its import rule. Import replaces channels of the same name in place (the k-th line of a name
-// the k-th channel of that name) and appends the rest; a CHIRP channel list is recognised by its
+// the k-th channel of that name), keeping what no column names, and appends the rest on the
+// default record; a CHIRP channel list is recognised by its
 // header and imported through the same rules.
 #pragma once
 
@@ -48,8 +49,9 @@ std::string ChannelCsvHeader(bool quoted = true);
 struct ImportCounts {
   int replaced = 0;
   int appended = 0;
-  int skipped = 0;     // lines after the header that stored nothing
-  bool chirp = false;  // the file was a CHIRP channel list
+  int skipped = 0;             // lines after the header that stored nothing
+  int references_cleared = 0;  // contact, list or system numbers naming records not in use
+  bool chirp = false;          // the file was a CHIRP channel list
   bool header_found = false;
 };
 
@@ -68,16 +70,24 @@ int ImportChannels(Codeplug& slot, const std::string& path, Prompter* ui, Import
 int ImportChannelsFromBytes(Codeplug& slot, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts);
 
 // The page's closing messages ("Exported %d channels too .. ", "Imported %d channels from .. "
-// with the skipped lines, or the failure texts).
+// with what was replaced, appended and skipped and the references cleared, or the failure
+// texts).
 std::string ChannelExportMessage(int result, const std::string& path);
 std::string ChannelImportMessage(int result, const ImportCounts& counts, const std::string& path);
 
-// Stores imported channel records: a record whose name matches channels in use replaces the
+// Where imported channel records go: a record whose name matches channels in use replaces the
 // k-th of them for the k-th record of that name; others go into the first free record.
 class ChannelImportTarget {
  public:
   explicit ChannelImportTarget(Codeplug& slot);
-  // False when the block is full and nothing matched (the record is dropped).
+  struct Place {
+    uint8_t* record = nullptr;  // null when the block is full and nothing matched
+    bool replacing = false;     // a channel in use, else a free record
+  };
+  // Claims the record for the next imported channel of this name and counts it as replaced or
+  // appended.
+  Place Claim(std::u16string_view name, ImportCounts& counts);
+  // Stores a whole record. False when the block is full and nothing matched (it is dropped).
   bool Store(const uint8_t* record, ImportCounts& counts);
 
  private:

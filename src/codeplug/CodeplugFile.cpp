@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codeplug/AtomicFile.h"
+#include "codeplug/BasicInfo.h"
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
@@ -130,10 +131,12 @@ class Fd {
 
 namespace {
 int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
-                       bool report_errors, FileOpsUi ui);
+                       bool report_errors, FileOpsUi ui, NameTidying* tidied);
 }  // namespace
 
-int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bool report_errors, FileOpsUi ui) {
+int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bool report_errors, FileOpsUi ui,
+                     NameTidying* tidied) {
+  if (tidied) *tidied = {};
   if (!workspace.Slot(slot)) return -1;
   std::string model_string;
   std::string reason;
@@ -209,18 +212,19 @@ int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bo
       return fail(-11);
     return 0;
   }
-  return OpenCodeplugBuffer(workspace, slot, path, std::move(buffer), report_errors, ui);
+  return OpenCodeplugBuffer(workspace, slot, path, std::move(buffer), report_errors, ui, tidied);
 }
 
 int OpenCodeplugImage(Workspace& workspace, int slot, const std::string& path, const std::vector<uint8_t>& buffer,
-                      bool report_errors, FileOpsUi ui) {
-  return OpenCodeplugBuffer(workspace, slot, path, std::vector<uint8_t>(buffer), report_errors, ui);
+                      bool report_errors, FileOpsUi ui, NameTidying* tidied) {
+  if (tidied) *tidied = {};
+  return OpenCodeplugBuffer(workspace, slot, path, std::vector<uint8_t>(buffer), report_errors, ui, tidied);
 }
 
 namespace {
 // The buffer is handed to the slot, not copied: an image is close to a megabyte.
 int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, std::vector<uint8_t>&& buffer,
-                       bool report_errors, FileOpsUi ui) {
+                       bool report_errors, FileOpsUi ui, NameTidying* tidied) {
   if (!workspace.Slot(slot)) return -1;
   std::string model_string;
   auto fail = [&](int code) {
@@ -251,12 +255,13 @@ int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, 
     return fail_because(-10, -v < 7 ? kWhy[-v] : "");
   }
   if (workspace.SetCodeplug(slot, model, path, std::move(buffer)) < 0) return fail(-11);
-  NormaliseNames(workspace, slot);
+  NameTidying t = NormaliseNames(workspace, slot);
+  if (tidied) *tidied = t;
   return 0;
 }
 }  // namespace
 
-int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui) {
+int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui, int band_a) {
   if (!IsKnownModel(model)) {
     ui.prompter.Error("Unknown radio type.");
     return -1;
@@ -276,6 +281,7 @@ int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui) {
   if (workspace.SetCodeplug(workspace.selected_slot, model, "", buffer.data(), static_cast<long long>(buffer.size())) <
       0)
     return -3;
+  if (band_a >= 0) StoreBand(*workspace.SelectedSlot(), 0, band_a);
   return 0;
 }
 
@@ -284,7 +290,7 @@ int SaveCodeplug(Workspace& workspace, int slot, const std::string& path, FileOp
   if (!s || s->image.empty()) return -1;
   if (workspace.HasPasswords(slot)) {
     WarningBeep(workspace, ui.beeper);
-    if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -1;
+    if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -3;
   }
   if (IsRawMemoryPath(path)) {
     // Raw radio memory: the 256 KiB a radio read gives, without the file's header and suffix.

@@ -27,15 +27,29 @@ std::string ReadModelString(const uint8_t* image, size_t length);
 // The TP660 is recognised only when ctrl_alt_held.
 int RecogniseModel(std::string_view model_string, bool ctrl_alt_held);
 
+// What the name normalisation after an open changed: the reason a file can count as modified
+// the moment it is opened.
+struct NameTidying {
+  int leading_blanks = 0;   // blank characters removed before names
+  int trailing_blanks = 0;  // ... after names
+  int padding = 0;          // names whose characters after the text were not zeros
+  int moved = 0;            // records moved up to close a gap in a packed list
+  bool any() const { return leading_blanks || trailing_blanks || padding || moved; }
+};
+// "names tidied: 3 trailing blanks removed, ..."; empty when nothing was tidied.
+std::string NameTidyingText(const NameTidying& tidying);
+
 // 0, or -1 bad slot, -2 missing file (no message), -3 cannot open, -4 cannot seek/empty,
 // A 262144-byte file is raw radio memory (see BuildImageFromRadioMemory).
 // -5 size, -6 memory, -8 short read, -9 unknown model, -10 invalid container, -11 set failed.
-// On failure the slot is unchanged; with report_errors each failure but -1/-2 is shown.
-int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bool report_errors, FileOpsUi ui);
+// On failure the slot is unchanged; with report_errors each failure but -1/-2 is shown. What the
+// name normalisation changed goes to `tidied` when given.
+int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bool report_errors, FileOpsUi ui,
+                     NameTidying* tidied = nullptr);
 // The part of OpenCodeplugFile after the file was read: recognise, validate, put into the slot
 // and normalise. Same codes and messages.
 int OpenCodeplugImage(Workspace& workspace, int slot, const std::string& path, const std::vector<uint8_t>& bytes,
-                      bool report_errors, FileOpsUi ui);
+                      bool report_errors, FileOpsUi ui, NameTidying* tidied = nullptr);
 // The message OpenCodeplugFile shows for a code (empty for codes without one).
 std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string = "");
 // The same with the reason (a folder, a named pipe, the size found ...) on a line of its own.
@@ -50,17 +64,17 @@ std::string PrintableModelString(std::string_view model_string);
 bool IsRawMemoryPath(std::string_view path);
 std::vector<uint8_t> BuildImageFromRadioMemory(const Workspace& workspace, const uint8_t* memory, size_t length);
 
-// New codeplug of a model in the selected slot. 0, -1 unknown model, -2 no memory,
-// -3 the slot refused the image.
-int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui);
+// New codeplug of a model in the selected slot, with band A set to `band_a` when that is a band
+// code (0 to 3). 0, -1 unknown model, -2 no memory, -3 the slot refused the image.
+int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui, int band_a = -1);
 
-// 0, -1 nothing to save or the user declined the password warning, -2 write failed. A path
+// 0, -1 nothing to save, -2 write failed, -3 the user declined the password warning. A path
 // ending in .bin or .img gets the raw radio memory of an MD-380-class image.
 int SaveCodeplug(Workspace& workspace, int slot, const std::string& path, FileOpsUi ui);
 
 // Puts an image's names into canonical form after it was opened (defined with the name
-// normalisation).
-void NormaliseNames(Workspace& workspace, int slot);
+// normalisation); returns what it changed.
+NameTidying NormaliseNames(Workspace& workspace, int slot);
 
 inline constexpr const char* kPasswordWarning =
     "This code plug has passwords set (General Tab).\n\nMAKE SURE you know what they are !\n\n"

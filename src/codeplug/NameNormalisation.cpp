@@ -27,7 +27,7 @@ enum class NameState { Empty, Blank, Named };
 // only is left as it stands: it still counts as in use, and turning it into zeros would make a
 // gap in the middle of a packed list and lose every record after it. Names of records not in
 // use are not touched, so a packed file whose names are canonical opens unmodified.
-NameState CanonicaliseName(uint8_t* field, int units) {
+NameState CanonicaliseName(uint8_t* field, int units, NameTidying& tidying) {
   if (!IsRecordUsed(field)) return NameState::Empty;
   int len = 0;
   while (len < units) {
@@ -39,6 +39,13 @@ NameState CanonicaliseName(uint8_t* field, int units) {
   while (b < e && IsBlankUnit(static_cast<char16_t>(ReadU16(field + 2 * b)))) ++b;
   while (e > b && IsBlankUnit(static_cast<char16_t>(ReadU16(field + 2 * (e - 1))))) --e;
   if (b == e) return NameState::Blank;
+  tidying.leading_blanks += b;
+  tidying.trailing_blanks += len - e;
+  for (int i = len; i < units; ++i)
+    if (ReadU16(field + 2 * i) != 0) {
+      ++tidying.padding;
+      break;
+    }
   if (b > 0)
     for (int i = b; i < e; ++i) WriteU16(field + 2 * (i - b), ReadU16(field + 2 * i));
   for (int i = e - b; i < units; ++i) WriteU16(field + 2 * i, 0);
@@ -55,12 +62,12 @@ struct NamedList {
   RefTarget target;
 };
 
-void NormaliseList(Codeplug& slot, const NamedList& list) {
+void NormaliseList(Codeplug& slot, const NamedList& list, NameTidying& tidying) {
   if (list.count <= 0 || !list.record(0) || !list.record(list.count - 1)) return;
   bool gap = false, seen_unused = false;
   for (int i = 0; i < list.count; ++i) {
     uint8_t* name = list.record(i) + list.name_offset;
-    bool used = CanonicaliseName(name, list.units) != NameState::Empty;
+    bool used = CanonicaliseName(name, list.units, tidying) != NameState::Empty;
     if (used && seen_unused) gap = true;
     if (!used) seen_unused = true;
   }
@@ -71,31 +78,65 @@ void NormaliseList(Codeplug& slot, const NamedList& list) {
   for (int pass = 0; pass < 2; ++pass)
     for (int i = 0; i < list.count; ++i)
       if (IsRecordUsed(list.record(i) + list.name_offset) == (pass == 0)) order.push_back(i);
+  for (int i = 0; i < list.count; ++i)
+    if (order[static_cast<size_t>(i)] != i &&
+        IsRecordUsed(list.record(order[static_cast<size_t>(i)]) + list.name_offset))
+      ++tidying.moved;
   PermuteRecords(list.record(0), list.record_size, order);
   RenumberReferences(slot, list.target, NumbersFromOrder(order, list.count));
 }
 
 }  // namespace
 
-void NormaliseNames(Workspace& workspace, int slot_index) {
+std::string NameTidyingText(const NameTidying& t) {
+  std::string parts;
+  auto add = [&](int n, const char* one, const char* many) {
+    if (n <= 0) return;
+    if (!parts.empty()) parts += ", ";
+    parts += std::to_string(n) + (n == 1 ? one : many);
+  };
+  add(t.leading_blanks, " leading blank removed", " leading blanks removed");
+  add(t.trailing_blanks, " trailing blank removed", " trailing blanks removed");
+  add(t.padding, " name padded with zeros", " names padded with zeros");
+  add(t.moved, " record moved up over a gap", " records moved up over gaps");
+  return parts.empty() ? parts : "names tidied: " + parts;
+}
+
+NameTidying NormaliseNames(Workspace& workspace, int slot_index) {
+  NameTidying tidying;
   Codeplug* slot = workspace.Slot(slot_index);
-  if (!slot || !slot->loaded()) return;
+  if (!slot || !slot->loaded()) return tidying;
   Codeplug& s = *slot;
 
-  NormaliseList(s, {s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); },
-                    kTextMessageSize, 0, kTextMessageUnits, true, RefTarget::TextMessage});
-  NormaliseList(s, {s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); },
-                    kEmergencyRecordSize, 0, kNameUnits, true, RefTarget::EmergencySystem});
-  NormaliseList(s, {ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactRecordSize,
-                    kContactNameOffset, kNameUnits, true, RefTarget::Contact});
-  NormaliseList(s, {RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, kRxGroupRecordSize, 0, kNameUnits,
-                    true, RefTarget::RxGroup});
-  NormaliseList(s, {ZoneCapacity(s), [&](int i) { return ZoneRecord(s, i); }, kZoneRecordSize, 0, kNameUnits, false,
-                    RefTarget::Zone});
-  NormaliseList(s, {ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, kScanListRecordSize, 0,
-                    kNameUnits, true, RefTarget::ScanList});
-  NormaliseList(s, {s.channels ? s.channel_count : 0, [&](int i) { return ChannelRecord(s, i); }, kChannelRecordSize,
-                    kChannelNameOffset, kNameUnits, true, RefTarget::Channel});
+  NormaliseList(s,
+                {s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); },
+                 kTextMessageSize, 0, kTextMessageUnits, true, RefTarget::TextMessage},
+                tidying);
+  NormaliseList(s,
+                {s.emergency_systems ? kEmergencySystemCount : 0, [&](int i) { return EmergencySystemRecord(s, i); },
+                 kEmergencyRecordSize, 0, kNameUnits, true, RefTarget::EmergencySystem},
+                tidying);
+  NormaliseList(s,
+                {ContactCapacity(s), [&](int i) { return ContactRecord(s, i); }, kContactRecordSize, kContactNameOffset,
+                 kNameUnits, true, RefTarget::Contact},
+                tidying);
+  NormaliseList(s,
+                {RxGroupCapacity(s), [&](int i) { return RxGroupRecord(s, i); }, kRxGroupRecordSize, 0, kNameUnits,
+                 true, RefTarget::RxGroup},
+                tidying);
+  NormaliseList(s,
+                {ZoneCapacity(s), [&](int i) { return ZoneRecord(s, i); }, kZoneRecordSize, 0, kNameUnits, false,
+                 RefTarget::Zone},
+                tidying);
+  NormaliseList(s,
+                {ScanListCapacity(s), [&](int i) { return ScanListRecord(s, i); }, kScanListRecordSize, 0, kNameUnits,
+                 true, RefTarget::ScanList},
+                tidying);
+  NormaliseList(s,
+                {s.channels ? s.channel_count : 0, [&](int i) { return ChannelRecord(s, i); }, kChannelRecordSize,
+                 kChannelNameOffset, kNameUnits, true, RefTarget::Channel},
+                tidying);
+  return tidying;
 }
 
 }  // namespace varnholt

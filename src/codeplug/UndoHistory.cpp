@@ -6,7 +6,7 @@
 namespace varnholt {
 
 size_t UndoStep::Bytes() const {
-  size_t n = sizeof(UndoStep) + label.capacity();
+  size_t n = sizeof(UndoStep) + label.capacity() + origin.capacity();
   for (const ByteChange& c : changes) n += sizeof(ByteChange) + c.before.capacity() + c.after.capacity();
   return n;
 }
@@ -66,7 +66,8 @@ const std::string& UndoHistory::RedoLabel() const {
   return redo_.empty() ? kNone : redo_.back().label;
 }
 
-bool UndoHistory::Commit(const std::vector<uint8_t>& image, const std::string& label, uint64_t coalesce_key) {
+bool UndoHistory::Commit(const std::vector<uint8_t>& image, const std::string& label, uint64_t coalesce_key,
+                         const std::string& origin) {
   if (image.size() != shadow_.size()) {
     Reset(image);
     return true;
@@ -115,6 +116,7 @@ bool UndoHistory::Commit(const std::vector<uint8_t>& image, const std::string& l
     step.label = label;
     step.changes = std::move(diff);
     step.coalesce_key = coalesce_key;
+    step.origin = origin;
     undo_.push_back(std::move(step));
     open_key_ = coalesce_key;
     Trim();

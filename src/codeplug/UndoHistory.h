@@ -27,6 +27,7 @@ struct UndoStep {
   std::string label;  // "delete 3 channels"; shown as "Undo delete 3 channels"
   std::vector<ByteChange> changes;
   uint64_t coalesce_key = 0;  // 0: never merges
+  std::string origin;         // where the step was made (the GUI keeps its page here); may be empty
   size_t Bytes() const;
 };
 
@@ -45,7 +46,8 @@ class UndoHistory {
   // non-zero key as the newest step, with no undo in between and no Seal(), merges into it; a
   // merge that leaves no difference removes the step. Returns true when the history changed.
   // An image of another length than the shadow cannot be diffed: the history starts afresh.
-  bool Commit(const std::vector<uint8_t>& image, const std::string& label, uint64_t coalesce_key = 0);
+  bool Commit(const std::vector<uint8_t>& image, const std::string& label, uint64_t coalesce_key = 0,
+              const std::string& origin = {});
   // Takes bytes changed by the program rather than the user (the suffix CRC a save stores)
   // into the shadow without a step. The steps stay.
   void Absorb(const std::vector<uint8_t>& image) {
@@ -58,6 +60,10 @@ class UndoHistory {
   bool CanRedo() const { return !redo_.empty(); }
   const std::string& UndoLabel() const;
   const std::string& RedoLabel() const;
+  // The step an Undo() would apply next / the one a Redo() would (after an Undo() that is the
+  // step just undone); null when there is none.
+  const UndoStep* NextUndo() const { return undo_.empty() ? nullptr : &undo_.back(); }
+  const UndoStep* NextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }
   size_t UndoCount() const { return undo_.size(); }
   size_t RedoCount() const { return redo_.size(); }
 

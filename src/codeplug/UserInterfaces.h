@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace varnholt {
 
@@ -17,6 +18,18 @@ class Prompter {
   virtual void Error(const std::string& text) = 0;
   virtual void Warning(const std::string& text) = 0;
   virtual void Info(const std::string& text) = 0;
+  // A question answered by one of several buttons, `choices` in their order (the GUI's "Save",
+  // "Discard", "Cancel"); the button of `default_choice` is the default. Returns the index
+  // chosen, or -1 when the question was closed without an answer. Where nobody can be asked
+  // the answer is -1.
+  virtual int AskChoice(const std::string& text, const std::vector<std::string>& choices, int default_choice,
+                        PromptIcon icon = PromptIcon::Question) {
+    (void)text;
+    (void)choices;
+    (void)default_choice;
+    (void)icon;
+    return -1;
+  }
   // A message that closes itself after `seconds`, counting down on its OK button; with
   // `seconds` <= 0 it waits for OK. Where nothing can count down it is an ordinary message.
   virtual void ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "codeplug/BasicInfo.h"
+#include "codeplug/CodeplugFile.h"
 
 namespace varnholt {
 
@@ -52,8 +53,9 @@ BasicPage::BasicPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent
     for (int code = 0; code < 4; ++code) c->addItem(QString::fromStdString(BandCaptions()[code]), code);
     c->setMinimumWidth(220);
     c->setToolTip(tr("The radio's frequency range as stored in the codeplug"));
-    // A choice here is not stored: the next load shows the codeplug's bands again.
   }
+  connect(bandA_, &QComboBox::activated, this, [this](int index) { OnBandChosen(0, index); });
+  connect(bandB_, &QComboBox::activated, this, [this](int index) { OnBandChosen(1, index); });
 
   serial_ = ReadOnlyEdit(box_, "SerialNumberEdit");
   lastProgrammed_ = ReadOnlyEdit(box_, "LastProgrammedEdit");
@@ -78,6 +80,30 @@ BasicPage::BasicPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent
   row->addStretch(1);
   outer->addLayout(row);
   outer->addStretch(1);
+}
+
+void BasicPage::OnBandChosen(int which, int index) {
+  Codeplug* s = slot();
+  QComboBox* box = which == 0 ? bandA_ : bandB_;
+  if (!s || index < 0) return;
+  BasicInfoTexts stored = ReadBasicInfoTexts(*s);
+  const int code = box->itemData(index).toInt();
+  if (code == (which == 0 ? stored.band_a : stored.band_b)) return;
+  const int band_a = which == 0 ? code : stored.band_a, band_b = which == 1 ? code : stored.band_b;
+  const int outside = CountChannelsOutsideBands(*s, band_a, band_b);
+  QString question = tr("Change frequency range %1 to %2?\n\nChannels outside the new band will not move: ")
+                         .arg(which == 0 ? "A" : "B", QString::fromStdString(BandCaption(code)).trimmed());
+  if (outside == 0)
+    question += tr("none of them lies outside the radio's bands then.");
+  else
+    question += outside == 1 ? tr("1 channel will lie outside the radio's bands and keep its frequencies until you "
+                                  "change them.")
+                             : tr("%1 channels will lie outside the radio's bands and keep their frequencies until "
+                                  "you change them.")
+                                   .arg(outside);
+  WarningBeep(ctx_.workspace, ctx_.beeper);
+  if (ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Question)) StoreBand(*s, which, code);
+  Load();  // the lists show what is stored, whatever the answer
 }
 
 void BasicPage::Reload() {

@@ -1,5 +1,6 @@
 // The "Basic" page: model, bands, serial number, versions, last-programmed date and device
-// identifier of the codeplug in the selected slot. It only displays; nothing here writes.
+// identifier of the codeplug in the selected slot. It displays, and it stores a band chosen in
+// a band list (code and limits) once the user has confirmed it.
 #pragma once
 
 #include "editors/EditorPage.h"
@@ -31,6 +32,7 @@ class BasicPage : public EditorPage {
 
  private:
   void Load();
+  void OnBandChosen(int which, int index);
 
   QGroupBox* box_;
   QComboBox* model_;

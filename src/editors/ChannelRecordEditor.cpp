@@ -96,14 +96,21 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
     connect(e, &QLineEdit::textEdited, this, [this, transmit](const QString& t) {
       if (onFrequencyEdited) onFrequencyEdited(transmit, t);
     });
-    connect(e, &QLineEdit::returnPressed, this, [this, transmit] {
-      if (onFrequencyReturn) onFrequencyReturn(transmit);
-    });
+    // Enter, Tab and leaving the box all end with editingFinished.
+    connect(e, &QLineEdit::editingFinished, this, [this, transmit] { CommitFrequency(transmit); });
   }
   auto freq_button = [this](const char* name, const QString& text, const QString& hint, int which) {
     QPushButton* b = MakeButton(this, name, text, hint);
     connect(b, &QPushButton::clicked, this, [this, which] {
-      if (onFrequencyButton) onFrequencyButton(which);
+      if (!onFrequencyButton) return;
+      onFrequencyButton(which);
+      for (bool transmit : {false, true}) {
+        std::optional<QString> stored = storedFrequencyText ? storedFrequencyText(transmit) : std::nullopt;
+        if (!stored) continue;
+        QSignalBlocker block(frequency(transmit));
+        frequency(transmit)->setText(*stored);
+      }
+      UpdateOffsetLabel(decimal_sign_);
     });
     return b;
   };
@@ -332,7 +339,25 @@ void ChannelRecordEditor::ShowAdmitChoices(const std::vector<int>& values, std::
 }
 
 void ChannelRecordEditor::UpdateOffsetLabel(char decimal_sign) {
+  decimal_sign_ = decimal_sign;
   offset_->setText(Q(FormatOffsetText(rx_freq_->text().toStdString(), tx_freq_->text().toStdString(), decimal_sign)));
+}
+
+void ChannelRecordEditor::CommitFrequency(bool transmit) {
+  std::optional<QString> stored = storedFrequencyText ? storedFrequencyText(transmit) : std::nullopt;
+  if (!stored) return;
+  QLineEdit* e = frequency(transmit);
+  const QString typed = e->text().trimmed();
+  if (e->text() != *stored) {
+    QSignalBlocker block(e);
+    e->setText(*stored);
+  }
+  UpdateOffsetLabel(decimal_sign_);
+  // Compared in the 10 Hz steps the codeplug stores: more digits than it holds are no clamp.
+  std::optional<uint32_t> typed_hz = ParseFrequencyText(typed.toStdString(), kNoModel, nullptr);
+  std::optional<uint32_t> stored_hz = ParseFrequencyText(stored->toStdString(), kNoModel, nullptr);
+  if (typed_hz && stored_hz && *typed_hz / 10 != *stored_hz / 10)
+    ShowStatusNote(this, tr("%1 MHz is outside the radio's bands: %2 MHz was stored instead").arg(typed, *stored));
 }
 
 void ChannelRecordEditor::Clear() {

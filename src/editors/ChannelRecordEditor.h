@@ -51,7 +51,10 @@ class ChannelRecordEditor : public QWidget {
   std::function<void(const ComboBinding&, int index)> onCombo;
   std::function<void(const SliderBinding&, int position)> onSlider;
   std::function<void(bool transmit, const QString& text)> onFrequencyEdited;
-  std::function<void(bool transmit)> onFrequencyReturn;
+  // The stored frequency of the records being edited as a box shows it ("" when they differ);
+  // nullopt when no record is edited. A box shows it as soon as its entry commits (Enter, Tab,
+  // leaving the box) and after the copy and swap buttons.
+  std::function<std::optional<QString>(bool transmit)> storedFrequencyText;
   // 0 copy Rx to Tx, 1 copy Tx to Rx, 2 swap.
   std::function<void(int which)> onFrequencyButton;
 
@@ -76,6 +79,9 @@ class ChannelRecordEditor : public QWidget {
   void ShowAdmitChoices(const std::vector<int>& values, std::optional<uint32_t> current);
   // The offset between the two frequency boxes as they read now.
   void UpdateOffsetLabel(char decimal_sign);
+  // A box's entry is done: it shows what was stored, and a value the radio's bands changed is
+  // named in the status bar with what was typed.
+  void CommitFrequency(bool transmit);
   // Every control blank.
   void Clear();
 
@@ -107,6 +113,7 @@ class ChannelRecordEditor : public QWidget {
   std::vector<ComboBinding> combos_;
   std::vector<SliderBinding> sliders_;
   std::vector<int> admit_values_;  // what the admit criteria list holds now
+  char decimal_sign_ = '.';        // the last one the page showed frequencies with
 };
 
 }  // namespace varnholt

@@ -8,13 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QStringListModel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -51,25 +49,6 @@ QStringList ReferenceNames(int count, RecordFn record, size_t name_offset) {
   return names;
 }
 
-}  // namespace
-
-namespace {
-// A typed value outside the radio's bands is stored clamped; say so where the user looks.
-void NoteFrequencyClamp(PageContext& ctx, QLineEdit* box) {
-  Codeplug* s = ctx.loadedSlot();
-  auto* main = qobject_cast<QMainWindow*>(box->window());
-  if (!s || !main) return;
-  std::string text = box->text().toStdString();
-  std::optional<uint32_t> typed = ParseFrequencyText(text, s->model, nullptr);
-  std::optional<uint32_t> stored = ParseFrequencyText(text, s->model, s->at(kBasicInfoOffset));
-  if (!typed || !stored || *typed == *stored) return;
-  uint8_t bcd[4];
-  EncodeFrequency(*stored, bcd);
-  main->statusBar()->showMessage(QObject::tr("%1 MHz is outside the radio's bands: %2 MHz was stored instead")
-                                     .arg(QString::fromStdString(text).trimmed(),
-                                          QString::fromStdString(FormatFrequency(bcd, ctx.workspace.decimal_sign))),
-                                 8000);
-}
 }  // namespace
 
 ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
@@ -210,23 +189,19 @@ void ChannelsPage::BuildControls() {
   editors_->onCombo = [this](const Editor::ComboBinding& b, int index) { OnCombo(b, index); };
   editors_->onSlider = [this](const Editor::SliderBinding& b, int position) { OnSlider(b, position); };
   editors_->onFrequencyEdited = [this](bool transmit, const QString& t) { OnFrequencyEdited(transmit, t); };
-  editors_->onFrequencyReturn = [this](bool transmit) { OnFrequencyReturn(transmit); };
+  editors_->storedFrequencyText = [this](bool transmit) -> std::optional<QString> {
+    Codeplug* s = slot();
+    std::vector<int> sel = Selected();
+    if (!s || sel.empty()) return std::nullopt;
+    return StoredFrequencyText(*s, sel, transmit);
+  };
   editors_->onFrequencyButton = [this](int which) {
     Codeplug* s = slot();
     std::vector<int> sel = Selected();
     if (!s || sel.empty()) return;
     static void (*const kOps[3])(Codeplug&, std::span<const int>) = {&CopyRxToTx, &CopyTxToRx, &SwapRxTx};
     kOps[which](*s, sel);
-    QLineEdit* rx = editors_->rxFrequency();
-    QLineEdit* tx = editors_->txFrequency();
-    QString rx_text = rx->text(), tx_text = tx->text();
-    if (which != 1) tx->setText(rx_text);
-    if (which != 0) rx->setText(tx_text);
-    UpdateOffsetLabel();
   };
-  // Leaving a box may happen while the page is being destroyed: the note needs only the box.
-  for (QLineEdit* box : {editors_->rxFrequency(), editors_->txFrequency()})
-    connect(box, &QLineEdit::editingFinished, box, [ctx = &ctx_, box] { NoteFrequencyClamp(*ctx, box); });
 
   // The reference selectors show record numbers as item indices.
   emergency_names_ = new QStringListModel(this);
@@ -479,16 +454,17 @@ void ChannelsPage::ShowSlider(const Editor::SliderBinding& b, const std::vector<
   b.label->setText(text);
 }
 
+QString ChannelsPage::StoredFrequencyText(const Codeplug& s, const std::vector<int>& sel, bool transmit) const {
+  // Selected channels with different values show an empty box.
+  CombinedValue c = CombineChannelField(s, sel, transmit ? cf::kTxFreq : cf::kRxFreq);
+  return c.single() ? Q(ChannelFrequencyText(s, sel[0], transmit, ctx_.workspace.decimal_sign)) : QString();
+}
+
 void ChannelsPage::ShowFrequencies(const std::vector<int>& sel) {
   Codeplug* s = slot();
-  const char sign = ctx_.workspace.decimal_sign;
   for (bool transmit : {false, true}) {
     QLineEdit* e = editors_->frequency(transmit);
-    QString text;
-    if (s && !sel.empty()) {
-      CombinedValue c = CombineChannelField(*s, sel, transmit ? cf::kTxFreq : cf::kRxFreq);
-      if (c.single()) text = Q(ChannelFrequencyText(*s, sel[0], transmit, sign));
-    }
+    QString text = s && !sel.empty() ? StoredFrequencyText(*s, sel, transmit) : QString();
     if (e->text() != text) {
       QSignalBlocker block(e);
       e->setText(text);
@@ -584,19 +560,6 @@ void ChannelsPage::OnFrequencyEdited(bool transmit, const QString& text) {
   Codeplug* s = slot();
   if (showing_ || !s) return;
   SetChannelFrequencyText(*s, Selected(), transmit, text.toStdString());
-  UpdateOffsetLabel();
-}
-
-void ChannelsPage::OnFrequencyReturn(bool transmit) {
-  Codeplug* s = slot();
-  std::vector<int> sel = Selected();
-  if (!s || sel.empty()) return;
-  NoteFrequencyClamp(ctx_, editors_->frequency(transmit));
-  const uint8_t* r = ChannelRecord(*s, sel[0]);
-  if (!r) return;
-  QLineEdit* e = editors_->frequency(transmit);
-  QSignalBlocker block(e);
-  e->setText(Q(FormatFrequency(r + (transmit ? cf::kTxFreq.offset : cf::kRxFreq.offset), ctx_.workspace.decimal_sign)));
   UpdateOffsetLabel();
 }
 

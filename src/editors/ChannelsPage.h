@@ -83,6 +83,7 @@ class ChannelsPage : public EditorPage {
   void ShowAdmitCriteria(const std::vector<int>& sel);
   void ShowSlider(const Editor::SliderBinding& b, const std::vector<int>& sel);
   void ShowFrequencies(const std::vector<int>& sel);
+  QString StoredFrequencyText(const Codeplug& s, const std::vector<int>& sel, bool transmit) const;
   void UpdateOffsetLabel();
   void UpdateButtons(const std::vector<int>& sel);
 
@@ -90,7 +91,6 @@ class ChannelsPage : public EditorPage {
   void OnCombo(const Editor::ComboBinding& b, int index);
   void OnSlider(const Editor::SliderBinding& b, int position);
   void OnFrequencyEdited(bool transmit, const QString& text);
-  void OnFrequencyReturn(bool transmit);
   void OnNameCommitted(int row, const QString& text);
 
   RecordTableModel* model_ = nullptr;

@@ -12,6 +12,7 @@
 #include "codeplug/ContactCsv.h"
 #include "codeplug/Encodings.h"
 #include "editors/DmrIdBrowser.h"
+#include "editors/PageHelpers.h"
 
 namespace varnholt {
 
@@ -505,7 +506,7 @@ bool ContactsPage::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (watched == search_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) return true;
+    if (key->key() == Qt::Key_Escape) return ClearSearchOnEscape(search_);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       SearchContacts();
       if (!SelectedRows(list_).empty()) list_->setFocus();

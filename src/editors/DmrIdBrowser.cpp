@@ -16,6 +16,7 @@
 
 #include "codeplug/AtomicFile.h"
 #include "codeplug/ContactBlock.h"
+#include "editors/PageHelpers.h"
 
 namespace varnholt {
 
@@ -451,7 +452,7 @@ bool DmrIdBrowser::eventFilter(QObject* watched, QEvent* event) {
         if (list_->isVisible() && list_->selectionModel()->hasSelection()) list_->setFocus();
         return true;
       }
-      if (key->key() == Qt::Key_Escape) return true;
+      if (key->key() == Qt::Key_Escape) return ClearSearchOnEscape(search_);
     } else if (watched == list_ && key->key() == Qt::Key_Delete) {
       DeleteSelectedDatabaseEntries();
       return true;

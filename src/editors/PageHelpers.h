@@ -1,12 +1,14 @@
-// Small pieces the editor pages share: core text to QString, their buttons, and the frequency
-// boxes' key filter.
+// Small pieces the editor pages share: core text to QString, their buttons, status notes and
+// the frequency boxes' key filter.
 #pragma once
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QObject>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QString>
 #include <string>
 
@@ -28,6 +30,21 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
   b->setToolTip(hint);
   b->setAutoDefault(false);
   return b;
+}
+
+// A note in the status bar of the main window that holds `w` (a value stored otherwise than it
+// was typed, a character refused): shown for a while where the user looks, nothing to close.
+inline void ShowStatusNote(QWidget* w, const QString& text) {
+  auto* main = w ? qobject_cast<QMainWindow*>(w->window()) : nullptr;
+  if (main) main->statusBar()->showMessage(text.trimmed(), 15000);
+}
+
+// Esc in a search box: a text is cleared (the pages follow textChanged, as for the box's clear
+// button) and the key is taken (true); an empty box leaves the key to the window.
+inline bool ClearSearchOnEscape(QLineEdit* search) {
+  if (!search || search->text().isEmpty()) return false;
+  search->clear();
+  return true;
 }
 
 // Keeps typed characters out of a frequency box unless the key filter lets them in.

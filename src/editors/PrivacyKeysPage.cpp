@@ -52,6 +52,24 @@ class KeyDelegate : public QStyledItemDelegate {
   bool enhanced_;
 };
 
+// A key list whose open editor commits when the rows scroll, as the record lists' editors do:
+// the editor would otherwise scroll away with its typed key, and a later Esc would lose it.
+class KeyTable : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+ protected:
+  void scrollContentsBy(int dx, int dy) override {
+    if (dy != 0 && state() == QAbstractItemView::EditingState)
+      for (auto* editor : viewport()->findChildren<QLineEdit*>(QStringLiteral("KeyEditor")))
+        if (editor->isVisible()) {
+          commitData(editor);
+          closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    QTableWidget::scrollContentsBy(dx, dy);
+  }
+};
+
 }  // namespace
 
 PrivacyKeysPage::PrivacyKeysPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
@@ -76,7 +94,7 @@ PrivacyKeysPage::PrivacyKeysPage(PageContext& ctx, QWidget* parent) : EditorPage
 }
 
 QTableWidget* PrivacyKeysPage::MakeList(const char* name, int rows, bool enhanced) {
-  auto* t = new QTableWidget(rows, 2, this);
+  auto* t = new KeyTable(rows, 2, this);
   t->setObjectName(name);
   t->setHorizontalHeaderLabels({tr("No."), tr("Key")});
   t->verticalHeader()->hide();

@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "codeplug/Encodings.h"
+#include "editors/PageHelpers.h"
 #include "editors/ToggleSwitch.h"
 
 namespace varnholt {
@@ -121,8 +122,21 @@ void ConnectSettingControl(QWidget* control, const SettingDef& def, SlotGetter s
           QSignalBlocker block(e);
           e->setText(QString::number(*stored));
         }
-      } else if (def.kind == SettingKind::Text) {
-        WriteSettingText(*s, def, text.toStdU16String());
+      } else if (def.kind == SettingKind::Text && !WriteSettingText(*s, def, text.toStdU16String())) {
+        // A name read from a file may hold characters the radio cannot show; an edit that still
+        // holds one is refused where it is seen: the box goes back to what is stored.
+        QString refused;
+        for (QChar c : text)
+          if (!TextCharAccepted(c.unicode()) && !refused.contains(c)) refused += c;
+        int cursor = e->cursorPosition() - static_cast<int>(text.size());
+        QSignalBlocker block(e);
+        e->setText(QString::fromStdString(SettingText(*s, def)));
+        e->setCursorPosition(std::max(0, static_cast<int>(e->text().size()) + cursor));
+        ShowStatusNote(
+            e, QObject::tr("%1: not stored. The radio takes only ASCII characters (space to ~), not \"%2\"; "
+                           "delete it to edit this text.")
+                   .arg(QString::fromUtf8(def.label.data(), static_cast<int>(def.label.size())).trimmed(), refused));
+        return;
       }
       done();
     });

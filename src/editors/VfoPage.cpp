@@ -76,7 +76,11 @@ VfoPage::VfoPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
   editors_->onCombo = [this](const Editor::ComboBinding& b, int index) { OnCombo(b, index); };
   editors_->onSlider = [this](const Editor::SliderBinding& b, int position) { OnSlider(b, position); };
   editors_->onFrequencyEdited = [this](bool transmit, const QString& t) { OnFrequencyEdited(transmit, t); };
-  editors_->onFrequencyReturn = [this](bool transmit) { OnFrequencyReturn(transmit); };
+  editors_->storedFrequencyText = [this](bool transmit) -> std::optional<QString> {
+    const uint8_t* r = Record();
+    if (!r) return std::nullopt;
+    return Q(VfoFrequencyText(r, transmit, ctx_.workspace.decimal_sign));
+  };
   editors_->onFrequencyButton = [this](int which) { OnFrequencyButton(which); };
   column->addWidget(editors_, 1);
 
@@ -293,35 +297,16 @@ void VfoPage::OnFrequencyEdited(bool transmit, const QString& text) {
   UpdateVfoOffsetLabel();
 }
 
-void VfoPage::OnFrequencyReturn(bool transmit) {
-  const uint8_t* r = Record();
-  if (!r) return;
-  QLineEdit* e = editors_->frequency(transmit);
-  QSignalBlocker block(e);
-  e->setText(Q(FormatFrequency(r + (transmit ? cf::kTxFreq.offset : cf::kRxFreq.offset), ctx_.workspace.decimal_sign)));
-  UpdateVfoOffsetLabel();
-}
-
 void VfoPage::OnFrequencyButton(int which) {
   Codeplug* s = slot();
   if (!Record()) return;
   const int index = shownRecord();
-  QLineEdit* rx_box = editors_->rxFrequency();
-  QLineEdit* tx_box = editors_->txFrequency();
-  QString rx = rx_box->text(), tx = tx_box->text();
-  QSignalBlocker b1(rx_box), b2(tx_box);
-  if (which == 0) {
+  if (which == 0)
     VfoCopyRxToTx(*s, index);
-    tx_box->setText(rx);
-  } else if (which == 1) {
+  else if (which == 1)
     VfoCopyTxToRx(*s, index);
-    rx_box->setText(tx);
-  } else {
+  else
     VfoSwapRxTx(*s, index);
-    rx_box->setText(tx);
-    tx_box->setText(rx);
-  }
-  UpdateVfoOffsetLabel();
 }
 
 }  // namespace varnholt

@@ -47,7 +47,6 @@ class VfoPage : public EditorPage {
   void OnCombo(const Editor::ComboBinding& b, int index);
   void OnSlider(const Editor::SliderBinding& b, int position);
   void OnFrequencyEdited(bool transmit, const QString& text);
-  void OnFrequencyReturn(bool transmit);
   void OnFrequencyButton(int which);  // 0 copy rx to tx, 1 copy tx to rx, 2 swap
 
   ChannelRecordEditor* editors_ = nullptr;

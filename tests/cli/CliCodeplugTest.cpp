@@ -61,6 +61,38 @@ TEST(CliNew, EveryPickerModelGivesItsTemplate) {
   EXPECT_NE(bad.err.find("Unknown radio type."), std::string::npos);
 }
 
+TEST(CliNew, BandChoosesTheSingleBandRadiosRange) {
+  test::TempDir dir;
+  std::string vhf = dir.file("vhf.rdt");
+  auto r = RunCli({"--yes", "new", "MD380", vhf, "--band", "136-174"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  auto bytes = test::ReadFileBytes(vhf);
+  ASSERT_EQ(bytes.size(), kSmallImageSize);
+  EXPECT_EQ(bytes[0x136], 0);
+  EXPECT_EQ(bytes[0x139], 0x60);
+  EXPECT_EQ(bytes[0x13A], 0x13);
+  EXPECT_EQ(bytes[0x13B], 0x40);
+  EXPECT_EQ(bytes[0x13C], 0x17);
+  auto info = RunCli({"info", vhf});
+  EXPECT_NE(info.out.find("band A:      0 136MHz .. 174MHz"), std::string::npos) << info.out;
+  ASSERT_EQ(RunCli({"--yes", "new", "--band=450-520", "md390", dir.file("u.rdt")}).exit_code, 0);
+  EXPECT_EQ(test::ReadFileBytes(dir.file("u.rdt"))[0x136], 3);
+
+  // Wrong usage: an unknown range, a dual-band radio, a missing value, an unknown option.
+  for (std::vector<std::string> args : {std::vector<std::string>{"new", "MD380", "x.rdt", "--band", "144-146"},
+                                        {"new", "MD-UV390", "x.rdt", "--band", "136-174"},
+                                        {"new", "MD380", "x.rdt", "--band"},
+                                        {"new", "MD380", "x.rdt", "--bands", "136-174"}}) {
+    args[2] = dir.file(args[2]);
+    auto bad = RunCli(args);
+    EXPECT_EQ(bad.exit_code, 2) << args[3];
+    EXPECT_NE(bad.err.find("--band 136-174|350-400|400-480|450-520"), std::string::npos) << bad.err;
+    EXPECT_FALSE(std::filesystem::exists(args[2]));
+  }
+  auto help = RunCli({"--help"});
+  EXPECT_NE(help.out.find("new MODEL OUT [--band 136-174|350-400|400-480|450-520]"), std::string::npos) << help.out;
+}
+
 TEST(CliResave, OpensAndSavesLikeTheWindow) {
   test::TempDir dir;
   std::string in = TestDataPath("codeplugs/yeyus_04_Oct_2017.rdt");

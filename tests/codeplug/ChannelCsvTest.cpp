@@ -44,48 +44,66 @@ std::string Header() {
 }
 
 // Each real codeplug exported and imported into itself: every channel is replaced in place,
-// nothing is appended, and only what has no column (set to the default record) and the
-// references beyond the records in use (set to none) change.
-TEST(ChannelCsvRoundTrip, RealCodeplugsChangeOnlyWhatHasNoColumn) {
+// nothing is appended, and the image comes back byte for byte, but for references to records
+// not in use, which are cleared and counted.
+TEST(ChannelCsvRoundTrip, RealCodeplugsComeBackUnchanged) {
+  int unchanged_files = 0;
   for (const std::string& name : test::RealCodeplugNames()) {
     SCOPED_TRACE(name);
     Workspace workspace;
     test::LoadReal(workspace, name);
     Codeplug& s = workspace.slot_list[0];
-    const std::vector<uint8_t> before = s.image;
+    std::vector<uint8_t> expected = s.image;
     int exported = 0;
     std::string text = ChannelCsvText(s, &exported);
     ASSERT_EQ(exported, ChannelUsedCount(s));
+
+    const int in_use[] = {CountScanLists(s), CountContacts(s), CountRxGroups(s), EmergencySystemUsedCount(s)};
+    const FieldDef* refs[] = {&cf::kScanList, &cf::kContact, &cf::kRxGroup, &cf::kEmergencySystem};
+    int dangling = 0;
+    for (int i = 0; i < exported; ++i) {
+      uint8_t* r = expected.data() + s.channels + 64 * static_cast<size_t>(i);
+      for (int k = 0; k < 4; ++k)
+        if (ReadField(r, *refs[k]) > static_cast<uint32_t>(in_use[k])) {
+          WriteField(r, *refs[k], 0);
+          ++dangling;
+        }
+    }
 
     ImportCounts counts;
     ASSERT_EQ(Import(s, text, counts), exported);
     EXPECT_EQ(counts.replaced, exported);
     EXPECT_EQ(counts.appended, 0);
     EXPECT_EQ(counts.skipped, 0);
-
-    const int in_use[] = {CountScanLists(s), CountContacts(s), CountRxGroups(s), EmergencySystemUsedCount(s)};
-    const FieldDef* refs[] = {&cf::kScanList, &cf::kContact, &cf::kRxGroup, &cf::kEmergencySystem};
-    const std::vector<uint8_t> blank = DefaultChannelRecord(s, u"");
-    for (int i = 0; i < s.channel_count; ++i) {
-      const uint8_t* was = before.data() + s.channels + 64 * static_cast<size_t>(i);
-      const uint8_t* now = ChannelRecord(s, i);
-      if (!IsRecordUsed(was + 32)) {
-        ASSERT_EQ(std::memcmp(was, now, 64), 0) << "unused record " << i << " changed";
-        continue;
-      }
-      std::vector<uint8_t> expected = blank;
-      std::memcpy(expected.data() + 32, was + 32, 32);
-      for (const ChannelCsvColumn& c : ChannelCsvColumns())
-        if (c.field->bits > 0) WriteField(expected.data(), *c.field, ReadField(was, *c.field));
-      for (int k = 0; k < 4; ++k)
-        if (ReadField(was, *refs[k]) > static_cast<uint32_t>(in_use[k])) WriteField(expected.data(), *refs[k], 0);
-      for (int b = 0; b < 64; ++b) ASSERT_EQ(now[b], expected[b]) << "channel " << i + 1 << " byte " << b;
-    }
-    // Nothing outside the channel block moved.
-    for (size_t o = 0; o < before.size(); ++o)
-      if (o < s.channels || o >= s.channels + 64 * static_cast<size_t>(s.channel_count))
-        ASSERT_EQ(before[o], s.image[o]) << o;
+    EXPECT_EQ(counts.references_cleared, dangling);
+    for (size_t o = 0; o < expected.size(); ++o)
+      ASSERT_EQ(s.image[o], expected[o]) << "offset " << o << ", channel " << (o - s.channels) / 64 + 1;
+    if (dangling == 0) ++unchanged_files;
   }
+  EXPECT_GE(unchanged_files, 1) << "at least one file comes back without a single change";
+}
+
+// Appended channels start from the default record; a replaced one keeps what no column names.
+TEST(ChannelCsvImport, ReplacedChannelsKeepTheBitsNoColumnNames) {
+  ListFixture f(kMDUV390);
+  f.Channel(1, 1, "Keep");
+  uint8_t* kept = ChannelRecord(f.s(), 0);
+  kept[3] = 0x5A;  // bits 2, 4 and 5 have no column (the default record holds 0x20 there)
+  kept[13] |= 0xE0;
+  WriteField(kept, cf::kDcdm, 1);
+  ImportCounts counts;
+  ASSERT_EQ(Import(f.s(), Header() + Line("Keep", {{11, "5"}}) + Line("New"), counts), 2);
+  EXPECT_EQ(counts.replaced, 1);
+  EXPECT_EQ(counts.appended, 1);
+  EXPECT_EQ(kept[3] & 0x34, 0x10);
+  EXPECT_EQ(kept[13] & 0xE0, 0xE0);
+  EXPECT_EQ(ReadField(kept, cf::kDcdm), 1u);
+  EXPECT_EQ(ReadField(kept, cf::kColourCode), 5u);
+  const uint8_t* added = ChannelRecord(f.s(), 1);
+  const std::vector<uint8_t> blank = DefaultChannelRecord(f.s(), u"New");
+  EXPECT_EQ(added[3] & 0x34, blank[3] & 0x34);
+  EXPECT_EQ(added[13] & 0xE0, blank[13] & 0xE0);
+  EXPECT_EQ(ReadField(added, cf::kDcdm), ReadField(blank.data(), cf::kDcdm));
 }
 
 // One line of a file, what the import makes of it.
@@ -178,7 +196,13 @@ TEST(ChannelCsvImport, AFullBlockDropsAndCountsTheRest) {
   ImportCounts counts;
   ASSERT_EQ(Import(f.s(), Header() + Line("C5", {{11, "9"}}) + Line("New"), counts), 1);
   EXPECT_EQ(counts.skipped, 1);
-  EXPECT_EQ(ChannelImportMessage(1, counts, "f.csv"), "Imported 1 channels from .. (1 lines skipped)\n\nf.csv");
+  EXPECT_EQ(ChannelImportMessage(1, counts, "f.csv"),
+            "Imported 1 channels from .. \n\nf.csv\n\n1 replaced, 0 appended, 1 lines skipped.");
+  counts.references_cleared = 2;
+  EXPECT_EQ(ChannelImportMessage(1, counts, "f.csv"),
+            "Imported 1 channels from .. \n\nf.csv\n\n1 replaced, 0 appended, 1 lines skipped.\n2 references were "
+            "cleared: they named a contact, list or emergency system not in use in this codeplug.");
+  EXPECT_EQ(ChannelImportMessage(0, counts, "f.csv"), "Failed to import channels from .. (1 lines skipped)\n\nf.csv");
 }
 
 TEST(ChannelCsvImport, HeaderProblemsStoreNothing) {

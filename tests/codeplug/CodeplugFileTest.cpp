@@ -402,7 +402,7 @@ TEST(SaveCodeplug, PasswordWarningBeepsAsksAndRespectsTheAnswer) {
   std::string path = dir.file("p.rdt");
   FakeUi ui;
   ui.prompter.answers = {false, true};
-  EXPECT_EQ(SaveCodeplug(workspace, 0, path, ui.ui()), -1);
+  EXPECT_EQ(SaveCodeplug(workspace, 0, path, ui.ui()), -3) << "declined";
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(ui.beeper.beeps, 1);
   EXPECT_EQ(ui.prompter.shown.back().text, kPasswordWarning);

@@ -27,6 +27,7 @@ struct OpenedFile {
   Workspace workspace;
   FakeUi ui;
   std::vector<uint8_t> written;
+  NameTidying tidied;
 
   OpenedFile(int model, const std::function<void(Codeplug&)>& edit) {
     test::LoadBlank(workspace, model, 1);
@@ -35,7 +36,7 @@ struct OpenedFile {
     written = draft.image;
     std::string path = dir.file("t.rdt");
     test::WriteFileBytes(path, written);
-    EXPECT_EQ(OpenCodeplugFile(workspace, 0, path, true, ui.ui()), 0);
+    EXPECT_EQ(OpenCodeplugFile(workspace, 0, path, true, ui.ui(), &tidied), 0);
   }
   Codeplug& s() { return workspace.slot_list[0]; }
   bool modified() { return workspace.IsModified(0); }
@@ -55,6 +56,7 @@ TEST(NormaliseNames, AGapInTheTextMessagesIsClosedUp) {
   EXPECT_EQ(ReadTextMessage(f.s(), 3), u"Message 4") << "the messages behind the gap are kept";
   EXPECT_EQ(ReadTextMessage(f.s(), 5), u"Message 6");
   for (int n = 6; n <= kTextMessageCount; ++n) EXPECT_EQ(ReadTextMessage(f.s(), n), u"") << n;
+  EXPECT_EQ(NameTidyingText(f.tidied), "names tidied: 3 records moved up over gaps");
 }
 
 TEST(NormaliseNames, BlanksAroundANameAreRemoved) {
@@ -67,6 +69,11 @@ TEST(NormaliseNames, BlanksAroundANameAreRemoved) {
   const uint8_t* name = ChannelRecord(f.s(), 0) + kChannelNameOffset;
   EXPECT_EQ(ReadNameField(name), u"Ab");
   for (int i = 2; i < 16; ++i) EXPECT_EQ(ReadU16(name + 2 * i), 0) << i;
+  EXPECT_EQ(f.tidied.leading_blanks, 2);
+  EXPECT_EQ(f.tidied.trailing_blanks, 1);
+  EXPECT_EQ(f.tidied.padding, 1);
+  EXPECT_EQ(NameTidyingText(f.tidied),
+            "names tidied: 2 leading blanks removed, 1 trailing blank removed, 1 name padded with zeros");
 }
 
 TEST(NormaliseNames, ACanonicalPackedFileOpensUnmodified) {
@@ -77,6 +84,8 @@ TEST(NormaliseNames, ACanonicalPackedFileOpensUnmodified) {
       InitZoneRecord(s, 0, u"Zone 1");
     });
     EXPECT_FALSE(f.modified()) << model;
+    EXPECT_FALSE(f.tidied.any()) << model;
+    EXPECT_EQ(NameTidyingText(f.tidied), "");
   }
 }
 

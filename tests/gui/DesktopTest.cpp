@@ -254,12 +254,16 @@ TEST_F(Desktop, EmptySlotTextNamesOnlyWhatWorksThere) {
 TEST_F(Desktop, ClampedFrequencySaysSoInTheStatusBar) {
   MainWindowHarness h(ini);
   MainWindow& w = h.Start();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   w.NewCommand(kMD390);  // one band, 400-480 MHz
   w.pageControl()->setCurrentIndex(kPageChannels);
   auto* channels = static_cast<ChannelsPage*>(w.page(kPageChannels));
   ClickRow(channels->listView(), 0);
   channels->refresher()->flush();
   auto* rx = channels->findChild<QLineEdit*>("RxFrequencyEdit");
+  auto* tx = channels->findChild<QLineEdit*>("TxFrequencyEdit");
+  auto* offset = channels->findChild<QLabel*>("OffsetFrequencyLabel");
   rx->setFocus();
   rx->selectAll();
   QTest::keyClicks(rx, "500");
@@ -272,6 +276,44 @@ TEST_F(Desktop, ClampedFrequencySaysSoInTheStatusBar) {
   QTest::keyClick(rx, Qt::Key_Return);
   EXPECT_EQ(rx->text(), "438.50000");
   EXPECT_EQ(w.statusBar()->currentMessage(), "");
+
+  // Tab commits as Enter does: the box and the offset show what was stored at once.
+  tx->setFocus();
+  tx->selectAll();
+  QTest::keyClicks(tx, "430");
+  QTest::keyClick(tx, Qt::Key_Tab);
+  rx->setFocus();
+  rx->selectAll();
+  QTest::keyClicks(rx, "145.5");
+  QTest::keyClick(rx, Qt::Key_Tab);
+  EXPECT_EQ(rx->text(), "400.00000");
+  EXPECT_EQ(offset->text(), "+30.00000") << "from the stored values, not from 145.5";
+  EXPECT_EQ(w.statusBar()->currentMessage(),
+            "145.5 MHz is outside the radio's bands: 400.00000 MHz was stored instead");
+  EXPECT_EQ(ChannelFrequencyText(h.workspace.slot_list[0], 0, false, '.'), "400.00000");
+  // Leaving the box with the mouse commits too.
+  tx->setFocus();
+  tx->selectAll();
+  QTest::keyClicks(tx, "9");
+  ClickRow(channels->listView(), 0);
+  EXPECT_EQ(tx->text(), "400.00000");
+  EXPECT_EQ(ChannelFrequencyText(h.workspace.slot_list[0], 0, true, '.'), "400.00000");
+  channels->refresher()->flush();
+  EXPECT_EQ(offset->text(), "") << "no offset";
+
+  // The VFO page shares the boxes and their commit.
+  w.SelectSlot(1);
+  w.NewCommand(kMDUV390);  // 400-480 and 136-174 MHz
+  w.pageControl()->setCurrentIndex(kPageVFO);
+  Settle();
+  QWidget* vfo = w.page(kPageVFO);
+  auto* vrx = vfo->findChild<QLineEdit*>("RxFrequencyEdit");
+  vrx->setFocus();
+  vrx->selectAll();
+  QTest::keyClicks(vrx, "300");
+  QTest::keyClick(vrx, Qt::Key_Tab);
+  EXPECT_EQ(vrx->text(), "400.00000");
+  EXPECT_EQ(w.statusBar()->currentMessage(), "300 MHz is outside the radio's bands: 400.00000 MHz was stored instead");
 }
 
 TEST(BasicPage, DeviceIdShowsPrintableCharactersOnly) {

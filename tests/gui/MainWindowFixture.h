@@ -18,15 +18,21 @@ class ScriptedDialogs final : public MainDialogs {
   std::deque<QString> open_names;
   std::deque<QString> save_names;
   std::deque<int> models;
+  std::deque<int> bands;  // the band picked with each model (-1 when empty: the template's)
   int picker_calls = 0;
   QString OpenFileName(QWidget*, const QString&) override { return Take(open_names); }
   QString SaveFileName(QWidget*, const QString&) override { return Take(save_names); }
-  int PickModel(QWidget*, const QPoint&) override {
+  NewModelChoice PickModel(QWidget*, const QPoint&) override {
     ++picker_calls;
-    if (models.empty()) return 0;
-    int m = models.front();
+    if (models.empty()) return {};
+    NewModelChoice c;
+    c.model = models.front();
     models.pop_front();
-    return m;
+    if (!bands.empty()) {
+      c.band = bands.front();
+      bands.pop_front();
+    }
+    return c;
   }
 
  private:

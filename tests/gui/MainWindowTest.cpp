@@ -90,29 +90,45 @@ TEST_F(MainWindowTest, StartsWithToolbarSixteenTabsAndAnEmptySlot) {
   EXPECT_GE(w.minimumWidth(), 970);
 }
 
-TEST_F(MainWindowTest, NewFromMenuForEachModel) {
+TEST_F(MainWindowTest, NewFromMenuForEachModelAndBand) {
   MainWindowHarness h(ini);
   MainWindow& w = h.Start();
-  const char* items[] = {"MD380", "MD390", "UV380", "UV390", "MD9600", "MD2017", "DM-1701"};
-  for (int i = 0; i < 7; ++i) {
+  const struct {
+    const char* item;
+    int model;
+    int band_a;
+  } items[] = {{"MD380 400-480 MHz", kMD380, 2}, {"MD380 136-174 MHz", kMD380, 0}, {"MD390 400-480 MHz", kMD390, 2},
+               {"MD390 136-174 MHz", kMD390, 0}, {"MD-UV380", kMDUV380, 2},        {"MD-UV390", kMDUV390, 2},
+               {"MD9600", kMD9600, 2},           {"MD2017", kMD2017, 2},           {"DM1701", kDM1701, 2}};
+  EXPECT_EQ(w.newMenu()->actions().size(), 11) << "nine radios, a separator, Cancel";
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.item);
     h.prompter.answers = {true};  // discard the previous new codeplug
-    QAction* a = MenuAction(w.newMenu(), items[i]);
-    ASSERT_NE(a, nullptr) << items[i];
+    QAction* a = MenuAction(w.newMenu(), item.item);
+    ASSERT_NE(a, nullptr);
     a->trigger();
-    int model = i + 1;
     const Codeplug& s = h.workspace.slot_list[0];
-    EXPECT_EQ(s.model, model);
+    EXPECT_EQ(s.model, item.model);
+    EXPECT_EQ(s.image[0x136], item.band_a);
     EXPECT_TRUE(w.pagesVisible());
     EXPECT_EQ(w.pageControl()->currentIndex(), kPageBasic);
     EXPECT_TRUE(w.toolButton("SaveToolButton")->isEnabled());
-    EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled()) << items[i];  // both classes go over USB
+    EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled()) << item.model;  // both classes go over USB
     EXPECT_EQ(w.toolButton("RadioToolButton")->toolTip(), "Read/Write directly from/to the radio ");
-    EXPECT_EQ(w.pageControl()->isTabVisible(kPageVFO), IsUvClass(model)) << items[i];
+    EXPECT_EQ(w.pageControl()->isTabVisible(kPageVFO), IsUvClass(item.model)) << item.model;
     auto* basic = static_cast<BasicPage*>(w.page(kPageBasic));
-    EXPECT_EQ(basic->ModelNameComboBox()->currentData().toInt(), model);
+    EXPECT_EQ(basic->ModelNameComboBox()->currentData().toInt(), item.model);
+    EXPECT_EQ(basic->FrequencyRangeAComboBox()->currentData().toInt(), item.band_a);
   }
   // Only the first New had nothing to discard.
-  EXPECT_EQ(h.prompter.Count("ask"), 6);
+  EXPECT_EQ(h.prompter.Count("ask"), 8);
+  // The picker's choice of band reaches the codeplug as well.
+  h.prompter.answers = {true};
+  h.dialogs.models = {kMD390};
+  h.dialogs.bands = {0};
+  Click(w, "NewToolButton");
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMD390);
+  EXPECT_EQ(h.workspace.slot_list[0].image[0x136], 0);
 }
 
 TEST_F(MainWindowTest, NewButtonUsesThePickerAndDiscardPromptProtectsChanges) {
@@ -195,7 +211,7 @@ TEST_F(MainWindowTest, OpenErrorsAndSaveWithoutFileName) {
                                    "for raw radio memory).");
   EXPECT_FALSE(h.workspace.slot_list[0].loaded());
 
-  MenuAction(w.newMenu(), "MD390")->trigger();
+  MenuAction(w.newMenu(), "MD390 400-480 MHz")->trigger();
   w.SaveCommand();
   EXPECT_EQ(h.prompter.Last(), "No codeplug filename\r\n\nTry 'Save as'");
   // Reload of a new codeplug asks first, then changes nothing.
@@ -244,16 +260,16 @@ TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
       Click(w, "OpenToolButton");
     }
     h.workspace.slot_list[2].image[0x40235 + 40] ^= 0x01;  // slot 3 modified
-    h.prompter.answers = {false};
+    h.prompter.choices = {2};                              // Cancel
     EXPECT_FALSE(h.Close());
-    ASSERT_EQ(h.prompter.Count("ask"), 1);
-    EXPECT_EQ(h.prompter.shown.back().text, "Unsaved code plug 3. \n\nDiscard it ? ");
+    ASSERT_EQ(h.prompter.Count("choose"), 1);
+    EXPECT_EQ(h.prompter.shown.back().text, "Unsaved code plug 3. \n\nDiscard it ?  [Save] [Discard] [Cancel]");
     EXPECT_TRUE(w.isVisible());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(h.workspace.slot_list[i].loaded());
     w.SetDecimalSign(',');
     EXPECT_TRUE(w.windowTitle().contains("v0,1,0"));
     w.pageControl()->setCurrentIndex(kPageGPS);
-    h.prompter.answers = {true};
+    h.prompter.choices = {1};  // Discard
     EXPECT_TRUE(h.Close());
   }
   // The next start reopens all four and remembers the sign, slot and tab.
@@ -374,7 +390,7 @@ TEST_F(MainWindowTest, BasicPageNeverWritesAndTp660ShowsNoModel) {
   EXPECT_FALSE(w.pageControl()->isTabVisible(kPageVFO));
   auto before = h.workspace.slot_list[0].image;
   for (int i = 0; i < 3; ++i) w.RefreshAllPages();
-  basic->FrequencyRangeAComboBox()->setCurrentIndex(0);  // inert
+  basic->FrequencyRangeAComboBox()->setCurrentIndex(0);  // shown only: a band is stored when the user picks it
   EXPECT_EQ(h.workspace.slot_list[0].image, before);
   EXPECT_FALSE(h.workspace.IsModified(0));
 }
@@ -383,15 +399,26 @@ TEST(ModelPicker, FillsTheListAndReturnsTheChoice) {
   ModelPickerDialog picker;
   QTimer::singleShot(0, [&] {
     QComboBox* combo = picker.RadioTypeComboBox();
-    EXPECT_EQ(combo->count(), 7);
+    EXPECT_EQ(combo->count(), 9);
     EXPECT_EQ(combo->currentIndex(), 0);
-    EXPECT_EQ(combo->itemText(2), "MD-UV380 ");
+    EXPECT_EQ(combo->itemText(0), "MD380 400-480 MHz");
+    EXPECT_EQ(combo->itemText(3), "MD390 136-174 MHz");
+    EXPECT_EQ(combo->itemText(5), "MD-UV390");
     combo->setCurrentIndex(3);
     QTest::mouseClick(picker.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   });
-  EXPECT_EQ(picker.PickAt(QPoint(30, 30)), kMDUV390);
+  NewModelChoice vhf = picker.PickAt(QPoint(30, 30));
+  EXPECT_EQ(vhf.model, kMD390);
+  EXPECT_EQ(vhf.band, 0);
+  QTimer::singleShot(0, [&] {
+    picker.RadioTypeComboBox()->setCurrentIndex(5);
+    QTest::mouseClick(picker.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+  });
+  NewModelChoice uv = picker.PickAt(QPoint(30, 30));
+  EXPECT_EQ(uv.model, kMDUV390);
+  EXPECT_EQ(uv.band, -1);
   QTimer::singleShot(0, [&] { QTest::keyClick(&picker, Qt::Key_Escape); });
-  EXPECT_EQ(picker.PickAt(QPoint(30, 30)), 0);
+  EXPECT_EQ(picker.PickAt(QPoint(30, 30)).model, 0);
 }
 
 }  // namespace

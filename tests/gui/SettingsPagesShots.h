@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
 
@@ -12,6 +13,12 @@ inline void SaveShot(QWidget& page, const char* name) {
   const char* dir = std::getenv("VARNHOLT_SHOTS_DIR");
   if (!dir || !*dir) return;
   page.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+}
+
+inline void SaveShotPixmap(const QPixmap& picture, const char* name) {
+  const char* dir = std::getenv("VARNHOLT_SHOTS_DIR");
+  if (!dir || !*dir) return;
+  picture.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
 }
 
 }  // namespace varnholt::test

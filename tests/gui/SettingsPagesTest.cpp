@@ -6,8 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include "codeplug/ButtonsBlock.h"
 #include "codeplug/ContactBlock.h"
@@ -161,6 +165,45 @@ TEST(GeneralPage, TextFieldsTakeAsciiAndStoreUnits) {
   WriteU16(t.im().data() + kIntroLine2Offset + 2, 0);
   t.page->Reload();
   EXPECT_EQ(t.W<QLineEdit>("IntroScreenTextLine2Edit")->text(), QString(QChar(0x4E2D)));
+}
+
+// A name from a file that holds a character the radio cannot take: edits that keep it are refused
+// where they are seen, edits that remove it are stored. The box never shows what is not stored.
+TEST(GeneralPage, ANameHoldingANonAsciiCharacterIsStoredOrRefusedVisibly) {
+  GuiFixture f;
+  f.Blank(kMDUV390);
+  WriteNameField(f.slot().image.data() + kRadioNameOffset, u"K\u00e9a");
+  QMainWindow window;
+  auto* page = new GeneralPage(f.ctx);
+  window.setCentralWidget(page);
+  window.resize(1400, 900);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  page->Reload();
+  auto* name = Find<QLineEdit>(page, "RadioNameEdit");
+  ASSERT_EQ(name->text(), QString::fromUtf8("K\xc3\xa9"
+                                            "a"));
+  const std::vector<uint8_t> before = f.slot().image;
+
+  name->setFocus();
+  name->end(false);
+  QTest::keyClick(name, 'X');
+  EXPECT_EQ(name->text(), QString::fromUtf8("K\xc3\xa9"
+                                            "a"))
+      << "the box shows what is stored";
+  EXPECT_EQ(name->cursorPosition(), 3);
+  EXPECT_EQ(f.slot().image, before);
+  EXPECT_EQ(window.statusBar()->currentMessage(),
+            QString::fromUtf8("Radio Name: not stored. The radio takes only ASCII characters (space to ~), not "
+                              "\"\xc3\xa9\"; delete it to edit this text."));
+
+  // Deleting the character is an edit that can be stored; after it every key is.
+  name->setCursorPosition(2);
+  QTest::keyClick(name, Qt::Key_Backspace);
+  EXPECT_EQ(ReadSettingUnits(f.slot(), general_settings::kRadioName), u"Ka");
+  QTest::keyClick(name, 'e');
+  EXPECT_EQ(name->text(), "Kea");
+  EXPECT_EQ(ReadSettingUnits(f.slot(), general_settings::kRadioName), u"Kea");
 }
 
 TEST(GeneralPage, RadioIdIsClampedAndShownAsStored) {
@@ -369,6 +412,35 @@ TEST(VoiceEncryptionPage, KeysAreTypedInPlace) {
   t.page->Reload();
   EXPECT_FALSE(enhanced->isVisible());
   EXPECT_TRUE(basic->isVisible());
+}
+
+// Scrolling the list with the wheel commits the open key editor, as on the other pages: the
+// typed key survives a later Esc.
+TEST(VoiceEncryptionPage, ScrollingCommitsTheOpenEditor) {
+  PageTest<PrivacyKeysPage> t;
+  t.Blank(kMDUV390);
+  t.Open();
+  t.page->resize(700, 220);  // room for a few rows: the list scrolls
+  Settle();
+  QTableWidget* basic = t.page->basicList();
+  DoubleClickCell(basic, 1, 1);
+  auto* editor = basic->findChild<QLineEdit*>("KeyEditor");
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "beef");
+  QPoint at = basic->viewport()->rect().center();
+  QWheelEvent wheel(at, basic->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(basic->viewport(), &wheel);
+  Settle();
+  ASSERT_GT(basic->verticalScrollBar()->value(), 0) << "the list scrolled";
+  EXPECT_EQ(t.slot().image[t.slot().basic_keys + 2], 0xEF);
+  EXPECT_EQ(t.slot().image[t.slot().basic_keys + 3], 0xBE);
+  for (QLineEdit* e : basic->findChildren<QLineEdit*>("KeyEditor"))
+    if (e->isVisible()) QTest::keyClick(e, Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(basic->item(1, 1)->text(), "beef");
+  EXPECT_EQ(t.slot().image[t.slot().basic_keys + 2], 0xEF);
 }
 
 }  // namespace

@@ -154,12 +154,40 @@ TEST(TransferButtons, ChannelAndContactFilesThroughThePages) {
     EXPECT_EQ(filters.size(), 2);
     return FileChoice{save ? answer : answer + ".csv", 0};
   };
+  const std::vector<uint8_t> before = f.slot().image;
   QTest::mouseClick(channels.findChild<QPushButton*>("ExportButton"), Qt::LeftButton);
   EXPECT_EQ(f.prompter.Last(), "Exported 27 channels too .. \n\n" + dir.file("chan.csv"));
   ASSERT_TRUE(std::filesystem::exists(dir.file("chan.csv")));
   QTest::mouseClick(channels.findChild<QPushButton*>("ImportButton"), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Last(), "Imported 27 channels from .. \n\n" + dir.file("chan.csv"));
+  EXPECT_EQ(f.prompter.Last(), "Imported 27 channels from .. \n\n" + dir.file("chan.csv") +
+                                   "\n\n27 replaced, 0 appended, 0 lines skipped.");
   EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(f.slot().image == before) << "exported and imported back: not a byte changed";
+
+  // A new channel naming contact 999 of a codeplug with far fewer: appended, its contact cleared,
+  // and the message says so.
+  std::vector<uint8_t> file = test::ReadFileBytes(dir.file("chan.csv"));
+  std::string text(file.begin(), file.end());
+  std::string line = text.substr(text.find('\n') + 1);
+  line = line.substr(0, line.find('\n'));
+  std::vector<std::string> fields;
+  for (size_t a = 0, b; a <= line.size(); a = b + 1) {
+    b = std::min(line.find(',', a), line.size());
+    fields.push_back(line.substr(a, b - a));
+  }
+  ASSERT_EQ(fields.size(), 52u);
+  fields[0] = "\"Far away\"";
+  fields[28] = "\"999\"";
+  std::string added = text.substr(0, text.find('\n') + 1);
+  for (size_t i = 0; i < fields.size(); ++i) added += (i ? "," : "") + fields[i];
+  added += "\n,,,\n";
+  test::WriteFileBytes(dir.file("chan.csv"), std::vector<uint8_t>(added.begin(), added.end()));
+  QTest::mouseClick(channels.findChild<QPushButton*>("ImportButton"), Qt::LeftButton);
+  EXPECT_EQ(f.prompter.Last(), "Imported 1 channels from .. \n\n" + dir.file("chan.csv") +
+                                   "\n\n0 replaced, 1 appended, 1 lines skipped.\n1 reference was cleared: it named a "
+                                   "contact, list or emergency system not in use in this codeplug.");
+  EXPECT_EQ(ChannelName(f.slot(), 27), u"Far away");
+  EXPECT_EQ(ReadField(ChannelRecord(f.slot(), 27), channel_fields::kContact), 0u);
   // Cancelling the dialog does nothing.
   answer.clear();
   channels.chooseFile = [](bool, const QString&, const QString&, const QStringList&, int) { return FileChoice{}; };

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "editors/ContactsPage.h"
 #include "editors/GeneralPage.h"
 #include "editors/ListPage.h"
+#include "editors/ToggleSwitch.h"
 #include "editors/ZonesPage.h"
 #include "gui/GuiFixture.h"
 #include "gui/MainWindowFixture.h"
@@ -243,6 +246,96 @@ TEST_F(UndoWindow, EachSlotKeepsItsOwnHistory) {
   EXPECT_TRUE(w->undo()->CanUndo());
   EXPECT_EQ(w->slotButton(1)->text(), "2*");
   EXPECT_EQ(w->slotButton(0)->text(), "1");
+}
+
+// Shift for the capitals, a caret movement, AltGr: one field, one step.
+TEST_F(UndoWindow, ModifiersAndCaretKeysDoNotSplitTyping) {
+  Open("barc_BARC_ver1.6.0.rdt");
+  auto* page = Show<GeneralPage>(kPageGeneral);
+  const std::vector<uint8_t> before = image();
+  auto* name = page->findChild<QLineEdit*>("RadioNameEdit");
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_Delete);
+  for (char c : std::string("HELO")) {
+    QTest::keyPress(name, Qt::Key_Shift);
+    QTest::keyClick(name, c, Qt::ShiftModifier);
+    QTest::keyRelease(name, Qt::Key_Shift, Qt::ShiftModifier);
+    Flush();
+  }
+  QTest::keyClick(name, Qt::Key_Left);
+  QTest::keyClick(name, 'L', Qt::ShiftModifier);
+  QKeyEvent at(QEvent::KeyPress, Qt::Key_At, Qt::GroupSwitchModifier, QStringLiteral("@"));  // AltGr+Q
+  QApplication::sendEvent(name, &at);
+  Flush();
+  EXPECT_EQ(name->text(), "HELL@O");
+  EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u) << "typing into one field is one step";
+  w->UndoCommand();
+  EXPECT_EQ(image(), before);
+}
+
+// Undo and redo show the page and the records they changed, and name the step.
+TEST_F(UndoWindow, UndoShowsThePageAndRecordsItChanged) {
+  Open("barc_BARC_ver1.6.0.rdt");
+  auto* general = Show<GeneralPage>(kPageGeneral);
+  auto* name = general->findChild<QLineEdit*>("RadioNameEdit");
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClicks(name, "G0ABC");
+  Flush();
+  auto* channels = Show<ChannelsPage>(kPageChannels);
+  RecordListView* list = channels->listView();
+  ClickRow(list, 5);
+  ClickRow(list, 7, Qt::ControlModifier);
+  channels->refresher()->flush();
+  auto* squelch = channels->findChild<QSlider*>("SquelchLevelTrackBar");
+  squelch->setFocus();
+  QTest::keyClick(squelch, Qt::Key_Right);
+  Flush();
+  EXPECT_EQ(UndoText(), "Undo change channel");
+
+  // From the zones page: the channels page comes back with channels 6 and 8 selected.
+  auto* zones = Show<ZonesPage>(kPageZones);
+  QTest::keyClick(zones->recordList(), Qt::Key_Z, Qt::ControlModifier);
+  Flush();
+  EXPECT_EQ(w->pageControl()->currentIndex(), kPageChannels);
+  EXPECT_EQ(SelectedRows(list), (std::vector<int>{5, 7}));
+  EXPECT_EQ(w->statusBar()->currentMessage(), "Undone: change channel");
+
+  // The next undo is the radio name: the General page shows it.
+  Show<ZonesPage>(kPageZones);
+  w->UndoCommand();
+  Flush();
+  EXPECT_EQ(w->pageControl()->currentIndex(), kPageGeneral);
+  EXPECT_EQ(w->statusBar()->currentMessage(), "Undone: edit general settings");
+  EXPECT_NE(name->text(), "G0ABC");
+
+  // Redo twice from the zones page: back to the channels, with the same selection.
+  Show<ZonesPage>(kPageZones);
+  w->RedoCommand();
+  w->RedoCommand();
+  Flush();
+  EXPECT_EQ(w->pageControl()->currentIndex(), kPageChannels);
+  EXPECT_EQ(SelectedRows(list), (std::vector<int>{5, 7}));
+  EXPECT_EQ(w->statusBar()->currentMessage(), "Redone: change channel");
+}
+
+// Switches act on the release of Space; the step and the modified mark come at once.
+TEST_F(UndoWindow, ASwitchToggledWithSpaceJoinsTheHistoryAtOnce) {
+  Open("barc_BARC_ver1.6.0.rdt");
+  auto* page = Show<GeneralPage>(kPageGeneral);
+  const std::vector<uint8_t> before = image();
+  auto* leds = page->findChild<ToggleSwitch*>("LEDsToggleSwitch");
+  ASSERT_NE(leds, nullptr);
+  leds->setFocus();
+  QTest::keyClick(leds, Qt::Key_Space);
+  Flush();
+  ASSERT_NE(image(), before);
+  EXPECT_EQ(w->undo()->history(0).UndoCount(), 1u);
+  EXPECT_EQ(UndoText(), "Undo change general settings");
+  EXPECT_EQ(w->slotButton(0)->text(), "1*");
+  w->UndoCommand();
+  EXPECT_EQ(image(), before);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(VfoPage, FrequenciesAreClampedSwappedAndNeverWrittenByShowing) {
   t.TypeFrequency("RxFrequencyEdit", "145.5");
   t.TypeFrequency("TxFrequencyEdit", "145");
   t.W<QPushButton>("SwapRxTxFreqsBitBtn")->click();
-  EXPECT_EQ(t.W<QLineEdit>("RxFrequencyEdit")->text(), "145");
+  EXPECT_EQ(t.W<QLineEdit>("RxFrequencyEdit")->text(), "145.00000") << "the buttons show what they stored";
   EXPECT_EQ(VfoFrequencyText(t.r(0), false, '.'), "145.00000");
   EXPECT_EQ(VfoFrequencyText(t.r(0), true, '.'), "145.50000");
   QTest::keyClick(t.W<QLineEdit>("TxFrequencyEdit"), Qt::Key_Return);

@@ -16,6 +16,16 @@ bool ScriptedPrompter::AskYesNo(const std::string& text, PromptIcon) {
   return a;
 }
 
+int ScriptedPrompter::AskChoice(const std::string& text, const std::vector<std::string>& buttons, int, PromptIcon) {
+  std::string named = text;
+  for (const std::string& b : buttons) named += " [" + b + "]";
+  shown.push_back({"choose", named});
+  if (choices.empty()) return -1;
+  int c = choices.front();
+  choices.pop_front();
+  return c;
+}
+
 int ScriptedPrompter::Count(const std::string& kind) const {
   int n = 0;
   for (const auto& s : shown) n += s.kind == kind;

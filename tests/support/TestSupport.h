@@ -17,13 +17,15 @@ namespace varnholt::test {
 class ScriptedPrompter final : public Prompter {
  public:
   struct Shown {
-    std::string kind;  // "ask", "error", "warning", "info"
+    std::string kind;  // "ask", "choose", "error", "warning", "info"
     std::string text;
   };
   std::deque<bool> answers;
+  std::deque<int> choices;  // answers to AskChoice (-1 when empty: closed)
   std::vector<Shown> shown;
 
   bool AskYesNo(const std::string& text, PromptIcon) override;
+  int AskChoice(const std::string& text, const std::vector<std::string>& buttons, int, PromptIcon) override;
   void Error(const std::string& text) override { shown.push_back({"error", text}); }
   void Warning(const std::string& text) override { shown.push_back({"warning", text}); }
   void Info(const std::string& text) override { shown.push_back({"info", text}); }
