@@ -127,20 +127,6 @@ DocField NameField(const DocPart& p) {
       .key = p.name_key, .field = {p.name_key, p.name_offset, 0, 0, ""}, .kind = DocKind::Text, .units = p.name_units};
 }
 
-// The bytes a field covers in its record.
-size_t FieldBytes(const DocField& f) {
-  switch (f.kind) {
-    case DocKind::Text:
-      return 2u * f.units;
-    case DocKind::Digits:
-      return 16;
-    case DocKind::HexKey:
-      return f.units;
-    default:
-      return FieldByteSpan(f.field);
-  }
-}
-
 bool FieldDiffers(const DocField& f, const uint8_t* a, const uint8_t* b) {
   if (IsNumericKind(f.kind)) return ReadField(a, f.field) != ReadField(b, f.field);
   return std::memcmp(a + f.field.offset, b + f.field.offset, FieldBytes(f)) != 0;
@@ -356,7 +342,8 @@ struct Exporter {
               DocumentNode& node, int entry) {
     for (const DocField& f : fields) {
       if (!DocFieldApplies(f, x.model) || (f.applies && !f.applies(rec))) continue;
-      bool differs = FieldDiffers(f, rec, def);
+      // A field that only has a meaning in this entry's mode is shown with the mode.
+      bool differs = FieldDiffers(f, rec, def) || (f.applies && !f.applies(def));
       if (!differs && !options.all_fields) continue;
       DocumentNode v = Value(f, rec, entry);
       v.implied = !differs;
@@ -533,6 +520,35 @@ struct Exporter {
     return node;
   }
 
+  // The unused records of a list: runs of records that differ from the template alike (a file
+  // whose unused records are all 0xFF) become one entry each.
+  void Repeats(DocumentNode& map, std::vector<uint8_t>& xr, size_t begin, size_t stride, size_t count) {
+    size_t k = 0;
+    while (k < count) {
+      uint8_t* rec = xr.data() + begin + k * stride;
+      size_t lo = 0;
+      while (lo < stride && rec[lo] == 0) ++lo;
+      if (lo == stride) {
+        ++k;
+        continue;
+      }
+      size_t j = k + 1;
+      while (j < count && std::memcmp(xr.data() + begin + j * stride, rec, stride) == 0) ++j;
+      if (j - k >= 2) {
+        size_t hi = stride;
+        while (hi > lo && rec[hi - 1] == 0) --hi;
+        DocumentNode m = DocumentNode::Map();
+        m.Add("bytes", HexBytes(rec + lo, hi - lo), true);
+        m.Add("stride", std::to_string(stride));
+        m.Add("count", std::to_string(j - k));
+        map.Add(OffsetKey(begin + k * stride + lo, 6), std::move(m));
+        std::fill(xr.begin() + static_cast<long>(begin + k * stride), xr.begin() + static_cast<long>(begin + j * stride),
+                  0);
+      }
+      k = j;
+    }
+  }
+
   DocumentNode Raw() {
     // Everything the document does not describe otherwise: XOR against what it builds.
     const size_t n = x.image.size();
@@ -543,7 +559,19 @@ struct Exporter {
     // The file's CRC of an MD-380-class image is written by every save.
     if (n == kSmallImageSize) std::fill(xr.begin() + kSuffixCrcOffset, xr.end(), 0);
     DocumentNode map = DocumentNode::Map();
+    for (const DocBlock& b : DocumentBlocks()) {
+      if (!b.present(x)) continue;
+      for (const DocPart& p : b.parts) {
+        if (p.kind != DocPartKind::List || !p.base(x)) continue;
+        size_t used = static_cast<size_t>(UsedRecords(x, p)), count = static_cast<size_t>(p.count(x));
+        Repeats(map, xr, p.base(x) + used * p.record_size, p.record_size, count - used);
+        if (p.extension_base && p.extension_base(x))
+          Repeats(map, xr, p.extension_base(x) + used * p.extension_size, p.extension_size, count - used);
+      }
+    }
     AppendRawRuns(map, xr.data(), 0, n, 0, 6);
+    std::sort(map.entries.begin(), map.entries.end(),
+              [](const DocumentEntry& a, const DocumentEntry& b) { return a.key < b.key; });
     return map;
   }
 };
@@ -933,7 +961,10 @@ struct Builder {
     MakeLabels(Names(*p.target), list);
   }
 
-  void ApplyRaw(const DocumentNode& raw, uint8_t* bytes, size_t size, const std::string& record) {
+  // XORs the raw entries into `bytes`; `keep` (when given) masks the bits that may change and
+  // `refused` collects the offsets of bits it kept from changing.
+  void ApplyRaw(const DocumentNode& raw, uint8_t* bytes, size_t size, const std::string& record,
+                const uint8_t* keep = nullptr, std::string* refused = nullptr) {
     if (raw.kind != DocumentNode::Kind::Map) {
       Error(&raw, record, "raw takes a map of offsets and hexadecimal bytes");
       return;
@@ -947,24 +978,70 @@ struct Builder {
         Error(&at, record, "raw: " + Quote(e.key) + " is not an offset");
         continue;
       }
-      if (e.value.kind != DocumentNode::Kind::Scalar || e.value.text.size() % 2 != 0 || e.value.text.empty()) {
-        Error(&e.value, record, "raw: give an even number of hexadecimal digits");
-        continue;
-      }
-      size_t n = e.value.text.size() / 2;
-      if (*off + n > size) {
-        Error(&at, record, "raw: offset " + e.key + " lies outside (" + std::to_string(size) + " bytes)");
-        continue;
-      }
-      for (size_t i = 0; i < n; ++i) {
-        int hi = HexDigit(e.value.text[2 * i]), lo = HexDigit(e.value.text[2 * i + 1]);
-        if (hi < 0 || lo < 0) {
-          Error(&e.value, record, "raw: " + Quote(e.value.text) + " is not hexadecimal");
-          break;
+      const DocumentNode* hex = &e.value;
+      uint64_t stride = 0, count = 1;
+      if (e.value.kind == DocumentNode::Kind::Map) {
+        hex = e.value.Find("bytes");
+        const DocumentNode* st = e.value.Find("stride");
+        const DocumentNode* ct = e.value.Find("count");
+        std::optional<uint32_t> sv = st ? ParseRecordNumber(*st) : std::nullopt;
+        std::optional<uint32_t> cv = ct ? ParseRecordNumber(*ct) : std::nullopt;
+        if (!hex || !sv || !cv || *sv == 0 || e.value.entries.size() != 3) {
+          Error(&e.value, record, "raw: a repeated entry is {bytes: HEX, stride: N, count: M}");
+          continue;
         }
-        bytes[*off + i] ^= static_cast<uint8_t>(hi << 4 | lo);
+        stride = *sv;
+        count = *cv;
+      }
+      if (hex->kind != DocumentNode::Kind::Scalar || hex->text.size() % 2 != 0 || hex->text.empty()) {
+        Error(hex, record, "raw: give an even number of hexadecimal digits");
+        continue;
+      }
+      const size_t n = hex->text.size() / 2;
+      std::vector<uint8_t> pattern(n);
+      bool ok = true;
+      for (size_t i = 0; i < n && ok; ++i) {
+        int hi = HexDigit(hex->text[2 * i]), lo = HexDigit(hex->text[2 * i + 1]);
+        ok = hi >= 0 && lo >= 0;
+        pattern[i] = static_cast<uint8_t>(hi << 4 | lo);
+      }
+      if (!ok) {
+        Error(hex, record, "raw: " + Quote(hex->text) + " is not hexadecimal");
+        continue;
+      }
+      if (count == 0 || *off + (count - 1) * stride + n > size || (count > 1 && stride < n)) {
+        Error(&at, record, "raw: " + e.key + " reaches outside the " + std::to_string(size) + " bytes it applies to");
+        continue;
+      }
+      for (uint64_t k = 0; k < count; ++k) {
+        const size_t at_byte = *off + k * stride;
+        for (size_t i = 0; i < n; ++i) {
+          uint8_t m = keep ? keep[at_byte + i] : 0xFF;
+          if (refused && (pattern[i] & ~m)) *refused += (refused->empty() ? "" : ", ") + OffsetKey(at_byte + i, 2);
+          bytes[at_byte + i] ^= static_cast<uint8_t>(pattern[i] & m);
+        }
       }
     }
+  }
+
+  // Bits of a list record that no field of the model names: what raw bytes may carry over from
+  // a record of the other model class.
+  std::vector<uint8_t> UnnamedBits(const DocPart& p, const std::vector<MemberLayout>& layouts, size_t size) {
+    std::vector<uint8_t> keep(size, 0xFF);
+    auto clear = [&](size_t offset, size_t n, uint64_t mask) {
+      for (size_t i = 0; i < n && offset + i < size; ++i) keep[offset + i] &= static_cast<uint8_t>(~(mask >> (8 * i)));
+    };
+    for (const DocField& f : p.fields) {
+      if (!DocFieldApplies(f, model)) continue;
+      if (IsNumericKind(f.kind))
+        clear(f.field.offset, FieldByteSpan(f.field), static_cast<uint64_t>(FieldMask(f.field)) << f.field.bit);
+      else
+        clear(f.field.offset, FieldBytes(f), ~0ull);
+    }
+    clear(p.name_offset, 2u * p.name_units, ~0ull);
+    for (const MemberLayout& l : layouts)
+      for (uint16_t pos : l.positions) clear(pos, l.width, ~0ull);
+    return keep;
   }
 
   void Members(const DocPart& p, const DocMembers& m, const MemberLayout& l, const DocumentNode& list, uint8_t* view,
@@ -1015,6 +1092,7 @@ struct Builder {
     std::vector<std::string_view> other_keys{p.name_key, "raw"};
     for (const DocMembers& m : p.members) other_keys.push_back(m.key);
     const DocField name_field = NameField(p);
+    std::vector<uint8_t> unnamed;
     (void)list;
     for (size_t i = 0; i < records.size(); ++i) {
       const DocumentNode& item = *records[i];
@@ -1052,11 +1130,17 @@ struct Builder {
           Members(p, p.members[m], layouts[m], *given, view.data(), record);
         }
         if (const DocumentNode* raw = item.Find("raw")) {
-          if (same_class)
+          if (same_class) {
             ApplyRaw(*raw, view.data(), size, record);
-          else if (HasExplicit(*raw))
-            Note(raw, record,
-                 "raw bits not carried: they belong to the record layout of the " + ModelName(source_model));
+          } else {
+            // The records have the same layout in both classes: bits the other model names
+            // stay with that model.
+            if (unnamed.empty()) unnamed = UnnamedBits(p, layouts, size);
+            std::string refused;
+            ApplyRaw(*raw, view.data(), size, record, unnamed.data(), &refused);
+            if (!refused.empty())
+              Note(raw, record, "raw bits at " + refused + " not carried: " + ModelText() + " gives them another meaning");
+          }
         }
       }
       Scatter(y, p, static_cast<int>(i), view.data());

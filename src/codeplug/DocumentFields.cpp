@@ -480,10 +480,22 @@ const std::vector<DocField>& NumberKeyDocFields() {
   return t;
 }
 
+// Offsets from the basic information block at image 0x135.
+constexpr uint16_t FromBasic(size_t image_offset) {
+  return static_cast<uint16_t>(image_offset - kBasicInfoOffset);
+}
+
 const std::vector<DocField>& BasicDocFields() {
   static const std::vector<DocField> t = {
       Choice("band_a", basic_info_fields::kBandA, BandChoices),
       Choice("band_b", basic_info_fields::kBandB, BandBChoices),
+      {.key = "serial_number",
+       .field = {"serial_number", FromBasic(kSerialNumberOffset), 0, 0, ""},
+       .kind = K::Ascii,
+       .units = 16},
+      {.key = "hardware_version", .field = {"hardware_version", FromBasic(kHardwareVersionOffset), 0, 0, ""}, .kind = K::Version},
+      {.key = "last_programmed", .field = {"last_programmed", FromBasic(kLastProgrammedOffset), 0, 0, ""}, .kind = K::Date},
+      {.key = "cps_version", .field = {"cps_version", FromBasic(kCpsVersionOffset), 0, 0, ""}, .kind = K::Version},
   };
   return t;
 }
@@ -733,7 +745,35 @@ bool Always(const Codeplug&) {
 }  // namespace
 
 bool IsNumericKind(DocKind kind) {
-  return kind != DocKind::Text && kind != DocKind::Digits && kind != DocKind::HexKey;
+  switch (kind) {
+    case DocKind::Text:
+    case DocKind::Digits:
+    case DocKind::HexKey:
+    case DocKind::Ascii:
+    case DocKind::Date:
+    case DocKind::Version:
+      return false;
+    default:
+      return true;
+  }
+}
+
+size_t FieldBytes(const DocField& f) {
+  switch (f.kind) {
+    case DocKind::Text:
+      return 2u * f.units;
+    case DocKind::Digits:
+      return 16;
+    case DocKind::HexKey:
+    case DocKind::Ascii:
+      return f.units;
+    case DocKind::Date:
+      return 7;
+    case DocKind::Version:
+      return 4;
+    default:
+      return FieldByteSpan(f.field);
+  }
 }
 
 bool DocFieldApplies(const DocField& f, int model) {
@@ -1086,6 +1126,33 @@ ValueText FormatValue(const DocField& f, const uint8_t* r, char sign, int entry)
       out.quoted = true;
       return out;
     }
+    case DocKind::Ascii: {
+      for (int i = 0; i < f.units; ++i) {
+        uint8_t b = r[f.field.offset + i];
+        if (b == 0x00 || b == 0xFF) break;
+        out.text += static_cast<char>(b < 0x20 || b > 0x7E ? '?' : b);
+      }
+      out.quoted = true;
+      return out;
+    }
+    case DocKind::Date: {
+      const uint8_t* d = r + f.field.offset;
+      if (d[0] == 0xFF) return out;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%02x%02x.%02x.%02x %02x:%02x:%02x", d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+      out.text = buf;
+      out.quoted = true;
+      return out;
+    }
+    case DocKind::Version: {
+      const uint8_t* v = r + f.field.offset;
+      if (v[0] == 0xFF) return out;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "V%d%d.%d%d", v[0], v[1], v[2], v[3]);
+      out.text = buf;
+      out.quoted = true;
+      return out;
+    }
     case DocKind::Reference:
       break;
   }
@@ -1186,6 +1253,41 @@ std::string ParseValue(const DocField& f, std::string_view text, bool quoted, ui
         }
         r[f.field.offset + i] = static_cast<uint8_t>(v);
       }
+      return "";
+    }
+    case DocKind::Ascii: {
+      if (text.size() > f.units) return std::string(f.key) + " holds at most " + std::to_string(f.units) + " characters";
+      for (char c : text)
+        if (c < 0x20 || c > 0x7E) return std::string(f.key) + " takes printable ASCII characters";
+      uint8_t* p = r + f.field.offset;
+      std::memset(p, 0xFF, f.units);
+      std::memcpy(p, text.data(), text.size());
+      if (text.size() < f.units) p[text.size()] = 0x00;
+      return "";
+    }
+    case DocKind::Date:
+    case DocKind::Version: {
+      uint8_t* p = r + f.field.offset;
+      const size_t n = f.kind == DocKind::Date ? 7 : 4;
+      if (text.empty()) {
+        std::memset(p, 0xFF, n);
+        return "";
+      }
+      // The digits in order; a date's are BCD, a version's one per byte.
+      std::string digits;
+      const char* shape = f.kind == DocKind::Date ? "dddd.dd.dd dd:dd:dd" : "Vdd.dd";
+      size_t k = 0;
+      for (char c : text) {
+        if (shape[k] == 0) { k = 99; break; }
+        if (shape[k] == 'd' ? (c < '0' || c > '9') : (c != shape[k])) { k = 99; break; }
+        if (shape[k] == 'd') digits += c;
+        ++k;
+      }
+      if (k != std::strlen(shape))
+        return std::string(f.key) + (f.kind == DocKind::Date ? " takes a date such as \"2018.08.12 14:34:05\"" : " takes a version such as \"V01.37\"");
+      for (size_t i = 0; i < n; ++i)
+        p[i] = f.kind == DocKind::Date ? static_cast<uint8_t>((digits[2 * i] - '0') << 4 | (digits[2 * i + 1] - '0'))
+                                       : static_cast<uint8_t>(digits[i] - '0');
       return "";
     }
     case DocKind::Reference:

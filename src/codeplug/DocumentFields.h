@@ -37,6 +37,9 @@ enum class DocKind : uint8_t {
   Text,       // `units` UTF-16LE units, zero-filled
   Digits,     // a DTMF digit string: count byte and 15 bytes of digits
   HexKey,     // `units` bytes shown as hexadecimal digits, the last byte first
+  Ascii,      // `units` bytes of text, ended by 0x00 (0xFF after it)
+  Date,       // seven BCD bytes: "2018.08.12 14:34:05"
+  Version,    // four bytes shown "V01.37"
 };
 
 struct DocField {
@@ -60,6 +63,8 @@ struct DocField {
 bool DocFieldApplies(const DocField& f, int model);
 // Fields read and written through ReadField / WriteField (at most 32 bits).
 bool IsNumericKind(DocKind kind);
+// The bytes a field covers in its record.
+size_t FieldBytes(const DocField& f);
 
 // ---- the blocks ----
 
