@@ -283,6 +283,7 @@ struct Exporter {
   std::array<TargetNames, kTargetCount> names;
   // Image areas the list records of the document describe (left out of the top-level raw).
   std::vector<DocRegion> described;
+  bool defaults_only = false;
 
   Exporter(const Codeplug& slot, const Workspace& ws, const DocumentOptions& o)
       : x(slot), t(DocumentTemplate(ws, slot.model)), y(t), options(o) {}
@@ -441,6 +442,14 @@ struct Exporter {
     for (const DocMembers& m : p.members)
       layouts.push_back(m.uv_only && !IsUvClass(x.model) ? MemberLayout{} : Layout(x, p, m));
     const DocField name_field = NameField(p);
+    if (defaults_only) {
+      // The values a record of the list has unless the document says otherwise.
+      DocumentNode node = DocumentNode::Map();
+      Fields(p.fields, def.data(), def.data(), out.data(), node, 0);
+      for (size_t m = 0; m < layouts.size(); ++m)
+        if (layouts[m].holder) node.Add(std::string(p.members[m].key), DocumentNode::List());
+      return node;
+    }
     list.items.reserve(static_cast<size_t>(used));
     for (int i = 0; i < used; ++i) {
       Gather(x, p, i, rec.data());
@@ -512,7 +521,7 @@ struct Exporter {
         }
         case DocPartKind::List: {
           DocumentNode l = ListPart(p);
-          if (!l.items.empty()) node.Add(std::string(p.key), std::move(l));
+          if (!l.items.empty() || l.is_map()) node.Add(std::string(p.key), std::move(l));
           break;
         }
       }
@@ -542,8 +551,8 @@ struct Exporter {
         m.Add("stride", std::to_string(stride));
         m.Add("count", std::to_string(j - k));
         map.Add(OffsetKey(begin + k * stride + lo, 6), std::move(m));
-        std::fill(xr.begin() + static_cast<long>(begin + k * stride), xr.begin() + static_cast<long>(begin + j * stride),
-                  0);
+        std::fill(xr.begin() + static_cast<long>(begin + k * stride),
+                  xr.begin() + static_cast<long>(begin + j * stride), 0);
       }
       k = j;
     }
@@ -577,6 +586,18 @@ struct Exporter {
 };
 
 }  // namespace
+
+DocumentNode DocumentDefaults(int model, const Workspace& workspace, char decimal_sign) {
+  DocumentNode root = DocumentNode::Map();
+  if (!IsKnownModel(model)) return root;
+  Codeplug t = DocumentTemplate(workspace, model);
+  Exporter ex(t, workspace, {decimal_sign, true});
+  ex.defaults_only = true;
+  ex.CollectNames();
+  for (const DocBlock& b : DocumentBlocks())
+    if (b.present(t)) root.Add(std::string(b.key), ex.Block(b));
+  return root;
+}
 
 std::string DocumentHeader(const Codeplug& slot) {
   return "Varnholt codeplug document (" + ModelName(slot.model) +
@@ -1139,7 +1160,8 @@ struct Builder {
             std::string refused;
             ApplyRaw(*raw, view.data(), size, record, unnamed.data(), &refused);
             if (!refused.empty())
-              Note(raw, record, "raw bits at " + refused + " not carried: " + ModelText() + " gives them another meaning");
+              Note(raw, record,
+                   "raw bits at " + refused + " not carried: " + ModelText() + " gives them another meaning");
           }
         }
       }

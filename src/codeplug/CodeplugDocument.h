@@ -51,6 +51,9 @@ Codeplug DocumentTemplate(const Workspace& workspace, int model);
 // The document of a loaded codeplug.
 DocumentNode ExportCodeplugDocument(const Codeplug& slot, const Workspace& workspace,
                                     const DocumentOptions& options = {});
+// Every value a document of the model leaves out: the template's settings and entries, and for
+// each list the fields of its default record (a map in place of the list).
+DocumentNode DocumentDefaults(int model, const Workspace& workspace, char decimal_sign = '.');
 // Comment lines for the top of a YAML document.
 std::string DocumentHeader(const Codeplug& slot);
 

@@ -493,8 +493,12 @@ const std::vector<DocField>& BasicDocFields() {
        .field = {"serial_number", FromBasic(kSerialNumberOffset), 0, 0, ""},
        .kind = K::Ascii,
        .units = 16},
-      {.key = "hardware_version", .field = {"hardware_version", FromBasic(kHardwareVersionOffset), 0, 0, ""}, .kind = K::Version},
-      {.key = "last_programmed", .field = {"last_programmed", FromBasic(kLastProgrammedOffset), 0, 0, ""}, .kind = K::Date},
+      {.key = "hardware_version",
+       .field = {"hardware_version", FromBasic(kHardwareVersionOffset), 0, 0, ""},
+       .kind = K::Version},
+      {.key = "last_programmed",
+       .field = {"last_programmed", FromBasic(kLastProgrammedOffset), 0, 0, ""},
+       .kind = K::Date},
       {.key = "cps_version", .field = {"cps_version", FromBasic(kCpsVersionOffset), 0, 0, ""}, .kind = K::Version},
   };
   return t;
@@ -1256,7 +1260,8 @@ std::string ParseValue(const DocField& f, std::string_view text, bool quoted, ui
       return "";
     }
     case DocKind::Ascii: {
-      if (text.size() > f.units) return std::string(f.key) + " holds at most " + std::to_string(f.units) + " characters";
+      if (text.size() > f.units)
+        return std::string(f.key) + " holds at most " + std::to_string(f.units) + " characters";
       for (char c : text)
         if (c < 0x20 || c > 0x7E) return std::string(f.key) + " takes printable ASCII characters";
       uint8_t* p = r + f.field.offset;
@@ -1278,13 +1283,20 @@ std::string ParseValue(const DocField& f, std::string_view text, bool quoted, ui
       const char* shape = f.kind == DocKind::Date ? "dddd.dd.dd dd:dd:dd" : "Vdd.dd";
       size_t k = 0;
       for (char c : text) {
-        if (shape[k] == 0) { k = 99; break; }
-        if (shape[k] == 'd' ? (c < '0' || c > '9') : (c != shape[k])) { k = 99; break; }
+        if (shape[k] == 0) {
+          k = 99;
+          break;
+        }
+        if (shape[k] == 'd' ? (c < '0' || c > '9') : (c != shape[k])) {
+          k = 99;
+          break;
+        }
         if (shape[k] == 'd') digits += c;
         ++k;
       }
       if (k != std::strlen(shape))
-        return std::string(f.key) + (f.kind == DocKind::Date ? " takes a date such as \"2018.08.12 14:34:05\"" : " takes a version such as \"V01.37\"");
+        return std::string(f.key) + (f.kind == DocKind::Date ? " takes a date such as \"2018.08.12 14:34:05\""
+                                                             : " takes a version such as \"V01.37\"");
       for (size_t i = 0; i < n; ++i)
         p[i] = f.kind == DocKind::Date ? static_cast<uint8_t>((digits[2 * i] - '0') << 4 | (digits[2 * i + 1] - '0'))
                                        : static_cast<uint8_t>(digits[i] - '0');
