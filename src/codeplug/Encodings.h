@@ -20,9 +20,7 @@ std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 
 // ---- little-endian integers ----
-inline uint16_t ReadU16(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+inline uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 inline void WriteU16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
   p[1] = static_cast<uint8_t>(v >> 8);
@@ -87,9 +85,7 @@ int CountUsedRecords(const uint8_t* block, int count, size_t record_size, size_t
 
 // ---- DMR ID (24 bits) ----
 inline constexpr uint32_t kMaxDmrId = 16777215;
-inline uint32_t ReadDmrId24(const uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16);
-}
+inline uint32_t ReadDmrId24(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16); }
 void WriteDmrId24(uint8_t* p, uint64_t id);  // clamped to 16777215
 
 // ---- DTMF digit string: a count byte and 15 bytes of nibbles, first digit in the low nibble ----

@@ -19,15 +19,9 @@ struct FieldDef {
 };
 
 // Bytes the field touches, from offset.
-constexpr size_t FieldByteSpan(const FieldDef& f) {
-  return (static_cast<size_t>(f.bit) + f.bits + 7) / 8;
-}
-constexpr uint32_t FieldMask(const FieldDef& f) {
-  return f.bits >= 32 ? 0xFFFFFFFFu : ((1u << f.bits) - 1u);
-}
-constexpr uint32_t FieldMax(const FieldDef& f) {
-  return FieldMask(f);
-}
+constexpr size_t FieldByteSpan(const FieldDef& f) { return (static_cast<size_t>(f.bit) + f.bits + 7) / 8; }
+constexpr uint32_t FieldMask(const FieldDef& f) { return f.bits >= 32 ? 0xFFFFFFFFu : ((1u << f.bits) - 1u); }
+constexpr uint32_t FieldMax(const FieldDef& f) { return FieldMask(f); }
 
 // Reads a field of a record. The record span must hold the field (checked; 0 when it does not).
 uint32_t ReadField(std::span<const uint8_t> record, const FieldDef& f);

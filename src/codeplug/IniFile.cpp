@@ -6,9 +6,7 @@
 namespace varnholt {
 
 namespace {
-bool SameName(std::string_view a, std::string_view b) {
-  return ToLowerAscii(a) == ToLowerAscii(b);
-}
+bool SameName(std::string_view a, std::string_view b) { return ToLowerAscii(a) == ToLowerAscii(b); }
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view text) {
@@ -38,8 +36,8 @@ IniFile IniFile::Parse(std::string_view text) {
     if (eq == std::string::npos || !current) continue;
     std::string key = TrimAscii(std::string_view(line).substr(0, eq));
     std::string value = TrimAscii(std::string_view(line).substr(eq + 1));
-    if (value.size() >= 2 &&
-        ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\'')))
+    if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
+                              (value.front() == '\'' && value.back() == '\'')))
       value = value.substr(1, value.size() - 2);
     if (key.empty()) continue;
     bool replaced = false;

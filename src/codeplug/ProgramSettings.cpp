@@ -7,17 +7,16 @@ namespace varnholt {
 
 const std::array<const char*, kUrlCount>& UrlKeys() {
   static const std::array<const char*, kUrlCount> keys = {
-      "URL_HTTP_DMR_ID_Database",         "URL_HTTPS_DMR_ID_Database",        "URL_HTTPS_DMR_LastHeard_Database",
-      "URL_HTTP_DMR_Repeater1_Database",  "URL_HTTPS_DMR_Repeater1_Database", "URL_HTTP_DMR_Repeater2_Database",
+      "URL_HTTP_DMR_ID_Database",          "URL_HTTPS_DMR_ID_Database",
+      "URL_HTTPS_DMR_LastHeard_Database",  "URL_HTTP_DMR_Repeater1_Database",
+      "URL_HTTPS_DMR_Repeater1_Database",  "URL_HTTP_DMR_Repeater2_Database",
       "URL_HTTPS_DMR_Repeater2_Database",
   };
   return keys;
 }
 
 namespace {
-int ClampInt(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int ClampInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 }  // namespace
 
 ProgramSettings ReadProgramSettings(const IniFile& ini, const ProgramSettings& d) {

@@ -1,7 +1,7 @@
+#include "codeplug/UserInterfaces.h"
+
 #include <chrono>
 #include <thread>
-
-#include "codeplug/UserInterfaces.h"
 
 namespace varnholt {
 
