@@ -7,10 +7,12 @@
 
 #include "cli/CliSupport.h"
 #include "codeplug/AtomicFile.h"
+#include "codeplug/CodeplugDiff.h"
 #include "codeplug/CodeplugDocument.h"
 #include "codeplug/CsvText.h"
 #include "codeplug/DocumentFields.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/ModelConversion.h"
 
 namespace varnholt::cli {
 namespace {
@@ -160,7 +162,92 @@ int Build(Context& ctx, const std::vector<std::string>& given) {
   return kExitOk;
 }
 
+bool IsDocumentPath(const std::string& path) {
+  std::string lower = ToLowerAscii(path);
+  return EndsWith(lower, ".yaml") || EndsWith(lower, ".yml") || EndsWith(lower, ".json");
+}
+
+// A codeplug file opened as Open does, or a document built onto its model's template, into a
+// slot. Prints why on failure.
+bool LoadForDiff(Context& ctx, const std::string& path, int slot) {
+  if (!IsDocumentPath(path)) {
+    int rc = OpenCodeplugFile(ctx.workspace, slot, path, true, ctx.ui());
+    if (rc == -2) ctx.prompter.Error("Could not open the code plug file ..\n\n" + path + "\n\n(no such file)");
+    return rc == 0;
+  }
+  std::string text;
+  if (!ReadDocumentFile(ctx, path, text)) return false;
+  BuildResult r = BuildCodeplugDocumentText(text, ctx.workspace);
+  if (!r.ok) {
+    PrintProblems(r.errors, path, "error: ");
+    return false;
+  }
+  return ctx.workspace.SetCodeplug(slot, r.model, path, std::move(r.image)) == 0;
+}
+
+int DiffCommand(Context& ctx, const std::vector<std::string>& args) {
+  // As diff(1): 0 the same, 1 different, 2 trouble.
+  if (args.size() != 2) return UsageError(kDiffUsage);
+  if (!LoadForDiff(ctx, args[0], 0) || !LoadForDiff(ctx, args[1], 1)) return kExitUsage;
+  std::vector<Difference> diffs = DiffCodeplugs(ctx.workspace.slot_list[0], ctx.workspace.slot_list[1], ctx.workspace);
+  if (ctx.json) {
+    std::vector<std::string> items;
+    items.reserve(diffs.size());
+    for (const Difference& d : diffs) {
+      JsonObject o;
+      o.Add("change", DifferenceKindName(d.kind)).Add("block", d.block).Add("record", d.record).Add("field", d.field);
+      o.Add("before", d.before).Add("after", d.after);
+      if (d.index_a >= 0)
+        o.Add("number_a", d.index_a + 1);
+      else
+        o.AddNull("number_a");
+      if (d.index_b >= 0)
+        o.Add("number_b", d.index_b + 1);
+      else
+        o.AddNull("number_b");
+      items.push_back(o.str());
+    }
+    std::printf("%s\n", JsonArray(items).c_str());
+  } else {
+    for (const Difference& d : diffs) std::printf("%s\n", d.Text().c_str());
+  }
+  return diffs.empty() ? kExitOk : kExitFailure;
+}
+
+int Convert(Context& ctx, const std::vector<std::string>& given) {
+  std::vector<std::string> args = given;
+  std::vector<std::pair<std::string, std::string>> opts;
+  if (!TakeOptions(args, {"--model"}, {"--strict"}, opts) || args.size() != 2 || !HasOption(opts, "--model"))
+    return UsageError(kConvertUsage);
+  int model = ModelFromName(Option(opts, "--model"));
+  if (!model) {
+    ctx.prompter.Error("Unknown radio type: " + Option(opts, "--model"));
+    return kExitUsage;
+  }
+  if (!OpenForCommand(ctx, args[0])) return kExitFailure;
+  ConversionResult r = ConvertCodeplug(ctx.workspace.slot_list[0], model, ctx.workspace);
+  if (ctx.json) {
+    std::vector<std::string> items;
+    for (const std::string& l : r.losses) items.push_back(JsonString(l));
+    std::printf("%s\n", JsonObject().AddRaw("losses", JsonArray(items)).Add("file", args[1]).str().c_str());
+  } else {
+    for (const std::string& l : r.losses) std::printf("%s\n", l.c_str());
+  }
+  if (!r.ok) {
+    PrintProblems(r.errors, args[0], "error: ");
+    return kExitFailure;
+  }
+  if (HasOption(opts, "--strict") && !r.losses.empty()) {
+    ctx.prompter.Error(std::to_string(r.losses.size()) + " thing(s) would not be carried (--strict); nothing written");
+    return kExitFailure;
+  }
+  if (!SaveImage(ctx, r.model, std::move(r.image), args[1])) return kExitFailure;
+  return kExitOk;
+}
+
 Registrar export_cmd("export", kExportUsage, Export);
+Registrar convert_cmd("convert", kConvertUsage, Convert);
+Registrar diff_cmd("diff", kDiffUsage, DiffCommand);
 Registrar build_cmd("build", kBuildUsage, Build);
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string Difference::Text() const {
   std::string head = record.empty() ? block : record;
   switch (kind) {
     case Kind::Changed:
-      return head + ": " + field + " " + before + " -> " + after;
+      return head + ": " + (field.empty() ? "" : field + " ") + before + " -> " + after;
     case Kind::Added:
       return head + (field.empty() ? "" : " " + field) + " added";
     case Kind::Removed:
@@ -234,10 +234,12 @@ struct Diff {
       }
     }
     // Then by position: a record renamed in place.
+    std::vector<bool> by_position(na, false);
     for (size_t i = 0; i < std::min(na, nb); ++i)
       if (pair_of_a[i] < 0 && pair_of_b[i] < 0) {
         pair_of_a[i] = static_cast<int>(i);
         pair_of_b[i] = static_cast<int>(i);
+        by_position[i] = true;
       }
     // Moved: the matched records outside the longest run that kept its order.
     std::vector<int> seq;  // B indices in A order
@@ -275,7 +277,7 @@ struct Diff {
       const DocumentNode& rb = b->items[j];
       const std::string record = noun + " " + Quoted(la[i]);
       const int ia = static_cast<int>(i), ib = static_cast<int>(j);
-      if (!stays[k])
+      if (!stays[k] && !by_position[i] && i != j)
         Add({Difference::Kind::Moved, block, record, "", std::to_string(i + 1), std::to_string(j + 1), ia, ib});
       if (Same(&ra, &rb) && da == db) continue;
       std::string name_a = NameOf(p, ra), name_b = NameOf(p, rb);
@@ -386,7 +388,7 @@ int ModelOf(const DocumentNode& doc) {
 std::vector<Difference> DiffDocuments(const DocumentNode& a, const DocumentNode& b, const Workspace& workspace) {
   std::vector<Difference> out;
   const int ma = ModelOf(a), mb = ModelOf(b);
-  if (ma != mb) out.push_back({Difference::Kind::Changed, "model", "", "model", ModelName(ma), ModelName(mb), -1, -1});
+  if (ma != mb) out.push_back({Difference::Kind::Changed, "model", "", "", ModelName(ma), ModelName(mb), -1, -1});
   DocumentNode da = DocumentDefaults(ma, workspace);
   DocumentNode db = ma == mb ? DocumentNode{} : DocumentDefaults(mb, workspace);
   Diff d{out, da, ma == mb ? da : db};

@@ -308,10 +308,10 @@ struct Exporter {
   }
 
   DocumentNode Reference(const DocField& f, uint32_t v, int entry) {
-    if (f.none_value && v == f.none_value(entry)) return DocumentNode::Scalar(std::string(f.none_caption));
+    if (f.none_value && v == f.none_value(entry)) return DocumentNode::Scalar(std::string(f.none_caption), true);
     if (f.choices)
       for (const ChoiceItem& c : f.choices())
-        if (c.code == v) return DocumentNode::Scalar(c.caption);
+        if (c.code == v) return DocumentNode::Scalar(c.caption, true);
     return Member(f.target, v, &f);
   }
 
@@ -379,7 +379,8 @@ struct Exporter {
         quoted = true;
       } else {
         text = TrimAscii(SettingText(x, def));
-        quoted = def.kind != SettingKind::Choice && def.kind != SettingKind::Number;
+        quoted = def.kind == SettingKind::Choice ? !LooksNumeric(text)
+                                                 : def.kind != SettingKind::Number && def.kind != SettingKind::DmrId;
       }
       // Listed only when the text stores exactly these bits; otherwise the raw bytes carry them.
       std::vector<uint8_t> before;
@@ -715,6 +716,13 @@ struct Builder {
 
   std::string ModelText() const { return "the " + ModelName(model); }
 
+  // "key \"value\" not carried: " for the loss lines of a conversion.
+  static std::string NotCarried(std::string_view key, const DocumentNode& v) {
+    std::string shown;
+    if (v.is_scalar()) shown = " " + Quote(v.text);
+    return std::string(key) + shown + " not carried: ";
+  }
+
   // ---- references ----
 
   uint32_t NoneValue(const DocField* f, int entry) {
@@ -778,8 +786,11 @@ struct Builder {
       return;
     }
     std::string err = ParseValue(f, v.text, v.quoted, rec, entry);
-    if (!err.empty())
-      Loss(&v, record, options.convert ? std::string(f.key) + " " + Quote(v.text) + " not carried: " + err : err);
+    if (err.empty()) return;
+    if (options.convert)
+      Loss(&v, record, NotCarried(f.key, v) + ModelText() + " takes " + AcceptedValues(f));
+    else
+      Error(&v, record, err);
   }
 
   const DocField* FindField(std::span<const DocField> fields, std::string_view key) {
@@ -799,8 +810,7 @@ struct Builder {
     at.line = e.line;
     at.column = e.column;
     if (options.convert)
-      Loss(&e.value, record,
-           e.key + " " + Quote(e.value.text) + " is not carried: " + ModelText() + " has no such field");
+      Loss(&e.value, record, NotCarried(e.key, e.value) + ModelText() + " has no such field");
     else if (KeyOfOtherModel(fields, e.key))
       Error(&at, record, Quote(e.key) + " is not a field of " + ModelText());
     else
@@ -844,8 +854,7 @@ struct Builder {
         at.line = e.line;
         at.column = e.column;
         if (options.convert)
-          Loss(&e.value, record,
-               e.key + " " + Quote(e.value.text) + " is not carried: " + ModelText() + " has no such setting");
+          Loss(&e.value, record, NotCarried(e.key, e.value) + ModelText() + " has no such setting");
         else
           Error(&at, record, "unknown key " + Quote(e.key));
         continue;
@@ -860,10 +869,13 @@ struct Builder {
         continue;
       }
       SettingResult r = ApplyDocumentSetting(y, table[i], v.kind == DocumentNode::Kind::Null ? "" : v.text);
-      if (!r.ok)
-        Loss(&v, record,
-             options.convert ? std::string(table[i].key) + " " + Quote(v.text) + " is not carried: " + r.message
-                             : r.message);
+      if (r.ok) continue;
+      if (!options.convert)
+        Error(&v, record, r.message);
+      else if (!SettingApplies(table[i], model) || table[i].read_only)
+        Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " has no such setting");
+      else
+        Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " takes " + SettingAcceptedValues(table[i]));
     }
   }
 
@@ -1144,8 +1156,7 @@ struct Builder {
           const DocumentNode* given = item.Find(p.members[m].key);
           if (!given) continue;
           if (!layouts[m].holder) {
-            Loss(given, record,
-                 std::string(p.members[m].key) + " is not carried: " + ModelText() + " has no such list");
+            Loss(given, record, std::string(p.members[m].key) + " not carried: " + ModelText() + " has no such list");
             continue;
           }
           Members(p, p.members[m], layouts[m], *given, view.data(), record);

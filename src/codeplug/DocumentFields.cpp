@@ -951,6 +951,20 @@ std::string Range(const DocField& f) {
 
 }  // namespace
 
+bool LooksNumeric(std::string_view t) {
+  bool digit = false, point = false;
+  for (char c : t) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
 std::string ToneDocumentText(uint16_t code) {
   if (code == kNoTone) return "none";
   int d[4] = {code >> 12, (code >> 8) & 15, (code >> 4) & 15, code & 15};
@@ -1071,11 +1085,13 @@ ValueText FormatValue(const DocField& f, const uint8_t* r, char sign, int entry)
       uint32_t v = ReadField(r, f.field);
       if (f.none_value && v == f.none_value(entry)) {
         out.text = std::string(f.none_caption);
+        out.quoted = true;
         return out;
       }
       for (const ChoiceItem& item : f.choices())
         if (item.code == v) {
           out.text = item.caption;
+          out.quoted = !LooksNumeric(item.caption);
           return out;
         }
       out.text = std::to_string(v);
@@ -1097,7 +1113,10 @@ ValueText FormatValue(const DocField& f, const uint8_t* r, char sign, int entry)
     case DocKind::Tone: {
       uint16_t code = static_cast<uint16_t>(ReadField(r, f.field));
       out.text = ToneDocumentText(code);
-      if (out.text.empty()) out.text = Hex(code, 4);
+      if (out.text.empty())
+        out.text = Hex(code, 4);
+      else
+        out.quoted = !LooksNumeric(out.text);
       return out;
     }
     case DocKind::Text: {
@@ -1141,6 +1160,7 @@ ValueText FormatValue(const DocField& f, const uint8_t* r, char sign, int entry)
     }
     case DocKind::Date: {
       const uint8_t* d = r + f.field.offset;
+      out.quoted = true;
       if (d[0] == 0xFF) return out;
       char buf[32];
       std::snprintf(buf, sizeof buf, "%02x%02x.%02x.%02x %02x:%02x:%02x", d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
@@ -1150,6 +1170,7 @@ ValueText FormatValue(const DocField& f, const uint8_t* r, char sign, int entry)
     }
     case DocKind::Version: {
       const uint8_t* v = r + f.field.offset;
+      out.quoted = true;
       if (v[0] == 0xFF) return out;
       char buf[32];
       std::snprintf(buf, sizeof buf, "V%d%d.%d%d", v[0], v[1], v[2], v[3]);
@@ -1162,6 +1183,41 @@ ValueText FormatValue(const DocField& f, const uint8_t* r, char sign, int entry)
   }
   out.exact = false;
   return out;
+}
+
+std::string AcceptedValues(const DocField& f) {
+  switch (f.kind) {
+    case DocKind::Bool:
+      return "true or false";
+    case DocKind::Number:
+      return "a number from " + Range(f);
+    case DocKind::Choice: {
+      const ChoiceList& l = f.choices();
+      std::string out;
+      if (!f.none_caption.empty()) out = "\"" + std::string(f.none_caption) + "\"";
+      for (size_t i = 0; i < l.size() && i < 6; ++i) out += (out.empty() ? "\"" : ", \"") + l[i].caption + "\"";
+      if (l.size() > 6) out += " ... \"" + l.back().caption + "\"";
+      return out;
+    }
+    case DocKind::Frequency:
+      return "a frequency in MHz such as 438.50000";
+    case DocKind::Tone:
+      return "\"none\", a CTCSS tone such as 88.5 or a DCS code such as D023N";
+    case DocKind::Reference:
+      return "a name";
+    case DocKind::Text:
+    case DocKind::Ascii:
+      return "at most " + std::to_string(f.units) + " characters";
+    case DocKind::Digits:
+      return "up to 30 of the digits 0-9, A-D, * and #";
+    case DocKind::HexKey:
+      return "up to " + std::to_string(2 * f.units) + " hexadecimal digits";
+    case DocKind::Date:
+      return "a date such as \"2018.08.12 14:34:05\"";
+    case DocKind::Version:
+      return "a version such as \"V01.37\"";
+  }
+  return "";
 }
 
 std::string ParseValue(const DocField& f, std::string_view text, bool quoted, uint8_t* r, int entry) {
@@ -1267,7 +1323,7 @@ std::string ParseValue(const DocField& f, std::string_view text, bool quoted, ui
       uint8_t* p = r + f.field.offset;
       std::memset(p, 0xFF, f.units);
       std::memcpy(p, text.data(), text.size());
-      if (text.size() < f.units) p[text.size()] = 0x00;
+      if (!text.empty() && text.size() < f.units) p[text.size()] = 0x00;
       return "";
     }
     case DocKind::Date:

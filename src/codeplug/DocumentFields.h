@@ -144,6 +144,10 @@ std::string StoredNumberText(const DocField& f, uint32_t value);
 // caller's.
 std::string ParseValue(const DocField& f, std::string_view text, bool quoted, uint8_t* record, int entry = 0);
 
+// Whether a caption is a plain number ("2", "0.5"): written without quotes.
+bool LooksNumeric(std::string_view text);
+// What a field takes, for messages: "a number from 0 to 15", "\"Low\", \"High\"" ...
+std::string AcceptedValues(const DocField& f);
 // Tone code text and its inverse.
 std::string ToneDocumentText(uint16_t code);
 std::optional<uint16_t> ParseToneDocumentText(std::string_view text);
