@@ -1001,7 +1001,7 @@ std::optional<uint16_t> ParseToneDocumentText(std::string_view text) {
     if (digits.empty() || digits.size() > 3) return std::nullopt;
     int v = 0;
     for (char c : digits) {
-      if (c < '0' || c > '7') return std::nullopt;  // DCS codes are octal
+      if (c < '0' || c > '9') return std::nullopt;  // codes are octal; a stored code is read as it is
       v = v * 10 + (c - '0');
     }
     return EncodeToneCode((inverted ? 12000 : 8000) + v);

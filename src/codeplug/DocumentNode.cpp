@@ -118,7 +118,8 @@ bool PlainSyntaxSafe(std::string_view t) {
   for (size_t i = 0; i < t.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(t[i]);
     if (c < 0x20 || c == 0x7F) return false;
-    if (c == ':' || c == '#' || c == ',' || c == '[' || c == ']' || c == '{' || c == '}') return false;
+    if (c == ':' || c == ',' || c == '[' || c == ']' || c == '{' || c == '}') return false;
+    if (c == '#' && t[i - 1] == ' ') return false;  // a comment; "Rpt#2" is text
     if (c == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x85) return false;  // NEL
     if (c == 0xE2 && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x80 &&
         (static_cast<unsigned char>(t[i + 2]) == 0xA8 || static_cast<unsigned char>(t[i + 2]) == 0xA9))
