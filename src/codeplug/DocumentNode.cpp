@@ -185,6 +185,13 @@ void AppendQuoted(std::string& out, std::string_view t) {
       if (len == 0) {
         out += "\\ufffd";
         ++i;
+      } else if ((len == 2 && c == 0xC2 && p[i + 1] == 0x85) ||
+                 (len == 3 && c == 0xE2 && p[i + 1] == 0x80 && (p[i + 2] == 0xA8 || p[i + 2] == 0xA9)) ||
+                 (len == 3 && c == 0xEF && p[i + 1] == 0xBB && p[i + 2] == 0xBF)) {
+        // Line breaks to YAML (NEL, LS, PS) and the byte order mark, escaped to stay text.
+        out += "\\u";
+        AppendHex4(out, c == 0xC2 ? 0x85u : c == 0xEF ? 0xFEFFu : (p[i + 2] == 0xA8 ? 0x2028u : 0x2029u));
+        i += len;
       } else {
         out.append(t.data() + i, len);
         i += len;
