@@ -127,6 +127,14 @@ const ChoiceList& PoliteRetriesChoices() {
   }();
   return l;
 }
+const ChoiceList& SecondsTenToTwoMinutes() {
+  static const ChoiceList l = MakeChoiceRange(10, 120, 10, [](uint32_t n) { return std::to_string(n) + " secs"; });
+  return l;
+}
+const ChoiceList& WakeupTimeoutChoices() {
+  static const ChoiceList l = MakeChoiceRange(5, 15, 1, [](uint32_t n) { return std::to_string(n * 25) + " ms"; });
+  return l;
+}
 const ChoiceList& HoldTimeChoices() {
   static const ChoiceList l =
       MakeChoiceRange(kHoldTimeMin, kHoldTimeMax, 1, [](uint32_t n) { return std::to_string(n * 25) + " ms"; });
@@ -320,8 +328,8 @@ const std::vector<DocField>& EmergencyHeaderDocFields() {
       Bool("radio_disable_decode", eh::kRadioDisableDecode),
       Bool("remote_monitor_decode", eh::kRemoteMonitorDecode),
       Bool("emergency_remote_monitor_decode", eh::kEmergencyRemoteMonitorDecode),
-      Number("remote_monitor_duration", eh::kRemoteMonitorDuration),
-      Number("remote_sync_wakeup_tx_timeout", eh::kWakeupTxTimeout),
+      Choice("remote_monitor_duration", eh::kRemoteMonitorDuration, SecondsTenToTwoMinutes),
+      Choice("remote_sync_wakeup_tx_timeout", eh::kWakeupTxTimeout, WakeupTimeoutChoices),
       Number("tx_wakeup_message_limit", eh::kWakeupMessageLimit),
   };
   return t;
@@ -334,7 +342,7 @@ const std::vector<DocField>& EmergencySystemDocFields() {
       Choice("alarm_mode", ef::kAlarmMode, AlarmModeChoices),
       Number("impolite_retries", ef::kImpoliteRetries),
       Choice("polite_retries", ef::kPoliteRetries, PoliteRetriesChoices),
-      Number("hot_mic_duration", ef::kHotMicDuration),
+      Choice("hot_mic_duration", ef::kHotMicDuration, SecondsTenToTwoMinutes),
       Ref("revert_channel", ef::kRevertChannel, RefTarget::Channel),
   };
   return t;
