@@ -18,9 +18,10 @@ namespace varnholt::cli {
 namespace {
 
 constexpr const char* kExportUsage = "export IN OUT.yaml [--json]   (OUT - writes to standard output)";
-constexpr const char* kBuildUsage = "build DOC.yaml OUT [--model MODEL] [--onto BASE]";
-constexpr const char* kConvertUsage = "convert IN OUT --model MODEL [--strict]";
-constexpr const char* kDiffUsage = "diff [--json] A B   (exit 0 same, 1 different)";
+constexpr const char* kBuildUsage =
+    "build DOC.yaml OUT [--model MODEL] [--onto BASE]   (YAML or JSON; DOC - reads standard input)";
+constexpr const char* kConvertUsage = "convert [--json] IN OUT --model MODEL [--strict]   (lists what OUT cannot hold)";
+constexpr const char* kDiffUsage = "diff [--json] A B   (codeplugs or documents; exit 0 same, 1 different, 2 trouble)";
 
 // Splits "--name VALUE" options from the arguments; false on an unknown option or a missing value.
 bool TakeOptions(std::vector<std::string>& args, const std::vector<std::string>& with_value,

@@ -1243,9 +1243,18 @@ struct Builder {
   void Run(const DocumentNode& root) {
     // The raw bytes first: every field and record is written over them.
     if (const DocumentNode* raw = root.Find("raw")) {
-      if (same_class)
+      if (same_class && source_model == model) {
         ApplyRaw(*raw, y.image.data(), y.image.size(), "raw");
-      else if (HasExplicit(*raw))
+      } else if (same_class) {
+        // The raw bytes tell how the codeplug differed from its own model's template: those
+        // bytes go over the target's template as they were; the target keeps its model string.
+        const Codeplug source_template = DocumentTemplate(ws, source_model);
+        std::vector<uint8_t> xr(y.image.size(), 0);
+        ApplyRaw(*raw, xr.data(), xr.size(), "raw");
+        for (size_t i = 0; i < xr.size() && i < source_template.image.size(); ++i)
+          if (xr[i] && (i < kModelStringOffset || i >= kModelStringOffset + 16))
+            y.image[i] = source_template.image[i] ^ xr[i];
+      } else if (HasExplicit(*raw))
         Note(raw, "raw",
              "bytes no field names are not carried: they belong to the image layout of the " + ModelName(source_model));
     }

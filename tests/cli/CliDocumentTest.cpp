@@ -130,7 +130,7 @@ TEST(CliDocument, DiffExitsLikeDiff) {
 TEST(CliDocument, HelpNamesTheCommands) {
   auto r = RunCli({"--help"});
   for (const char* usage : {"export IN OUT.yaml [--json]", "build DOC.yaml OUT [--model MODEL] [--onto BASE]",
-                            "convert IN OUT --model MODEL [--strict]", "diff [--json] A B"})
+                            "convert [--json] IN OUT --model MODEL [--strict]", "diff [--json] A B"})
     EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
 }
 

@@ -111,5 +111,24 @@ TEST(ModelConversion, CapacityOfTheTargetIsListedPerRecord) {
   EXPECT_TRUE(same.losses.empty()) << same.losses[0];
 }
 
+// Within one class the image layout is the same: a round trip between two models with the same
+// buttons gives back every block as it was. (Unnamed bytes that only matched one model's
+// template become the other model's template bytes.)
+TEST(ModelConversion, WithinTheUvClassARoundTripIsExact) {
+  Workspace ws;
+  test::LoadReal(ws, "yeyus_MD2017-G0NEF-UK.rdt");
+  const Codeplug original = ws.slot_list[0];
+  ConversionResult there = ConvertCodeplug(original, kDM1701, ws);
+  ASSERT_TRUE(there.ok);
+  EXPECT_TRUE(there.losses.empty()) << there.losses[0];
+  Codeplug dm = Opened(ws, there.image, 1);
+  ASSERT_EQ(dm.model, kDM1701);
+  ConversionResult back = ConvertCodeplug(dm, kMD2017, ws);
+  ASSERT_TRUE(back.ok);
+  Codeplug again = Opened(ws, back.image, 2);
+  DocumentNode a = ExportCodeplugDocument(original, ws), b = ExportCodeplugDocument(again, ws);
+  for (const DocumentEntry& e : a.entries)
+    if (e.key != "raw") EXPECT_EQ(e.value, *b.Find(e.key)) << e.key;
+}
 }  // namespace
 }  // namespace varnholt
