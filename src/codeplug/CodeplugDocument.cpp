@@ -1061,8 +1061,10 @@ struct Builder {
   // a record of the other model class.
   std::vector<uint8_t> UnnamedBits(const DocPart& p, const std::vector<MemberLayout>& layouts, size_t size) {
     std::vector<uint8_t> keep(size, 0xFF);
+    // `mask` covers the field's bits from `offset`; whole bytes beyond its 8 bytes.
     auto clear = [&](size_t offset, size_t n, uint64_t mask) {
-      for (size_t i = 0; i < n && offset + i < size; ++i) keep[offset + i] &= static_cast<uint8_t>(~(mask >> (8 * i)));
+      for (size_t i = 0; i < n && offset + i < size; ++i)
+        keep[offset + i] &= static_cast<uint8_t>(i < 8 ? ~(mask >> (8 * i)) : 0);
     };
     for (const DocField& f : p.fields) {
       if (!DocFieldApplies(f, model)) continue;

@@ -27,9 +27,10 @@ TEST(DocumentNode, TrickyTextReadsBackAsTheSameText) {
                                "日本",       "\xE2\x80\xA8 sep",
                                "back\\slash"};
   for (DocumentFormat format : {DocumentFormat::Yaml, DocumentFormat::Json}) {
-    DocumentNode root = DocumentNode::Map();
-    DocumentNode& list = root.Add("names", DocumentNode::List());
+    DocumentNode list = DocumentNode::List();
     for (const char* t : texts) list.items.push_back(DocumentNode::Scalar(t, true));
+    DocumentNode root = DocumentNode::Map();
+    root.Add("names", list);
     root.Add(texts[5], "key text", true);  // keys may be anything too
     std::string written = WriteDocument(root, format, "comment line");
     DocumentParseResult back = ParseDocument(written);
