@@ -121,6 +121,26 @@ void BM_Build(benchmark::State& state) {
 }
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);
 
+// The two halves of a build: reading the text into a tree, and the image from the tree.
+void BM_BuildParseOnly(benchmark::State& state) {
+  Fixture& f = Shared();
+  for (auto _ : state) {
+    DocumentParseResult r = ParseDocument(f.yaml);
+    benchmark::DoNotOptimize(r.root.entries.data());
+  }
+}
+BENCHMARK(BM_BuildParseOnly)->Unit(benchmark::kMillisecond);
+
+void BM_BuildFromTree(benchmark::State& state) {
+  Fixture& f = Shared();
+  DocumentNode tree = ParseDocument(f.yaml).root;
+  for (auto _ : state) {
+    BuildResult r = BuildCodeplugDocument(tree, f.ws);
+    benchmark::DoNotOptimize(r.image.data());
+  }
+}
+BENCHMARK(BM_BuildFromTree)->Unit(benchmark::kMillisecond);
+
 void BM_Diff(benchmark::State& state) {
   Fixture& f = Shared();
   size_t n = 0;
