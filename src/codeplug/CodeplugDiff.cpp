@@ -415,6 +415,7 @@ std::vector<Difference> DiffDocuments(const DocumentNode& a, const DocumentNode&
 }
 
 std::vector<Difference> DiffCodeplugs(const Codeplug& a, const Codeplug& b, const Workspace& workspace) {
+  if (a.model == b.model && a.image == b.image) return {};
   return DiffDocuments(ExportCodeplugDocument(a, workspace), ExportCodeplugDocument(b, workspace), workspace);
 }
 

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "codeplug/BasicInfo.h"
@@ -76,6 +79,16 @@ int UsedRecords(const Codeplug& s, const DocPart& p) {
   int count = p.count(s);
   if (!base || count <= 0) return 0;
   return CountUsedRecords(s.image.data() + base, count, p.record_size, p.name_offset);
+}
+
+// The record a new list entry starts from: the part's own initialisation, on one copy of the
+// template shared by all parts (each touches only its own block's first record).
+std::vector<uint8_t> DefaultView(const Codeplug& t, const DocPart& p, std::unique_ptr<Codeplug>& scratch) {
+  if (!scratch) scratch = std::make_unique<Codeplug>(t);
+  p.init(*scratch, 0);
+  std::vector<uint8_t> def(ViewSize(*scratch, p));
+  Gather(*scratch, p, 0, def.data());
+  return def;
 }
 
 // Where the entries of a member array lie in a record view.
@@ -284,6 +297,7 @@ struct Exporter {
   // Image areas the list records of the document describe (left out of the top-level raw).
   std::vector<DocRegion> described;
   bool defaults_only = false;
+  std::unique_ptr<Codeplug> scratch;  // the template, for the default records of the lists
 
   Exporter(const Codeplug& slot, const Workspace& ws, const DocumentOptions& o)
       : x(slot), t(DocumentTemplate(ws, slot.model)), y(t), options(o) {}
@@ -434,11 +448,7 @@ struct Exporter {
     if (!base) return list;
     const int used = UsedRecords(x, p);
     const size_t size = ViewSize(x, p);
-    // The record a new entry starts from.
-    Codeplug scratch = t;
-    p.init(scratch, 0);
-    std::vector<uint8_t> def(size), rec(size), out(size), xr(size);
-    Gather(scratch, p, 0, def.data());
+    std::vector<uint8_t> def = DefaultView(t, p, scratch), rec(size), out(size), xr(size);
     std::vector<MemberLayout> layouts;
     for (const DocMembers& m : p.members)
       layouts.push_back(m.uv_only && !IsUvClass(x.model) ? MemberLayout{} : Layout(x, p, m));
@@ -591,12 +601,19 @@ struct Exporter {
 DocumentNode DocumentDefaults(int model, const Workspace& workspace, char decimal_sign) {
   DocumentNode root = DocumentNode::Map();
   if (!IsKnownModel(model)) return root;
+  // The templates never change: each model's defaults are made once.
+  static std::mutex lock;
+  static std::map<std::pair<int, char>, DocumentNode> made;
+  std::lock_guard<std::mutex> hold(lock);
+  auto known = made.find({model, decimal_sign});
+  if (known != made.end()) return known->second;
   Codeplug t = DocumentTemplate(workspace, model);
   Exporter ex(t, workspace, {decimal_sign, true});
   ex.defaults_only = true;
   ex.CollectNames();
   for (const DocBlock& b : DocumentBlocks())
     if (b.present(t)) root.Add(std::string(b.key), ex.Block(b));
+  made.emplace(std::make_pair(model, decimal_sign), root);
   return root;
 }
 
@@ -686,6 +703,7 @@ struct Builder {
   bool lenient = false;
   bool same_class = true;
   std::unordered_map<const DocPart*, std::vector<const DocumentNode*>> items;
+  std::unique_ptr<Codeplug> scratch;  // the template, for the default records of the lists
 
   Builder(const Workspace& w, const BuildOptions& o, int m, int source)
       : ws(w), options(o), model(m), source_model(source), t(DocumentTemplate(w, m)), y(t) {
@@ -1117,10 +1135,7 @@ struct Builder {
     (void)b;
     const std::vector<const DocumentNode*>& records = items[&p];
     const size_t size = ViewSize(y, p);
-    Codeplug scratch = t;
-    p.init(scratch, 0);
-    std::vector<uint8_t> def(size), view(size);
-    Gather(scratch, p, 0, def.data());
+    std::vector<uint8_t> def = DefaultView(t, p, scratch), view(size);
     std::vector<MemberLayout> layouts;
     for (const DocMembers& m : p.members)
       layouts.push_back(m.uv_only && !IsUvClass(model) ? MemberLayout{} : Layout(y, p, m));
