@@ -35,6 +35,9 @@ TEST(CodeplugDiff, SameCodeplugHasNoDifferences) {
   for (const std::string& name : test::RealCodeplugNames()) {
     test::LoadReal(ws, name);
     EXPECT_TRUE(DiffCodeplugs(ws.slot_list[0], ws.slot_list[0], ws).empty()) << name;
+    // The documents themselves, record by record.
+    DocumentNode doc = ExportCodeplugDocument(ws.slot_list[0], ws);
+    EXPECT_TRUE(DiffDocuments(doc, doc, ws).empty()) << name;
   }
 }
 
