@@ -31,6 +31,7 @@
 #include <QUrl>
 
 #include "app/CheckDialog.h"
+#include "app/DocumentCommands.h"
 #include "app/ModelPickerDialog.h"
 #include "app/ProgramRadioDialog.h"
 #include "app/SettingsDialog.h"
@@ -198,6 +199,7 @@ MainWindow::MainWindow(Workspace& workspace, Prompter& prompter, Beeper& beeper,
   checkDialog_ = new CheckDialog(ctx_, this);
   connect(checkDialog_, &CheckDialog::GoTo, this, &MainWindow::GoToRecord);
   BuildEditCommands();
+  documents_ = new DocumentCommands(*this);
 
   UpdateCaption();
   UpdateEmptyState();

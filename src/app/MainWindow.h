@@ -31,6 +31,7 @@ class TabStrip;
 class ProgramRadioDialog;
 class SettingsDialog;
 class CheckDialog;
+class DocumentCommands;
 class UndoController;
 
 // File dialogs and the model picker, replaceable so that tests can answer them.
@@ -154,6 +155,7 @@ class MainWindow : public QMainWindow {
   QStringList recentFiles() const { return recentFiles_; }
   QLabel* modifiedLabel() const { return modifiedLabel_; }
   CheckDialog* checkDialog() const { return checkDialog_; }
+  DocumentCommands* documents() const { return documents_; }
 
  signals:
   void StartupFinished();
@@ -222,6 +224,7 @@ class MainWindow : public QMainWindow {
   ProgramRadioDialog* radio_ = nullptr;
   UndoController* undo_ = nullptr;
   CheckDialog* checkDialog_ = nullptr;
+  DocumentCommands* documents_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QAction* undoAction_ = nullptr;
