@@ -23,7 +23,7 @@ class NoDialogs final : public varnholt::MainDialogs {
  public:
   QString OpenFileName(QWidget*, const QString&) override { return {}; }
   QString SaveFileName(QWidget*, const QString&) override { return {}; }
-  int PickModel(QWidget*, const QPoint&) override { return 0; }
+  varnholt::NewModelChoice PickModel(QWidget*, const QPoint&) override { return {}; }
 };
 }  // namespace
 

@@ -24,7 +24,7 @@ class NoDialogs final : public MainDialogs {
  public:
   QString OpenFileName(QWidget*, const QString&) override { return {}; }
   QString SaveFileName(QWidget*, const QString&) override { return {}; }
-  int PickModel(QWidget*, const QPoint&) override { return 0; }
+  NewModelChoice PickModel(QWidget*, const QPoint&) override { return {}; }
 };
 
 struct WindowUnderTest {

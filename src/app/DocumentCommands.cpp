@@ -82,7 +82,7 @@ QString QtDocumentDialogs::SaveDocumentName(QWidget* parent, const QString& star
 int QtDocumentDialogs::PickModel(QWidget* parent, const QString& title) {
   ModelPickerDialog picker(parent);
   picker.setWindowTitle(title);
-  return picker.PickAt(QCursor::pos());
+  return picker.PickAt(QCursor::pos()).model;
 }
 
 int QtDocumentDialogs::PickSlot(QWidget* parent, const QStringList& choices) {
