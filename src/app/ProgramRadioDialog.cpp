@@ -36,9 +36,6 @@ namespace varnholt {
 
 namespace {
 constexpr int kScanPeriodMs = 500;
-constexpr const char* kCancelJobQuestion =
-    "Currently busy reading/writing with the radio. \n\nCancel the job? It stops after the block it is working "
-    "on.";
 }  // namespace
 
 // What a job running on the worker thread sees of the window.
@@ -205,9 +202,12 @@ void ProgramRadioDialog::BuildWindow() {
   VerifyCheckBox->setChecked(true);
   layout->addWidget(VerifyCheckBox);
 
+  CancelJobButton =
+      button("CancelJobButton", tr("Cancel"), tr("Stop the running job after the block it is working on"));
   ClearButton = button("ClearButton", tr("Clear"), tr("Clears the text below"));
   auto* progress_row = new QHBoxLayout;
   progress_row->addWidget(ProgressBar1, 1);
+  progress_row->addWidget(CancelJobButton);
   progress_row->addWidget(ClearButton);
   layout->addLayout(progress_row);
 
@@ -222,6 +222,7 @@ void ProgramRadioDialog::BuildWindow() {
 
   connect(CloseBitBtn, &QPushButton::clicked, this, [this] { close(); });
   connect(ClearButton, &QPushButton::clicked, Memo1, &QPlainTextEdit::clear);
+  connect(CancelJobButton, &QPushButton::clicked, this, &ProgramRadioDialog::CancelClick);
   connect(QueryUSBDeviceButton, &QPushButton::clicked, this, &ProgramRadioDialog::QueryClick);
   connect(RebootButton, &QPushButton::clicked, this, &ProgramRadioDialog::RebootClick);
   connect(USBDeviceComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
@@ -230,18 +231,18 @@ void ProgramRadioDialog::BuildWindow() {
   });
   connect(ReadCodeplugRadioBitBtn, &QPushButton::clicked, this, [this] {
     int slot = slot_;
-    RunJob([this, slot] { session_->ReadCodeplugJob(ctx_.workspace, slot); });
+    RunJob([this, slot] { session_->ReadCodeplugJob(ctx_.workspace, slot); }, tr("Nothing is read into the slot."));
   });
   connect(WriteCodeplugRadioBitBtn, &QPushButton::clicked, this, [this] {
     int slot = slot_;
     if (!CheckBeforeWrite(ctx_, slot, [this](const QString& line) { AppendLog(line); })) return;
     bool verify = VerifyCheckBox->isChecked();
-    RunJob([this, slot, verify] { session_->WriteCodeplugJob(ctx_.workspace, slot, verify); });
+    RunJob([this, slot, verify] { session_->WriteCodeplugJob(ctx_.workspace, slot, verify); },
+           tr("The radio is left with an incomplete codeplug until it is written again."));
   });
   connect(SaveFlashChipBitBtn, &QPushButton::clicked, this,
-          [this] { RunJob([this] { session_->ReadFlashChipJob(); }); });
-  connect(EraseUserDatabaseBitBtn, &QPushButton::clicked, this,
-          [this] { RunJob([this] { session_->EraseUserDatabaseJob(); }); });
+          [this] { RunJob([this] { session_->ReadFlashChipJob(); }, tr("Nothing is saved.")); });
+  connect(EraseUserDatabaseBitBtn, &QPushButton::clicked, this, &ProgramRadioDialog::EraseUserDatabaseClick);
   connect(WriteFirmwareBitBtn, &QPushButton::clicked, this, &ProgramRadioDialog::WriteFirmwareClick);
   connect(WriteDatabaseRadioBitBtn, &QPushButton::clicked, this, &ProgramRadioDialog::WriteDatabaseClick);
 
@@ -260,6 +261,9 @@ void ProgramRadioDialog::BuildWindow() {
 void ProgramRadioDialog::ShowForSlot(int slot) {
   if (slot < 0 || slot >= static_cast<int>(ctx_.workspace.slot_list.size())) return;
   SetSlot(slot);
+  // Back where it was left: placed anew (centred on the main window) each time, it crept down
+  // by the height of its title bar under some window managers.
+  if (!placement_.isEmpty()) restoreGeometry(placement_);
   exec();
 }
 
@@ -350,19 +354,22 @@ void ProgramRadioDialog::UpdateButtons() {
   WriteFirmwareBitBtn->setEnabled(selectable);
   WriteCodeplugRadioBitBtn->setEnabled(selectable && slot && !slot->image.empty());
   VerifyCheckBox->setEnabled(!busy_);
+  CancelJobButton->setEnabled(busy_ && !session_->CancelRequested());
   ReadFirmwareBitBtn->setEnabled(false);
   WriteFlashChipBitBtn->setEnabled(false);
 }
 
 // ---- jobs ----
 
-void ProgramRadioDialog::RunJob(std::function<void()> job) {
+void ProgramRadioDialog::RunJob(std::function<void()> job, const QString& consequence) {
   if (busy_ || closing_ || session_->IsDeviceOpen()) return;
   if (!SyncSelection()) {
     UpdateButtons();
     return;
   }
   busy_ = true;
+  ++job_number_;
+  cancel_consequence_ = consequence;
   session_->ResetCancel();
   UpdateButtons();
   worker_.reset(QThread::create(std::move(job)));
@@ -383,6 +390,34 @@ void ProgramRadioDialog::JobDone() {
   }
 }
 
+ProgramRadioDialog::CancelAnswer ProgramRadioDialog::AskToCancel(const QString& lead) {
+  const int job = job_number_;
+  QString question = lead + tr(kCancelQuestion);
+  if (!cancel_consequence_.isEmpty()) question += " " + cancel_consequence_;
+  if (!ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Question)) return CancelAnswer::Declined;
+  // The job may have ended while the question was open.
+  if (!busy_ || job != job_number_) {
+    ctx_.prompter.Info(kJobAlreadyFinishedMessage);
+    return CancelAnswer::AlreadyFinished;
+  }
+  session_->RequestCancel();
+  AppendLog(tr("cancelling: the job stops after the block it is working on .. "));
+  UpdateButtons();
+  return CancelAnswer::Requested;
+}
+
+void ProgramRadioDialog::CancelClick() {
+  if (!busy_ || session_->CancelRequested()) return;
+  AskToCancel({});
+}
+
+void ProgramRadioDialog::EraseUserDatabaseClick() {
+  if (busy_ || session_->IsDeviceOpen()) return;
+  ctx_.beeper.Tone(800, 500);
+  if (!ctx_.prompter.AskYesNo(kEraseUserDatabaseQuestion, PromptIcon::Warning)) return;
+  RunJob([this] { session_->EraseUserDatabaseJob(); }, tr("The user database area is left partly erased."));
+}
+
 void ProgramRadioDialog::QueryClick() {
   RunJob([this] { session_->QueryJob(); });
 }
@@ -399,7 +434,11 @@ void ProgramRadioDialog::WriteFirmwareClick() {
   firmware_directory_ = QFileInfo(path).absolutePath();
   auto file = std::make_shared<std::vector<uint8_t>>();
   if (!ReadFirmwareFile(path.toStdString(), *file, ctx_.prompter)) return;
-  RunJob([this, file] { session_->WriteFirmwareJob(*file); });
+  ctx_.beeper.Tone(800, 500);
+  const QString question = QString(kWriteFirmwareQuestion).arg("\"" + QFileInfo(path).fileName() + "\"");
+  if (!ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Warning)) return;
+  RunJob([this, file] { session_->WriteFirmwareJob(*file); },
+         tr("Once the old firmware is erased, the radio stays in firmware mode until a firmware is written."));
 }
 
 void ProgramRadioDialog::WriteDatabaseClick() {
@@ -414,9 +453,9 @@ void ProgramRadioDialog::WriteDatabaseClick() {
     UserDatabaseSubsetDialog dialog(all, flash_size, database, DatabaseListCountryFilter(), this);
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Filter()) : std::nullopt;
   };
-  RunJob([this, &database, choose] {
-    WriteUserDatabaseJob(*session_, *host_, ctx_.prompter, ctx_.beeper, database, choose);
-  });
+  RunJob([this, &database,
+          choose] { WriteUserDatabaseJob(*session_, *host_, ctx_.prompter, ctx_.beeper, database, choose); },
+         tr("The radio's user database is left partly erased until it is written again."));
 }
 
 void ProgramRadioDialog::AppendLog(const QString& line) {
@@ -427,16 +466,29 @@ void ProgramRadioDialog::AppendLog(const QString& line) {
 // ---- showing and closing ----
 
 bool ProgramRadioDialog::MayClose() {
+  if (busy_ && session_->CancelRequested() && !close_after_job_) {
+    // Cancelled already: the window closes once the job has ended.
+    close_after_job_ = true;
+    return false;
+  }
   if (busy_ || session_->IsDeviceOpen()) {
     ctx_.beeper.Tone(800, 500);
     if (!busy_ || close_after_job_) {
       ctx_.prompter.Info(kBusyMessage);
-    } else if (ctx_.prompter.AskYesNo(kCancelJobQuestion, PromptIcon::Question) && busy_) {
-      // The job ends at a block boundary; the window closes once it has.
-      close_after_job_ = true;
-      session_->RequestCancel();
+      return false;
     }
-    return false;
+    switch (AskToCancel(QString(kBusyMessage) + "\n\n")) {
+      case CancelAnswer::Requested:
+        // The job ends at a block boundary; the window closes once it has.
+        close_after_job_ = true;
+        return false;
+      case CancelAnswer::Declined:
+        return false;
+      case CancelAnswer::AlreadyFinished:
+        // Nothing left to wait for: close as asked.
+        if (busy_ || session_->IsDeviceOpen()) return false;
+        break;
+    }
   }
   session_->CloseRadio(true);
   slot_ = -1;
@@ -462,6 +514,7 @@ void ProgramRadioDialog::showEvent(QShowEvent* event) {
 }
 
 void ProgramRadioDialog::hideEvent(QHideEvent* event) {
+  placement_ = saveGeometry();
   scan_timer_->stop();
   QDialog::hideEvent(event);
 }

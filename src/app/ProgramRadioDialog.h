@@ -6,6 +6,7 @@
 // or asks the person something on the window's thread, waiting for it.
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -28,6 +29,20 @@ class QTimer;
 
 namespace varnholt {
 
+// Asked before the jobs that destroy what the radio holds; No is the default.
+inline constexpr const char* kEraseUserDatabaseQuestion =
+    "Erase the user database in the radio? \n\nEverything in the radio's SPI flash from 1 MiB (0x100000) to the "
+    "end of the chip is erased: the call signs and names the radio shows for DMR IDs are lost until a user "
+    "database is written again. The codeplug and the firmware are not touched.";
+// %1: the firmware file's name.
+inline constexpr const char* kWriteFirmwareQuestion =
+    "Write the firmware %1 to the radio? \n\nThe firmware now in the radio is erased and replaced by this file; "
+    "it cannot be read back first. The codeplug and the user database are not touched. Do not switch the radio "
+    "off or unplug it until the log says done.";
+inline constexpr const char* kCancelQuestion = "Cancel the job? It stops after the block it is working on.";
+inline constexpr const char* kJobAlreadyFinishedMessage =
+    "The job had already finished, so nothing was cancelled. The log shows how it ended.";
+
 class ProgramRadioDialog : public QDialog {
   Q_OBJECT
  public:
@@ -38,7 +53,7 @@ class ProgramRadioDialog : public QDialog {
 
   // True while a radio job runs; the main window refuses to close meanwhile.
   bool IsBusy() const { return busy_; }
-  // Shows the window modally for a slot.
+  // Shows the window modally for a slot, where it was last left.
   void ShowForSlot(int slot);
   // Sets the slot the jobs work on and its label, without showing the window.
   void SetSlot(int slot);
@@ -74,8 +89,14 @@ class ProgramRadioDialog : public QDialog {
  private:
   class JobHost;
   void BuildWindow();
-  void RunJob(std::function<void()> job);
+  // consequence: what a cancel leaves behind, said in the cancel question.
+  void RunJob(std::function<void()> job, const QString& consequence = {});
   void JobDone();
+  // Asks whether to cancel the running job (lead: text in front of the question).
+  enum class CancelAnswer { Declined, Requested, AlreadyFinished };
+  CancelAnswer AskToCancel(const QString& lead);
+  void CancelClick();
+  void EraseUserDatabaseClick();
   bool SelectedDevice(UsbDeviceInfo& out) const;
   bool SyncSelection();
   bool MayClose();
@@ -94,6 +115,9 @@ class ProgramRadioDialog : public QDialog {
   bool busy_ = false;
   bool closing_ = false;
   bool close_after_job_ = false;  // a close cancelled the job; close when it has ended
+  int job_number_ = 0;            // counts the jobs started, to tell a finished one from a new one
+  QString cancel_consequence_;
+  QByteArray placement_;  // where the window was when it was last hidden
   int slot_ = -1;
   QString firmware_directory_;
   // The devices the box items stand for (the box is not rebuilt while it is dropped down).
@@ -115,6 +139,7 @@ class ProgramRadioDialog : public QDialog {
   QPushButton* WriteDatabaseRadioBitBtn = nullptr;
   QCheckBox* VerifyCheckBox = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* CancelJobButton = nullptr;
   QPushButton* ClearButton = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
 };

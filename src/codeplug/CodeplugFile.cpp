@@ -31,6 +31,19 @@ std::string ReadModelString(const uint8_t* image, size_t length) {
   return s;
 }
 
+void WriteModelString(std::vector<uint8_t>& image, std::string_view model_string) {
+  if (image.size() < kModelStringOffset + 16) return;
+  uint8_t* p = image.data() + kModelStringOffset;
+  std::fill(p, p + 16, 0xFF);
+  size_t n = 0;
+  for (char c : model_string) {
+    // Printable ASCII only: the text comes from a device.
+    if (n == 16) break;
+    if (c >= 0x20 && c < 0x7F) p[n++] = static_cast<uint8_t>(c);
+  }
+  if (n < 16) p[n] = 0x00;
+}
+
 int RecogniseModel(std::string_view model_string, bool ctrl_alt_held) {
   std::string upper = ToUpperAscii(model_string);
   struct Rule {

@@ -23,6 +23,9 @@ void WarningBeep(const Workspace& workspace, Beeper& beeper);
 // The model string at image 0x125: at most 16 bytes, up to the first 0x00 or 0xFF, bytes below
 // 0x20 skipped.
 std::string ReadModelString(const uint8_t* image, size_t length);
+// Puts a model string at image 0x125 as the radios' files hold it: the text (its printable ASCII,
+// at most 16 bytes), one NUL, then 0xFF to 16 bytes. Nothing for an image too short to hold it.
+void WriteModelString(std::vector<uint8_t>& image, std::string_view model_string);
 // Model code for a model string (compared upper-cased, by prefix, in table order); 0 when none.
 // The TP660 is recognised only when ctrl_alt_held.
 int RecogniseModel(std::string_view model_string, bool ctrl_alt_held);

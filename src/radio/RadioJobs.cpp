@@ -244,7 +244,9 @@ RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
   // A job cancelled because the window or program goes away stores nothing, even when complete.
   if (ok && StopRequested()) ok = false;
   if (ok) {
-    // The image is the blank template of the model the radio names, with its memory laid over.
+    // The image is the blank template of the model the radio names, with its memory laid over
+    // and the model string it answered, so that the codeplug names the radio it came from (and
+    // opens as that model once saved).
     const TemplateId id = TemplateForModel(radio_model);
     const RadioMemoryMap* map = MemoryMapForModel(radio_model);
     std::vector<uint8_t> image;
@@ -254,8 +256,9 @@ RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
       ok = false;
     } else {
       PutRadioMemory(*map, memory.data(), image);
+      WriteModelString(image, radio_model_string);
       host_.OnOwnerThread([&] {
-        workspace.SetCodeplug(slot, TemplateModel(id), "", image.data(), static_cast<long long>(image.size()));
+        workspace.SetCodeplug(slot, radio_model, "", image.data(), static_cast<long long>(image.size()));
         host_.CodeplugRead(slot);
       });
     }
@@ -382,9 +385,15 @@ RadioJobResult RadioSession::EraseUserDatabaseJob() {
   bool cancelled = !ok && cancel_;
   RebootRadio();
   lock.unlock();
-  // A 1 MiB chip has no user area: say so rather than claim an erase.
-  if (ok)
-    Log(length > 0 ? "Entire SPI flash chip erased " : "Nothing erased: the flash chip has no user database area ");
+  // Says what was erased: the area from 1 MiB on, never the whole chip. A 1 MiB chip has none.
+  if (ok && length > 0) {
+    const uint32_t sectors = (length + 0xFFFF) / 0x10000;
+    Log("User database area erased: " + std::to_string(sectors) + (sectors == 1 ? " sector, " : " sectors, ") +
+        std::to_string(length) + " bytes from " + Hex8(kUserDatabaseAddress) + " to " +
+        Hex8(kUserDatabaseAddress + length - 1) + "; the chip's first 1 MiB was not touched ");
+  } else if (ok) {
+    Log("Nothing erased: the flash chip has no user database area ");
+  }
   settle_timer.Start();
   if (!ok) {
     Beep(440, 100);

@@ -189,6 +189,7 @@ bool RadioSession::EraseBlock(uint32_t address) {
 bool RadioSession::EraseFlashSector(uint32_t address, uint32_t wait_ms) {
   uint8_t cmd[5] = {0x03};
   PutLe32(cmd + 1, address);
+  ++spi_erases_sent_;
   if (!DownloadAndWait(cmd, 5, 1)) return false;
   clock_.SleepMs(wait_ms);
   return WaitIdle(500.0);

@@ -117,6 +117,8 @@ class RadioSession {
   // time given to it before anything else is sent.
   bool EraseFlashSector(uint32_t address, uint32_t wait_ms = kSpiEraseWaitMs);
   static constexpr uint32_t kSpiEraseWaitMs = 500;
+  // SPI sector erases sent since the session began: whether a job has touched the chip's data.
+  uint64_t SpiErasesSent() const { return spi_erases_sent_; }
   bool ReadFlashBlock(uint32_t address, uint8_t* buffer, uint16_t length);
   bool WriteFlashBlock(uint32_t address, uint16_t length, const uint8_t* data);
   std::string ReadFlashId();
@@ -213,6 +215,7 @@ class RadioSession {
   int progress_position_ = 0;
   std::atomic<bool> cancel_{false};
   bool firmware_erase_started_ = false;
+  uint64_t spi_erases_sent_ = 0;
   bool cancel_logged_ = false;
   std::string job_message_;  // replaces the job's own failure message
   bool declined_ = false;    // the person said No to a question in the middle of the job

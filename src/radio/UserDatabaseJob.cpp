@@ -23,6 +23,7 @@ bool WriteImageRange(RadioSession& session, const std::vector<uint8_t>& image, u
   std::vector<uint8_t> buffer(static_cast<size_t>(block));
   to = std::min<uint64_t>(to, image.size());
   for (uint64_t offset = from; offset < to; offset += block) {
+    if (session.CancelRequested()) return false;
     std::fill(buffer.begin(), buffer.end(), 0xFF);
     std::memcpy(buffer.data(), image.data() + offset, static_cast<size_t>(std::min(block, image.size() - offset)));
     if (!session.WriteFlashBlock(static_cast<uint32_t>(kUserDatabaseStart + offset), static_cast<uint16_t>(block),
@@ -135,7 +136,7 @@ bool WriteUserDatabaseCore(RadioSession& session, const std::vector<uint8_t>& im
                   " tries ");
       if (failure)
         *failure = "The SPI flash sector at 0x" + Hex8(address) + " did not take the data after " +
-                   std::to_string(kSectorTries) + " tries: the radio's user database is incomplete.";
+                   std::to_string(kSectorTries) + " tries.";
       return false;
     }
     session.Log(" sector " + Hex8(address) + " now holds its data ");
@@ -251,20 +252,28 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     return end_early("None of the chosen entries can be written; the radio is unchanged.", RadioJobResult::Failed);
   host.ButtonsChanged();
   std::string failure;
+  const uint64_t erases_before = session.SpiErasesSent();
   const bool ok = WriteUserDatabaseCore(session, image.bytes, &failure);
+  // Once a sector was erased the old database is gone in part, whatever the new one got to.
+  const bool erased = session.SpiErasesSent() != erases_before;
+  const bool cancelled = !ok && session.CancelRequested();
   if (ok) session.Log("User database written: " + std::to_string(image.written) + " entries");
   session.RebootRadio();
   lock.unlock();
   session.settle_timer.Start();
-  if (!ok && session.CancelRequested()) {
-    session.Log(kCancelledLogLine);
-    error(kJobCancelledMessage);
-  } else if (!ok) {
-    error(failure.empty() ? "Failed to write the database." : "Failed to write the database. \r\n\n" + failure);
+  if (!ok) {
+    std::string message = cancelled ? kUserDatabaseCancelledMessage : "Failed to write the database.";
+    if (!cancelled && !failure.empty()) message += " \r\n\n" + failure;
+    if (erased)
+      message += std::string(" \r\n\n") + kUserDatabasePartlyErased;
+    else
+      message += " \r\n\nNothing was erased: the radio keeps its user database.";
+    if (cancelled) session.Log(kCancelledLogLine);
+    error(message);
   }
   session.SettleWait();
   host.ButtonsChanged();
-  return ok ? RadioJobResult::Succeeded : RadioJobResult::Failed;
+  return ok ? RadioJobResult::Succeeded : cancelled ? RadioJobResult::Cancelled : RadioJobResult::Failed;
 }
 
 }  // namespace varnholt

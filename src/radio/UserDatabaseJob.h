@@ -21,6 +21,13 @@ inline constexpr const char* kNoDatabaseMessage =
     "No database to write to the radio. \r\n\nYou can get one by going too the 'Digital Contacts' tab and using "
     "the 'Download Database' button. ";
 
+// After a write that ended once sectors of the chip had been erased: what the radio now holds
+// and how to put it right.
+inline constexpr const char* kUserDatabasePartlyErased =
+    "The radio's user database is now partly erased: the radio shows no names for many callers. To restore it, "
+    "write the user database again.";
+inline constexpr const char* kUserDatabaseCancelledMessage = "Writing the user database was cancelled.";
+
 // Erases the 64 KiB sectors the image covers, writes it, reads it back and compares. A sector
 // that differs (the chip ignored its erase or a write while it was busy) is erased and written
 // again, up to three times, each time with a longer wait after the erase. Logs every step; on a

@@ -1,12 +1,16 @@
 // The DMR ID database on the Digi Contacts page and in the Program Radio window, driven as a
 // person would, against a local HTTPS server.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
@@ -217,8 +221,73 @@ TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
   EXPECT_EQ(count(), 201);
 
   UserDatabaseSubsetDialog without(all, flash, db, "All ");
-  EXPECT_FALSE(without.countryButton()->isEnabled());
+  EXPECT_TRUE(without.ChosenCountries().isEmpty());
   EXPECT_TRUE(without.allButton()->isChecked());
+}
+
+// Several countries at once, ticked with the mouse and with the keyboard.
+TEST(DmrIdBrowserPage, SubsetQuestionTakesSeveralCountries) {
+  DmrIdDatabase db;
+  db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
+  const uint64_t flash = kUserDatabaseStart + 8192;
+  const UserDatabaseImage all = BuildUserDatabaseImage(db.entries(), flash);
+  UserDatabaseSubsetDialog dialog(all, flash, db, "Greece ");
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QListWidget* list = dialog.countryList();
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(0)->text(), "Greece (54)");
+  EXPECT_EQ(list->item(1)->text(), "Netherlands (107)");
+  EXPECT_EQ(list->item(2)->text(), "United States (40)");
+  EXPECT_EQ(dialog.ChosenCountries(), QStringList{"Greece"});
+  auto count = [&] {
+    auto keep = dialog.Filter();
+    return std::count_if(db.entries().begin(), db.entries().end(),
+                         [&](const DmrIdEntry& e) { return !keep || keep(e); });
+  };
+  EXPECT_EQ(count(), 54);
+
+  // A click in the check box of the United States.
+  QStyleOptionViewItem option;
+  option.initFrom(list->viewport());
+  option.rect = list->visualItemRect(list->item(2));
+  option.features |= QStyleOptionViewItem::HasCheckIndicator;
+  const QRect check = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, check.center());
+  EXPECT_EQ(dialog.ChosenCountries(), (QStringList{"Greece", "United States"}));
+  EXPECT_EQ(count(), 94);
+  EXPECT_TRUE(dialog.fitLabel()->text().endsWith("of 201 entries fit in the radio's 8 KiB"));
+
+  // From the keyboard: type to find the Netherlands, Space ticks it; Space on Greece unticks it.
+  list->setFocus();
+  QTest::keyClicks(list, "Neth");
+  EXPECT_EQ(list->currentRow(), 1);
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_EQ(dialog.ChosenCountries(), (QStringList{"Greece", "Netherlands", "United States"}));
+  EXPECT_EQ(count(), 201);
+  if (QString dir = qEnvironmentVariable("VARNHOLT_SHOT_DIR"); !dir.isEmpty())
+    dialog.grab().save(QDir(dir).filePath("subset-countries.png"));
+
+  // Ticking a country while another choice is made switches to the countries.
+  auto choose = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); };
+  choose(dialog.allButton());
+  EXPECT_EQ(count(), 201);
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Space);  // Greece off
+  EXPECT_TRUE(dialog.allButton()->isChecked());
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Space);  // Greece on again
+  EXPECT_TRUE(dialog.countryButton()->isChecked());
+
+  // With none ticked there is nothing to write.
+  for (int row : {0, 1, 2}) {
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Space);
+  }
+  EXPECT_TRUE(dialog.ChosenCountries().isEmpty());
+  EXPECT_FALSE(dialog.writeButton()->isEnabled());
+  choose(dialog.allButton());
+  EXPECT_TRUE(dialog.writeButton()->isEnabled());
 }
 
 }  // namespace

@@ -5,17 +5,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "app/ProgramRadioDialog.h"
+#include "codeplug/BasicInfo.h"
+#include "codeplug/CodeplugFile.h"
+#include "databases/DmrIdStore.h"
+#include "editors/BasicPage.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/UserDatabaseJob.h"
 #include "support/TestSupport.h"
@@ -51,12 +58,37 @@ class GateClock final : public Clock {
     open_ = true;
     cv_.notify_all();
   }
+  // Holds the next job again.
+  void Close() {
+    std::lock_guard<std::mutex> g(m_);
+    open_ = sleeping_ = false;
+  }
 
  private:
   std::mutex m_;
   std::condition_variable cv_;
   uint64_t now_ = 1000;
   bool sleeping_ = false, open_ = false;
+};
+
+// The scripted person, who may first wait for something before answering a question (the job
+// ending while the question is open).
+class HookedPrompter final : public Prompter {
+ public:
+  explicit HookedPrompter(ScriptedPrompter& inner) : inner_(inner) {}
+  std::function<void()> before_answer;
+  std::vector<PromptIcon> icons;
+  bool AskYesNo(const std::string& text, PromptIcon icon) override {
+    icons.push_back(icon);
+    if (before_answer) before_answer();
+    return inner_.AskYesNo(text, icon);
+  }
+  void Error(const std::string& text) override { inner_.Error(text); }
+  void Warning(const std::string& text) override { inner_.Warning(text); }
+  void Info(const std::string& text) override { inner_.Info(text); }
+
+ private:
+  ScriptedPrompter& inner_;
 };
 
 const char* const kJobButtons[] = {
@@ -66,12 +98,13 @@ const char* const kJobButtons[] = {
 class ProgramRadioTest : public ::testing::Test {
  protected:
   // The window over a bus with `radios` simulated radios.
-  void Make(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, int radios = 1, Clock* clock = nullptr) {
+  void Make(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, int radios = 1, Clock* clock = nullptr,
+            QWidget* parent = nullptr, uint32_t flash = 0x100000) {
     auto bus = std::make_unique<SimulatedBus>(5000);
-    for (int i = 0; i < radios; ++i) this->radios.push_back(bus->Add(std::make_shared<SimulatedRadio>(mode, 0x100000)));
+    for (int i = 0; i < radios; ++i) this->radios.push_back(bus->Add(std::make_shared<SimulatedRadio>(mode, flash)));
     ctx = std::make_unique<PageContext>(
-        PageContext{workspace, prompter, progress, beeper, keyboard, clock ? *clock : fake_clock});
-    form = std::make_unique<ProgramRadioDialog>(*ctx, std::move(bus));
+        PageContext{workspace, hooked, progress, beeper, keyboard, clock ? *clock : fake_clock});
+    form = std::make_unique<ProgramRadioDialog>(*ctx, std::move(bus), parent);
   }
   void ShowFor(int slot) {
     form->SetSlot(slot);
@@ -100,12 +133,14 @@ class ProgramRadioTest : public ::testing::Test {
 
   Workspace workspace;
   ScriptedPrompter prompter;
+  HookedPrompter hooked{prompter};
   RecordingProgress progress;
   CountingBeeper beeper;
   FakeKeyboard keyboard;
   FakeClock fake_clock;
   std::unique_ptr<PageContext> ctx;
   std::vector<std::shared_ptr<SimulatedRadio>> radios;
+  std::unique_ptr<QWidget> owner;  // the main window, when a test needs one; outlives the form
   std::unique_ptr<ProgramRadioDialog> form;
 };
 
@@ -158,7 +193,7 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
     form->SetSlot(1);
     RunJob("ReadCodeplugRadioBitBtn");
     EXPECT_EQ(Memory(1), Memory(0));
-    EXPECT_EQ(workspace.slot_list[1].model, kMD390);
+    EXPECT_EQ(workspace.slot_list[1].model, kMD380);  // what the radio named
     ASSERT_GE(read.count(), 1);
     EXPECT_EQ(read.takeLast().at(0).toInt(), 1);
     EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar1")->value(), 0);  // reset by the restart
@@ -382,12 +417,26 @@ TEST_F(ProgramRadioTest, WritesFirmwareFromTheChosenFile) {
   EXPECT_EQ(asked_in, "/somewhere");
   EXPECT_FALSE(form->IsBusy());
 
+  // Asked first, naming the file and what is lost; No (the default) leaves the radio alone.
   answer = QString::fromStdString(dir.file("new.bin"));
+  const std::vector<uint8_t> old_firmware = radios[0]->firmware();
+  QTest::mouseClick(Button("WriteFirmwareBitBtn"), Qt::LeftButton);
+  EXPECT_FALSE(form->IsBusy());
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].kind, "ask");
+  EXPECT_EQ(prompter.Last(), QString(kWriteFirmwareQuestion).arg("\"new.bin\"").toStdString());
+  EXPECT_NE(prompter.Last().find("The firmware now in the radio is erased"), std::string::npos);
+  EXPECT_EQ(hooked.icons.back(), PromptIcon::Warning);
+  EXPECT_TRUE(radios[0]->Transcript().empty());
+  EXPECT_EQ(radios[0]->firmware(), old_firmware);
+
+  prompter.shown.clear();
+  prompter.answers = {true};
   RunJob("WriteFirmwareBitBtn");
   EXPECT_TRUE(std::equal(body.begin(), body.end(), radios[0]->firmware().begin()));
   EXPECT_EQ(form->FirmwareDirectory(), QString::fromStdString(dir.path().string()));
   EXPECT_TRUE(Log().contains("****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!"));
-  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_EQ(prompter.shown.size(), 1u);  // the question only
 
   answer = QString::fromStdString(dir.file("missing.bin"));
   QTest::mouseClick(Button("WriteFirmwareBitBtn"), Qt::LeftButton);
@@ -461,6 +510,7 @@ TEST_F(ProgramRadioTest, FlashChipButtonsAndTheUserDatabase) {
   EXPECT_EQ(ReadFileBytes(dir.file("chip.bin")), radios[0]->flash());
   EXPECT_TRUE(Log().contains("Entire SPI flash chip saved to .. "));
 
+  prompter.answers = {true};
   RunJob("EraseUserDatabaseBitBtn");  // a 1 MiB chip holds no user database
   EXPECT_TRUE(Log().contains("Nothing erased: the flash chip has no user database area "));
   EXPECT_EQ(radios[0]->flash()[0], 0x42);
@@ -482,6 +532,229 @@ TEST_F(ProgramRadioTest, RebootAndClose) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->SlotIndex(), -1);
   EXPECT_TRUE(prompter.shown.empty());
+}
+
+// A codeplug read from the radio names the model the radio answered, on the Basic page and in
+// the file it is saved to; the dates are the ones in the radio's memory.
+TEST_F(ProgramRadioTest, AReadShowsTheModelTheRadioNamed) {
+  Make();
+  TempDir dir;
+  struct Case {
+    const char* answer;
+    const char* shown;
+    int model;
+  };
+  for (const Case& c : {Case{"DR780", "DR780 (MD-380)", kMD380}, Case{"MD390", "MD390 (MD-390)", kMD390}}) {
+    SCOPED_TRACE(c.answer);
+    radios[0]->SetModel(c.answer);
+    LoadReal(workspace, "echicken_default1.rdt", 0);
+    radios[0]->codeplug() = Memory(0);
+    workspace.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    ShowFor(1);
+    RunJob("ReadCodeplugRadioBitBtn");
+    ASSERT_TRUE(workspace.slot_list[1].loaded());
+    EXPECT_EQ(workspace.slot_list[1].model, c.model);
+
+    BasicPage page(*ctx);
+    workspace.selected_slot = 1;
+    page.Reload();
+    EXPECT_EQ(page.ModelNameComboBox()->currentText(), c.shown);
+    EXPECT_EQ(page.LastProgrammedEdit()->text(), "2017.10.06  10:41:35");  // from the radio, not the template
+
+    // Saved and opened again: the same model.
+    const std::string path = dir.file(std::string(c.answer) + ".rdt");
+    FakeUi ui;
+    ui.prompter.answers = {true, true};  // the password warning, should the codeplug hold passwords
+    ASSERT_EQ(SaveCodeplug(workspace, 1, path, ui.ui()), 0);
+    ASSERT_EQ(OpenCodeplugFile(workspace, 2, path, true, ui.ui()), 0);
+    EXPECT_EQ(workspace.slot_list[2].model, c.model);
+    workspace.selected_slot = 2;
+    page.Reload();
+    EXPECT_EQ(page.ModelNameComboBox()->currentText(), c.shown);
+    EXPECT_EQ(page.LastProgrammedEdit()->text(), "2017.10.06  10:41:35");
+  }
+}
+
+// Erase User Database asks first (No by default) and then says which part of the chip it erased.
+TEST_F(ProgramRadioTest, EraseUserDatabaseAsksAndSaysWhatItErased) {
+  Make(SimulatedRadio::Mode::Normal, 1, nullptr, nullptr, 0x1000000);
+  radios[0]->SetClock(&fake_clock);
+  std::fill(radios[0]->flash().begin(), radios[0]->flash().end(), 0x42);
+  ShowFor(0);
+  QTest::mouseClick(Button("EraseUserDatabaseBitBtn"), Qt::LeftButton);
+  EXPECT_FALSE(form->IsBusy());
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].kind, "ask");
+  EXPECT_EQ(prompter.Last(), kEraseUserDatabaseQuestion);
+  EXPECT_EQ(hooked.icons.back(), PromptIcon::Warning);
+  EXPECT_TRUE(radios[0]->Transcript().empty());
+
+  prompter.answers = {true};
+  RunJob("EraseUserDatabaseBitBtn");
+  EXPECT_TRUE(
+      Log().contains("User database area erased: 240 sectors, 15728640 bytes from 00100000 to 00FFFFFF; "
+                     "the chip's first 1 MiB was not touched "))
+      << Log().toStdString();
+  EXPECT_FALSE(Log().contains("Entire SPI flash chip"));
+  const auto& flash = radios[0]->flash();
+  EXPECT_TRUE(std::all_of(flash.begin(), flash.begin() + 0x100000, [](uint8_t b) { return b == 0x42; }));
+  EXPECT_TRUE(std::all_of(flash.begin() + 0x100000, flash.end(), [](uint8_t b) { return b == 0xFF; }));
+  EXPECT_EQ(prompter.shown.size(), 2u);  // no message after a success
+}
+
+// The Cancel button stops the running job after the block it works on; the window stays open.
+TEST_F(ProgramRadioTest, TheCancelButtonStopsTheJob) {
+  GateClock clock;
+  Make(SimulatedRadio::Mode::Normal, 1, &clock);
+  radios[0]->SetPollTimeouts(1, 1);
+  radios[0]->faults().busy_if = [](const SimulatedRequest& r) { return r.value == 120; };
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  ShowFor(0);
+  QPushButton* cancel = Button("CancelJobButton");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_TRUE(cancel->isVisible());
+  EXPECT_FALSE(cancel->isEnabled());  // nothing to cancel
+  QSignalSpy finished(form.get(), &ProgramRadioDialog::JobFinished);
+  QTest::mouseClick(Button("WriteCodeplugRadioBitBtn"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->findChild<QProgressBar*>("ProgressBar1")->value() > 0; }, 5000));
+  EXPECT_TRUE(cancel->isEnabled());
+  if (QString dir = qEnvironmentVariable("VARNHOLT_SHOT_DIR"); !dir.isEmpty())
+    form->grab().save(QDir(dir).filePath("program-radio-cancel.png"));
+
+  // No keeps the job running.
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.Last(),
+            std::string(kCancelQuestion) + " The radio is left with an incomplete codeplug until it is written again.");
+  EXPECT_FALSE(form->Session().CancelRequested());
+  EXPECT_TRUE(cancel->isEnabled());
+
+  prompter.answers = {true};
+  cancel->setFocus();
+  QTest::keyClick(cancel, Qt::Key_Space);
+  EXPECT_TRUE(form->Session().CancelRequested());
+  EXPECT_FALSE(cancel->isEnabled());
+  EXPECT_TRUE(Log().contains("cancelling: the job stops after the block it is working on .. "));
+  clock.Open();
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(Log().contains("\n cancelled \n")) << Log().toStdString();
+  EXPECT_EQ(prompter.Last(), kWriteCancelledMessage);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(cancel->isEnabled());
+  EXPECT_TRUE(Button("WriteCodeplugRadioBitBtn")->isEnabled());
+  auto commands = radios[0]->Commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "DNLOAD 121 1024"), 0);
+}
+
+// A Yes to "Cancel the job?" that comes after the job ended cancels nothing and says so; asked
+// by closing the window, the window then closes.
+TEST_F(ProgramRadioTest, ACancelAnsweredAfterTheJobEndedSaysItHadFinished) {
+  GateClock clock;
+  Make(SimulatedRadio::Mode::Normal, 1, &clock);
+  radios[0]->SetPollTimeouts(100, 100);
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  radios[0]->codeplug() = Memory(0);
+  ShowFor(1);
+  QSignalSpy finished(form.get(), &ProgramRadioDialog::JobFinished);
+  // The person takes long to answer: the job ends meanwhile.
+  hooked.before_answer = [&] {
+    clock.Open();
+    EXPECT_TRUE(finished.wait(20000));
+    EXPECT_FALSE(form->IsBusy());
+  };
+  int slot = 1;
+  for (const char* asker : {"CancelJobButton", "CloseBitBtn"}) {
+    SCOPED_TRACE(asker);
+    workspace.SetCodeplug(slot, kNoModel, "", nullptr, 0);  // a read asks nothing about an empty slot
+    form->SetSlot(slot);
+    clock.Close();
+    prompter.shown.clear();
+    prompter.answers = {true};
+    QTest::mouseClick(Button("ReadCodeplugRadioBitBtn"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));
+    QTest::mouseClick(Button(asker), Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(prompter.shown[0].kind, "ask");
+    EXPECT_EQ(prompter.shown[1].kind, "info");
+    EXPECT_EQ(prompter.Last(), kJobAlreadyFinishedMessage);
+    EXPECT_FALSE(form->Session().CancelRequested());
+    EXPECT_FALSE(Log().contains(" cancelled "));
+    EXPECT_EQ(Memory(slot), Memory(0));  // the read went through
+    ++slot;
+  }
+  EXPECT_FALSE(form->isVisible());  // closing was asked for
+}
+
+// A user database write cancelled from the window says the radio's database is partly erased and
+// how to restore it.
+TEST_F(ProgramRadioTest, ACancelledUserDatabaseWriteSaysHowToRestoreIt) {
+  GateClock clock;
+  Make(SimulatedRadio::Mode::Normal, 1, &clock, nullptr, 0x1000000);
+  radios[0]->SetPollTimeouts(1, 1);
+  radios[0]->SetClock(&clock);
+  TempDir dir;
+  workspace.data_directory = dir.path().string();
+  DmrIdDatabase db;
+  const auto csv = ReadFileBytes(TestDataPath("databases/sample_md380tools_users_200.csv"));
+  db.ImportDatabaseText(kImportDetect, std::string(csv.begin(), csv.end()));
+  std::string error;
+  ASSERT_TRUE(DmrIdStoreOf(workspace).Commit(std::move(db), error)) << error;
+  form->choose_user_database = [](const UserDatabaseImage&, uint64_t) {
+    return std::optional<std::function<bool(const DmrIdEntry&)>>(std::function<bool(const DmrIdEntry&)>());
+  };
+  ShowFor(0);
+  QSignalSpy finished(form.get(), &ProgramRadioDialog::JobFinished);
+  QTest::mouseClick(Button("WriteDatabaseRadioBitBtn"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock.Sleeping(); }, 10000));  // after the first sector's erase
+  prompter.answers = {true};
+  QTest::mouseClick(Button("CancelJobButton"), Qt::LeftButton);
+  EXPECT_EQ(prompter.Last(), std::string(kCancelQuestion) +
+                                 " The radio's user database is left partly erased until it is written again.");
+  clock.Open();
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_EQ(prompter.shown.back().kind, "error");
+  EXPECT_EQ(prompter.Last(), std::string(kUserDatabaseCancelledMessage) + " \r\n\n" + kUserDatabasePartlyErased);
+  EXPECT_NE(prompter.Last().find("write the user database again"), std::string::npos);
+}
+
+// Opened from the main window again and again, the window comes back where it was left.
+TEST_F(ProgramRadioTest, TheWindowKeepsItsPlaceWhenReopened) {
+  owner = std::make_unique<QWidget>();
+  owner->resize(900, 700);
+  owner->move(40, 40);
+  owner->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.get()));
+  Make(SimulatedRadio::Mode::Normal, 1, nullptr, owner.get());
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  std::vector<QPoint> seen;
+  // Shows the window as the Radio button does; `then` runs while it is open, Esc closes it.
+  auto open = [&](const std::function<void()>& then) {
+    QTimer::singleShot(0, form.get(), [&, then] {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+      // Under a window manager (QT_QPA_PLATFORM=xcb, where the window used to creep down by the
+      // height of its title bar) the frame is placed a little later.
+      if (QGuiApplication::platformName() != "offscreen") QTest::qWait(300);
+      seen.push_back(form->pos());
+      if (then) then();
+      QTest::keyClick(form.get(), Qt::Key_Escape);
+    });
+    form->ShowForSlot(0);
+  };
+  open({});
+  open({});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1], seen[0]);
+  const QPoint moved = seen[0] + QPoint(60, 45);
+  open([&] {
+    form->move(moved);  // dragged by its title bar
+    if (QGuiApplication::platformName() != "offscreen") QTest::qWait(300);
+  });
+  open({});
+  open({});
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[3], moved);
+  EXPECT_EQ(seen[4], moved);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // says so, stores nothing and restarts the radio only where that is safe.
 #include <gtest/gtest.h>
 
+#include "databases/DmrIdDatabase.h"
 #include "radio/RadioTestSupport.h"
+#include "radio/UserDatabaseJob.h"
+#include "support/RealSizeUserList.h"
 
 namespace varnholt::test {
 namespace {
@@ -75,6 +78,58 @@ TEST(RadioCancel, AHangingRadioIsLeftSoonAfterTheCancel) {
   EXPECT_EQ(rig.session.WriteCodeplugJob(workspace, 0), RadioJobResult::Cancelled);
   // Not the 500 s a status wait may take, and the settle wait was left out.
   EXPECT_LT(rig.clock.now - start, 30000u);
+}
+
+// A user database write that stops: the message says whether the radio's old database was
+// touched and how to put it right.
+TEST(RadioCancel, AStoppedUserDatabaseWriteSaysWhatTheRadioHolds) {
+  DmrIdDatabase database;
+  database.Assign(RealSizeUserList(VARNHOLT_TEST_DATA, 654));
+  const std::string partly = std::string(" \r\n\n") + kUserDatabasePartlyErased;
+  const std::string untouched = " \r\n\nNothing was erased: the radio keeps its user database.";
+  struct Case {
+    const char* name;
+    bool cancel;
+    std::function<bool(const SimulatedRequest&, int& programming_modes)> at;
+    RadioJobResult result;
+    std::string message;
+    bool erased;
+  };
+  const Case cases[] = {
+      {"cancelled while writing", true,
+       [](const SimulatedRequest& r, int&) {
+         const uint8_t write_at_100800[5] = {0x04, 0x00, 0x08, 0x10, 0x00};
+         return r.value == 1 && r.data.size() > 5 && std::equal(write_at_100800, write_at_100800 + 5, r.data.begin());
+       },
+       RadioJobResult::Cancelled, kUserDatabaseCancelledMessage + partly, true},
+      {"cancelled before the erase", true, [](const SimulatedRequest& r, int&) { return r.text == "DNLOAD 0 [A2 01]"; },
+       RadioJobResult::Cancelled, kUserDatabaseCancelledMessage + untouched, false},
+      {"failed before the erase", false,
+       [](const SimulatedRequest& r, int& modes) { return r.text == "DNLOAD 0 [91 01]" && ++modes == 2; },
+       RadioJobResult::Failed, "Failed to write the database." + untouched, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioRig rig;
+    rig.radio->SetPollTimeouts(0, 0);
+    RadioSession* session = &rig.session;
+    auto modes = std::make_shared<int>(0);
+    rig.radio->faults().fail_if = [session, c, modes](const SimulatedRequest& r) {
+      if (!c.at(r, *modes)) return false;
+      if (c.cancel) session->RequestCancel();
+      return !c.cancel;
+    };
+    EXPECT_EQ(WriteUserDatabaseJob(rig.session, rig.host, rig.prompter, rig.beeper, database), c.result);
+    EXPECT_EQ(rig.prompter.Last(), c.message);
+    EXPECT_EQ(rig.Sent("DNLOAD 1 [03 00 00 10 00]"), c.erased);
+    EXPECT_EQ(rig.host.HasLine(kCancelledLogLine), c.cancel);
+    EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));  // the radio restarts
+    if (c.erased) {
+      // The block the cancel came with is written, the next one is not.
+      EXPECT_NE(rig.radio->flash()[0x100800], 0xFF);
+      EXPECT_EQ(rig.radio->flash()[0x100C00], 0xFF);
+    }
+  }
 }
 
 }  // namespace

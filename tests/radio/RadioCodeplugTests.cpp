@@ -89,10 +89,14 @@ TEST_F(RadioCodeplug, RealCodeplugsGoToTheRadioAndComeBackTheSame) {
     const Codeplug& read = workspace.slot_list[1];
     ASSERT_EQ(read.image.size(), kSmallImageSize);
     EXPECT_EQ(RadioMemoryOf(read.image), RadioMemoryOf(original));
-    EXPECT_EQ(read.model, kMD390);
+    // The model the radio named (an MD-380 answers "DR780"), in the header as its files have it.
+    EXPECT_EQ(read.model, kMD380);
     EXPECT_EQ(read.file_name, "");
-    EXPECT_TRUE(std::equal(read.image.begin(), read.image.begin() + 0x225,
-                           workspace.Template(TemplateId::BLANK_MD390).begin()));
+    std::vector<uint8_t> header = workspace.Template(TemplateId::BLANK_MD390);
+    header.resize(0x225);
+    const uint8_t dr780[16] = {'D', 'R', '7', '8', '0', 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    std::copy(dr780, dr780 + 16, header.begin() + 0x125);
+    EXPECT_TRUE(std::equal(header.begin(), header.end(), read.image.begin()));
     EXPECT_EQ(rig.host.read_slots, std::vector<int>{1});
     EXPECT_EQ(rig.CommandsSinceOpen(), ExpectedReadCommands());
     ExpectJobEnded(rig);

@@ -358,7 +358,7 @@ TEST(FlashJobs, EraseTheUserDatabaseArea) {
   ASSERT_GE(start, 0);
   EXPECT_EQ(Lines(rig.host.lines.begin() + start, rig.host.lines.end()),
             (Lines{"erasing SPI flash chip sectors .. 00100000 15728640 ", " done ", "checking the erased sectors .. ",
-                   " done ", "rebooting the radio .. ", " done ", "Entire SPI flash chip erased "}));
+                   " done ", "rebooting the radio .. ", " done ", kUserAreaErasedLine}));
 
   RadioRig small(SimulatedRadio::Mode::Normal, 0x100000);
   ASSERT_EQ(small.session.EraseUserDatabaseJob(), RadioJobResult::Succeeded);
@@ -369,7 +369,7 @@ TEST(FlashJobs, EraseTheUserDatabaseArea) {
   failing.radio->faults().fail_if = [](const SimulatedRequest& r) { return r.text == "DNLOAD 1 [03 00 00 20 00]"; };
   EXPECT_EQ(failing.session.EraseUserDatabaseJob(), RadioJobResult::Failed);
   EXPECT_TRUE(failing.host.HasLine(" error: erasing block "));
-  EXPECT_FALSE(failing.host.HasLine("Entire SPI flash chip erased "));
+  EXPECT_FALSE(failing.host.HasLine(kUserAreaErasedLine));
   EXPECT_EQ(failing.prompter.Last(), "Failed to erase the flash chip.");
 }
 

@@ -100,8 +100,9 @@ TEST(SpiFlash, ASectorThatNeverTakesTheWriteFailsTheJobByAddress) {
   EXPECT_TRUE(rig.host.HasLine(" error: sector 00120000 still differs after 3 tries "));
   EXPECT_FALSE(rig.host.HasLine("User database written: 34545 entries"));
   EXPECT_EQ(rig.prompter.Last(),
-            "Failed to write the database. \r\n\nThe SPI flash sector at 0x00120000 did not take the data after 3 "
-            "tries: the radio's user database is incomplete.");
+            std::string("Failed to write the database. \r\n\nThe SPI flash sector at 0x00120000 did not take the data "
+                        "after 3 tries. \r\n\n") +
+                kUserDatabasePartlyErased);
   EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
   EXPECT_GE(rig.clock.now - start, 7000u);
 }
@@ -127,7 +128,7 @@ TEST(SpiFlash, EraseUserDatabaseChecksEverySectorAndErasesAgain) {
     EXPECT_TRUE(std::all_of(flash.begin() + kUserDatabaseStart, flash.end(), [](uint8_t b) { return b == 0xFF; }));
     EXPECT_GT(rig.Erases(), 240);
     EXPECT_TRUE(rig.host.HasLine(" sector 00110000 is not blank: erasing it again after a 1000 ms wait (try 1 of 3) "));
-    EXPECT_EQ(rig.host.lines.back(), "Entire SPI flash chip erased ");
+    EXPECT_EQ(rig.host.lines.back(), kUserAreaErasedLine);
     // The first KiB of every sector is read back, and again after each repeated erase.
     Lines commands = rig.radio->Commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "UPLOAD 1 1024"), 240 + (rig.Erases() - 240));
@@ -140,7 +141,7 @@ TEST(SpiFlash, EraseUserDatabaseChecksEverySectorAndErasesAgain) {
     EXPECT_EQ(rig.prompter.Last(),
               "Failed to erase the flash chip. \r\n\nThe SPI flash sector at 0x00200000 could not be erased after 3 "
               "tries.");
-    EXPECT_FALSE(rig.host.HasLine("Entire SPI flash chip erased "));
+    EXPECT_FALSE(rig.host.HasLine(kUserAreaErasedLine));
   }
 }
 

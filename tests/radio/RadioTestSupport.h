@@ -70,6 +70,11 @@ struct RadioRig {
 };
 
 // What OpenRadio sends, status polls left out.
+// What Erase User Database logs after erasing the area of a 16 MiB chip.
+inline constexpr const char* kUserAreaErasedLine =
+    "User database area erased: 240 sectors, 15728640 bytes from 00100000 to 00FFFFFF; the chip's first 1 MiB was "
+    "not touched ";
+
 inline std::vector<std::string> OpenRadioCommands(bool normal_mode) {
   std::vector<std::string> c = {"OPEN",
                                 "GET_DESCRIPTOR device",

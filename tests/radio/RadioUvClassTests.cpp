@@ -2,7 +2,10 @@
 // radio: their two flash ranges, the model they name, and the checks before anything is erased.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "codeplug/BlankTemplates.h"
+#include "codeplug/CodeplugFile.h"
 #include "databases/DmrIdDatabase.h"
 #include "radio/RadioMemoryMap.h"
 #include "radio/RadioTestSupport.h"
@@ -117,8 +120,8 @@ TEST(RadioUvClass, AReadBuildsTheTemplateOfTheModelTheRadioNames) {
     TemplateId blank;
   };
   const Case cases[] = {
-      {"DR780", kMD390, TemplateId::BLANK_MD390},      {"MD390", kMD390, TemplateId::BLANK_MD390},
-      {"MD-UV380", kMDUV390, TemplateId::BLANK_UV390}, {"MD-UV390", kMDUV390, TemplateId::BLANK_UV390},
+      {"DR780", kMD380, TemplateId::BLANK_MD390},      {"MD390", kMD390, TemplateId::BLANK_MD390},
+      {"MD-UV380", kMDUV380, TemplateId::BLANK_UV390}, {"MD-UV390", kMDUV390, TemplateId::BLANK_UV390},
       {"2017", kMD2017, TemplateId::BLANK_MD2017},     {"MD9600", kMD9600, TemplateId::BLANK_MD9600},
       {"DM-1701", kDM1701, TemplateId::BLANK_DM1701},
   };
@@ -135,7 +138,12 @@ TEST(RadioUvClass, AReadBuildsTheTemplateOfTheModelTheRadioNames) {
     ASSERT_EQ(read.image.size(), blank.size());
     EXPECT_EQ(read.model, c.model);
     EXPECT_EQ(rig.session.radio_model_string, c.answer);
-    EXPECT_TRUE(std::equal(read.image.begin(), read.image.begin() + 0x225, blank.begin()));
+    // The header is the template's but for the model string, which is the radio's answer.
+    EXPECT_EQ(ReadModelString(read.image.data(), read.image.size()), c.answer);
+    EXPECT_EQ(read.image[0x125 + std::strlen(c.answer)], 0x00);
+    EXPECT_TRUE(std::equal(read.image.begin(), read.image.begin() + 0x125, blank.begin()));
+    EXPECT_TRUE(std::equal(read.image.begin() + 0x135, read.image.begin() + 0x225, blank.begin() + 0x135));
+    EXPECT_EQ(RecogniseModel(ReadModelString(read.image.data(), read.image.size()), false), c.model);
     std::vector<uint8_t> memory;
     ASSERT_NE(RadioMemoryFromImage(read.image.data(), read.image.size(), memory), nullptr);
     EXPECT_EQ(memory, rig.radio->RadioMemory());
@@ -285,7 +293,7 @@ TEST(RadioUvClass, FirmwareAndTheUserDatabaseAreNotTriedOnAUvRadio) {
     EXPECT_TRUE(rig.host.HasLine(" error: the radio is a DM-1701 (\"DM-1701\") "));
     EXPECT_FALSE(rig.Sent("DNLOAD 1 [03 00 00 10 00]"));
     EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
-    EXPECT_FALSE(rig.host.HasLine("Entire SPI flash chip erased "));
+    EXPECT_FALSE(rig.host.HasLine(kUserAreaErasedLine));
   }
   {
     UvRig rig("2017");
