@@ -22,6 +22,7 @@
 #include "codeplug/AtomicFile.h"
 #include "codeplug/CodeplugDiff.h"
 #include "codeplug/CodeplugDocument.h"
+#include "codeplug/CodeplugFile.h"
 #include "codeplug/CsvText.h"
 #include "codeplug/DocumentFields.h"
 #include "codeplug/ModelConversion.h"
@@ -168,6 +169,15 @@ void DocumentCommands::Place(int slot, int model, std::vector<uint8_t>&& image, 
 void DocumentCommands::ExportCommand() {
   const Codeplug* s = window_.context().loadedSlot();
   if (!s) return;
+  // The document carries the radio's passwords as they are: the same question as Save.
+  PageContext& ctx = window_.context();
+  if (ctx.workspace.HasPasswords(ctx.workspace.selected_slot)) {
+    WarningBeep(ctx.workspace, ctx.beeper);
+    if (!ctx.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) {
+      window_.statusBar()->showMessage(tr("Not exported"), 8000);
+      return;
+    }
+  }
   QString start = QFileInfo(Q(s->file_name)).completeBaseName();
   if (start.isEmpty()) start = "codeplug";
   QString path = dialogs_->SaveDocumentName(&window_, directory_ + "/" + start + ".yaml");

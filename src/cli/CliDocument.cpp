@@ -9,6 +9,7 @@
 #include "codeplug/AtomicFile.h"
 #include "codeplug/CodeplugDiff.h"
 #include "codeplug/CodeplugDocument.h"
+#include "codeplug/CodeplugFile.h"
 #include "codeplug/CsvText.h"
 #include "codeplug/DocumentFields.h"
 #include "codeplug/Encodings.h"
@@ -83,6 +84,15 @@ int Export(Context& ctx, const std::vector<std::string>& args) {
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
   const Codeplug& s = ctx.workspace.slot_list[0];
   const std::string& out = args[1];
+  // The document carries the radio's passwords as they are: the same question as Save.
+  if (ctx.workspace.HasPasswords(0)) {
+    FileOpsUi ui = ctx.ui();
+    WarningBeep(ctx.workspace, ui.beeper);
+    if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) {
+      std::fprintf(stderr, "Not exported.\n");
+      return kExitFailure;
+    }
+  }
   const bool json = ctx.json || EndsWith(ToLowerAscii(out), ".json");
   DocumentNode doc = ExportCodeplugDocument(s, ctx.workspace, {ctx.workspace.decimal_sign, false});
   std::string text = WriteDocument(doc, json ? DocumentFormat::Json : DocumentFormat::Yaml, DocumentHeader(s));

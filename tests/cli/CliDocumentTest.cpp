@@ -35,6 +35,21 @@ TEST(CliDocument, ExportBuildGivesTheSavedBytes) {
   EXPECT_NE(r.out.find("\nmodel: MD-UV390\n"), std::string::npos);
 }
 
+TEST(CliDocument, ExportOfACodeplugWithPasswordsAsksAsSaveDoes) {
+  test::TempDir dir;
+  // A new MD-390 codeplug carries the factory programming password.
+  const std::string in = dir.file("new.rdt"), doc = dir.file("new.yaml");
+  ASSERT_EQ(RunCli({"--yes", "new", "MD390", in}).exit_code, 0);
+  auto r = RunCli({"export", in, doc});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("passwords set"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Not exported."), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(doc));
+  r = RunCli({"--yes", "export", in, doc});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(doc));
+}
+
 TEST(CliDocument, BuildErrorsNameLineAndRecordAndWriteNothing) {
   test::TempDir dir;
   std::string doc = dir.file("club.yaml");
@@ -104,7 +119,7 @@ TEST(CliDocument, DiffExitsLikeDiff) {
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "");
   std::string doc = dir.file("a.yaml");
-  ASSERT_EQ(RunCli({"export", a, doc}).exit_code, 0);
+  ASSERT_EQ(RunCli({"--yes", "export", a, doc}).exit_code, 0);  // it has passwords set
   // A document and the codeplug it was made from are the same.
   EXPECT_EQ(RunCli({"diff", a, doc}).exit_code, 0);
   std::vector<uint8_t> bytes = test::ReadFileBytes(doc);

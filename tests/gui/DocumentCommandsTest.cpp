@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -110,6 +111,21 @@ TEST_F(DocumentCommandsTest, ExportThenImportIntoAFreeSlotGivesTheSameCodeplug) 
   EXPECT_EQ(b.model, kMDUV390);
   EXPECT_TRUE(h.workspace.IsModified(1));
   EXPECT_EQ(a.image, b.image);  // the UV class carries no CRC to refresh
+}
+
+TEST_F(DocumentCommandsTest, ExportOfACodeplugWithPasswordsAsksFirst) {
+  Open(0, "barc_BARC_ver1.6.0.rdt");
+  h.workspace.slot_list[0].image[0x22C1] = 0x12;  // a radio programming password
+  std::string doc = dir.file("barc.yaml");
+  dialogs.save_names.push_back(QString::fromStdString(doc));
+  h.prompter.answers = {false};
+  Trigger("ExportDocumentAction");
+  EXPECT_EQ(h.prompter.Count("ask"), 1);
+  EXPECT_FALSE(std::filesystem::exists(doc));
+  EXPECT_EQ(w->statusBar()->currentMessage(), "Not exported");
+  h.prompter.answers = {true};
+  Trigger("ExportDocumentAction");
+  EXPECT_TRUE(std::filesystem::exists(doc));
 }
 
 TEST_F(DocumentCommandsTest, ImportOfABrokenDocumentShowsLinesAndChangesNothing) {
