@@ -502,11 +502,13 @@ QToolButton* MainWindow::toolButton(const QString& objectName) const {
 
 void MainWindow::ReadSettings() {
   ProgramSettings defaults;
-  defaults.window = {geometry().top(), geometry().left(), 1180, 760};
+  // Wide enough for the channel list's columns beside the channel's fields, and for both lists
+  // of the Digi Contacts page.
+  defaults.window = {geometry().top(), geometry().left(), kDefaultWidth, kDefaultHeight};
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect avail = screen->availableGeometry();
-    defaults.window.width = std::min(1180, avail.width());
-    defaults.window.height = std::min(760, avail.height());
+    defaults.window.width = std::min(kDefaultWidth, avail.width());
+    defaults.window.height = std::min(kDefaultHeight, avail.height());
     defaults.window.left = avail.left() + (avail.width() - defaults.window.width) / 2;
     defaults.window.top = avail.top() + (avail.height() - defaults.window.height) / 2;
   }

@@ -94,6 +94,10 @@ class StatusProgress final : public ProgressSink {
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  // The first start's window size (smaller screens get their size).
+  static constexpr int kDefaultWidth = 1320;
+  static constexpr int kDefaultHeight = 760;
+
   MainWindow(Workspace& workspace, Prompter& prompter, Beeper& beeper, KeyboardState& keyboard, Clock& clock,
              MainDialogs& dialogs, MainWindowOptions options, QWidget* parent = nullptr);
   ~MainWindow() override;

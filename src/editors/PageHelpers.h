@@ -1,12 +1,14 @@
-// Small pieces the editor pages share: core text to QString, their buttons, and the frequency
-// boxes' key filter.
+// Small pieces the editor pages share: core text to QString, their buttons, status bar notes
+// and the frequency boxes' key filter.
 #pragma once
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QObject>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QString>
 #include <string>
 
@@ -28,6 +30,13 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
   b->setToolTip(hint);
   b->setAutoDefault(false);
   return b;
+}
+
+// A note in the main window's status bar, for what should stay readable after a message box
+// closed; 0 ms keeps it until the next one. Nothing happens outside a main window.
+inline void ShowStatusNote(QWidget* from, const QString& text, int timeout_ms = 0) {
+  auto* main = from ? qobject_cast<QMainWindow*>(from->window()) : nullptr;
+  if (main) main->statusBar()->showMessage(text, timeout_ms);
 }
 
 // Keeps typed characters out of a frequency box unless the key filter lets them in.
