@@ -955,9 +955,14 @@ void MainWindow::GoToRecord(const QString& page, int record) {
           if (!target) return;
           RecordListView* list = MainRecordList(target);
           if (!list || !list->model() || record >= list->model()->rowCount()) return;
-          QModelIndex index = list->model()->index(record, 1);
+          // A sorted list shows the record on another row.
+          int row = record;
+          if (auto* records = qobject_cast<RecordTableModel*>(list->model())) row = records->rowOf(record);
+          if (row < 0) return;
+          QModelIndex index = list->model()->index(row, 1);
           list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-          list->setCurrentIndex(index);
+          // Not the view's setCurrentIndex: with Ctrl held it would toggle the selection off.
+          list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
           list->scrollTo(index);
           list->setFocus();
         },

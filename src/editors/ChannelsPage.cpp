@@ -250,15 +250,16 @@ void ChannelsPage::BuildControls() {
     if (which != 1) tx->setText(rx_text);
     if (which != 0) rx->setText(tx_text);
     UpdateOffsetLabel();
-    model_->invalidate();
-    if (!inChannelOrder()) refresh_->post();
+    ListColumnsChanged();
   };
   // Leaving a box may happen while the page is being destroyed: the note needs only the box.
   for (QLineEdit* box : {editors_->rxFrequency(), editors_->txFrequency()}) {
     connect(box, &QLineEdit::editingFinished, box, [ctx = &ctx_, box] { NoteFrequencyClamp(*ctx, box); });
     // A list sorted by frequency sorts again once the typing is done, not at every key.
     connect(box, &QLineEdit::editingFinished, this, [this] {
-      if (!inChannelOrder()) refresh_->post();
+      if (inChannelOrder()) return;
+      sort_stale_ = true;
+      refresh_->post();
     });
   }
 
@@ -499,13 +500,16 @@ QString ChannelsPage::CellText(int record, int column) const {
 void ChannelsPage::ShowSelectedChannels(bool rebuild, int scroll_to) {
   showing_ = true;
   Codeplug* s = slot();
-  const std::vector<int> keep = Selected();
-  const int current = CurrentChannel();
+  // A selection change keeps the order; a recount or an edit of what the list shows sorts again.
+  const bool resort = (rebuild || sort_stale_) && !inChannelOrder();
+  sort_stale_ = false;
+  const std::vector<int> keep = resort ? Selected() : std::vector<int>{};
+  const int current = resort ? CurrentChannel() : -1;
   if (rebuild)
     model_->setRowCount(s ? ChannelUsedCount(*s) : 0);
   else
     model_->invalidate();
-  Resort(keep, current);
+  if (resort) Resort(keep, current);
   if (scroll_to >= 0) ScrollToItem(list_, scroll_to);
   std::vector<int> sel = s ? Selected() : std::vector<int>{};
   title_->setText(ListTitle(tr("Channels"), s != nullptr, model_->rowCount(), s ? s->channel_count : max_channels_,
@@ -788,7 +792,9 @@ void ChannelsPage::OnFrequencyReturn(bool transmit) {
 
 void ChannelsPage::ListColumnsChanged() {
   model_->invalidate();
-  if (!inChannelOrder()) refresh_->post();
+  if (inChannelOrder()) return;
+  sort_stale_ = true;
+  refresh_->post();
 }
 
 void ChannelsPage::OnNameCommitted(int row, const QString& text) {

@@ -157,6 +157,7 @@ class ChannelsPage : public EditorPage {
   bool showing_ = false;
   int sort_column_ = kChanColumn;
   bool sort_descending_ = false;
+  bool sort_stale_ = false;  // an edit changed what the list shows: sort at the next refresh
 };
 
 }  // namespace varnholt
