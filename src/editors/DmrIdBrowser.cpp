@@ -163,9 +163,9 @@ DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent),
   // Columns as wide as their usual texts (the sort arrow included); the browser asks for all
   // of them, so that names, towns and countries show beside the contacts.
   const QFontMetrics fm = list_->fontMetrics();
-  const char* const samples[] = {" 200000",         "2600001",       "SQ7LRX",
-                                 "Mariusz Wozniak", "Days LH",       "Aleksandrow Lodzki",
-                                 "Swietokrzyskie",  "United Kingdom"};
+  const char* const samples[] = {
+      " 200000",       "2600001", "SQ7LRX", "Mariusz Wozniak", "Days LH", "Aleksandrow Lodzki", "Zachodniopomorskie",
+      "United Kingdom"};
   for (int c = 0; c < 8; ++c) {
     const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     list_->setColumnWidth(
