@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -29,6 +30,7 @@
 #include <QUrl>
 
 #include "app/CheckDialog.h"
+#include "app/HelpWindows.h"
 #include "app/ModelPickerDialog.h"
 #include "app/ProgramRadioDialog.h"
 #include "app/SettingsDialog.h"
@@ -314,10 +316,10 @@ void MainWindow::BuildToolbar() {
 void MainWindow::BuildMenus() {
   newMenu_ = new QMenu(this);
   newMenu_->setObjectName("NewCodeplugPopupMenu");
-  const char* const models[] = {"MD380", "MD390", "UV380", "UV390", "MD9600", "MD2017", "DM-1701"};
-  for (int i = 0; i < 7; ++i) {
-    QAction* a = newMenu_->addAction(models[i]);
-    connect(a, &QAction::triggered, this, [this, i] { NewCommand(i + 1); });
+  // The same names as the model picker.
+  for (int model = kMD380; model <= kDM1701; ++model) {
+    QAction* a = newMenu_->addAction(ToQ(NewModelName(model)));
+    connect(a, &QAction::triggered, this, [this, model] { NewCommand(model); });
   }
   newMenu_->addSeparator();
   newMenu_->addAction(tr("Cancel"));
@@ -374,7 +376,35 @@ void MainWindow::BuildEditCommands() {
   editMenu_->addAction(redoAction_);
   editMenu_->addSeparator();
   editMenu_->addAction(check);
+
+  helpMenu_ = menuBar()->addMenu(tr("&Help"));
+  helpMenu_->setObjectName("HelpMenu");
+  QAction* keys = helpMenu_->addAction(tr("Keyboard shortcuts"), this, &MainWindow::ShowKeyboardShortcuts);
+  keys->setObjectName("KeyboardShortcutsAction");
+  keys->setShortcut(QKeySequence(Qt::Key_F1));
+  keys->setShortcutContext(Qt::ApplicationShortcut);
+  QAction* about = helpMenu_->addAction(tr("About Varnholt"), this, &MainWindow::ShowAbout);
+  about->setObjectName("AboutAction");
   UpdateUndoActions();
+}
+
+void MainWindow::ShowKeyboardShortcuts() {
+  if (!shortcutsDialog_) shortcutsDialog_ = new KeyboardShortcutsDialog(this);
+  shortcutsDialog_->show();
+  shortcutsDialog_->raise();
+  shortcutsDialog_->activateWindow();
+}
+
+void MainWindow::ShowAbout() {
+  if (!aboutBox_) {
+    aboutBox_ = new QMessageBox(QMessageBox::Information, tr("About Varnholt"), AboutText(VersionText()),
+                                QMessageBox::Ok, this);
+    aboutBox_->setObjectName("AboutBox");
+    aboutBox_->setTextFormat(Qt::RichText);
+    aboutBox_->setModal(false);
+  }
+  aboutBox_->show();
+  aboutBox_->raise();
 }
 
 void MainWindow::UpdateUndoActions() {
@@ -699,17 +729,14 @@ void MainWindow::OnTabChanged(int index) {
   setUpdatesEnabled(true);
 }
 
+QString MainWindow::VersionText() {
+  // A version is no number: full stops whatever the decimal sign setting.
+  return QString("%1.%2.%3").arg(VARNHOLT_VERSION_MAJOR).arg(VARNHOLT_VERSION_MINOR).arg(VARNHOLT_VERSION_PATCH);
+}
+
 void MainWindow::UpdateCaption() {
-  char sign = workspace_.decimal_sign;
-  QString caption = QString("%1 v%2%3%4%5%6 by Brenvik   compiled %7 %8  ")
-                        .arg(ToQ(workspace_.caption))
-                        .arg(VARNHOLT_VERSION_MAJOR)
-                        .arg(QChar(sign))
-                        .arg(VARNHOLT_VERSION_MINOR)
-                        .arg(QChar(sign))
-                        .arg(VARNHOLT_VERSION_PATCH)
-                        .arg(__DATE__)
-                        .arg(__TIME__);
+  QString caption = QString("%1 v%2 by Brenvik   compiled %3 %4  ")
+                        .arg(ToQ(workspace_.caption), VersionText(), QString(__DATE__), QString(__TIME__));
   const Codeplug* s = workspace_.SelectedSlot();
   if (s && !s->file_name.empty())
     caption += "   " + ToQ(s->file_name) + " ";

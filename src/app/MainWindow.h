@@ -15,6 +15,8 @@ class QAction;
 class QButtonGroup;
 class QLabel;
 class QMenu;
+class QMessageBox;
+class QDialog;
 class QProgressBar;
 class QStackedWidget;
 class QToolButton;
@@ -109,6 +111,8 @@ class MainWindow : public QMainWindow {
   // Codeplugs named on the command line: opened after the start-up reopen (call before it runs).
   void SetCommandLineFiles(const QStringList& files) { command_line_files_ = files; }
   void UpdateCaption();
+  // "0.1.0": the program's version as the caption and the About box show it.
+  static QString VersionText();
   void SaveSettings();
   bool StartupDone() const { return startup_done_; }
 
@@ -150,6 +154,10 @@ class MainWindow : public QMainWindow {
   QAction* undoAction() const { return undoAction_; }
   QAction* redoAction() const { return redoAction_; }
   QMenu* editMenu() const { return editMenu_; }
+  QMenu* helpMenu() const { return helpMenu_; }
+  // Help: the keyboard shortcuts list (F1) and About, both beside the window.
+  void ShowKeyboardShortcuts();
+  void ShowAbout();
   QMenu* recentMenu() const { return recentMenu_; }
   QStringList recentFiles() const { return recentFiles_; }
   QLabel* modifiedLabel() const { return modifiedLabel_; }
@@ -217,7 +225,10 @@ class MainWindow : public QMainWindow {
   UndoController* undo_ = nullptr;
   CheckDialog* checkDialog_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QDialog* shortcutsDialog_ = nullptr;
+  QMessageBox* aboutBox_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QLabel* modifiedLabel_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "codeplug/Codeplug.h"
+
 namespace varnholt {
 
 ModelPickerDialog::ModelPickerDialog(QWidget* parent)
@@ -43,8 +45,8 @@ ModelPickerDialog::ModelPickerDialog(QWidget* parent)
 void ModelPickerDialog::showEvent(QShowEvent* event) {
   // Refilled on every showing: first item selected, choice reset.
   combo_->clear();
-  static const char* kItems[] = {"MD380 ", "MD390 ", "MD-UV380 ", "MD-UV390 ", "MD9600 ", "MD2017 ", "DM1701 "};
-  for (int i = 0; i < 7; ++i) combo_->addItem(kItems[i], i + 1);
+  for (int model = kMD380; model <= kDM1701; ++model)
+    combo_->addItem(QString::fromStdString(NewModelName(model)) + " ", model);
   combo_->setCurrentIndex(0);
   int widest = 0;
   for (int i = 0; i < combo_->count(); ++i)

@@ -1,9 +1,9 @@
 #include "app/QtServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QTimer>
 
 namespace varnholt {
@@ -44,6 +44,9 @@ void QtPrompter::Warning(const std::string& text) {
 }
 void QtPrompter::Info(const std::string& text) {
   Show(parent_, caption_, QMessageBox::Information, text);
+}
+void QtPrompter::CaptionedError(const std::string& caption, const std::string& text) {
+  Show(parent_, QString::fromStdString(caption), QMessageBox::Critical, text);
 }
 
 void QtPrompter::ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) {
