@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <cstring>
 
@@ -20,6 +21,7 @@
 #include "editors/ToggleSwitch.h"
 #include "gui/GuiFixture.h"
 #include "gui/MainWindowFixture.h"
+#include "gui/SettingsPagesShots.h"
 
 namespace varnholt {
 namespace {
@@ -566,16 +568,21 @@ TEST(ChannelsPage, GoingToAChannelFindsItsRowInASortedList) {
   test::TempDir dir;
   test::MainWindowHarness h(dir.file("v.ini"));
   MainWindow& w = h.Start();
-  ASSERT_TRUE(w.OpenFileCommand(QString::fromStdString(test::TestDataPath("codeplugs/yeyus_usa_codeplug.rdt"))));
+  w.resize(MainWindow::kDefaultWidth, MainWindow::kDefaultHeight);  // the offscreen screen is smaller
+  ASSERT_TRUE(w.OpenFileCommand(QString::fromStdString(test::TestDataPath("codeplugs/yeyus_MD2017-G0NEF-UK.rdt"))));
   w.pageControl()->setCurrentIndex(kPageChannels);
   auto* page = static_cast<ChannelsPage*>(w.page(kPageChannels));
-  page->SortBy(ChannelsPage::kNameColumn, true);
+  page->SortBy(ChannelsPage::kRxColumn, false);
   w.GoToRecord("Channels", 5);
   Settle();
   ASSERT_EQ(SelectedRows(page->listView()).size(), 1u);
   const int row = SelectedRows(page->listView())[0];
   EXPECT_NE(row, 5);
   EXPECT_EQ(page->listModel()->recordAt(row), 5);
+  // Every column shows whole beside the channel's fields.
+  EXPECT_EQ(page->listView()->horizontalScrollBar()->maximum(), 0);
+  page->refresher()->flush();
+  test::SaveShot(w, "channel-list.png");
 }
 
 }  // namespace
