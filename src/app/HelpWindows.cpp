@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace varnholt {
 
@@ -76,8 +77,9 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setShowGrid(false);
   table_->setFocusPolicy(Qt::NoFocus);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-  table_->setWordWrap(true);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->setWordWrap(false);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   const char* group = nullptr;
@@ -100,12 +102,13 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
   }
   table_->resizeColumnToContents(0);
   table_->setColumnWidth(0, table_->columnWidth(0) + 16);
-  table_->resizeRowsToContents();
+  table_->resizeColumnToContents(1);
   v->addWidget(table_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   v->addWidget(buttons);
-  resize(680, 560);
+  const int width = table_->columnWidth(0) + table_->columnWidth(1) + 2 * table_->frameWidth() + 40;
+  resize(std::max(width, 560), 600);
 }
 
 QString AboutText(const QString& version) {

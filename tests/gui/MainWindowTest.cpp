@@ -27,6 +27,7 @@
 #include "editors/BasicPage.h"
 #include "editors/ToggleSwitch.h"
 #include "gui/MainWindowFixture.h"
+#include "gui/SettingsPagesShots.h"
 
 namespace varnholt {
 namespace {
@@ -411,6 +412,7 @@ TEST_F(MainWindowTest, HelpMenuListsTheKeysAndTellsAbout) {
   QStringList listed;
   for (int r = 0; r < keys->table()->rowCount(); ++r)
     if (QTableWidgetItem* item = keys->table()->item(r, 0)) listed << item->text();
+  test::SaveShot(*keys, "keyboard-shortcuts.png");
   EXPECT_TRUE(listed.contains("F1"));
   EXPECT_TRUE(listed.contains("Ctrl+S"));
   auto known = [](const QKeySequence& key) {
