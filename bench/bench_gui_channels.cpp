@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <memory>
 
 #include "ChannelsBenchFixture.h"
 #include "codeplug/ContactBlock.h"
@@ -60,9 +61,15 @@ struct PageUnderTest {
   }
 };
 
-PageUnderTest& Page() {
-  static PageUnderTest p;
+// The page lives until main() ends it, before the application object goes.
+std::unique_ptr<PageUnderTest>& PageHolder() {
+  static std::unique_ptr<PageUnderTest> p;
   return p;
+}
+
+PageUnderTest& Page() {
+  if (!PageHolder()) PageHolder() = std::make_unique<PageUnderTest>();
+  return *PageHolder();
 }
 
 void Type(QWidget* w, const QString& text) {
@@ -192,6 +199,11 @@ void BM_PageScrollSortedList(benchmark::State& state) {
 BENCHMARK(BM_PageScrollSortedList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+void EndPage() {
+  PageHolder().reset();
+}
+
 }  // namespace varnholt::bench
 
 int main(int argc, char** argv) {
@@ -200,5 +212,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  varnholt::bench::EndPage();
   return 0;
 }
