@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -32,6 +33,7 @@
 
 #include "app/CheckDialog.h"
 #include "app/DocumentCommands.h"
+#include "app/HelpWindows.h"
 #include "app/ModelPickerDialog.h"
 #include "app/ProgramRadioDialog.h"
 #include "app/SettingsDialog.h"
@@ -377,7 +379,35 @@ void MainWindow::BuildEditCommands() {
   editMenu_->addAction(redoAction_);
   editMenu_->addSeparator();
   editMenu_->addAction(check);
+
+  helpMenu_ = menuBar()->addMenu(tr("&Help"));
+  helpMenu_->setObjectName("HelpMenu");
+  QAction* keys = helpMenu_->addAction(tr("Keyboard shortcuts"), this, &MainWindow::ShowKeyboardShortcuts);
+  keys->setObjectName("KeyboardShortcutsAction");
+  keys->setShortcut(QKeySequence(Qt::Key_F1));
+  keys->setShortcutContext(Qt::ApplicationShortcut);
+  QAction* about = helpMenu_->addAction(tr("About Varnholt"), this, &MainWindow::ShowAbout);
+  about->setObjectName("AboutAction");
   UpdateUndoActions();
+}
+
+void MainWindow::ShowKeyboardShortcuts() {
+  if (!shortcutsDialog_) shortcutsDialog_ = new KeyboardShortcutsDialog(this);
+  shortcutsDialog_->show();
+  shortcutsDialog_->raise();
+  shortcutsDialog_->activateWindow();
+}
+
+void MainWindow::ShowAbout() {
+  if (!aboutBox_) {
+    aboutBox_ = new QMessageBox(QMessageBox::Information, tr("About Varnholt"), AboutText(VersionText()),
+                                QMessageBox::Ok, this);
+    aboutBox_->setObjectName("AboutBox");
+    aboutBox_->setTextFormat(Qt::RichText);
+    aboutBox_->setModal(false);
+  }
+  aboutBox_->show();
+  aboutBox_->raise();
 }
 
 void MainWindow::UpdateUndoActions() {
@@ -505,11 +535,13 @@ QToolButton* MainWindow::toolButton(const QString& objectName) const {
 
 void MainWindow::ReadSettings() {
   ProgramSettings defaults;
-  defaults.window = {geometry().top(), geometry().left(), 1180, 760};
+  // Wide enough for the channel list's columns beside the channel's fields, and for both lists
+  // of the Digi Contacts page.
+  defaults.window = {geometry().top(), geometry().left(), kDefaultWidth, kDefaultHeight};
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect avail = screen->availableGeometry();
-    defaults.window.width = std::min(1180, avail.width());
-    defaults.window.height = std::min(760, avail.height());
+    defaults.window.width = std::min(kDefaultWidth, avail.width());
+    defaults.window.height = std::min(kDefaultHeight, avail.height());
     defaults.window.left = avail.left() + (avail.width() - defaults.window.width) / 2;
     defaults.window.top = avail.top() + (avail.height() - defaults.window.height) / 2;
   }
@@ -713,17 +745,14 @@ void MainWindow::OnTabChanged(int index) {
   setUpdatesEnabled(true);
 }
 
+QString MainWindow::VersionText() {
+  // A version is no number: full stops whatever the decimal sign setting.
+  return QString("%1.%2.%3").arg(VARNHOLT_VERSION_MAJOR).arg(VARNHOLT_VERSION_MINOR).arg(VARNHOLT_VERSION_PATCH);
+}
+
 void MainWindow::UpdateCaption() {
-  char sign = workspace_.decimal_sign;
-  QString caption = QString("%1 v%2%3%4%5%6 by Brenvik   compiled %7 %8  ")
-                        .arg(ToQ(workspace_.caption))
-                        .arg(VARNHOLT_VERSION_MAJOR)
-                        .arg(QChar(sign))
-                        .arg(VARNHOLT_VERSION_MINOR)
-                        .arg(QChar(sign))
-                        .arg(VARNHOLT_VERSION_PATCH)
-                        .arg(__DATE__)
-                        .arg(__TIME__);
+  QString caption = QString("%1 v%2 by Brenvik   compiled %3 %4  ")
+                        .arg(ToQ(workspace_.caption), VersionText(), QString(__DATE__), QString(__TIME__));
   const Codeplug* s = workspace_.SelectedSlot();
   if (s && !s->file_name.empty())
     caption += "   " + ToQ(s->file_name) + " ";
@@ -1101,9 +1130,14 @@ void MainWindow::GoToRecord(const QString& page, int record) {
           if (!target) return;
           RecordListView* list = MainRecordList(target);
           if (!list || !list->model() || record >= list->model()->rowCount()) return;
-          QModelIndex index = list->model()->index(record, 1);
+          // A sorted list shows the record on another row.
+          int row = record;
+          if (auto* records = qobject_cast<RecordTableModel*>(list->model())) row = records->rowOf(record);
+          if (row < 0) return;
+          QModelIndex index = list->model()->index(row, 1);
           list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-          list->setCurrentIndex(index);
+          // Not the view's setCurrentIndex: with Ctrl held it would toggle the selection off.
+          list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
           list->scrollTo(index);
           list->setFocus();
         },

@@ -17,6 +17,8 @@ class QAction;
 class QButtonGroup;
 class QLabel;
 class QMenu;
+class QMessageBox;
+class QDialog;
 class QProgressBar;
 class QStackedWidget;
 class QToolButton;
@@ -97,6 +99,10 @@ class StatusProgress final : public ProgressSink {
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  // The first start's window size (smaller screens get their size).
+  static constexpr int kDefaultWidth = 1320;
+  static constexpr int kDefaultHeight = 760;
+
   MainWindow(Workspace& workspace, Prompter& prompter, Beeper& beeper, KeyboardState& keyboard, Clock& clock,
              MainDialogs& dialogs, MainWindowOptions options, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -108,6 +114,8 @@ class MainWindow : public QMainWindow {
   // Codeplugs named on the command line: opened after the start-up reopen (call before it runs).
   void SetCommandLineFiles(const QStringList& files) { command_line_files_ = files; }
   void UpdateCaption();
+  // "0.1.0": the program's version as the caption and the About box show it.
+  static QString VersionText();
   void SaveSettings();
   bool StartupDone() const { return startup_done_; }
 
@@ -151,6 +159,10 @@ class MainWindow : public QMainWindow {
   QAction* undoAction() const { return undoAction_; }
   QAction* redoAction() const { return redoAction_; }
   QMenu* editMenu() const { return editMenu_; }
+  QMenu* helpMenu() const { return helpMenu_; }
+  // Help: the keyboard shortcuts list (F1) and About, both beside the window.
+  void ShowKeyboardShortcuts();
+  void ShowAbout();
   QMenu* recentMenu() const { return recentMenu_; }
   QStringList recentFiles() const { return recentFiles_; }
   QLabel* modifiedLabel() const { return modifiedLabel_; }
@@ -226,7 +238,10 @@ class MainWindow : public QMainWindow {
   CheckDialog* checkDialog_ = nullptr;
   DocumentCommands* documents_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QDialog* shortcutsDialog_ = nullptr;
+  QMessageBox* aboutBox_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QLabel* modifiedLabel_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "codeplug/Codeplug.h"
+
 namespace varnholt {
 
 const std::vector<NewModelChoice>& NewModelChoices() {

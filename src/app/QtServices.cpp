@@ -60,6 +60,9 @@ void QtPrompter::Warning(const std::string& text) {
 void QtPrompter::Info(const std::string& text) {
   Show(parent_, caption_, QMessageBox::Information, text);
 }
+void QtPrompter::CaptionedError(const std::string& caption, const std::string& text) {
+  Show(parent_, QString::fromStdString(caption), QMessageBox::Critical, text);
+}
 
 void QtPrompter::ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) {
   if (seconds <= 0) {

@@ -20,6 +20,7 @@ class QtPrompter final : public Prompter {
   void Error(const std::string& text) override;
   void Warning(const std::string& text) override;
   void Info(const std::string& text) override;
+  void CaptionedError(const std::string& caption, const std::string& text) override;
   void ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) override;
 
  private:

@@ -59,10 +59,9 @@ int Info(Context& ctx, const std::vector<std::string>& args) {
 }
 
 int ModelFromPickerName(const std::string& name) {
-  static const char* kNames[] = {"MD380", "MD390", "MD-UV380", "MD-UV390", "MD9600", "MD2017", "DM1701"};
   std::string upper = ToUpperAscii(name);
-  for (int i = 0; i < 7; ++i)
-    if (upper == kNames[i]) return i + 1;
+  for (int model = kMD380; model <= kDM1701; ++model)
+    if (upper == NewModelName(model)) return model;
   return kNoModel;
 }
 

@@ -42,6 +42,11 @@ std::string ModelShortName(int model) {
   }
 }
 
+std::string NewModelName(int model) {
+  static const char* const kNames[] = {"MD380", "MD390", "MD-UV380", "MD-UV390", "MD9600", "MD2017", "DM1701"};
+  return model >= kMD380 && model <= kDM1701 ? kNames[model - kMD380] : "";
+}
+
 size_t ImageSizeForModel(int model) {
   if (IsSmallClass(model)) return kSmallImageSize;
   if (IsUvClass(model)) return kLargeImageSize;

@@ -38,6 +38,9 @@ bool IsUvClass(int model);     // codes 3 to 7
 bool IsKnownModel(int model);  // codes 1 to 8
 // Short names for messages and menus: "MD380" ... "DM1701", "DP880" for the TP660.
 std::string ModelShortName(int model);
+// The names New offers for models 1 to 7 (the New menu, the model picker, the command line's
+// new): "MD380", "MD390", "MD-UV380", "MD-UV390", "MD9600", "MD2017", "DM1701"; empty otherwise.
+std::string NewModelName(int model);
 // Image size of the class a model belongs to; 0 for an unknown code.
 size_t ImageSizeForModel(int model);
 

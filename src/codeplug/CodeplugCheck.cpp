@@ -7,6 +7,7 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/GeneralSettingsBlock.h"
 #include "codeplug/References.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -208,6 +209,18 @@ class Checker {
       Add(CheckSeverity::Error, CheckRule::RadioId, "General", -1, "Radio DMR ID is 0");
     else if (id > 0xFFFFFF)
       Add(CheckSeverity::Error, CheckRule::RadioId, "General", -1, "Radio DMR ID is erased (not set)");
+    // IDs that templates and examples carry: the radio works, but calls go out under no one's ID.
+    else if (id == 1 || id == 1234)
+      Add(CheckSeverity::Warning, CheckRule::RadioId, "General", -1,
+          "Radio DMR ID " + std::to_string(id) + " is a placeholder: set your own DMR ID");
+  }
+
+  void RadioName() {
+    const uint8_t* p = s_.at(kRadioNameOffset);
+    if (!p || kRadioNameOffset + 2 * kNameUnits > s_.image.size()) return;
+    std::u16string name = ReadNameField(p);
+    if (name.find_first_not_of(u' ') == std::u16string::npos)
+      Add(CheckSeverity::Warning, CheckRule::RadioName, "General", -1, "Radio name is empty");
   }
 
   std::vector<CheckFinding> Take() { return std::move(out_); }
@@ -223,6 +236,7 @@ std::vector<CheckFinding> CheckCodeplug(const Codeplug& slot) {
   if (!slot.loaded()) return {};
   Checker c(slot);
   c.RadioId();
+  c.RadioName();
   c.Contacts();
   c.Lists();
   c.Channels();

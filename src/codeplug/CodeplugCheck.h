@@ -26,6 +26,7 @@ enum class CheckRule {
   ContactId,
   RadioId,
   EmptyGroupList,
+  RadioName,
 };
 
 struct CheckFinding {

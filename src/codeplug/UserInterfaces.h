@@ -30,6 +30,12 @@ class Prompter {
     (void)icon;
     return -1;
   }
+  // An error box with a caption of its own ("Error" for the password checks); an ordinary error
+  // where captions do not show.
+  virtual void CaptionedError(const std::string& caption, const std::string& text) {
+    (void)caption;
+    Error(text);
+  }
   // A message that closes itself after `seconds`, counting down on its OK button; with
   // `seconds` <= 0 it waits for OK. Where nothing can count down it is an ordinary message.
   virtual void ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) {

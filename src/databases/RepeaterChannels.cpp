@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
+#include "codeplug/RxGroupBlock.h"
 #include "codeplug/ZoneBlock.h"
 
 namespace varnholt {
@@ -43,15 +46,48 @@ int NextFreeChannel(const Codeplug& slot, int from) {
   return -1;
 }
 
-void WriteRepeaterChannel(Codeplug& slot, int index, const RepeaterEntry& e, int time_slot) {
+void WriteRepeaterChannel(Codeplug& slot, int index, const RepeaterEntry& e, int time_slot, int copy,
+                          const NewChannelOptions& options) {
   uint8_t* r = ChannelRecord(slot, index);
-  std::vector<uint8_t> d = DefaultChannelRecord(slot, RepeaterChannelName(EntryText(e.callsign), time_slot));
+  std::vector<uint8_t> d = DefaultChannelRecord(slot, RepeaterChannelName(EntryText(e.callsign), time_slot, copy));
   std::memcpy(r, d.data(), kChannelRecordSize);
+  WriteField(r, cf::kContact, static_cast<uint32_t>(options.contact));
+  WriteField(r, cf::kRxGroup, static_cast<uint32_t>(options.group_list));
   WriteField(r, cf::kMode, 2);
   WriteField(r, cf::kTimeSlot, static_cast<uint32_t>(std::clamp(time_slot, 1, 2)));
   WriteField(r, cf::kColourCode, static_cast<uint32_t>(std::clamp(e.colour_code, 0, 15)));
   EncodeFrequency(static_cast<uint32_t>(e.frequency), r + cf::kRxFreq.offset);
   EncodeFrequency(static_cast<uint32_t>(static_cast<int64_t>(e.frequency) + e.offset), r + cf::kTxFreq.offset);
+}
+
+// Whether a record number names a record in use (1-based; 0 is none).
+bool ContactInUse(const Codeplug& slot, int number) {
+  const uint8_t* r = number > 0 ? ContactRecord(slot, number - 1) : nullptr;
+  return r && IsRecordUsed(r + kContactNameOffset);
+}
+bool GroupListInUse(const Codeplug& slot, int number) {
+  const uint8_t* r = number > 0 ? RxGroupRecord(slot, number - 1) : nullptr;
+  return r && IsRecordUsed(r);
+}
+
+// The names of the channels in use, so that new ones do not repeat them.
+std::set<std::u16string> ChannelNamesInUse(const Codeplug& slot) {
+  std::set<std::u16string> names;
+  for (int i = 0; i < slot.channel_count; ++i) {
+    const uint8_t* r = ChannelRecord(slot, i);
+    if (r && IsRecordUsed(r + kChannelNameOffset)) names.insert(ChannelName(slot, i));
+  }
+  return names;
+}
+
+std::string FrequencyText(int64_t hz, char decimal_sign) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.5f", static_cast<double>(hz) / 1e6);
+  std::string text = buf;
+  if (decimal_sign != '.')
+    for (char& c : text)
+      if (c == '.') c = decimal_sign;
+  return text;
 }
 
 }  // namespace
@@ -62,8 +98,9 @@ bool RepeaterFitsRadio(const Codeplug& slot, const RepeaterEntry& e) {
   return FrequencyFits(slot, rx) && FrequencyFits(slot, tx);
 }
 
-std::u16string RepeaterChannelName(std::string_view callsign, int time_slot) {
+std::u16string RepeaterChannelName(std::string_view callsign, int time_slot, int copy) {
   std::u16string suffix = time_slot == 2 ? u" S2" : u" S1";
+  if (copy > 1) suffix = Utf8ToUtf16(" #" + std::to_string(copy)) + suffix;
   std::u16string call = Utf8ToUtf16(callsign);
   if (call.size() + suffix.size() > static_cast<size_t>(kNameUnits)) call.resize(kNameUnits - suffix.size());
   return call + suffix;
@@ -71,7 +108,15 @@ std::u16string RepeaterChannelName(std::string_view callsign, int time_slot) {
 
 AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase& db, std::span<const int32_t> ids,
                                           std::u16string_view zone_name) {
+  NewChannelOptions options;
+  options.zone_name = zone_name;
+  return AddRepeatersToChannels(slot, db, ids, options);
+}
+
+AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase& db, std::span<const int32_t> ids,
+                                          const NewChannelOptions& given) {
   AddRepeatersResult res;
+  const std::u16string_view zone_name = given.zone_name;
   if (!slot.loaded() || !ChannelRecord(slot, 0)) {
     res.rc = -1;
     return res;
@@ -87,16 +132,31 @@ AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase
     InitZoneRecord(slot, zone_index, zone_name);
     res.zone = zone_index + 1;
   }
+  NewChannelOptions options = given;
+  if (!ContactInUse(slot, options.contact)) options.contact = 0;
+  if (!GroupListInUse(slot, options.group_list)) options.group_list = 0;
+  std::set<std::u16string> names = ChannelNamesInUse(slot);
   int cursor = 0;  // records before it are known to be in use
   for (int32_t id : ids) {
     int at = db.FindRepeaterId(id);
     if (at < 0 || db[static_cast<size_t>(at)].frequency <= 0) {
       ++res.skipped_unknown;
+      SkippedRepeater skip;
+      skip.id = id;
+      skip.unknown = true;
+      if (at >= 0) skip.callsign = EntryText(db[static_cast<size_t>(at)].callsign);
+      res.skipped.push_back(std::move(skip));
       continue;
     }
     const RepeaterEntry& e = db[static_cast<size_t>(at)];
     if (!RepeaterFitsRadio(slot, e)) {
       ++res.skipped_frequency;
+      SkippedRepeater skip;
+      skip.id = id;
+      skip.callsign = EntryText(e.callsign);
+      skip.frequency = e.frequency;
+      skip.transmit = static_cast<int64_t>(e.frequency) + e.offset;
+      res.skipped.push_back(std::move(skip));
       continue;
     }
     int s1 = NextFreeChannel(slot, cursor);
@@ -104,7 +164,13 @@ AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase
       res.out_of_space = true;
       break;
     }
-    WriteRepeaterChannel(slot, s1, e, 1);
+    // The first copy number whose pair of names is free.
+    int copy = 1;
+    const std::string_view call = EntryText(e.callsign);
+    while (names.count(RepeaterChannelName(call, 1, copy)) || names.count(RepeaterChannelName(call, 2, copy))) ++copy;
+    names.insert(RepeaterChannelName(call, 1, copy));
+    names.insert(RepeaterChannelName(call, 2, copy));
+    WriteRepeaterChannel(slot, s1, e, 1, copy, options);
     res.new_channels.push_back(s1 + 1);
     ++res.channels_added;
     ++res.repeaters_added;
@@ -115,7 +181,7 @@ AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase
       res.out_of_space = true;
       break;
     }
-    WriteRepeaterChannel(slot, s2, e, 2);
+    WriteRepeaterChannel(slot, s2, e, 2, copy, options);
     res.new_channels.push_back(s2 + 1);
     ++res.channels_added;
     cursor = s2 + 1;
@@ -144,6 +210,27 @@ std::string AddRepeatersReport(const AddRepeatersResult& r) {
     text += "\nZone " + std::to_string(r.zone) + " holds " + std::to_string(r.zone_members) + " of them.";
     if (r.zone_left_out > 0) text += " " + std::to_string(r.zone_left_out) + " did not fit into the zone.";
   }
+  const std::string skipped = SkippedRepeatersText(r);
+  if (!skipped.empty()) text += "\n" + skipped;
+  return text;
+}
+
+std::string SkippedRepeatersText(const AddRepeatersResult& r, char decimal_sign, size_t most) {
+  if (r.skipped.empty()) return {};
+  std::string text = "Skipped: ";
+  for (size_t i = 0; i < r.skipped.size() && i < most; ++i) {
+    const SkippedRepeater& s = r.skipped[i];
+    if (i > 0) text += ", ";
+    text += s.callsign.empty() ? "ID " + std::to_string(s.id) : s.callsign;
+    if (s.unknown) {
+      text += s.callsign.empty() ? " (not in the list)" : " (no frequency)";
+    } else {
+      text += " " + FrequencyText(s.frequency, decimal_sign) + " MHz";
+      if (s.transmit != s.frequency) text += " / " + FrequencyText(s.transmit, decimal_sign) + " MHz";
+      text += " (outside the radio's bands)";
+    }
+  }
+  if (r.skipped.size() > most) text += " and " + std::to_string(r.skipped.size() - most) + " more";
   return text;
 }
 

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "codeplug/ButtonsBlock.h"
 #include "editors/SettingControls.h"
@@ -90,10 +91,19 @@ ButtonsPage::ButtonsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, pa
   oneTouch_ = MakeList("OneTouchAccessListView",
                        {tr("No."), tr("Mode"), tr("Contact"), tr("Call Type"), tr("Message / DTMF Encode")},
                        kOneTouchCount, touchBox);
-  oneTouch_->setColumnWidth(0, 40);
-  oneTouch_->setColumnWidth(1, 90);
-  oneTouch_->setColumnWidth(2, 160);
-  oneTouch_->setColumnWidth(3, 110);
+  // Columns as wide as their texts, so that the last caption shows whole beside the buttons; a
+  // squeezed window cuts captions at their end, not in their middle.
+  {
+    const QFontMetrics fm = oneTouch_->fontMetrics();
+    const char* const samples[] = {"No.", "Analogue", "North America 12", "Text Message", "Message / DTMF Encode"};
+    int width = 2 * oneTouch_->frameWidth();
+    for (int c = 0; c < 5; ++c) {
+      oneTouch_->setColumnWidth(c, fm.horizontalAdvance(QString::fromLatin1(samples[c])) + 16);
+      width += oneTouch_->columnWidth(c);
+    }
+    oneTouch_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    oneTouch_->setMinimumWidth(width);
+  }
   auto* touchLayout = new QVBoxLayout(touchBox);
   touchLayout->addWidget(oneTouch_);
   connect(oneTouch_, &QTableWidget::cellDoubleClicked, this, &ButtonsPage::OpenOneTouchEditor);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
@@ -65,15 +66,37 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   title_->setObjectName("TitleLabel");
   lv->addWidget(title_);
 
+  const QStringList headers = {QString(),    tr("Chan"),   tr("Name"), tr("Mode"),
+                               tr("Rx MHz"), tr("Tx MHz"), tr("Slot"), tr("Contact / group list")};
   model_ = new RecordTableModel(
-      {QString(), tr("Chan"), tr("Name")}, [this](int row, int col) { return CellText(row, col); }, this);
+      headers, [this](int record, int col) { return CellText(record, col); }, this);
   list_ = new RecordListView(left);
   list_->setObjectName("ListView");
   list_->setModel(model_);
-  list_->setColumnWidth(0, 1);
-  list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-  list_->setColumnWidth(1, list_->fontMetrics().horizontalAdvance(QStringLiteral("*99999 ")) + 8);
-  list_->enableNameEditing(2, NameFilter::NoHighOrQuotes, 16);
+  list_->setColumnHidden(kHiddenColumn, true);
+  // Each column as wide as its longest usual text or its caption with the sort arrow.
+  const QFontMetrics fm = list_->fontMetrics();
+  const QString samples[kColumnCount] = {QString(),
+                                         QStringLiteral("*99999 "),
+                                         QStringLiteral("USA Nationwide"),
+                                         QStringLiteral("Analogue"),
+                                         QStringLiteral("438.00625"),
+                                         QStringLiteral("438.00625"),
+                                         QStringLiteral("2"),
+                                         QStringLiteral("North America 1")};
+  int list_width = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width() + 1;
+  for (int c = kChanColumn; c < kColumnCount; ++c) {
+    int w = std::max(fm.horizontalAdvance(samples[c]), fm.horizontalAdvance(headers[c])) + 12;
+    if (c == kChanColumn || c == kContactColumn) w += 10;  // room for the sort arrow
+    list_->setColumnWidth(c, w);
+    list_width += w;
+  }
+  list_->setPreferredWidth(list_width);
+  list_->horizontalHeader()->setSectionsClickable(true);
+  list_->horizontalHeader()->setSortIndicatorShown(true);
+  list_->horizontalHeader()->setSortIndicator(kChanColumn, Qt::AscendingOrder);
+  list_->horizontalHeader()->setToolTip(tr("Click a column to sort the list by it; \"Chan\" is the channel order"));
+  list_->enableNameEditing(kNameColumn, NameFilter::NoHighOrQuotes, 16);
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   lv->addWidget(list_, 1);
 
@@ -122,9 +145,11 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   f.setBold(true);
   heading->setFont(f);
   auto* splitter = new QSplitter(this);
+  splitter->setObjectName("ListSplitter");
   splitter->addWidget(left);
   splitter->addWidget(scroll);
   splitter->setStretchFactor(1, 1);
+  splitter->setChildrenCollapsible(false);
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(heading);
   outer->addWidget(splitter, 1);
@@ -160,6 +185,8 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   connect(list_, &RecordListView::moveRequested, this, &ChannelsPage::MoveSelectedChannels);
   connect(list_, &RecordListView::deleteRequested, this, &ChannelsPage::DeleteSelectedChannels);
   connect(list_, &RecordListView::nameCommitted, this, &ChannelsPage::OnNameCommitted);
+  connect(list_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+          [this](int column, Qt::SortOrder order) { SortBy(column, order == Qt::DescendingOrder); });
   connect(add_, &QPushButton::clicked, this, [this] { AddOrInsertChannel(true); });
   connect(insert_, &QPushButton::clicked, this, [this] { AddOrInsertChannel(false); });
   connect(delete_, &QPushButton::clicked, this, &ChannelsPage::DeleteSelectedChannels);
@@ -201,7 +228,15 @@ void ChannelsPage::BuildControls() {
     if (!s || sel.empty()) return;
     static void (*const kOps[3])(Codeplug&, std::span<const int>) = {&CopyRxToTx, &CopyTxToRx, &SwapRxTx};
     kOps[which](*s, sel);
+    ListColumnsChanged();
   };
+  // A list sorted by frequency sorts again once the typing is done, not at every key.
+  for (QLineEdit* box : {editors_->rxFrequency(), editors_->txFrequency()})
+    connect(box, &QLineEdit::editingFinished, this, [this] {
+      if (inChannelOrder()) return;
+      sort_stale_ = true;
+      refresh_->post();
+    });
 
   // The reference selectors show record numbers as item indices.
   emergency_names_ = new QStringListModel(this);
@@ -271,34 +306,185 @@ void ChannelsPage::FillReferenceSelectors() {
 // ---------------------------------------------------------------- showing
 
 std::vector<int> ChannelsPage::Selected() const {
-  return SelectedRows(list_);
+  std::vector<int> records = SelectedRows(list_);
+  if (!model_->ordered()) return records;
+  for (int& r : records) r = model_->recordAt(r);
+  std::sort(records.begin(), records.end());
+  return records;
 }
 
-bool ChannelsPage::NameMatchesSearch(int row) const {
+int ChannelsPage::CurrentChannel() const {
+  return model_->recordAt(list_->currentIndex().row());
+}
+
+int ChannelsPage::RowOf(int record) const {
+  return model_->rowOf(record);
+}
+
+void ChannelsPage::SelectChannels(const std::vector<int>& records, int current) {
+  std::vector<int> rows;
+  rows.reserve(records.size());
+  for (int r : records) rows.push_back(RowOf(r));
+  SelectRows(list_, rows, current >= 0 ? RowOf(current) : -1);
+}
+
+void ChannelsPage::Recount() {
+  Codeplug* s = slot();
+  model_->setRowCount(s ? ChannelUsedCount(*s) : 0);
+  model_->setOrder(SortedOrder());
+}
+
+void ChannelsPage::Resort(const std::vector<int>& keep, int current) {
+  std::vector<int> order = SortedOrder();
+  const int rows = model_->rowCount();
+  bool same = true;
+  for (int r = 0; r < rows && same; ++r)
+    same = model_->recordAt(r) == (order.empty() ? r : order[static_cast<size_t>(r)]);
+  if (same) return;
+  model_->setOrder(std::move(order));
+  SelectChannels(keep, current);
+  if (current >= 0) list_->scrollTo(model_->index(RowOf(current), kChanColumn));
+}
+
+std::vector<int> ChannelsPage::SortedOrder() const {
+  Codeplug* s = slot();
+  const int n = model_->rowCount();
+  if (!s || n == 0 || inChannelOrder()) return {};
+  std::vector<int> order(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
+  if (sort_column_ == kChanColumn) {
+    std::reverse(order.begin(), order.end());
+    return order;
+  }
+  // One key per channel; blank keys (no frequency, an analogue channel's slot) sort last in
+  // either direction, and equal keys keep channel order.
+  struct Key {
+    bool blank = false;
+    uint64_t number = 0;
+    QString text;
+  };
+  const bool numeric = sort_column_ == kRxColumn || sort_column_ == kTxColumn || sort_column_ == kSlotColumn;
+  std::vector<Key> keys(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    Key& k = keys[static_cast<size_t>(i)];
+    const uint8_t* r = ChannelRecord(*s, i);
+    if (!r) {
+      k.blank = true;
+      continue;
+    }
+    if (sort_column_ == kRxColumn || sort_column_ == kTxColumn) {
+      const FieldDef& f = sort_column_ == kRxColumn ? cf::kRxFreq : cf::kTxFreq;
+      k.number = DecodeFrequency(r + f.offset).value_or(0);
+      k.blank = k.number == 0;
+    } else if (sort_column_ == kSlotColumn) {
+      k.blank = !ChannelIsDigital(*s, i);
+      k.number = ReadField(r, cf::kTimeSlot);
+    } else {
+      k.text = CellText(i, sort_column_).trimmed().toCaseFolded();
+      k.blank = k.text.isEmpty();
+    }
+  }
+  const bool descending = sort_descending_;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const Key& ka = keys[static_cast<size_t>(a)];
+    const Key& kb = keys[static_cast<size_t>(b)];
+    if (ka.blank || kb.blank) return !ka.blank && kb.blank;
+    int c = numeric ? (ka.number < kb.number ? -1 : ka.number > kb.number ? 1 : 0) : ka.text.compare(kb.text);
+    return descending ? c > 0 : c < 0;
+  });
+  return order;
+}
+
+void ChannelsPage::SortBy(int column, bool descending) {
+  if (column <= kHiddenColumn || column >= kColumnCount) column = kChanColumn;
+  QHeaderView* header = list_->horizontalHeader();
+  const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+  if (header->sortIndicatorSection() != column || header->sortIndicatorOrder() != order) {
+    QSignalBlocker block(header);
+    header->setSortIndicator(column, order);
+  }
+  if (column == sort_column_ && descending == sort_descending_) return;
+  list_->EndNameEdit(true);
+  const std::vector<int> keep = Selected();
+  const int current = CurrentChannel();
+  sort_column_ = column;
+  sort_descending_ = descending;
+  model_->setOrder(SortedOrder());
+  SelectChannels(keep, current);
+  if (current >= 0) list_->scrollTo(model_->index(RowOf(current), kChanColumn));
+  UpdateButtons(keep);
+  UpdateMoveHints();
+}
+
+void ChannelsPage::UpdateMoveHints() {
+  const QString sorted = tr("Moving works in channel order: click \"Chan\" to sort by channel number");
+  up1_->setToolTip(inChannelOrder() ? tr("Move entry up by 1 place") : sorted);
+  down1_->setToolTip(inChannelOrder() ? tr("Move entry down by 1 place") : sorted);
+  up10_->setToolTip(inChannelOrder() ? tr("Move entry up by 10 places") : sorted);
+  down10_->setToolTip(inChannelOrder() ? tr("Move entry down by 10 places") : sorted);
+}
+
+bool ChannelsPage::NameMatchesSearch(int record) const {
   if (search_text_.isEmpty()) return false;
   Codeplug* s = slot();
   if (!s) return false;
-  return Q(ChannelName(*s, row)).trimmed().toLower().contains(search_text_);
+  return Q(ChannelName(*s, record)).trimmed().toLower().contains(search_text_);
 }
 
-QString ChannelsPage::CellText(int row, int column) const {
+QString ChannelsPage::ContactOrGroupText(int record) const {
   Codeplug* s = slot();
-  if (!s) return {};
-  if (column == 1) {
-    QString n = QString::number(row + 1).rightJustified(5, QLatin1Char(' '));
-    return (NameMatchesSearch(row) ? QStringLiteral("*") : QStringLiteral(" ")) + n;
+  const uint8_t* r = s ? ChannelRecord(*s, record) : nullptr;
+  if (!r || !ChannelIsDigital(*s, record)) return {};
+  // The selectors hold the names of the records in use, "None" first: the item is the number.
+  auto name = [](const QStringListModel* names, uint32_t number) {
+    const QStringList list = names->stringList();
+    if (number == 0) return QString();
+    if (number < static_cast<uint32_t>(list.size())) return list[static_cast<qsizetype>(number)];
+    return QStringLiteral("#") + QString::number(number);
+  };
+  QString text = name(contact_names_, ReadField(r, cf::kContact));
+  if (text.isEmpty()) text = name(group_names_, ReadField(r, cf::kRxGroup));
+  return text;
+}
+
+QString ChannelsPage::CellText(int record, int column) const {
+  Codeplug* s = slot();
+  const uint8_t* r = s ? ChannelRecord(*s, record) : nullptr;
+  if (!r) return {};
+  switch (column) {
+    case kChanColumn: {
+      QString n = QString::number(record + 1).rightJustified(5, QLatin1Char(' '));
+      return (NameMatchesSearch(record) ? QStringLiteral("*") : QStringLiteral(" ")) + n;
+    }
+    case kNameColumn:
+      return Q(ChannelName(*s, record));
+    case kModeColumn:
+      return Q(ChannelModeText(ReadField(r, cf::kMode), "Mode "));
+    case kRxColumn:
+    case kTxColumn:
+      return Q(ChannelFrequencyText(*s, record, column == kTxColumn, ctx_.workspace.decimal_sign));
+    case kSlotColumn:
+      return ChannelIsDigital(*s, record) ? QString::number(ReadField(r, cf::kTimeSlot)) : QString();
+    case kContactColumn:
+      return ContactOrGroupText(record);
+    default:
+      return {};
   }
-  if (column == 2) return Q(ChannelName(*s, row));
-  return {};
 }
 
 void ChannelsPage::ShowSelectedChannels(bool rebuild, int scroll_to) {
   showing_ = true;
   Codeplug* s = slot();
+  // A selection change keeps the order; a recount or an edit of what the list shows sorts again.
+  const bool resort = (rebuild || sort_stale_) && !inChannelOrder();
+  sort_stale_ = false;
+  const std::vector<int> keep = resort ? Selected() : std::vector<int>{};
+  const int current = resort ? CurrentChannel() : -1;
   if (rebuild)
     model_->setRowCount(s ? ChannelUsedCount(*s) : 0);
   else
     model_->invalidate();
+  if (resort) Resort(keep, current);
   if (scroll_to >= 0) ScrollToItem(list_, scroll_to);
   std::vector<int> sel = s ? Selected() : std::vector<int>{};
   title_->setText(ListTitle(tr("Channels"), s != nullptr, model_->rowCount(), s ? s->channel_count : max_channels_,
@@ -316,8 +502,9 @@ void ChannelsPage::UpdateButtons(const std::vector<int>& sel) {
   add_->setEnabled(room);
   insert_->setEnabled(room);
   delete_->setEnabled(s && !sel.empty());
-  bool up = s && !sel.empty() && sel.front() != 0;
-  bool down = s && !sel.empty() && sel.back() != rows - 1;
+  // Up and down mean channel order: a sorted list offers no moves.
+  bool up = s && inChannelOrder() && !sel.empty() && sel.front() != 0;
+  bool down = s && inChannelOrder() && !sel.empty() && sel.back() != rows - 1;
   up1_->setEnabled(up);
   up10_->setEnabled(up);
   down1_->setEnabled(down);
@@ -497,6 +684,7 @@ void ChannelsPage::OnToggle(const Editor::ToggleBinding& b, bool on) {
   WriteChannelField(*s, sel, *b.field, Editor::ToggleValue(b.kind, on));
   b.sw->setCaptionVisible(true);
   if (b.kind == Editor::ToggleKind::Mode) ShowAdmitCriteria(sel);
+  ListColumnsChanged();
 }
 
 void ChannelsPage::OnCombo(const Editor::ComboBinding& b, int index) {
@@ -530,6 +718,7 @@ void ChannelsPage::OnCombo(const Editor::ComboBinding& b, int index) {
       WriteChannelField(*s, sel, *b.field, b.box->itemData(index).toUInt());
       break;
   }
+  if (b.kind == Editor::ComboKind::Reference) ListColumnsChanged();
 }
 
 void ChannelsPage::OnSlider(const Editor::SliderBinding& b, int position) {
@@ -561,11 +750,19 @@ void ChannelsPage::OnFrequencyEdited(bool transmit, const QString& text) {
   if (showing_ || !s) return;
   SetChannelFrequencyText(*s, Selected(), transmit, text.toStdString());
   UpdateOffsetLabel();
+  model_->invalidate();
+}
+
+void ChannelsPage::ListColumnsChanged() {
+  model_->invalidate();
+  if (inChannelOrder()) return;
+  sort_stale_ = true;
+  refresh_->post();
 }
 
 void ChannelsPage::OnNameCommitted(int row, const QString& text) {
   Codeplug* s = slot();
-  uint8_t* r = s ? ChannelRecord(*s, row) : nullptr;
+  uint8_t* r = s ? ChannelRecord(*s, model_->recordAt(row)) : nullptr;
   if (!r) return;
   WriteNameField(r + kChannelNameOffset, text.toStdU16String());
   refresh_->post(true);
@@ -626,11 +823,11 @@ void ChannelsPage::PasteClick() {
   int first = -1;
   int n = PasteRecordsFromClipboard(ctx_, *s, RecordKind::Channel, &first);
   if (n <= 0) return;
-  model_->setRowCount(ChannelUsedCount(*s));
-  std::vector<int> rows;
-  for (int i = 0; i < n; ++i) rows.push_back(first + i);
-  SelectRows(list_, rows, first);
-  ScrollToItem(list_, first);
+  Recount();
+  std::vector<int> records;
+  for (int i = 0; i < n; ++i) records.push_back(first + i);
+  SelectChannels(records, first);
+  ScrollToItem(list_, RowOf(first));
   ShowSelectedChannels(true);
 }
 
@@ -641,16 +838,16 @@ void ChannelsPage::AddOrInsertChannel(bool add) {
   if (!s) return;
   list_->EndNameEdit(true);
   std::vector<int> sel = Selected();
-  int index = add ? -1 : (sel.empty() ? TopVisibleRow(list_) : sel.front());
+  int index = add ? -1 : (sel.empty() ? model_->recordAt(TopVisibleRow(list_)) : sel.front());
   int rc = InsertChannel(*s, index);
   if (rc < 0) {
     add_->setEnabled(false);
     insert_->setEnabled(false);
     return;
   }
-  model_->setRowCount(ChannelUsedCount(*s));
-  SelectRows(list_, {rc}, rc);
-  list_->scrollTo(model_->index(rc, 0));
+  Recount();
+  SelectChannels({rc}, rc);
+  list_->scrollTo(model_->index(RowOf(rc), 0));
   list_->setFocus();
   ShowSelectedChannels(false);
 }
@@ -663,10 +860,10 @@ void ChannelsPage::DeleteSelectedChannels() {
   const int last = sel.back();
   const int top = TopVisibleRow(list_);
   varnholt::DeleteSelectedChannels(*s, sel, &ctx_.prompter);
-  model_->setRowCount(ChannelUsedCount(*s));
+  Recount();
   ScrollToItem(list_, top);
-  const int row = std::min(last, model_->rowCount() - 1);
-  SelectRows(list_, {row}, row);
+  const int record = std::min(last, model_->rowCount() - 1);
+  SelectChannels({record}, record);
   list_->setFocus();
   FillReferenceSelectors();
   ShowSelectedChannels(false);
@@ -676,6 +873,10 @@ void ChannelsPage::MoveSelectedChannels(int distance) {
   Codeplug* s = slot();
   std::vector<int> sel = Selected();
   if (!s || sel.empty() || distance == 0) return;
+  if (!inChannelOrder()) {
+    ShowStatusNote(this, tr("Moving works in channel order: click \"Chan\" to sort by channel number"), 8000);
+    return;
+  }
   list_->EndNameEdit(true);
   MovePlan plan = varnholt::MoveSelectedChannels(*s, sel, distance);
   if (plan.distance == 0) return;
@@ -691,7 +892,7 @@ void ChannelsPage::SelectAllAnalogueChannels() {
   std::vector<int> rows;
   for (int i = 0; i < model_->rowCount(); ++i)
     if (ChannelIsAnalogue(*s, i)) rows.push_back(i);
-  SelectRows(list_, rows);
+  SelectChannels(rows);
   refresh_->post();
 }
 
@@ -701,7 +902,7 @@ void ChannelsPage::SelectAllDigitalChannels() {
   std::vector<int> rows;
   for (int i = 0; i < model_->rowCount(); ++i)
     if (ChannelIsDigital(*s, i)) rows.push_back(i);
-  SelectRows(list_, rows);
+  SelectChannels(rows);
   refresh_->post();
 }
 
@@ -712,14 +913,18 @@ void ChannelsPage::RunSearch() {
   if (!s || search_text_.isEmpty()) {
     UnselectAllItems(list_);
   } else {
-    std::vector<int> rows;
-    for (int i = 0; i < model_->rowCount(); ++i)
-      if (NameMatchesSearch(i)) rows.push_back(i);
-    SelectRows(list_, rows, rows.empty() ? -1 : rows.front());
-    if (!rows.empty()) {
+    std::vector<int> records;
+    int first_row = -1;
+    for (int i = 0; i < model_->rowCount(); ++i) {
+      if (!NameMatchesSearch(i)) continue;
+      records.push_back(i);
+      if (first_row < 0 || RowOf(i) < first_row) first_row = RowOf(i);
+    }
+    SelectChannels(records, model_->recordAt(first_row));
+    if (first_row >= 0) {
       QRect vis = list_->viewport()->rect();
-      QRect cell = list_->visualRect(model_->index(rows.front(), 0));
-      if (!vis.contains(cell)) ScrollToItem(list_, rows.front());
+      QRect cell = list_->visualRect(model_->index(first_row, 0));
+      if (!vis.contains(cell)) ScrollToItem(list_, first_row);
     }
   }
   ShowSelectedChannels(false);

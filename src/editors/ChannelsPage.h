@@ -1,6 +1,10 @@
 // The "Channels" page: the channel list with add, insert, delete, move and search, and every
 // field of the selected channels. Edits go into every selected channel at once; showing a
 // selection never writes.
+//
+// The list can be sorted by any column (a click on its header). Sorting is a view order over the
+// records: the image keeps its order, selections and operations work on records, and moving is
+// only offered in channel order ("Chan" ascending), where up and down mean what they show.
 #pragma once
 
 #include <QString>
@@ -35,6 +39,19 @@ class ChannelsPage : public EditorPage {
   explicit ChannelsPage(PageContext& ctx, QWidget* parent = nullptr);
   ~ChannelsPage() override;
 
+  // Columns of the channel list.
+  enum Column {
+    kHiddenColumn = 0,
+    kChanColumn,
+    kNameColumn,
+    kModeColumn,
+    kRxColumn,
+    kTxColumn,
+    kSlotColumn,
+    kContactColumn,  // the transmit contact, else the receive group list
+    kColumnCount
+  };
+
   void Reload() override;
   void RefreshPage() override;
   void RedisplayFrequencies() override;
@@ -53,6 +70,11 @@ class ChannelsPage : public EditorPage {
   void SelectAllAnalogueChannels();
   void SelectAllDigitalChannels();
   void RunSearch();
+  // Sorts the list by a column; the "Chan" column ascending is channel order.
+  void SortBy(int column, bool descending);
+  int sortColumn() const { return sort_column_; }
+  bool sortDescending() const { return sort_descending_; }
+  bool inChannelOrder() const { return sort_column_ == kChanColumn && !sort_descending_; }
   // Export / Import buttons and the popup's Copy / Paste.
   void ExportClick();
   void ImportClick();
@@ -64,6 +86,7 @@ class ChannelsPage : public EditorPage {
 
   // For the main window's tests and the page tests.
   RecordListView* listView() const { return list_; }
+  RecordTableModel* listModel() const { return model_; }
   QLabel* titleLabel() const { return title_; }
   RecordMenu* popupMenu() const { return menu_; }
   DeferredRefresh* refresher() const { return refresh_; }
@@ -76,9 +99,22 @@ class ChannelsPage : public EditorPage {
 
   void BuildControls();
 
+  // Selected channels (records, ascending) and the list's current one (-1 none).
   std::vector<int> Selected() const;
-  QString CellText(int row, int column) const;
-  bool NameMatchesSearch(int row) const;
+  int CurrentChannel() const;
+  // Selects these channels; `current` becomes the current one when >= 0.
+  void SelectChannels(const std::vector<int>& records, int current = -1);
+  // The list's row of a channel, -1 when it has none.
+  int RowOf(int record) const;
+  // Recounts the list and applies the sort to it (callers select afterwards).
+  void Recount();
+  // Sorts again when the order changed, keeping the selection on the same channels.
+  void Resort(const std::vector<int>& keep, int current);
+  std::vector<int> SortedOrder() const;
+  QString CellText(int record, int column) const;
+  QString ContactOrGroupText(int record) const;
+  bool NameMatchesSearch(int record) const;
+  void UpdateMoveHints();
   void ShowControls(const std::vector<int>& sel);
   void ShowAdmitCriteria(const std::vector<int>& sel);
   void ShowSlider(const Editor::SliderBinding& b, const std::vector<int>& sel);
@@ -92,6 +128,8 @@ class ChannelsPage : public EditorPage {
   void OnSlider(const Editor::SliderBinding& b, int position);
   void OnFrequencyEdited(bool transmit, const QString& text);
   void OnNameCommitted(int row, const QString& text);
+  // An edit changed what the list shows: repaint it, and sort again when sorted.
+  void ListColumnsChanged();
 
   RecordTableModel* model_ = nullptr;
   RecordListView* list_ = nullptr;
@@ -117,6 +155,9 @@ class ChannelsPage : public EditorPage {
   int layout_class_ = -1;  // 0 MD-380 class, 1 UV class, -1 none applied
   int max_channels_ = 1000;
   bool showing_ = false;
+  int sort_column_ = kChanColumn;
+  bool sort_descending_ = false;
+  bool sort_stale_ = false;  // an edit changed what the list shows: sort at the next refresh
 };
 
 }  // namespace varnholt

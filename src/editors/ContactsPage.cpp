@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -33,6 +34,9 @@ ContactsPage::ContactsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
 
   auto* outer = new QHBoxLayout(this);
   auto* split = new QSplitter(Qt::Horizontal, this);
+  split->setObjectName("ContactsSplitter");
+  // Neither list can be dragged away, nor narrower than its buttons.
+  split->setChildrenCollapsible(false);
   outer->addWidget(split);
 
   auto* left = new QWidget(split);
@@ -57,29 +61,50 @@ ContactsPage::ContactsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   list_->verticalHeader()->hide();
   list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
   list_->horizontalHeader()->setStretchLastSection(true);
-  list_->setColumnWidth(kHiddenColumn, 1);
-  list_->setColumnWidth(kNumberColumn, 55);
-  list_->setColumnWidth(kNameColumn, 150);
-  list_->setColumnWidth(kIdColumn, 80);
-  list_->setColumnWidth(kTypeColumn, 100);
+  list_->setColumnHidden(kHiddenColumn, true);
+  // Columns as wide as their usual texts; the pane asks for that much of the splitter.
+  const QFontMetrics fm = list_->fontMetrics();
+  const std::pair<Column, const char*> widths[] = {{kNumberColumn, "10000"},
+                                                   {kNameColumn, "Massachusetts 12"},
+                                                   {kIdColumn, "16777215"},
+                                                   {kTypeColumn, "Private call"},
+                                                   {kRxToneColumn, "Rx Tone"}};
+  int list_width = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width() + 4;
+  for (const auto& [column, sample] : widths) {
+    list_->setColumnWidth(column, fm.horizontalAdvance(QString::fromLatin1(sample)) + 16);
+    list_width += list_->columnWidth(column);
+  }
+  list_->setPreferredWidth(list_width);
   list_->enableNameEditing(kNameColumn, NameFilter::NoHighOrQuotes, 16);
   lv->addWidget(list_, 1);
 
+  // Two rows, so that the pane stays narrow; Import, Export and Delete name the contacts, as
+  // the database beside has buttons of the same kind.
   auto* buttons = new QHBoxLayout();
   add_ = Button(tr("Add"), tr("Add a new contact after the last one"), left);
   insert_ = Button(tr("Insert"), tr("Insert a new contact before the selected one"), left);
-  delete_ = Button(tr("Delete"), tr("Delete the selected contacts"), left);
+  delete_ = Button(tr("Delete contacts"), tr("Delete the selected contacts"), left);
+  delete_->setObjectName("DeleteContactsButton");
   up_ = Button(QStringLiteral("\u25B2"), tr("Move entry up by 1 place"), left);
   up10_ = Button(QStringLiteral("\u25B2\u25B2"), tr("Move entry up by 10 places"), left);
   down_ = Button(QStringLiteral("\u25BC"), tr("Move entry down by 1 place"), left);
   down10_ = Button(QStringLiteral("\u25BC\u25BC"), tr("Move entry down by 10 places"), left);
-  import_ = Button(tr("Import"), tr("Import contacts from a file"), left);
-  export_ = Button(tr("Export"), tr("Export the contacts to a file"), left);
-  for (QPushButton* b : {add_, insert_, delete_, up_, up10_, down_, down10_}) buttons->addWidget(b);
+  import_ = Button(tr("Import contacts.."), tr("Import contacts from a file"), left);
+  import_->setObjectName("ImportContactsButton");
+  export_ = Button(tr("Export contacts.."), tr("Export the contacts to a file"), left);
+  export_->setObjectName("ExportContactsButton");
+  for (QPushButton* b : {add_, insert_, delete_}) buttons->addWidget(b);
+  for (QPushButton* b : {up_, up10_, down_, down10_}) {
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("\u25B2\u25B2")) + 20);
+    buttons->addWidget(b);
+  }
   buttons->addStretch();
-  buttons->addWidget(import_);
-  buttons->addWidget(export_);
+  auto* files = new QHBoxLayout();
+  files->addWidget(import_);
+  files->addWidget(export_);
+  files->addStretch();
   lv->addLayout(buttons);
+  lv->addLayout(files);
   split->addWidget(left);
 
   // The DMR ID database browser; what it adds to the contacts shows at once.
@@ -87,8 +112,9 @@ ContactsPage::ContactsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   database_panel_ = browser;
   connect(browser, &DmrIdBrowser::contactsAdded, this, [this] { refresh_->post(true, -1); });
   split->addWidget(database_panel_);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
+  // Each pane first gets what its columns need; more room goes to the database's columns.
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 1);
 
   id_editor_ = new QLineEdit(list_->viewport());
   id_editor_->setMaxLength(8);

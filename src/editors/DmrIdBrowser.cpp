@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -119,10 +120,10 @@ DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent),
   http_ = Button(tr("Download (HTTP)"), tr("Download DMR ID database (using HTTP) "), "DownloadDatabaseBitBtn2", this);
   last_heard_ =
       Button(tr("Update Last Heard"), tr("Downloads a DMR last heard list "), "UploadLastHeardDatabaseBitBtn", this);
-  import_ = Button(tr("Import"), tr("Import the DMR ID database or the last heard list from a .CSV file "),
+  import_ = Button(tr("Import database.."), tr("Import the DMR ID database or the last heard list from a .CSV file "),
                    "ImportDatabaseButton", this);
   cancel_button_ = Button(tr("Cancel"), tr("Stop the download"), "CancelDownloadButton", this);
-  for (QPushButton* b : {https_, http_, last_heard_, import_, cancel_button_}) downloads->addWidget(b);
+  for (QPushButton* b : {https_, http_, last_heard_, cancel_button_}) downloads->addWidget(b);
   downloads->addStretch();
   v->addLayout(downloads);
 
@@ -160,13 +161,24 @@ DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent),
   list_->horizontalHeader()->setSectionsClickable(true);
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   list_->installEventFilter(this);
-  const int widths[] = {50, 70, 75, 130, 60, 100, 100, 100};
-  for (int c = 0; c < 8; ++c) list_->setColumnWidth(c, widths[c]);
+  // Columns as wide as their usual texts (the sort arrow included); the browser asks for all
+  // of them, so that names, towns and countries show beside the contacts.
+  const QFontMetrics fm = list_->fontMetrics();
+  const char* const samples[] = {
+      " 200000",       "2600001", "SQ7LRX", "Mariusz Wozniak", "Days LH", "Aleksandrow Lodzki", "Zachodniopomorskie",
+      "United Kingdom"};
+  for (int c = 0; c < 8; ++c) {
+    const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    list_->setColumnWidth(
+        c, std::max(fm.horizontalAdvance(QString::fromLatin1(samples[c])) + 12, fm.horizontalAdvance(caption) + 26));
+  }
   v->addWidget(list_, 1);
 
   auto* actions = new QHBoxLayout();
-  delete_ = Button(tr("Delete"), tr("Delete the selected entries from the database"), "Delete2BitBtn", this);
+  delete_ =
+      Button(tr("Delete from database"), tr("Delete the selected entries from the database"), "Delete2BitBtn", this);
   add_ = Button(tr("Add to contacts"), tr("Add the selected entries to the contacts"), "AddToContactsBitBtn", this);
+  actions->addWidget(import_);
   actions->addWidget(delete_);
   actions->addStretch();
   actions->addWidget(add_);
@@ -224,6 +236,14 @@ DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent),
   QTimer::singleShot(0, this, [this] {
     if (store().database().empty()) LoadDatabase();
   });
+}
+
+QSize DmrIdBrowser::sizeHint() const {
+  QSize hint = QWidget::sizeHint();
+  int width = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width() + 4;
+  for (int c = 0; c < model_->columnCount(); ++c) width += list_->columnWidth(c);
+  hint.setWidth(std::max(hint.width(), width));
+  return hint;
 }
 
 DmrIdBrowser::~DmrIdBrowser() {

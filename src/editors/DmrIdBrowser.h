@@ -51,6 +51,8 @@ class DmrIdBrowser : public QWidget {
  public:
   explicit DmrIdBrowser(PageContext& ctx, QWidget* parent = nullptr);
   ~DmrIdBrowser() override;
+  // Room for every column up to the country.
+  QSize sizeHint() const override;
 
   // Loads the cache (also done shortly after the page is made).
   void LoadDatabase();

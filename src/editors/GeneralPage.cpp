@@ -176,7 +176,7 @@ void GeneralPage::CheckPassword(QLineEdit* edit, bool on_key) {
   SettingKind kind = edit == powerOnPassword_ ? SettingKind::PowerOnPassword : SettingKind::RadioPassword;
   std::string error = PasswordLengthError(kind, edit->text().toStdString(), on_key);
   if (error.empty()) return;
-  ctx_.prompter.Error(error);
+  ctx_.prompter.CaptionedError("Error", error);
   QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
 }
 

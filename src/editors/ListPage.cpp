@@ -26,6 +26,10 @@ RecordTableModel::RecordTableModel(QStringList headers, CellText cell, QObject* 
 
 void RecordTableModel::setRowCount(int rows) {
   rows = std::max(rows, 0);
+  if (rows != rows_) {
+    order_.clear();
+    row_of_.clear();
+  }
   // Growing or shrinking at the end keeps the scroll position and the rows that stay.
   if (rows > rows_) {
     beginInsertRows({}, rows_, rows - 1);
@@ -43,6 +47,36 @@ void RecordTableModel::invalidate() {
   if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
+void RecordTableModel::setOrder(std::vector<int> order) {
+  // Only a permutation of the rows is taken; anything else falls back to record order.
+  std::vector<int> row_of(order.size(), -1);
+  bool valid = static_cast<int>(order.size()) == rows_;
+  for (size_t r = 0; valid && r < order.size(); ++r) {
+    const int record = order[r];
+    valid = record >= 0 && record < rows_ && row_of[static_cast<size_t>(record)] < 0;
+    if (valid) row_of[static_cast<size_t>(record)] = static_cast<int>(r);
+  }
+  bool identity = true;
+  for (size_t r = 0; valid && identity && r < order.size(); ++r) identity = order[r] == static_cast<int>(r);
+  if (!valid || identity) {
+    order.clear();
+    row_of.clear();
+  }
+  order_ = std::move(order);
+  row_of_ = std::move(row_of);
+  invalidate();
+}
+
+int RecordTableModel::recordAt(int row) const {
+  if (row < 0 || row >= rows_) return -1;
+  return order_.empty() ? row : order_[static_cast<size_t>(row)];
+}
+
+int RecordTableModel::rowOf(int record) const {
+  if (record < 0 || record >= rows_) return -1;
+  return row_of_.empty() ? record : row_of_[static_cast<size_t>(record)];
+}
+
 int RecordTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
 }
@@ -52,7 +86,7 @@ int RecordTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_) return {};
-  if (role == Qt::DisplayRole) return cell_(index.row(), index.column());
+  if (role == Qt::DisplayRole) return cell_(recordAt(index.row()), index.column());
   return {};
 }
 
@@ -112,6 +146,12 @@ RecordListView::RecordListView(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setStretchLastSection(true);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
+}
+
+QSize RecordListView::sizeHint() const {
+  QSize hint = QTableView::sizeHint();
+  if (preferred_width_ > 0) hint.setWidth(preferred_width_);
+  return hint;
 }
 
 void RecordListView::enableNameEditing(int column, NameFilter filter, int max_length) {

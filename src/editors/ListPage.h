@@ -6,8 +6,9 @@
 //
 // How a page uses it:
 //   1. Make a RecordTableModel and give it the column headers and a cell function
-//      (row, column) -> text that reads the image; call setRowCount() whenever the number of
+//      (record, column) -> text that reads the image; call setRowCount() whenever the number of
 //      records in use may have changed (the "rebuild"), invalidate() when only texts changed.
+//      A sortable list sets a view order with setOrder() and maps rows to records itself.
 //   2. Show it in a RecordListView (multi-selection, whole rows, no built-in editing). Connect
 //      its signals: enterPressed -> BeginNameEdit, moveRequested(distance) -> the page's move,
 //      deleteRequested -> the page's delete, nameCommitted(row, text) -> write the name.
@@ -55,6 +56,14 @@ class RecordTableModel : public QAbstractTableModel {
   // Texts changed (the image was edited): repaint what is visible.
   void invalidate();
 
+  // A view order over the records: row r shows record order[r]. Empty (the default) is record
+  // order. The cell function is called with the record, not the row; callers map selections
+  // with recordAt() / rowOf(). setRowCount() to another length drops the order.
+  void setOrder(std::vector<int> order);
+  bool ordered() const { return !order_.empty(); }
+  int recordAt(int row) const;  // -1 outside the list
+  int rowOf(int record) const;  // -1 outside the list
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -70,6 +79,8 @@ class RecordTableModel : public QAbstractTableModel {
   QStringList headers_;
   CellText cell_;
   int rows_ = 0;
+  std::vector<int> order_;   // row -> record; empty: the same
+  std::vector<int> row_of_;  // record -> row, beside order_
   bool drag_ = false;
 };
 
@@ -114,6 +125,12 @@ class RecordListView : public QTableView {
   void pairForDragAndDrop(RecordListView* partner, bool accept_drops = true);
   // Drag selection of the mouse (anchor row, -1 when none).
   int dragAnchor() const { return anchor_; }
+  // The width a layout or splitter should give the list first (0: Qt's default).
+  void setPreferredWidth(int width) {
+    preferred_width_ = width;
+    updateGeometry();
+  }
+  QSize sizeHint() const override;
 
  signals:
   void enterPressed();
@@ -152,6 +169,7 @@ class RecordListView : public QTableView {
   QPointer<RecordListView> partner_;
   bool accept_drops_ = false;
   int anchor_ = -1;
+  int preferred_width_ = 0;
 };
 
 // ---------------------------------------------------------------- selection helpers

@@ -1,5 +1,5 @@
-// Small pieces the editor pages share: core text to QString, their buttons, status notes and
-// the frequency boxes' key filter.
+// Small pieces the editor pages share: core text to QString, their buttons, status bar notes
+// and the frequency boxes' key filter.
 #pragma once
 
 #include <QEvent>
@@ -32,11 +32,12 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
   return b;
 }
 
-// A note in the status bar of the main window that holds `w` (a value stored otherwise than it
-// was typed, a character refused): shown for a while where the user looks, nothing to close.
-inline void ShowStatusNote(QWidget* w, const QString& text) {
-  auto* main = w ? qobject_cast<QMainWindow*>(w->window()) : nullptr;
-  if (main) main->statusBar()->showMessage(text.trimmed(), 15000);
+// A note in the main window's status bar where the user looks (a value stored otherwise than it
+// was typed, a character refused, what stays readable after a message box closed); 0 ms keeps it
+// until the next one. Nothing happens outside a main window.
+inline void ShowStatusNote(QWidget* from, const QString& text, int timeout_ms = 15000) {
+  auto* main = from ? qobject_cast<QMainWindow*>(from->window()) : nullptr;
+  if (main) main->statusBar()->showMessage(text.trimmed(), timeout_ms);
 }
 
 // Esc in a search box: a text is cleared (the pages follow textChanged, as for the box's clear

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 #include "databases/HttpDownload.h"
 #include "databases/RepeaterChannels.h"
 #include "databases/RepeaterLocation.h"
+#include "editors/AddToChannelsDialog.h"
 #include "editors/PageHelpers.h"
 
 namespace varnholt {
@@ -36,6 +36,11 @@ QPushButton* Button(const QString& text, const QString& hint, QWidget* parent) {
 bool CtrlHeld() {
   return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
 }
+
+// What the km column says when it cannot give a distance: the list has no position for the
+// repeater, or the user's own position is not set (Settings window).
+constexpr const char* kNoCoordinates = "no coordinates";
+constexpr const char* kNoOwnPosition = "no own position";
 
 }  // namespace
 
@@ -76,7 +81,9 @@ RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx
   list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
   list_->horizontalHeader()->setSectionsClickable(true);
   list_->horizontalHeader()->setSortIndicatorShown(true);
-  const int widths[] = {55, 70, 80, 85, 75, 85, 80, 120, 110, 110, 60, 90, 120, 85, 90};
+  // The km column is wide enough to say why it is empty.
+  const int km = list_->fontMetrics().horizontalAdvance(tr(kNoOwnPosition)) + 12;
+  const int widths[] = {55, 70, 80, 85, 75, 85, 80, 120, 110, 110, km, 90, 120, 85, 90};
   for (int i = 0; i < static_cast<int>(RepeaterColumns().size()) && i < 15; ++i) list_->setColumnWidth(i, widths[i]);
   layout->addWidget(list_, 1);
 
@@ -199,7 +206,28 @@ std::string RepeatersPage::CachePath() const {
 
 QString RepeatersPage::CellText(int row, int column) const {
   if (column < 0 || column >= static_cast<int>(RepeaterColumns().size())) return {};
-  return Q(browser_.CellText(row, RepeaterColumns()[static_cast<size_t>(column)].tag, ctx_.workspace.decimal_sign));
+  const int tag = RepeaterColumns()[static_cast<size_t>(column)].tag;
+  QString text = Q(browser_.CellText(row, tag, ctx_.workspace.decimal_sign));
+  // Lists without coordinates leave the distance empty: say so rather than look broken.
+  if (tag == kRepeaterTagDistance && text.isEmpty()) {
+    const int at = browser_.PositionOf(row);
+    if (at >= 0) text = HasCoordinates(db_[static_cast<size_t>(at)]) ? tr(kNoOwnPosition) : tr(kNoCoordinates);
+  }
+  return text;
+}
+
+void RepeatersPage::setZoneQuestion(ZoneQuestion q) {
+  if (!q) {
+    ask_channels_ = nullptr;
+    return;
+  }
+  ask_channels_ = [q = std::move(q)](int repeaters) -> std::optional<NewChannelOptions> {
+    std::optional<QString> zone = q(repeaters);
+    if (!zone) return std::nullopt;
+    NewChannelOptions o;
+    o.zone_name = zone->trimmed().toStdU16String();
+    return o;
+  };
 }
 
 void RepeatersPage::ApplyUserPosition() {
@@ -432,25 +460,26 @@ void RepeatersPage::AddSelectedToChannels() {
     ctx_.prompter.ShowTimedMessage(kNoCodeplugForChannels, PromptIcon::Error, kMessageSeconds);
     return;
   }
-  std::optional<QString> zone;
-  if (ask_zone_) {
-    zone = ask_zone_(static_cast<int>(ids.size()));
+  std::optional<NewChannelOptions> options;
+  if (ask_channels_) {
+    options = ask_channels_(static_cast<int>(ids.size()));
   } else {
-    bool ok = false;
-    QString text =
-        QInputDialog::getText(this, tr("Add to channels"),
-                              tr("Add the %n selected repeater(s) to the channels list (time slots 1 and 2) ?\n\n"
-                                 "Also put the new channels into a new zone named (leave empty for none):",
-                                 nullptr, static_cast<int>(ids.size())),
-                              QLineEdit::Normal, QString(), &ok);
-    if (ok) zone = text.trimmed();
+    AddToChannelsDialog question(*s, static_cast<int>(ids.size()), this);
+    if (question.exec() == QDialog::Accepted) options = question.options();
   }
-  if (!zone) return;
-  AddRepeatersResult r = AddRepeatersToChannels(*s, db_, ids, zone->toStdU16String());
+  if (!options) return;
+  AddRepeatersResult r = AddRepeatersToChannels(*s, db_, ids, *options);
   if (r.rc == -3) {
     ctx_.prompter.Error(kNoZoneSpace);
     return;
   }
+  // The boxes close themselves: the status bar keeps the outcome and the repeaters left out.
+  QString note =
+      tr("Added %1 new %2").arg(r.channels_added).arg(r.channels_added == 1 ? tr("channel") : tr("channels"));
+  if (r.out_of_space) note += QStringLiteral(". ") + Q(std::string(kNoChannelSpace));
+  const std::string skipped = SkippedRepeatersText(r, ctx_.workspace.decimal_sign);
+  if (!skipped.empty()) note += QStringLiteral(". ") + Q(skipped);
+  ShowStatusNote(this, note, 0);  // stays until the next note
   if (r.out_of_space) ctx_.prompter.ShowTimedMessage(kNoChannelSpace, PromptIcon::Error, kMessageSeconds);
   ctx_.prompter.ShowTimedMessage(AddRepeatersReport(r), PromptIcon::Information, kMessageSeconds);
 }

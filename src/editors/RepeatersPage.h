@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "databases/RepeaterBrowser.h"
+#include "databases/RepeaterChannels.h"
 #include "databases/RepeaterDatabase.h"
 #include "databases/RepeaterDownload.h"
 #include "editors/EditorPage.h"
@@ -31,7 +32,10 @@ class RepeatersPage : public EditorPage {
   void RefreshPage() override;
   void RedisplayFrequencies() override;
 
-  // What the add question returns: nullopt when cancelled, else the new zone's name (empty: none).
+  // What the add question returns: nullopt when cancelled, else the new channels' zone, contact
+  // and group list. Without one set, the page asks with its own dialog.
+  using ChannelsQuestion = std::function<std::optional<NewChannelOptions>(int repeaters)>;
+  // The zone name alone (empty: none); contact and group list stay none.
   using ZoneQuestion = std::function<std::optional<QString>(int repeaters)>;
   using FileChooser = std::function<QString()>;
 
@@ -64,7 +68,8 @@ class RepeatersPage : public EditorPage {
   QMenu* popupMenu() const { return menu_; }
   TickDelay* searchDelay() const { return search_delay_; }
   DeferredRefresh* refresher() const { return refresh_; }
-  void setZoneQuestion(ZoneQuestion q) { ask_zone_ = std::move(q); }
+  void setChannelsQuestion(ChannelsQuestion q) { ask_channels_ = std::move(q); }
+  void setZoneQuestion(ZoneQuestion q);
   void setFileChooser(FileChooser f) { choose_file_ = std::move(f); }
   // Certificate file trusted for downloads (a local test server).
   void setDownloadCaFile(std::string ca) { ca_file_ = std::move(ca); }
@@ -105,7 +110,7 @@ class RepeatersPage : public EditorPage {
   PageTicker* ticker_ = nullptr;
   TickDelay* search_delay_ = nullptr;
   DeferredRefresh* refresh_ = nullptr;
-  ZoneQuestion ask_zone_;
+  ChannelsQuestion ask_channels_;
   FileChooser choose_file_;
   std::string ca_file_;
   bool loaded_ = false;

@@ -43,6 +43,10 @@ TextMessagesPage::TextMessagesPage(PageContext& ctx, QWidget* parent) : EditorPa
   connect(list_, &RecordListView::selectionChangedByUser, this, [this] { refresh_->post(); });
   connect(list_, &RecordListView::nameCommitted, this, &TextMessagesPage::OnCommit);
   connect(list_, &RecordListView::deleteRequested, this, &TextMessagesPage::DeleteSelectedTextMessages);
+  // The number belongs to its message: a double click on it edits the message as well.
+  connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.column() == kNo) list_->BeginNameEdit(index.row());
+  });
 
   auto button = [this](const char* name, const QString& text, const QString& hint) {
     return MakeButton(this, name, text, hint);

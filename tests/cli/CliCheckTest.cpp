@@ -51,7 +51,15 @@ TEST(CliCheck, OneFindingALineAndExitOneOnErrors) {
 TEST(CliCheck, JsonAndUsage) {
   auto r = RunCli({"check", "--json", TestDataPath("codeplugs/echicken_default1.rdt")});
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out.rfind("[{\"severity\": \"warning\", \"page\": \"Channels\", \"record\": 1, \"text\": ", 0), 0u)
+  // This real codeplug still carries the template's radio ID and no radio name.
+  EXPECT_EQ(r.out.rfind("[{\"severity\": \"warning\", \"page\": \"General\", \"record\": null, \"text\": \"Radio DMR "
+                        "ID 1234 is a placeholder: set your own DMR ID\"},\n {\"severity\": \"warning\", \"page\": "
+                        "\"General\", \"record\": null, \"text\": \"Radio name is empty\"},",
+                        0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find("{\"severity\": \"warning\", \"page\": \"Channels\", \"record\": 1, \"text\": "),
+            std::string::npos)
       << r.out;
   EXPECT_EQ(RunCli({"check"}).exit_code, 2);
   auto missing = RunCli({"check", "/nonexistent/x.rdt"});

@@ -5,6 +5,7 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/CodeplugCheck.h"
 #include "codeplug/CodeplugFile.h"
+#include "codeplug/GeneralSettingsBlock.h"
 #include "codeplug/ListFixture.h"
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RxGroupBlock.h"
@@ -14,11 +15,12 @@
 namespace varnholt::test {
 namespace {
 
-// A clean UV-class codeplug: radio ID set, two group contacts, two digital channels that use
-// them, one zone, one scan list and one group list with members.
+// A clean UV-class codeplug: radio ID and name set, two group contacts, two digital channels
+// that use them, one zone, one scan list and one group list with members.
 struct CleanCodeplug : ListFixture {
   CleanCodeplug() : ListFixture(kMDUV390) {
-    WriteU32(at(kRadioDmrIdOffset), 1234);
+    WriteU32(at(kRadioDmrIdOffset), 2621234);
+    WriteNameField(at(kRadioNameOffset), u"DL1ABC");
     Contacts(2);
     Channels(2, 2);
     for (int n : {1, 2}) {
@@ -92,6 +94,16 @@ TEST(CodeplugCheckTest, EachFaultIsFoundOnItsPageAndRecord) {
        CheckSeverity::Error, "General", -1, "erased"},
       {"empty group list", [](CleanCodeplug& f) { f.SetU16(f.s().rx_groups + kRxGroupMembersOffset, 0); },
        CheckRule::EmptyGroupList, CheckSeverity::Warning, "Digi Rx Groups", 0, "without contacts"},
+      {"radio ID 1", [](CleanCodeplug& f) { WriteU32(f.at(kRadioDmrIdOffset), 1); }, CheckRule::RadioId,
+       CheckSeverity::Warning, "General", -1, "Radio DMR ID 1 is a placeholder: set your own DMR ID"},
+      {"radio ID 1234", [](CleanCodeplug& f) { WriteU32(f.at(kRadioDmrIdOffset), 1234); }, CheckRule::RadioId,
+       CheckSeverity::Warning, "General", -1, "Radio DMR ID 1234 is a placeholder"},
+      {"radio name empty", [](CleanCodeplug& f) { WriteNameField(f.at(kRadioNameOffset), u""); }, CheckRule::RadioName,
+       CheckSeverity::Warning, "General", -1, "Radio name is empty"},
+      {"radio name blanks", [](CleanCodeplug& f) { WriteNameField(f.at(kRadioNameOffset), u"   "); },
+       CheckRule::RadioName, CheckSeverity::Warning, "General", -1, "Radio name is empty"},
+      {"radio name erased", [](CleanCodeplug& f) { std::fill_n(f.at(kRadioNameOffset), 32, 0xFF); },
+       CheckRule::RadioName, CheckSeverity::Warning, "General", -1, "Radio name is empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,7 +130,8 @@ TEST(CodeplugCheckTest, ReceiveOnlyChannelsAndSingleBandRadiosUseTheirOwnRules) 
 
   // A UHF-only MD-390: 145 MHz lies outside its one band.
   ListFixture md(kMD390);
-  WriteU32(md.at(kRadioDmrIdOffset), 1234);
+  WriteU32(md.at(kRadioDmrIdOffset), 2621234);
+  WriteNameField(md.at(kRadioNameOffset), u"DL1ABC");
   md.Contacts(1);
   md.Channels(1, 1);
   md.s().image[0x136] = 2;

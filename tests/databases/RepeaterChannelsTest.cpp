@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/RxGroupBlock.h"
 #include "codeplug/ZoneBlock.h"
 #include "databases/RepeaterChannels.h"
 #include "support/TestSupport.h"
@@ -26,8 +28,10 @@ class RepeaterChannels : public ::testing::Test {
         "3,LOWBAND,City,St,Land,50.5,1,-0.5\n"
         "4,TOOHIGH,City,St,Land,1296.5,1,-6\n"
         "5,VHF,City,St,Land,145.6,1,-0.6\n"
-        "6,ABCDEFGHIJKLMNOPQ,City,St,Land,439.5,2,-7.6\n");
-    ASSERT_EQ(db.size(), 6u);
+        "6,ABCDEFGHIJKLMNOPQ,City,St,Land,439.5,2,-7.6\n"
+        "7,Q9ZZ,Town,St,Land,438.1,3,-7.6\n"
+        "8,ABCDEFGHIJKLMNOPQ,Town,St,Land,438.9,1,-7.6\n");
+    ASSERT_EQ(db.size(), 8u);
   }
 
   std::string Name(int index) { return Utf16ToUtf8(ChannelName(*slot, index)); }
@@ -77,6 +81,61 @@ TEST_F(RepeaterChannels, FrequenciesTheRadioCannotHoldAreSkippedAndCounted) {
   slot->image[0x136] = 0xFF;
   std::vector<int32_t> vhf = {5};
   EXPECT_EQ(AddRepeatersToChannels(*slot, db, vhf).channels_added, 2);
+}
+
+// Repeaters sharing a call sign (one call, several sites) get distinct channel names, also
+// against the channels already there; the suffix always fits.
+TEST_F(RepeaterChannels, OneCallSignOnSeveralRepeatersGivesDistinctNames) {
+  std::vector<int32_t> ids = {1, 7, 6, 8};
+  AddRepeatersToChannels(*slot, db, ids);
+  const char* expected[] = {"Q9ZZ S1",          "Q9ZZ S2",          "Q9ZZ #2 S1",       "Q9ZZ #2 S2",
+                            "ABCDEFGHIJKLM S1", "ABCDEFGHIJKLM S2", "ABCDEFGHIJ #2 S1", "ABCDEFGHIJ #2 S2"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Name(i), expected[i]) << i;
+  EXPECT_EQ(Freq(2, cf::kRxFreq), 438100000u);
+  // Added again later: the next free number.
+  std::vector<int32_t> again = {7};
+  AddRepeatersToChannels(*slot, db, again);
+  EXPECT_EQ(Name(8), "Q9ZZ #3 S1");
+  EXPECT_EQ(Name(9), "Q9ZZ #3 S2");
+}
+
+TEST_F(RepeaterChannels, NewChannelsTakeTheChosenContactAndGroupList) {
+  MakeContactRecord(ContactRecord(*slot, 0), u"TG 91");
+  MakeContactRecord(ContactRecord(*slot, 1), u"Local 9");
+  InitGroupRecord(*slot, 0, u"Home");
+  std::vector<int32_t> ids = {1, 2};
+  NewChannelOptions o;
+  o.contact = 2;
+  o.group_list = 1;
+  AddRepeatersResult r = AddRepeatersToChannels(*slot, db, ids, o);
+  ASSERT_EQ(r.channels_added, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Field(i, cf::kContact), 2u) << i;
+    EXPECT_EQ(Field(i, cf::kRxGroup), 1u) << i;
+  }
+  // The default is none; numbers of records not in use are taken as none.
+  AddRepeatersToChannels(*slot, db, std::vector<int32_t>{1});
+  EXPECT_EQ(Field(4, cf::kContact), 0u);
+  EXPECT_EQ(Field(4, cf::kRxGroup), 0u);
+  o.contact = 3;
+  o.group_list = 2;
+  AddRepeatersToChannels(*slot, db, std::vector<int32_t>{2}, o);
+  EXPECT_EQ(Field(6, cf::kContact), 0u);
+  EXPECT_EQ(Field(6, cf::kRxGroup), 0u);
+}
+
+TEST_F(RepeaterChannels, SkippedRepeatersAreNamed) {
+  std::vector<int32_t> ids = {3, 1, 5, 77};
+  AddRepeatersResult r = AddRepeatersToChannels(*slot, db, ids);
+  const std::string named =
+      "Skipped: LOWBAND 50.50000 MHz / 50.00000 MHz (outside the radio's bands), "
+      "VHF 145.60000 MHz / 145.00000 MHz (outside the radio's bands), ID 77 (not in the list)";
+  EXPECT_EQ(SkippedRepeatersText(r), named);
+  EXPECT_NE(AddRepeatersReport(r).find("\n" + named), std::string::npos) << AddRepeatersReport(r);
+  EXPECT_EQ(SkippedRepeatersText(r, ',', 1),
+            "Skipped: LOWBAND 50,50000 MHz / 50,00000 MHz (outside the radio's "
+            "bands) and 2 more");
+  EXPECT_EQ(SkippedRepeatersText(AddRepeatersToChannels(*slot, db, std::vector<int32_t>{2})), "");
 }
 
 TEST_F(RepeaterChannels, OnlyFreeRecordsAreWritten) {

@@ -5,17 +5,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <cstring>
 
+#include "app/TabStrip.h"
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/References.h"
+#include "codeplug/RxGroupBlock.h"
 #include "editors/ChannelsPage.h"
 #include "editors/ListPage.h"
 #include "editors/ToggleSwitch.h"
 #include "gui/GuiFixture.h"
+#include "gui/MainWindowFixture.h"
+#include "gui/SettingsPagesShots.h"
 
 namespace varnholt {
 namespace {
@@ -51,7 +57,55 @@ struct ChannelsPageFixture : GuiFixture {
     return Find<T>(page.get(), name);
   }
   QString Cell(int row, int col) { return list->model()->index(row, col).data().toString(); }
+  // Names down the list, as shown.
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (int r = 0; r < list->model()->rowCount(); ++r) names.push_back(Cell(r, 2).toStdString());
+    return names;
+  }
+  void ClickHeader(int column) {
+    QHeaderView* h = list->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 6, 6));
+    Settle();
+  }
 };
+
+// A UV-class list with every kind of row: analogue, digital with a contact, digital with only a
+// receive group list, digital with neither; names out of order, frequencies mixed.
+void OpenMixedList(ChannelsPageFixture& t) {
+  t.Blank(kMDUV390);
+  Codeplug& s = t.slot();
+  MakeContactRecord(ContactRecord(s, 0), u"TG 91");
+  MakeContactRecord(ContactRecord(s, 1), u"Local 9");
+  InitGroupRecord(s, 0, u"Home group");
+  struct Row {
+    const char16_t* name;
+    int mode, slot, contact, group;
+    const char* rx;
+    const char* tx;
+  };
+  const Row rows[] = {{u"delta", 1, 1, 0, 0, "145.5", "145.5"},
+                      {u"Alpha", 2, 2, 2, 0, "439.4", "431.8"},
+                      {u"charlie", 2, 1, 0, 1, "438.2", "430.6"},
+                      {u"Bravo", 2, 1, 0, 0, "433.1", "433.1"},
+                      {u"echo", 2, 2, 1, 1, "", ""}};
+  for (int i = 0; i < 5; ++i) {
+    const Row& r = rows[i];
+    InitChannelRecord(s, i, r.name);
+    uint8_t* rec = ChannelRecord(s, i);
+    WriteField(rec, cf::kMode, static_cast<uint32_t>(r.mode));
+    WriteField(rec, cf::kTimeSlot, static_cast<uint32_t>(r.slot));
+    WriteField(rec, cf::kContact, static_cast<uint32_t>(r.contact));
+    WriteField(rec, cf::kRxGroup, static_cast<uint32_t>(r.group));
+    if (*r.rx) {
+      SetChannelFrequencyText(s, std::vector<int>{i}, false, r.rx);
+      SetChannelFrequencyText(s, std::vector<int>{i}, true, r.tx);
+    } else {
+      std::memset(rec + 16, 0, 8);  // no frequencies
+    }
+  }
+  t.Start();
+}
 
 TEST(ChannelsPage, CountersFollowTheSelection) {
   ChannelsPageFixture t;
@@ -382,6 +436,153 @@ TEST(ChannelsPage, SelectAllAnalogueAndDigitalFromThePopup) {
   t.page->popupMenu()->copy->trigger();
   t.page->UpdatePopupMenu();
   EXPECT_TRUE(t.page->popupMenu()->paste->isEnabled());
+}
+
+TEST(ChannelsPage, ListShowsModeFrequenciesSlotAndContactOrGroupList) {
+  ChannelsPageFixture t;
+  OpenMixedList(t);
+  const std::vector<std::vector<QString>> expected = {
+      {"    1", "delta", "Analogue", "145.50000", "145.50000", "", ""},
+      {"    2", "Alpha", "Digital", "439.40000", "431.80000", "2", "Local 9"},
+      {"    3", "charlie", "Digital", "438.20000", "430.60000", "1", "Home group"},  // no contact: its group list
+      {"    4", "Bravo", "Digital", "433.10000", "433.10000", "1", ""},
+      {"    5", "echo", "Digital", "", "", "2", "TG 91"},  // a contact wins over the group list
+  };
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 7; ++c)
+      EXPECT_EQ(t.Cell(r, c + 1).trimmed(), expected[r][c].trimmed()) << "row " << r << " column " << c + 1;
+  EXPECT_EQ(t.list->model()->headerData(ChannelsPage::kContactColumn, Qt::Horizontal).toString(),
+            "Contact / group list");
+
+  // The comma setting shows in the list at once; a switch on the right changes the row.
+  t.workspace.decimal_sign = ',';
+  t.page->RedisplayFrequencies();
+  EXPECT_EQ(t.Cell(0, ChannelsPage::kRxColumn), "145,50000");
+  ClickRow(t.list, 0);
+  t.page->refresher()->flush();
+  QTest::mouseClick(t.W<ToggleSwitch>("ModeToggleSwitch"), Qt::LeftButton);
+  EXPECT_EQ(t.Cell(0, ChannelsPage::kModeColumn), "Digital");
+  EXPECT_EQ(t.Cell(0, ChannelsPage::kSlotColumn), "1");
+}
+
+// Sorting by a header click orders the rows, never the records: every operation on a sorted list
+// acts on the channel the user sees.
+TEST(ChannelsPage, SortingIsAViewOrderAndOperationsFollowTheRecords) {
+  ChannelsPageFixture t;
+  OpenMixedList(t);
+  const std::vector<uint8_t> before = t.slot().image;
+  t.ClickHeader(ChannelsPage::kNameColumn);
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"Alpha", "Bravo", "charlie", "delta", "echo"}));
+  t.ClickHeader(ChannelsPage::kNameColumn);
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"echo", "delta", "charlie", "Bravo", "Alpha"}));
+  EXPECT_EQ(t.slot().image, before) << "sorting wrote to the image";
+  EXPECT_EQ(t.list->horizontalHeader()->sortIndicatorSection(), ChannelsPage::kNameColumn);
+
+  // Frequencies sort as numbers; a channel without one comes last either way.
+  t.ClickHeader(ChannelsPage::kRxColumn);
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"delta", "Bravo", "charlie", "Alpha", "echo"}));
+  t.ClickHeader(ChannelsPage::kRxColumn);
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"Alpha", "charlie", "Bravo", "delta", "echo"}));
+
+  // Selection and the fields: row 1 is "charlie", channel 3.
+  ClickRow(t.list, 1);
+  t.page->refresher()->flush();
+  EXPECT_EQ(t.title(), "Channels  used 5 of 3000  1 selected ");
+  EXPECT_EQ(t.W<QLineEdit>("RxFrequencyEdit")->text(), "438.20000");
+  // Moving is for channel order only: the buttons are off and Ctrl+Up changes nothing.
+  EXPECT_FALSE(t.W<QPushButton>("MoveUp1Button")->isEnabled());
+  EXPECT_FALSE(t.W<QPushButton>("MoveDown10Button")->isEnabled());
+  const std::vector<uint8_t> unmoved = t.slot().image;
+  QTest::keyClick(t.list, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(t.slot().image, unmoved);
+
+  // An edit that changes the sort key sorts again; the selection stays on the channel.
+  auto* rx = t.W<QLineEdit>("RxFrequencyEdit");
+  rx->selectAll();
+  QTest::keyClicks(rx, "440");
+  QTest::keyClick(rx, Qt::Key_Return);
+  t.page->listView()->setFocus();  // leaving the box
+  t.page->refresher()->flush();
+  EXPECT_EQ(ReadU32(t.ch(2) + 16), 0x44000000u);
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"charlie", "Alpha", "Bravo", "delta", "echo"}));
+  EXPECT_EQ(SelectedRows(t.list), (std::vector<int>{0}));
+
+  // Renaming in place writes the channel of the row and keeps it selected where it sorts.
+  t.ClickHeader(ChannelsPage::kNameColumn);               // ascending
+  DoubleClickCell(t.list, 0, ChannelsPage::kNameColumn);  // "Alpha", channel 2
+  ASSERT_TRUE(t.list->nameEditOpen());
+  t.list->nameEditor()->setText("zulu");
+  QTest::keyClick(t.list->nameEditor(), Qt::Key_Return);
+  t.page->refresher()->flush();
+  EXPECT_EQ(t.name(1), "zulu");
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"Bravo", "charlie", "delta", "echo", "zulu"}));
+  EXPECT_EQ(SelectedRows(t.list), (std::vector<int>{4}));
+
+  // Copy and paste: the pasted copy of the row's channel is appended and selected.
+  ClickRow(t.list, 0);  // "Bravo", channel 4
+  t.page->CopyClick();
+  t.page->PasteClick();
+  t.page->refresher()->flush();
+  ASSERT_EQ(ChannelUsedCount(t.slot()), 6);
+  EXPECT_EQ(std::vector<uint8_t>(t.ch(5), t.ch(5) + 64), std::vector<uint8_t>(t.ch(3), t.ch(3) + 64));
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"Bravo", "Bravo", "charlie", "delta", "echo", "zulu"}));
+  ASSERT_EQ(SelectedRows(t.list).size(), 1u);
+  EXPECT_EQ(t.page->listModel()->recordAt(SelectedRows(t.list)[0]), 5);
+
+  // Search marks and selects the matching channels wherever they sort.
+  QTest::keyClicks(t.W<QLineEdit>("SearchBox1"), "ech");
+  QTest::keyClick(t.W<QLineEdit>("SearchBox1"), Qt::Key_Return);
+  EXPECT_EQ(SelectedRows(t.list), (std::vector<int>{4}));
+  EXPECT_EQ(t.Cell(4, 1), "*    5");
+  t.W<QLineEdit>("SearchBox1")->clear();
+  QTest::keyClick(t.W<QLineEdit>("SearchBox1"), Qt::Key_Return);
+
+  // Delete removes the channel of the row: "delta" is channel 1.
+  ClickRow(t.list, 3);
+  QTest::keyClick(t.list, Qt::Key_Delete);
+  t.page->refresher()->flush();
+  EXPECT_EQ(t.name(0), "zulu");
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"Bravo", "Bravo", "charlie", "echo", "zulu"}));
+
+  // Insert puts the new channel before the selected one in channel order.
+  ClickRow(t.list, 2);  // "charlie", now channel 2
+  t.W<QPushButton>("InsertButton")->click();
+  t.page->refresher()->flush();
+  EXPECT_EQ(t.name(1), "New channel");
+  EXPECT_EQ(t.name(2), "charlie");
+  ASSERT_EQ(SelectedRows(t.list).size(), 1u);
+  EXPECT_EQ(t.Cell(SelectedRows(t.list)[0], ChannelsPage::kNameColumn), "New channel");
+
+  // "Chan" returns to channel order, where moving works again.
+  t.ClickHeader(ChannelsPage::kChanColumn);
+  EXPECT_TRUE(t.page->inChannelOrder());
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"zulu", "New channel", "charlie", "Bravo", "echo", "Bravo"}));
+  EXPECT_EQ(SelectedRows(t.list), (std::vector<int>{1}));
+  EXPECT_TRUE(t.W<QPushButton>("MoveUp1Button")->isEnabled());
+  QTest::keyClick(t.list, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(t.name(0), "New channel");
+}
+
+// The check window's "go to" selects the channel it names, also in a sorted list.
+TEST(ChannelsPage, GoingToAChannelFindsItsRowInASortedList) {
+  test::TempDir dir;
+  test::MainWindowHarness h(dir.file("v.ini"));
+  MainWindow& w = h.Start();
+  w.resize(MainWindow::kDefaultWidth, MainWindow::kDefaultHeight);  // the offscreen screen is smaller
+  ASSERT_TRUE(w.OpenFileCommand(QString::fromStdString(test::TestDataPath("codeplugs/yeyus_MD2017-G0NEF-UK.rdt"))));
+  w.pageControl()->setCurrentIndex(kPageChannels);
+  auto* page = static_cast<ChannelsPage*>(w.page(kPageChannels));
+  page->SortBy(ChannelsPage::kRxColumn, false);
+  w.GoToRecord("Channels", 5);
+  Settle();
+  ASSERT_EQ(SelectedRows(page->listView()).size(), 1u);
+  const int row = SelectedRows(page->listView())[0];
+  EXPECT_NE(row, 5);
+  EXPECT_EQ(page->listModel()->recordAt(row), 5);
+  // Every column shows whole beside the channel's fields.
+  EXPECT_EQ(page->listView()->horizontalScrollBar()->maximum(), 0);
+  page->refresher()->flush();
+  test::SaveShot(w, "channel-list.png");
 }
 
 }  // namespace

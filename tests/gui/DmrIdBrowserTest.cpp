@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -16,12 +18,15 @@
 #include <filesystem>
 
 #include "app/ProgramRadioDialog.h"
+#include "app/TabStrip.h"
 #include "app/UserDatabaseSubsetDialog.h"
 #include "codeplug/ContactBlock.h"
 #include "databases/LocalServer.h"
 #include "editors/ContactsPage.h"
 #include "editors/DmrIdBrowser.h"
 #include "gui/GuiFixture.h"
+#include "gui/MainWindowFixture.h"
+#include "gui/SettingsPagesShots.h"
 #include "radio/SimulatedRadio.h"
 
 namespace varnholt {
@@ -288,6 +293,87 @@ TEST(DmrIdBrowserPage, SubsetQuestionTakesSeveralCountries) {
   EXPECT_FALSE(dialog.writeButton()->isEnabled());
   choose(dialog.allButton());
   EXPECT_TRUE(dialog.writeButton()->isEnabled());
+}
+
+// Whether every button of a pane shows whole: inside the pane, at least its smallest width and
+// as wide as its caption.
+void ExpectButtonsWhole(QWidget* pane, const char* which) {
+  for (QPushButton* b : pane->findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(pane)) continue;
+    const QRect at(b->mapTo(pane, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(pane->rect().contains(at)) << which << ": " << b->text().toStdString() << " is cut off";
+    const int least = b->minimumWidth() > 0 ? b->minimumWidth() : b->minimumSizeHint().width();
+    EXPECT_GE(b->width(), std::max(least, b->fontMetrics().horizontalAdvance(b->text())))
+        << which << ": " << b->text().toStdString();
+  }
+}
+
+// Drags a splitter's handle by the mouse to a point of the splitter.
+void DragHandle(QSplitter* split, int to_x) {
+  QSplitterHandle* handle = split->handle(1);
+  const QPoint grip(handle->width() / 2, handle->height() / 2);
+  QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+  const QPoint target = handle->mapFromGlobal(split->mapToGlobal(QPoint(to_x, split->height() / 2)));
+  QMouseEvent move(QEvent::MouseMove, QPointF(target), handle->mapToGlobal(QPointF(target)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &move);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, target);
+  Settle();
+}
+
+// At the window's first size the database shows names, towns and countries beside a contact
+// list that needs no sideways scrolling; the splitter between them keeps both lists and their
+// buttons whole; the buttons say which list they act on.
+TEST(DmrIdBrowserPage, BothListsHaveRoomAtTheDefaultWindowSize) {
+  test::TempDir dir;
+  test::MainWindowHarness h(dir.file("v.ini"));
+  h.workspace.data_directory = dir.file("data");
+  MainWindow& w = h.Start();
+  // The offscreen screen is smaller than a desktop's: give the window its first size.
+  w.resize(MainWindow::kDefaultWidth, MainWindow::kDefaultHeight);
+  ASSERT_TRUE(w.OpenFileCommand(QString::fromStdString(test::TestDataPath("codeplugs/yeyus_usa_codeplug.rdt"))));
+  w.pageControl()->setCurrentIndex(kPageContacts);
+  auto* page = static_cast<ContactsPage*>(w.page(kPageContacts));
+  auto* browser = qobject_cast<DmrIdBrowser*>(page->databasePanel());
+  QSignalSpy finished(browser, &DmrIdBrowser::updateFinished);
+  browser->ImportFile(QString::fromStdString(test::TestDataPath("databases/sample_radioid_user_200.csv")));
+  ASSERT_TRUE(finished.wait(20000));
+  Settle();
+
+  QTableView* database = browser->listView();
+  for (const char* caption : {"Name", "Town/City", "Country"}) {
+    int column = -1;
+    for (int c = 0; c < database->model()->columnCount(); ++c)
+      if (database->model()->headerData(c, Qt::Horizontal).toString() == caption) column = c;
+    ASSERT_GE(column, 0) << caption;
+    const int left = database->horizontalHeader()->sectionViewportPosition(column);
+    EXPECT_GE(left, 0) << caption;
+    EXPECT_LE(left + database->columnWidth(column), database->viewport()->width()) << caption << " is cut off";
+  }
+  EXPECT_EQ(database->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(page->contactList()->horizontalScrollBar()->maximum(), 0);
+  test::SaveShot(w, "digi-contacts.png");
+
+  auto* split = page->findChild<QSplitter*>("ContactsSplitter");
+  ASSERT_NE(split, nullptr);
+  QWidget* contacts_pane = split->widget(0);
+  for (int to : {0, split->width()}) {
+    DragHandle(split, to);
+    EXPECT_GE(contacts_pane->width(), contacts_pane->minimumSizeHint().width());
+    EXPECT_GE(browser->width(), browser->minimumSizeHint().width());
+    EXPECT_GT(page->contactList()->viewport()->width(), 100);
+    EXPECT_GT(database->viewport()->width(), 100);
+    ExpectButtonsWhole(contacts_pane, "contacts");
+    ExpectButtonsWhole(browser, "database");
+  }
+
+  EXPECT_EQ(page->importButton()->text(), "Import contacts..");
+  EXPECT_EQ(page->exportButton()->text(), "Export contacts..");
+  EXPECT_EQ(page->deleteButton()->text(), "Delete contacts");
+  EXPECT_EQ(browser->importButton()->text(), "Import database..");
+  EXPECT_EQ(browser->importButton()->objectName(), "ImportDatabaseButton");
+  EXPECT_EQ(browser->deleteButton()->text(), "Delete from database");
+  EXPECT_EQ(browser->deleteButton()->objectName(), "Delete2BitBtn");
 }
 
 }  // namespace

@@ -2,18 +2,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
 #include <filesystem>
 
+#include "app/HelpWindows.h"
 #include "app/ModelPickerDialog.h"
 #include "app/SettingsDialog.h"
 #include "app/TabStrip.h"
@@ -22,6 +27,7 @@
 #include "editors/BasicPage.h"
 #include "editors/ToggleSwitch.h"
 #include "gui/MainWindowFixture.h"
+#include "gui/SettingsPagesShots.h"
 
 namespace varnholt {
 namespace {
@@ -267,7 +273,7 @@ TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
     EXPECT_TRUE(w.isVisible());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(h.workspace.slot_list[i].loaded());
     w.SetDecimalSign(',');
-    EXPECT_TRUE(w.windowTitle().contains("v0,1,0"));
+    EXPECT_TRUE(w.windowTitle().contains("v0.1.0")) << "a version is no number: the sign leaves it alone";
     w.pageControl()->setCurrentIndex(kPageGPS);
     h.prompter.choices = {1};  // Discard
     EXPECT_TRUE(h.Close());
@@ -321,7 +327,8 @@ TEST_F(MainWindowTest, SettingsWindowAndPopup) {
   EXPECT_EQ(h.workspace.urls[kUrlHttpsDmrId], "https://ids.example.net/users.csv");
   QTest::mouseClick(s->DPToggleSwitch(), Qt::LeftButton, {}, QPoint(4, 4));
   EXPECT_EQ(h.workspace.decimal_sign, ',');
-  EXPECT_TRUE(w.windowTitle().contains("v0,1,0")) << "the caption follows at once";
+  EXPECT_TRUE(w.windowTitle().contains("v0.1.0")) << "the comma is for numbers, not for the version";
+  EXPECT_FALSE(w.windowTitle().contains("v0,1,0"));
   // Default fills the box but does not by itself change the stored location.
   QTest::mouseClick(s->DefaultButton(kUrlHttpsDmrId), Qt::LeftButton);
   EXPECT_EQ(https->text().toStdString(), " " + DefaultUrls()[kUrlHttpsDmrId]);
@@ -393,6 +400,85 @@ TEST_F(MainWindowTest, BasicPageNeverWritesAndTp660ShowsNoModel) {
   basic->FrequencyRangeAComboBox()->setCurrentIndex(0);  // shown only: a band is stored when the user picks it
   EXPECT_EQ(h.workspace.slot_list[0].image, before);
   EXPECT_FALSE(h.workspace.IsModified(0));
+}
+
+// The New menu and the model picker name the radios alike (the picker with its trailing blank).
+TEST_F(MainWindowTest, NewMenuAndModelPickerNameTheModelsAlike) {
+  MainWindowHarness h(ini);
+  MainWindow& w = h.Start();
+  QStringList menu;
+  for (QAction* a : w.newMenu()->actions())
+    if (!a->isSeparator() && a->text() != "Cancel") menu << a->text();
+  ModelPickerDialog picker;
+  QStringList offered;
+  QTimer::singleShot(0, [&] {
+    QComboBox* combo = picker.RadioTypeComboBox();
+    for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i).trimmed();
+    QTest::keyClick(&picker, Qt::Key_Escape);
+  });
+  picker.PickAt(QPoint(30, 30));
+  EXPECT_EQ(menu, offered);
+  EXPECT_EQ(menu.size(), 9);  // MD-380 and MD-390 in two bands each
+}
+
+// F1 lists the keys; the list names every key the window answers. Help > About shows the
+// version with full stops whatever the decimal sign.
+TEST_F(MainWindowTest, HelpMenuListsTheKeysAndTellsAbout) {
+  MainWindowHarness h(ini);
+  MainWindow& w = h.Start();
+  w.SetDecimalSign(',');
+  QTest::keyClick(&w, Qt::Key_F1);
+  auto* keys = w.findChild<KeyboardShortcutsDialog*>("KeyboardShortcutsDialog");
+  ASSERT_NE(keys, nullptr);
+  EXPECT_TRUE(keys->isVisible());
+  EXPECT_FALSE(keys->isModal());
+  QStringList listed;
+  for (int r = 0; r < keys->table()->rowCount(); ++r)
+    if (QTableWidgetItem* item = keys->table()->item(r, 0)) listed << item->text();
+  test::SaveShot(*keys, "keyboard-shortcuts.png");
+  EXPECT_TRUE(listed.contains("F1"));
+  EXPECT_TRUE(listed.contains("Ctrl+S"));
+  auto known = [](const QKeySequence& key) {
+    for (const KeyboardShortcut& k : KeyboardShortcuts())
+      for (const QKeySequence& listed_key : k.keys)
+        if (listed_key == key) return true;
+    return false;
+  };
+  for (QShortcut* s : w.findChildren<QShortcut*>())
+    EXPECT_TRUE(known(s->key())) << s->key().toString().toStdString() << " is missing from the list";
+  for (QAction* a : w.findChildren<QAction*>())
+    for (const QKeySequence& key : a->shortcuts())
+      EXPECT_TRUE(known(key)) << key.toString().toStdString() << " (" << a->text().toStdString() << ") is missing";
+
+  QAction* about = MenuAction(w.helpMenu(), "About Varnholt");
+  ASSERT_NE(about, nullptr);
+  about->trigger();
+  auto* box = w.findChild<QMessageBox*>("AboutBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->windowTitle(), "About Varnholt");
+  EXPECT_TRUE(box->text().contains("<b>Varnholt</b> 0.1.0")) << box->text().toStdString();
+  box->close();
+}
+
+// At the window's first size the Buttons page shows its one-touch list's last caption whole.
+TEST_F(MainWindowTest, ButtonsPageShowsItsCaptionsWhole) {
+  MainWindowHarness h(ini);
+  MainWindow& w = h.Start();
+  w.resize(MainWindow::kDefaultWidth, MainWindow::kDefaultHeight);
+  ASSERT_TRUE(w.OpenFileCommand(QString::fromStdString(RealPlug("yeyus_usa_codeplug.rdt"))));
+  w.pageControl()->setCurrentIndex(kPageButtons);
+  QApplication::processEvents();
+  auto* list = w.page(kPageButtons)->findChild<QTableWidget*>("OneTouchAccessListView");
+  ASSERT_NE(list, nullptr);
+  QHeaderView* header = list->horizontalHeader();
+  for (int c = 0; c < list->columnCount(); ++c) {
+    const QString caption = list->horizontalHeaderItem(c)->text();
+    EXPECT_GE(header->sectionViewportPosition(c), 0) << caption.toStdString();
+    EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), list->viewport()->width())
+        << caption.toStdString();
+    EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+  }
 }
 
 TEST(ModelPicker, FillsTheListAndReturnsTheChoice) {

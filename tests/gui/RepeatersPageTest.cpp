@@ -3,17 +3,25 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/SettingsDialog.h"
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
+#include "codeplug/RxGroupBlock.h"
 #include "codeplug/ZoneBlock.h"
 #include "databases/LocalServer.h"
+#include "editors/AddToChannelsDialog.h"
 #include "editors/RepeatersPage.h"
 #include "gui/GuiFixture.h"
+#include "gui/SettingsPagesShots.h"
 
 namespace varnholt {
 namespace {
@@ -175,6 +183,10 @@ TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
     return std::vector<uint8_t>(t.begin(), t.end());
   }());
   ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
+  f.page->refresher()->flush();
+  // Without the user's own position no distance can be given: the column says which is missing.
+  EXPECT_EQ(f.Cell(0, 10), "no own position");
+  EXPECT_EQ(f.Cell(2, 10), "no coordinates");
   SettingsDialog settings(f.workspace);
   settings.ShowSettings(nullptr, false);
   QObject::connect(&settings, &SettingsDialog::SettingsChanged, f.page.get(), [&f] { f.page->RedisplayFrequencies(); });
@@ -182,7 +194,7 @@ TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
   EXPECT_EQ(f.workspace.user_position, "48.14, 11.58");
   EXPECT_EQ(settings.PositionHint()->text(), "48.1400, 11.5800 (JN58SD)");
   emit settings.SettingsChanged();
-  // Sort by km: Munich, Berlin, then the repeater without coordinates.
+  // Sort by km: Munich, Berlin, then the repeater without coordinates, which says so.
   int km = 10;
   auto* header = f.page->listView()->horizontalHeader();
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -192,9 +204,90 @@ TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
   EXPECT_EQ(f.Cell(0, km), "0.0");
   EXPECT_EQ(f.Cell(1, 2), "DB0BER");
   EXPECT_EQ(f.Cell(1, km).left(3), "503");
-  EXPECT_EQ(f.Cell(2, km), "");
+  EXPECT_EQ(f.Cell(2, km), "no coordinates");
   QTest::keyClicks(settings.PositionEdit(), "x");
   EXPECT_EQ(settings.PositionHint()->text(), "not a position");
+}
+
+// The add question as a person answers it: a zone name typed, a contact and a group list
+// chosen with the keyboard, OK clicked. Two repeaters with one call sign get distinct names; the
+// one the radio cannot hold is named in the status bar, which stays after the boxes closed.
+TEST(RepeatersPageTest, AddQuestionOffersContactAndGroupListAndNamesWhatWasSkipped) {
+  RepeatersPageFixture f;
+  f.Blank(kMD390);
+  Codeplug& s = f.slot();
+  s.image[0x136] = 2;  // 400-480 MHz
+  MakeContactRecord(ContactRecord(s, 0), u"TG 91");
+  MakeContactRecord(ContactRecord(s, 1), u"Local 9");
+  InitGroupRecord(s, 0, u"Home group");
+  const int channels_before = ChannelUsedCount(s);
+  f.workspace.data_directory = f.dir.path().string();
+  QMainWindow main;
+  f.page = std::make_unique<RepeatersPage>(f.ctx);
+  main.setCentralWidget(f.page.get());
+  main.resize(1300, 700);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  f.page->refresher()->flush();
+  std::string list = f.dir.file("list.csv");
+  test::WriteFileBytes(list, [] {
+    std::string t =
+        "num;dmrid;callsign;qrg;shift;cc;mix;ctcss;net;city;cnty;country;ctry;lat;lon;longcall\n"
+        "1;262100;DB0ABC;438.5;-7.6;1;;;BM;Berlin;BE;Germany;DE;52.52;13.40;\n"
+        "2;262101;DB0ABC;439.1;-7.6;2;;;BM;Potsdam;BB;Germany;DE;52.39;13.06;\n"
+        "3;262102;DB0VHF;145.6;-0.6;1;;;BM;Munich;BY;Germany;DE;48.14;11.58;\n";
+    return std::vector<uint8_t>(t.begin(), t.end());
+  }());
+  ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
+  f.page->refresher()->flush();
+  ASSERT_EQ(f.page->listModel()->rowCount(), 3);
+  test::ClickRow(f.page->listView(), 0);
+  test::ClickRow(f.page->listView(), 2, Qt::ShiftModifier);
+
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    auto* question = qobject_cast<AddToChannelsDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->contactBox()->currentText(), "None");  // the default
+    EXPECT_EQ(question->groupListBox()->currentText(), "None");
+    EXPECT_EQ(question->contactBox()->count(), 3);
+    QTest::keyClicks(question->zoneEdit(), "Berlin area");
+    question->contactBox()->setFocus();
+    QTest::keyClick(question->contactBox(), Qt::Key_Down);
+    QTest::keyClick(question->contactBox(), Qt::Key_Down);
+    question->groupListBox()->setFocus();
+    QTest::keyClick(question->groupListBox(), Qt::Key_Down);
+    EXPECT_EQ(question->contactBox()->currentText(), "Local 9");
+    test::SaveShot(*question, "add-to-channels.png");
+    QTest::mouseClick(question->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    answered = true;
+  });
+  QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
+  ASSERT_TRUE(answered);
+
+  ASSERT_EQ(ChannelUsedCount(s), channels_before + 4);
+  const char* names[] = {"DB0ABC S1", "DB0ABC S2", "DB0ABC #2 S1", "DB0ABC #2 S2"};
+  for (int i = 0; i < 4; ++i) {
+    const int at = channels_before + i;
+    EXPECT_EQ(Utf16ToUtf8(ChannelName(s, at)), names[i]);
+    EXPECT_EQ(ReadField(ChannelRecord(s, at), channel_fields::kContact), 2u) << names[i];
+    EXPECT_EQ(ReadField(ChannelRecord(s, at), channel_fields::kRxGroup), 1u) << names[i];
+  }
+  const int zone = CountZones(s) - 1;
+  EXPECT_EQ(Utf16ToUtf8(ReadNameField(ZoneRecord(s, zone))), "Berlin area");
+  const std::string skipped = "Skipped: DB0VHF 145.60000 MHz / 145.00000 MHz (outside the radio's bands)";
+  EXPECT_NE(f.prompter.Last().find(skipped), std::string::npos) << f.prompter.Last();
+  EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), "Added 4 new channels. " + skipped);
+
+  // Cancel adds nothing.
+  QTimer::singleShot(0, [] {
+    if (auto* question = qobject_cast<AddToChannelsDialog*>(QApplication::activeModalWidget()))
+      QTest::keyClick(question, Qt::Key_Escape);
+  });
+  QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
+  EXPECT_EQ(ChannelUsedCount(s), channels_before + 4);
+  test::SaveShot(main, "repeaters-added.png");
+  main.takeCentralWidget();  // the fixture owns the page
 }
 
 }  // namespace

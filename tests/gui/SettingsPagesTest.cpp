@@ -231,6 +231,7 @@ TEST(GeneralPage, PasswordErrorShowsOncePerEdit) {
   Settle();
   EXPECT_EQ(t.prompter.Count("error"), 1);
   EXPECT_EQ(t.prompter.Last(), "Power-On password must be 8 characters in length, or empty");
+  EXPECT_EQ(t.prompter.last_caption, "Error");
   EXPECT_EQ(t.im()[0x22A6] & 0x20, 0x20);
   EXPECT_EQ(ReadU32(t.im().data() + 0x22BD), 0u);
   EXPECT_TRUE(pw->hasFocus()) << "the focus returns to the edit";
@@ -256,6 +257,7 @@ TEST(GeneralPage, PasswordErrorShowsOncePerEdit) {
   QTest::keyClick(radio, Qt::Key_Escape);
   Settle();
   EXPECT_EQ(t.prompter.Last(), "Radio-Program password must be 8 characters in length, or empty");
+  EXPECT_EQ(t.prompter.last_caption, "Error");
   EXPECT_EQ(ReadU32(t.im().data() + 0x22C1), 0xFFFFFFFFu);
   // Clearing the edit shows nothing.
   TypeInto(pw, "");

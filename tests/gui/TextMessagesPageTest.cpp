@@ -44,6 +44,21 @@ struct MessagesPage : GuiFixture {
   uint8_t* OneTouch(int i) { return slot().image.data() + 0x2339 + 4 * i; }
 };
 
+// The number belongs to its message: a double click on it opens the message's editor too.
+TEST(TextMessagePage, DoubleClickOnTheNumberEditsTheMessage) {
+  MessagesPage t;
+  t.Open(3);
+  DoubleClickCell(t.list, 1, TextMessagesPage::kNo);
+  ASSERT_TRUE(t.list->nameEditOpen());
+  QLineEdit* e = t.list->nameEditor();
+  EXPECT_EQ(e->text(), "M2");
+  e->selectAll();
+  QTest::keyClicks(e, "Changed");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(t.Text(2), "Changed");
+  EXPECT_EQ(t.Text(1), "M1");
+}
+
 TEST(TextMessagePage, EditingInPlace) {
   MessagesPage t;
   t.Open(7);

@@ -1,8 +1,8 @@
 // Messages that close themselves: the OK button counts the seconds down and the box goes away
 // without a click.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QTimer>
 
 #include "app/QtServices.h"
@@ -26,6 +26,20 @@ TEST(TimedMessage, CountsDownOnItsButtonAndClosesItself) {
   EXPECT_EQ(seen_caption, "Varnholt");
   EXPECT_EQ(seen_button, " OK 1 ");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Most boxes carry the program's name; a captioned error (the password checks) its own caption.
+TEST(TimedMessage, CaptionedErrorsCarryTheirCaption) {
+  QtPrompter prompter(QStringLiteral("Varnholt"));
+  QString seen_caption;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen_caption = box->windowTitle();
+    box->accept();
+  });
+  prompter.CaptionedError("Error", "Power-On password must be 8 characters in length, or empty");
+  EXPECT_EQ(seen_caption, "Error");
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ class ScriptedPrompter final : public Prompter {
   void Error(const std::string& text) override { shown.push_back({"error", text}); }
   void Warning(const std::string& text) override { shown.push_back({"warning", text}); }
   void Info(const std::string& text) override { shown.push_back({"info", text}); }
+  void CaptionedError(const std::string& caption, const std::string& text) override {
+    shown.push_back({"error", text});
+    last_caption = caption;
+  }
+  std::string last_caption;  // of the last captioned error
   int Count(const std::string& kind) const;
   std::string Last() const { return shown.empty() ? std::string() : shown.back().text; }
 };
