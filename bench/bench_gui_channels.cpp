@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "ChannelsBenchFixture.h"
 #include "editors/ChannelsPage.h"
@@ -46,9 +47,15 @@ struct PageUnderTest {
   }
 };
 
+// Made on first use and destroyed by main() while the QApplication still exists (a
+// function-local static would outlive it and crash the program at exit).
+std::unique_ptr<PageUnderTest> fixture;
 PageUnderTest& Page() {
-  static PageUnderTest p;
-  return p;
+  if (!fixture) fixture = std::make_unique<PageUnderTest>();
+  return *fixture;
+}
+void ReleaseFixture() {
+  fixture.reset();
 }
 
 void Type(QWidget* w, const QString& text) {
@@ -131,5 +138,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  varnholt::bench::ReleaseFixture();
   return 0;
 }

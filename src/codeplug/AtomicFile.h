@@ -9,13 +9,26 @@ namespace varnholt {
 
 enum class WriteFileResult { Ok, CreateFailed, WriteFailed };
 
+// How the bytes wait before they replace the target.
+enum class TemporaryFile {
+  Unnamed,  // an O_TMPFILE file, named only once it is complete; the named kind where unsupported
+  Named,    // a hidden ".<name>.XXXXXX" file beside the target
+};
+
 // Writes the bytes to a temporary file in the target's folder and renames it into place, so a
 // failure at any point leaves the previous file as it was. The temporary file is removed on
-// failure. An existing file's permission bits are kept.
-WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* bytes, size_t length);
+// failure; while it is being written it has no name at all where the file system allows, so a
+// program killed half-way leaves nothing behind. Hidden temporaries of this target that an
+// earlier run left (older than an hour, ours) are removed. An existing file's permission bits
+// are kept.
+WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* bytes, size_t length,
+                                    TemporaryFile temporary = TemporaryFile::Unnamed);
 inline WriteFileResult WriteFileAtomically(const std::string& path, const std::string& text) {
   return WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
+
+// Whether a file name is one of the named temporaries this writer makes for `target_name`.
+bool IsTemporaryNameOf(const std::string& file_name, const std::string& target_name);
 
 enum class ReadFileResult { Ok, Missing, OpenFailed, NotRegular, TooLarge, ReadFailed };
 // Reads a whole regular file of at most max_size bytes.

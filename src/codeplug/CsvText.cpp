@@ -1,5 +1,8 @@
 #include "codeplug/CsvText.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
@@ -17,11 +20,41 @@ void AppendUtf8(std::string& out, char32_t cp) {
   } else if (cp < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
+  } else if (cp < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
+}
+
+// UTF-16 in the given byte order to UTF-8; a lone surrogate becomes U+FFFD, an odd last byte
+// is dropped.
+std::string Utf16BytesToUtf8(std::string_view bytes, bool big_endian) {
+  std::string out;
+  out.reserve(bytes.size() / 2 + bytes.size() / 8);
+  auto unit = [&](size_t i) -> char16_t {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char16_t>(big_endian ? (a << 8) | b : (b << 8) | a);
+  };
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t cp = unit(i);
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+      const char16_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
+    AppendUtf8(out, cp);
+  }
+  return out;
 }
 
 bool IsBlank(char c) {
@@ -67,13 +100,8 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-std::string DecodeText8(std::span<const uint8_t> bytes) {
-  std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (raw.size() >= 3 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-  if (IsValidUtf8(raw)) return std::string(raw);
-  std::string out;
-  out.reserve(raw.size() + raw.size() / 4);
-  for (char ch : raw) {
+void AppendWindows1252(std::string& out, std::string_view bytes) {
+  for (char ch : bytes) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c < 0x80)
       out.push_back(ch);
@@ -82,28 +110,109 @@ std::string DecodeText8(std::span<const uint8_t> bytes) {
     else
       AppendUtf8(out, c);
   }
+}
+
+std::string DecodeText8(std::span<const uint8_t> bytes) {
+  std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (raw.size() >= 3 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+  if (IsValidUtf8(raw)) return std::string(raw);
+  std::string out;
+  out.reserve(raw.size() + raw.size() / 4);
+  AppendWindows1252(out, raw);
   return out;
 }
 
-std::vector<TextLine> SplitTextLines(std::string& text) {
-  std::vector<TextLine> lines;
-  int number = 0;
-  size_t start = 0;
-  const size_t n = text.size();
-  for (size_t i = 0; i <= n; ++i) {
-    if (i < n && text[i] != '\r' && text[i] != '\n') {
-      if (static_cast<unsigned char>(text[i]) < 0x20) text[i] = ' ';
+TextLineReader::TextLineReader(std::string_view bytes, size_t max_line) : max_line_(max_line) {
+  if (bytes.size() >= 2 && (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")) {
+    converted_ = Utf16BytesToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+    text_ = converted_;
+  } else {
+    text_ = bytes;
+  }
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+int TextLineReader::CountLines() const {
+  int n = 1;
+  for (const char* p = text_.data();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(text_.data() + text_.size() - p)))); ++p)
+    ++n;
+  return n;
+}
+
+std::string TooLongLineMessage(const TextLineReader& reader, const std::string& what) {
+  return "Line " + std::to_string(reader.too_long_line()) + " is longer than " + std::to_string(kMaxTextLineBytes) +
+         " bytes: the file is not " + what + ".";
+}
+
+bool TextLineReader::FindTooLongLine() {
+  const size_t n = text_.size();
+  int number = number_;
+  size_t start = pos_;
+  for (size_t i = pos_; i <= n; ++i) {
+    if (i < n && text_[i] != '\n' && text_[i] != '\r') {
+      if (i - start >= max_line_) {
+        too_long_ = true;
+        number_ = number + 1;
+        return true;
+      }
       continue;
     }
-    std::string_view line(text.data() + start, i - start);
+    if (i > start) ++number;
     start = i + 1;
-    if (line.empty()) continue;
-    ++number;
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-    if (!line.empty()) lines.push_back({line, number});
   }
-  return lines;
+  return false;
+}
+
+bool TextLineReader::Next(TextLine& line) {
+  if (unread_) {
+    unread_ = false;
+    line = last_;
+    return true;
+  }
+  if (too_long_) return false;
+  const size_t n = text_.size();
+  while (pos_ < n) {
+    // The line's end, looked for no further than the longest line taken.
+    const size_t window = std::min(n - pos_, max_line_ + 1);
+    const char* begin = text_.data() + pos_;
+    size_t length = window;
+    for (size_t i = 0; i < window; ++i)
+      if (begin[i] == '\n' || begin[i] == '\r') {
+        length = i;
+        break;
+      }
+    if (length == 0) {
+      ++pos_;
+      continue;
+    }
+    ++number_;
+    if (length > max_line_) {
+      too_long_ = true;
+      return false;
+    }
+    pos_ = std::min(pos_ + length + 1, n);
+    std::string_view raw(begin, length);
+    bool nul = false;
+    line_.clear();
+    if (IsValidUtf8(raw))
+      line_.assign(raw);
+    else
+      AppendWindows1252(line_, raw);
+    for (char& c : line_)
+      if (static_cast<unsigned char>(c) < 0x20) {
+        nul |= c == '\0';
+        c = ' ';
+      }
+    std::string_view t = line_;
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    if (t.empty()) continue;
+    last_ = {t, number_, nul};
+    line = last_;
+    return true;
+  }
+  return false;
 }
 
 bool SplitCsvFields(std::string_view line, std::vector<std::string>& fields) {
