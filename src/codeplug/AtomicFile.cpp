@@ -102,6 +102,16 @@ bool IsTemporaryNameOf(const std::string& file_name, const std::string& target_n
 
 WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* bytes, size_t length,
                                     TemporaryFile temporary) {
+  return WriteFileAtomically(path, {std::span<const uint8_t>(bytes, length)}, temporary);
+}
+
+WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_list<std::span<const uint8_t>> pieces,
+                                    TemporaryFile temporary) {
+  auto write_all = [&pieces](int fd) {
+    for (std::span<const uint8_t> p : pieces)
+      if (!WriteAll(fd, p.data(), p.size())) return false;
+    return true;
+  };
   if (path.empty()) return WriteFileResult::CreateFailed;
   // Replace the file a symbolic link points at, not the link itself.
   std::string name = path;
@@ -132,7 +142,7 @@ WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* byte
 #endif
   if (fd >= 0) {
     ::fchmod(fd, mode);
-    const bool written = WriteAll(fd, bytes, length) && ::fsync(fd) == 0;
+    const bool written = write_all(fd) && ::fsync(fd) == 0;
     const bool named = written && NameUnnamed(fd, folder, base, tmp);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -140,12 +150,12 @@ WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* byte
       return WriteFileResult::WriteFailed;
     }
     // Without /proc the unnamed file cannot be linked: write it once more under a name.
-    if (!named) return WriteFileAtomically(path, bytes, length, TemporaryFile::Named);
+    if (!named) return WriteFileAtomically(path, pieces, TemporaryFile::Named);
   } else {
     fd = MakeNamedTemporary(folder, base, tmp);
     if (fd < 0) return WriteFileResult::CreateFailed;
     ::fchmod(fd, mode);
-    bool ok = WriteAll(fd, bytes, length) && ::fsync(fd) == 0;
+    bool ok = write_all(fd) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
       ::unlink(tmp.c_str());

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ enum class TemporaryFile {
 // earlier run left (older than an hour, ours) are removed. An existing file's permission bits
 // are kept.
 WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* bytes, size_t length,
+                                    TemporaryFile temporary = TemporaryFile::Unnamed);
+// The same with the file's bytes given in pieces (a header and a large body), so no whole copy
+// of the file is made in memory.
+WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_list<std::span<const uint8_t>> pieces,
                                     TemporaryFile temporary = TemporaryFile::Unnamed);
 inline WriteFileResult WriteFileAtomically(const std::string& path, const std::string& text) {
   return WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());

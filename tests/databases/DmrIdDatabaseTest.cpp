@@ -194,7 +194,7 @@ TEST(DmrIdImport, TextIsUtf8AndNeverCutInsideACharacter) {
   ASSERT_EQ(Import(db, "1000001,Q9ZA," + name + ",X,Y,Spain,DMR\n").result, 0);
   const std::string stored = Text(db.Find(1000001)->name);
   EXPECT_EQ(stored.size(), 30u);
-  EXPECT_EQ(DecodeDatabaseText(stored), stored);  // still valid UTF-8
+  EXPECT_TRUE(IsValidUtf8(stored));
 
   // Windows-1252 bytes become UTF-8.
   ASSERT_EQ(Import(db, "1000002,Q9ZB,J\xF6rg,M\xFCnchen,Bayern,Deutschland,DMR\n").result, 0);

@@ -53,6 +53,12 @@ struct BrowserPage : GuiFixture {
     test::Show(*page);
     page->Reload();
     Settle();
+    // The cache is read on a worker thread.
+    if (!browser->DatabaseLoaded()) {
+      QSignalSpy loaded(browser, &DmrIdBrowser::updateFinished);
+      loaded.wait(20000);
+    }
+    Settle();
   }
   // Clicks a button that starts a download or import and waits for its end.
   bool Run(QPushButton* button) {
@@ -117,10 +123,14 @@ TEST(DmrIdBrowserPage, DownloadBrowseAndAddToContacts) {
   QTest::keyClick(p.browser->searchBox(), Qt::Key_Return);
   test::ClickRow(p.list(), 0);
   test::ClickRow(p.list(), 2, Qt::ShiftModifier);
-  QTest::keyClick(p.list(), Qt::Key_Delete);
+  {
+    QSignalSpy deleted(p.browser, &DmrIdBrowser::updateFinished);
+    QTest::keyClick(p.list(), Qt::Key_Delete);
+    ASSERT_TRUE(deleted.wait(20000));
+  }
   EXPECT_EQ(p.list()->model()->rowCount(), 197);
   DmrIdStore reread(p.dir.file("data"));
-  EXPECT_EQ(reread.Load(), 197);
+  EXPECT_EQ(reread.Load(p.clock).entries, 197u);
 
   p.page->grab().save("/work/notes/shots/12-browser.png");
 }
@@ -158,8 +168,14 @@ TEST(DmrIdBrowserPage, ProgramRadioWritesTheUserDatabase) {
   f.workspace.data_directory = dir.path().string();
   DmrIdDatabase db;
   db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
-  std::string error;
-  ASSERT_TRUE(DmrIdStoreOf(f.workspace).Commit(std::move(db), error));
+  ASSERT_TRUE(DmrIdStoreOf(f.workspace)
+                  .Apply(
+                      [&db](DmrIdDatabase& cached) {
+                        cached = std::move(db);
+                        return true;
+                      },
+                      f.clock)
+                  .saved);
 
   auto bus = std::make_unique<SimulatedBus>(5000);
   auto radio = bus->Add(std::make_shared<SimulatedRadio>(SimulatedRadio::Mode::Normal, 0x1000000));

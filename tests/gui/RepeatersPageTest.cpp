@@ -28,13 +28,19 @@ struct RepeatersPageFixture : test::GuiFixture {
     workspace.data_directory = dir.path().string();
     page = std::make_unique<RepeatersPage>(ctx);
     test::Show(*page);
+    Finish();
+  }
+  // The page's worker thread (reading the cache, an import, a deletion) done and applied.
+  void Finish() {
+    test::Settle();
+    page->WaitForDownload();
     page->refresher()->flush();
   }
   void ImportSample(const std::string& name) {
     std::string path = test::TestDataPath("databases/" + name);
     page->setFileChooser([path] { return QString::fromStdString(path); });
     QTest::mouseClick(page->importButton(), Qt::LeftButton);
-    page->refresher()->flush();
+    Finish();
   }
   int RowOf(int32_t id) {
     for (int r = 0; r < page->listModel()->rowCount(); ++r)
@@ -112,7 +118,7 @@ TEST(RepeatersPageTest, ImportBrowseAddAndDelete) {
   // Delete with the key: gone from the list, the database and the cache.
   test::ClickRow(f.page->listView(), f.RowOf(202100));
   QTest::keyClick(f.page->listView(), Qt::Key_Delete);
-  f.page->refresher()->flush();
+  f.Finish();
   EXPECT_EQ(f.RowOf(202100), -1);
   EXPECT_EQ(f.page->database().size(), 2097u);
   RepeaterDatabase cached;
@@ -175,6 +181,7 @@ TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
     return std::vector<uint8_t>(t.begin(), t.end());
   }());
   ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
+  f.Finish();
   SettingsDialog settings(f.workspace);
   settings.ShowSettings(nullptr, false);
   QObject::connect(&settings, &SettingsDialog::SettingsChanged, f.page.get(), [&f] { f.page->RedisplayFrequencies(); });

@@ -10,6 +10,7 @@ struct CliResult {
   int exit_code = -1;
   std::string out;
   std::string err;
+  long peak_rss_kib = 0;  // the run's peak resident memory
 };
 
 // Arguments are passed without a shell. `env` entries are NAME=VALUE added to the environment.
