@@ -208,9 +208,7 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
 }
 
 std::string Coordinate(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6f", v);
-  return buf;
+  return FormatDecimal(v, 6);
 }
 
 int List(Context& ctx, const Options& o, const std::string& dir) {
@@ -229,6 +227,7 @@ int List(Context& ctx, const Options& o, const std::string& dir) {
   RepeaterBrowser view(db);
   view.SetCountryFilter(o.country);
   view.SetSearchText(o.search);
+  view.SetDecimalSign(PreferredDecimalSign());
   view.SetPosition(near);
   if (near) view.SetSort(kRepeaterTagDistance, false);
   view.Refresh();

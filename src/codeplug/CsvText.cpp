@@ -141,7 +141,7 @@ int TextLineReader::CountLines() const {
 }
 
 std::string TooLongLineMessage(const TextLineReader& reader, const std::string& what) {
-  return "Line " + std::to_string(reader.too_long_line()) + " is longer than " + std::to_string(kMaxTextLineBytes) +
+  return "Line " + std::to_string(reader.too_long_line()) + " is longer than " + std::to_string(reader.max_line()) +
          " bytes: the file is not " + what + ".";
 }
 

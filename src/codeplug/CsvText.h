@@ -57,8 +57,9 @@ class TextLineReader {
   // The line last returned is returned again by the next Next().
   void Unread() { unread_ = true; }
   bool too_long() const { return too_long_; }
-  // The number the over-long line would have had.
+  // The number the over-long line would have had, and the limit it broke.
   int too_long_line() const { return number_; }
+  size_t max_line() const { return max_line_; }
   // Where the reader is, in bytes of the (converted) text, and how many there are.
   size_t offset() const { return pos_; }
   size_t size() const { return text_.size(); }

@@ -115,7 +115,10 @@ struct Transfer {
   std::vector<uint8_t> body;
   uint64_t last_bytes = 0;
   uint64_t last_data_ms = 0;
+  uint64_t window_start_ms = 0;  // the slow-transfer measure: since when, and the bytes then
+  uint64_t window_start_bytes = 0;
   bool stalled = false;
+  bool too_slow = false;
   bool cancelled = false;
   bool too_large = false;
   bool reserved = false;
@@ -165,6 +168,16 @@ int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
   } else if (now - t->last_data_ms >= t->request->stall_limit_ms) {
     t->stalled = true;
     return 1;
+  }
+  const uint64_t span = now - t->window_start_ms;
+  if (t->request->slow_window_ms > 0 && span >= t->request->slow_window_ms) {
+    const uint64_t got = static_cast<uint64_t>(dlnow) - t->window_start_bytes;
+    if (got * 1000 < static_cast<uint64_t>(t->request->min_bytes_per_second) * span) {
+      t->too_slow = true;
+      return 1;
+    }
+    t->window_start_ms = now;
+    t->window_start_bytes = static_cast<uint64_t>(dlnow);
   }
   return 0;
 }
@@ -228,7 +241,7 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     t.clock = &clock;
     t.observer = observer;
     t.curl = c;
-    t.last_data_ms = clock.NowMs();
+    t.last_data_ms = t.window_start_ms = clock.NowMs();
     char error_text[CURL_ERROR_SIZE] = {0};
     Curl()->easy_setopt(c, CURLOPT_URL, url.c_str());
     Curl()->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -268,6 +281,10 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     if (t.stalled)
       return failed(HttpStatus::Stalled,
                     "no data arrived for " + std::to_string(request.stall_limit_ms / 1000) + " seconds");
+    if (t.too_slow)
+      return failed(HttpStatus::TooSlow, "the server sent less than " +
+                                             std::to_string(request.min_bytes_per_second / 1024) + " KiB/s for " +
+                                             std::to_string(request.slow_window_ms / 1000) + " seconds");
     if (t.too_large)
       return failed(HttpStatus::TooLarge,
                     "the document is larger than " + std::to_string(request.max_body >> 20) + " MiB");

@@ -305,6 +305,7 @@ void RepeatersPage::RefreshRepeaterList(bool recount, int top) {
   setUpdatesEnabled(false);
   browser_.SetCountryFilter(country_->currentText().toStdString());
   browser_.SetSearchText(search_->text().toStdString());
+  browser_.SetDecimalSign(ctx_.workspace.decimal_sign);
   ApplyUserPosition();
   browser_.Refresh();
   if (recount) {
