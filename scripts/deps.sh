@@ -2,7 +2,7 @@
 # scripts/test.
 VARNHOLT_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 libusb-1.0-0-dev libcurl4-openssl-dev liblz4-dev libgtest-dev libgmock-dev libbenchmark-dev \
-libsimdjson-dev libssl-dev"
+libsimdjson-dev libssl-dev zlib1g-dev locales"
 
 varnholt_install_deps() {
   local missing=()

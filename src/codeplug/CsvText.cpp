@@ -145,21 +145,55 @@ std::string TooLongLineMessage(const TextLineReader& reader, const std::string& 
          " bytes: the file is not " + what + ".";
 }
 
+namespace {
+
+// Bytes 0x20..0x7E only: text that needs neither decoding nor blanking.
+bool IsPlainAscii(const char* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, p + i, 8);
+    // A byte with the high bit, or below 0x20 (x - 0x20 borrows into its high bit), or 0x7F.
+    const uint64_t high = x & 0x8080808080808080ull;
+    const uint64_t low = (x - 0x2020202020202020ull) & ~x & 0x8080808080808080ull;
+    const uint64_t del =
+        ((x ^ 0x7F7F7F7F7F7F7F7Full) - 0x0101010101010101ull) & ~(x ^ 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull;
+    if (high | low | del) return false;
+  }
+  for (; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c < 0x20 || c >= 0x7F) return false;
+  }
+  return true;
+}
+
+// Where the line starting at `begin` ends (CR or LF), looked for in at most `window` bytes;
+// `window` when neither comes.
+size_t LineLength(const char* begin, size_t window) {
+  const void* lf = std::memchr(begin, '\n', window);
+  size_t n = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : window;
+  if (const void* cr = std::memchr(begin, '\r', n)) n = static_cast<size_t>(static_cast<const char*>(cr) - begin);
+  return n;
+}
+
+}  // namespace
+
 bool TextLineReader::FindTooLongLine() {
   const size_t n = text_.size();
   int number = number_;
-  size_t start = pos_;
-  for (size_t i = pos_; i <= n; ++i) {
-    if (i < n && text_[i] != '\n' && text_[i] != '\r') {
-      if (i - start >= max_line_) {
-        too_long_ = true;
-        number_ = number + 1;
-        return true;
-      }
+  for (size_t pos = pos_; pos < n;) {
+    const size_t length = LineLength(text_.data() + pos, std::min(n - pos, max_line_ + 1));
+    if (length == 0) {
+      ++pos;
       continue;
     }
-    if (i > start) ++number;
-    start = i + 1;
+    ++number;
+    if (length > max_line_) {
+      too_long_ = true;
+      number_ = number;
+      return true;
+    }
+    pos += length + 1;
   }
   return false;
 }
@@ -173,15 +207,8 @@ bool TextLineReader::Next(TextLine& line) {
   if (too_long_) return false;
   const size_t n = text_.size();
   while (pos_ < n) {
-    // The line's end, looked for no further than the longest line taken.
-    const size_t window = std::min(n - pos_, max_line_ + 1);
     const char* begin = text_.data() + pos_;
-    size_t length = window;
-    for (size_t i = 0; i < window; ++i)
-      if (begin[i] == '\n' || begin[i] == '\r') {
-        length = i;
-        break;
-      }
+    const size_t length = LineLength(begin, std::min(n - pos_, max_line_ + 1));
     if (length == 0) {
       ++pos_;
       continue;
@@ -192,19 +219,22 @@ bool TextLineReader::Next(TextLine& line) {
       return false;
     }
     pos_ = std::min(pos_ + length + 1, n);
-    std::string_view raw(begin, length);
+    std::string_view t(begin, length);
     bool nul = false;
-    line_.clear();
-    if (IsValidUtf8(raw))
-      line_.assign(raw);
-    else
-      AppendWindows1252(line_, raw);
-    for (char& c : line_)
-      if (static_cast<unsigned char>(c) < 0x20) {
-        nul |= c == '\0';
-        c = ' ';
-      }
-    std::string_view t = line_;
+    if (!IsPlainAscii(begin, length)) {
+      // Only lines that need it are decoded and blanked in a copy; plain ones are read in place.
+      line_.clear();
+      if (IsValidUtf8(t))
+        line_.assign(t);
+      else
+        AppendWindows1252(line_, t);
+      for (char& c : line_)
+        if (static_cast<unsigned char>(c) < 0x20) {
+          nul |= c == '\0';
+          c = ' ';
+        }
+      t = line_;
+    }
     while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
     while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
     if (t.empty()) continue;

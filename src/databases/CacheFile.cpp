@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace varnholt {
 
@@ -76,6 +77,7 @@ std::unique_ptr<CacheLock> CacheLock::Acquire(const std::string& cache_path, Clo
     }
     if (!told && progress) progress->ShowStatus(waiting_text, 0, 0);
     told = true;
+    std::this_thread::yield();
     clock.SleepMs(100);
   }
 }

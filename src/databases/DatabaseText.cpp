@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace varnholt {
 
@@ -183,6 +184,63 @@ std::string LowerAscii(std::string_view text) {
 
 void TitleCase(const std::string& lower, std::string& s);
 std::string TidyPunctuation(std::string s);
+
+namespace {
+bool IsAsciiText(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+// Characters that the punctuation tidying may change (a blank only when doubled).
+bool NeedsTidying(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '-' || c == '~' || c == '.' || c == '/' || c == '\\' || c == '*' || c == ',' ||
+        (c == ' ' && i + 1 < s.size() && s[i + 1] == ' '))
+      return true;
+  }
+  return false;
+}
+void CopyInto(std::string_view text, char* field, size_t size) {
+  const std::string_view cut = CutUtf8(text, size - 1);
+  std::memcpy(field, cut.data(), cut.size());
+  std::memset(field + cut.size(), 0, size - cut.size());
+}
+}  // namespace
+
+void CleanDatabaseTextInto(std::string_view text, char* field, size_t size) {
+  text = TrimView(CutUtf8(text, size - 1));
+  if (text.size() < 64 && IsAsciiText(text)) {
+    char buf[64];
+    bool after_letter = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+      const bool letter = c >= 'a' && c <= 'z';
+      buf[i] = letter && !after_letter ? static_cast<char>(c - 32) : c;
+      after_letter = letter;
+    }
+    const std::string_view titled(buf, text.size());
+    if (!NeedsTidying(titled)) {
+      CopyInto(titled, field, size);
+      return;
+    }
+  }
+  CopyInto(CleanDatabaseText(text), field, size);
+}
+
+void UpperUtf8Into(std::string_view text, char* field, size_t size) {
+  text = CutUtf8(text, size - 1);
+  if (IsAsciiText(text)) {
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      field[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    }
+    std::memset(field + text.size(), 0, size - text.size());
+    return;
+  }
+  CopyInto(UpperUtf8(text), field, size);
+}
 
 std::string CleanDatabaseText(std::string_view text) {
   text = TrimView(text);

@@ -2,6 +2,7 @@
 // tidying names for display, and UTF-8-safe cutting and case mapping.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ std::string_view TrimView(std::string_view text);
 // Lower-cases, title-cases (a letter after a non-letter starts a word, for every script above)
 // and removes doubled and dangling punctuation, as names in the database are shown.
 std::string CleanDatabaseText(std::string_view text);
+// The same for a text cut to its first `size` - 1 bytes (never inside a character), written
+// into a zero-filled field of `size` bytes: the way database entries store their texts, without
+// a heap allocation for the common plain-ASCII name.
+void CleanDatabaseTextInto(std::string_view text, char* field, size_t size);
+// Upper case (as UpperUtf8) of the text cut the same way, into a zero-filled field.
+void UpperUtf8Into(std::string_view text, char* field, size_t size);
 
 // Splits one line into trimmed fields. Double quotes toggle quoting and are dropped; characters
 // below 0x20 are ignored. `separators` lists the characters that end a field outside quotes.

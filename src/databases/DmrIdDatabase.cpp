@@ -3,6 +3,7 @@
 #include <lz4.h>
 #include <simdjson.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -28,20 +29,6 @@ namespace {
 constexpr uint32_t kCacheMagic = 0xA837E8B9;
 constexpr size_t kHeaderSize = 33;
 constexpr size_t kEntrySize = sizeof(DmrIdEntry);
-
-using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
-
-CrcTables MakeCrcTables() {
-  CrcTables t{};
-  for (uint32_t i = 0; i < 256; ++i) {
-    uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    t[0][i] = c;
-  }
-  for (uint32_t i = 0; i < 256; ++i)
-    for (int s = 1; s < 8; ++s) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
-  return t;
-}
 
 uint32_t ReadU32(const uint8_t* p) {
   uint32_t v;
@@ -69,7 +56,8 @@ void Status(ProgressSink* progress, const std::string& text, int position = 0, i
 // The country rule of the registry lists: a real country name, not "all" or a number.
 bool UsableCountry(std::string_view country) {
   if (country.size() < 2) return false;
-  if (LowerAscii(country) == "all") return false;
+  if (country.size() == 3 && (country[0] | 0x20) == 'a' && (country[1] | 0x20) == 'l' && (country[2] | 0x20) == 'l')
+    return false;
   int64_t n = 0;
   return !ParseInteger(country, n);
 }
@@ -81,20 +69,29 @@ bool ValidId(int64_t id) {
 // One user record as read from any of the formats, before it is tidied.
 struct UserFields {
   std::string_view id, callsign, name, city, state, country;
-  std::string joined_name;  // first + last name, when the format splits them
+  std::string joined;  // room for the first and last name together
+  void JoinName(std::string_view first, std::string_view last) {
+    first = TrimView(first);
+    last = TrimView(last);
+    joined.assign(first);
+    if (!first.empty() && !last.empty()) joined += ' ';
+    joined.append(last);
+    name = joined;
+  }
 };
 
 bool BuildUser(const UserFields& f, DmrIdEntry& e) {
   int64_t id = 0;
   if (f.id.empty() || f.callsign.empty() || !ParseInteger(f.id, id) || !ValidId(id)) return false;
   if (!UsableCountry(f.country)) return false;
-  e = MakeDmrIdEntry(static_cast<int32_t>(id));
-  SetEntryText(e.callsign, UpperUtf8(CutUtf8(f.callsign, 31)));
-  const std::string_view name = f.joined_name.empty() ? f.name : std::string_view(f.joined_name);
-  SetEntryText(e.name, CleanDatabaseText(CutUtf8(name, 31)));
-  SetEntryText(e.city, CleanDatabaseText(CutUtf8(f.city, 31)));
-  SetEntryText(e.state, CleanDatabaseText(CutUtf8(f.state, 31)));
-  SetEntryText(e.country, CleanDatabaseText(CutUtf8(f.country, 31)));
+  e.id = static_cast<int32_t>(id);
+  e.last_heard_days = -1;
+  e.last_heard_order = 0;
+  UpperUtf8Into(f.callsign, e.callsign, kDatabaseTextSize);
+  CleanDatabaseTextInto(f.name, e.name, kDatabaseTextSize);
+  CleanDatabaseTextInto(f.city, e.city, kDatabaseTextSize);
+  CleanDatabaseTextInto(f.state, e.state, kDatabaseTextSize);
+  CleanDatabaseTextInto(f.country, e.country, kDatabaseTextSize);
   return true;
 }
 
@@ -103,21 +100,25 @@ bool FieldsToUser(DatabaseFormat format, const std::vector<std::string>& f, User
   switch (format) {
     case DatabaseFormat::RadioIdClassic:
       if (n < 6 || n > 7) return false;
-      u = {f[0], f[1], f[2], f[3], f[4], f[5], {}};
+      u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[3], u.state = f[4], u.country = f[5];
       return true;
     case DatabaseFormat::RadioIdProv:
       // Its data lines carry one column more than the header names: the city is the fifth.
       if (n < 7 || n > 8) return false;
-      u = {f[0], f[1], f[2], f[4], f[5], f[6], {}};
+      u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[4], u.state = f[5], u.country = f[6];
       return true;
     case DatabaseFormat::RadioIdUsers:
       if (n != 7) return false;
-      u = {f[0], f[1], {}, f[4], f[5], f[6], {}};
-      u.joined_name = std::string(TrimView(f[2] + " " + f[3]));
+      u.id = f[0];
+      u.callsign = f[1];
+      u.city = f[4];
+      u.state = f[5];
+      u.country = f[6];
+      u.JoinName(f[2], f[3]);
       return true;
     case DatabaseFormat::FirmwareUsers:
       if (n != 8) return false;
-      u = {f[0], f[1], f[2], f[4], f[5], f[6], {}};
+      u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[4], u.state = f[5], u.country = f[6];
       return true;
     default:
       return false;
@@ -151,18 +152,10 @@ ImportReport Refused(DatabaseFormat format, std::string message) {
 }  // namespace
 
 uint32_t DatabaseChecksum(const uint8_t* data, size_t length) {
-  static const CrcTables t = MakeCrcTables();
-  uint32_t crc = 0xFFFFFFFFu;
-  while (length >= 8) {
-    const uint32_t lo = ReadU32(data) ^ crc;
-    const uint32_t hi = ReadU32(data + 4);
-    crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF] ^
-          t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
-    data += 8;
-    length -= 8;
-  }
-  while (length--) crc = t[0][(crc ^ *data++) & 0xFF] ^ (crc >> 8);
-  return crc;
+  // The register without its final inversion: the complement of the usual CRC-32.
+  uLong crc = crc32_z(0, nullptr, 0);
+  crc = crc32_z(crc, data, length);
+  return ~static_cast<uint32_t>(crc);
 }
 
 DmrIdEntry MakeDmrIdEntry(int32_t id) {
@@ -475,6 +468,11 @@ class EntrySink {
     it->last_heard_order = order;
   }
   std::vector<DmrIdEntry>& fresh() { return fresh_; }
+  // Room for about this many new entries (only address space until they arrive), so a large
+  // first import never copies what it has gathered.
+  void Expect(size_t entries) {
+    if (entries_.empty()) fresh_.reserve(entries);
+  }
 
  private:
   std::vector<DmrIdEntry>& entries_;
@@ -643,6 +641,7 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
   TextLine line;
   std::vector<std::string> fields;
   EntrySink sink(entries_, report);
+  sink.Expect(static_cast<size_t>(total));
   int processed = 0;
   UserFields user;
   while (lines.Next(line)) {
@@ -809,6 +808,7 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
   std::string element;                  // one user, padded for the parser
   std::deque<std::string> number_text;  // numbers of the current user, as text
   EntrySink sink(entries_, report);
+  sink.Expect(text.size() / 100);  // a registry user takes some 180 bytes
   bool found_users = false;
   int processed = 0;
   if (!walk.Take('}')) {
@@ -868,7 +868,7 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
             const int at = static_cast<int>(std::min<size_t>(walk.pos >> 10, INT32_MAX));
             Status(progress, Fmt("Parsing the database (%d users)", processed, 0), at, total_kib);
           }
-          u.joined_name = std::string(TrimView(std::string(fname) + " " + std::string(surname)));
+          u.JoinName(fname, surname);
           DmrIdEntry e;
           if (BuildUser(u, e))
             sink.Take(e);
