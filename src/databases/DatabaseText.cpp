@@ -191,16 +191,6 @@ bool IsAsciiText(std::string_view text) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
-// Characters that the punctuation tidying may change (a blank only when doubled).
-bool NeedsTidying(std::string_view s) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '-' || c == '~' || c == '.' || c == '/' || c == '\\' || c == '*' || c == ',' ||
-        (c == ' ' && i + 1 < s.size() && s[i + 1] == ' '))
-      return true;
-  }
-  return false;
-}
 void CopyInto(std::string_view text, char* field, size_t size) {
   const std::string_view cut = CutUtf8(text, size - 1);
   std::memcpy(field, cut.data(), cut.size());
@@ -210,19 +200,24 @@ void CopyInto(std::string_view text, char* field, size_t size) {
 
 void CleanDatabaseTextInto(std::string_view text, char* field, size_t size) {
   text = TrimView(CutUtf8(text, size - 1));
-  if (text.size() < 64 && IsAsciiText(text)) {
-    char buf[64];
+  // Plain ASCII without punctuation to tidy (nearly every name) is title-cased straight into the
+  // field in one pass; anything else takes the full way.
+  if (text.size() < size) {
     bool after_letter = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    bool plain = true;
+    char previous = 0;
+    for (size_t i = 0; i < text.size() && plain; ++i) {
       char c = text[i];
+      plain = static_cast<unsigned char>(c) < 0x80 && c != '-' && c != '~' && c != '.' && c != '/' && c != '\\' &&
+              c != '*' && c != ',' && !(c == ' ' && previous == ' ');
+      previous = c;
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
       const bool letter = c >= 'a' && c <= 'z';
-      buf[i] = letter && !after_letter ? static_cast<char>(c - 32) : c;
+      field[i] = letter && !after_letter ? static_cast<char>(c - 32) : c;
       after_letter = letter;
     }
-    const std::string_view titled(buf, text.size());
-    if (!NeedsTidying(titled)) {
-      CopyInto(titled, field, size);
+    if (plain) {
+      std::memset(field + text.size(), 0, size - text.size());
       return;
     }
   }
@@ -365,6 +360,28 @@ void SplitDatabaseLine(std::string_view line, std::string_view separators, std::
   trim(*field);
   fields.resize(used);
   if (quoted && fields.size() > 1) fields.erase(fields.begin(), fields.end() - 1);
+}
+
+const std::vector<std::string_view>& DatabaseLineSplitter::Split(std::string_view line, std::string_view separators) {
+  views_.clear();
+  bool plain = true;
+  for (char c : line)
+    if (c == '"' || static_cast<unsigned char>(c) < 0x20) {
+      plain = false;
+      break;
+    }
+  if (plain) {
+    size_t start = 0;
+    for (size_t i = 0; i <= line.size(); ++i) {
+      if (i < line.size() && !IsSeparator(line[i], separators)) continue;
+      views_.push_back(TrimView(line.substr(start, i - start)));
+      start = i + 1;
+    }
+    return views_;
+  }
+  SplitDatabaseLine(line, separators, owned_);
+  for (const std::string& f : owned_) views_.emplace_back(f);
+  return views_;
 }
 
 bool ParseInteger(std::string_view text, int64_t& value) {

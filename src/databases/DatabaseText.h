@@ -40,6 +40,17 @@ void UpperUtf8Into(std::string_view text, char* field, size_t size);
 // A line that ends inside quotes keeps only its last field.
 void SplitDatabaseLine(std::string_view line, std::string_view separators, std::vector<std::string>& fields);
 
+// SplitDatabaseLine handing out views: a line without quotes is cut where it lies, any other
+// through copies kept until the next line. For the long walks of the import.
+class DatabaseLineSplitter {
+ public:
+  const std::vector<std::string_view>& Split(std::string_view line, std::string_view separators);
+
+ private:
+  std::vector<std::string> owned_;
+  std::vector<std::string_view> views_;
+};
+
 // Whole-string decimal integer (optional sign); false for anything else or an overflow.
 bool ParseInteger(std::string_view text, int64_t& value);
 

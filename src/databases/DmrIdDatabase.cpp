@@ -39,9 +39,7 @@ void PutU32(uint8_t* p, uint32_t v) {
   std::memcpy(p, &v, 4);
 }
 
-bool EntryLess(const DmrIdEntry& a, const DmrIdEntry& b) {
-  return a.id < b.id;
-}
+constexpr auto EntryLess = [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id < b.id; };
 
 std::string Fmt(const char* pattern, int a, int b) {
   char buf[96];
@@ -95,7 +93,7 @@ bool BuildUser(const UserFields& f, DmrIdEntry& e) {
   return true;
 }
 
-bool FieldsToUser(DatabaseFormat format, const std::vector<std::string>& f, UserFields& u) {
+bool FieldsToUser(DatabaseFormat format, const std::vector<std::string_view>& f, UserFields& u) {
   const size_t n = f.size();
   switch (format) {
     case DatabaseFormat::RadioIdClassic:
@@ -509,23 +507,24 @@ class JsonWalker {
     return pos >= t_.size();
   }
   // A string at pos: its raw content (escapes left as they are); false when it is not closed.
+  // What is inside is checked by the parser that reads the element.
   bool String(std::string_view& raw) {
     Space();
     if (pos >= t_.size() || t_[pos] != '"') return false;
     const size_t start = ++pos;
-    for (; pos < t_.size(); ++pos) {
-      const char c = t_[pos];
-      if (c == '\\') {
-        ++pos;
-      } else if (c == '"') {
-        raw = t_.substr(start, pos - start);
-        ++pos;
+    for (;;) {
+      const void* q = std::memchr(t_.data() + pos, '"', t_.size() - pos);
+      if (!q) return false;
+      const size_t at = static_cast<size_t>(static_cast<const char*>(q) - t_.data());
+      // A quote after an odd number of backslashes is part of the string.
+      size_t slashes = 0;
+      while (at - slashes > start && t_[at - slashes - 1] == '\\') ++slashes;
+      pos = at + 1;
+      if (slashes % 2 == 0) {
+        raw = t_.substr(start, at - start);
         return true;
-      } else if (static_cast<unsigned char>(c) < 0x20) {
-        return false;
       }
     }
-    return false;
   }
   // The value at pos, skipped over: objects and arrays by their brackets outside strings.
   bool Value(std::string_view& value) {
@@ -537,7 +536,9 @@ class JsonWalker {
       std::string_view raw;
       if (!String(raw)) return false;
     } else if (c == '{' || c == '[') {
-      std::string open;  // the brackets still open
+      // Brackets are only counted here; whether they pair up is checked when the element is
+      // parsed (a mismatch is damage either way).
+      int depth = 0;
       while (pos < t_.size()) {
         const char d = t_[pos];
         if (d == '"') {
@@ -547,15 +548,12 @@ class JsonWalker {
         }
         ++pos;
         if (d == '{' || d == '[') {
-          if (open.size() >= 1024) return false;
-          open += d;
-        } else if (d == '}' || d == ']') {
-          if (open.empty() || open.back() != (d == '}' ? '{' : '[')) return false;
-          open.pop_back();
-          if (open.empty()) break;
+          if (++depth > 1024) return false;
+        } else if ((d == '}' || d == ']') && --depth == 0) {
+          break;
         }
       }
-      if (!open.empty()) return false;
+      if (depth != 0) return false;
     } else {
       while (pos < t_.size() && t_[pos] != ',' && t_[pos] != '}' && t_[pos] != ']' &&
              static_cast<unsigned char>(t_[pos]) > ' ')
@@ -639,7 +637,7 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
   bool header_possible = format != DatabaseFormat::FirmwareUsers;
   const int total = lines.CountLines();
   TextLine line;
-  std::vector<std::string> fields;
+  DatabaseLineSplitter splitter;
   EntrySink sink(entries_, report);
   sink.Expect(static_cast<size_t>(total));
   int processed = 0;
@@ -659,7 +657,7 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
         continue;
       }
     }
-    SplitDatabaseLine(line.text, separators, fields);
+    const std::vector<std::string_view>& fields = splitter.Split(line.text, separators);
     DmrIdEntry e;
     if (fields.size() < 5 || !FieldsToUser(format, fields, user) || !BuildUser(user, e)) {
       ++report.skipped;
