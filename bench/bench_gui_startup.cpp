@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 
 #include "app/MainWindow.h"
@@ -101,13 +102,15 @@ static QString LargeCacheFolder() {
 }
 
 // From the window's construction to an event loop that answers at once (a zero timer fires),
-// with the two database pages holding large caches. The caches' arrival is reported apart.
+// with the two database pages holding large caches. The caches' arrival is reported apart, with
+// the longest time the event loop did not come round meanwhile.
 static void BM_StartupWithLargeCaches(benchmark::State& state) {
   using namespace varnholt;
   const QString data = LargeCacheFolder();
   QTemporaryDir dir;
   const std::string ini_path = QDir(dir.path()).filePath("varnholt.ini").toStdString();
   double arrived_ms = 0;
+  double stall_ms = 0;
   for (auto _ : state) {
     QElapsedTimer clock_from_start;
     clock_from_start.start();
@@ -128,13 +131,23 @@ static void BM_StartupWithLargeCaches(benchmark::State& state) {
     state.PauseTiming();
     auto* users = window.findChild<DmrIdBrowser*>();
     auto* repeaters = window.findChild<RepeatersPage*>();
+    // While the caches arrive, the longest time the event loop does not come round.
+    QElapsedTimer since_tick;
+    since_tick.start();
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { stall_ms = std::max(stall_ms, static_cast<double>(since_tick.restart())); });
+    ticker.start();
     while (!users->DatabaseLoaded() || !repeaters->DatabaseLoaded())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     arrived_ms += static_cast<double>(clock_from_start.elapsed());
+    ticker.stop();
     window.hide();
     state.ResumeTiming();
   }
   state.counters["caches_arrived_ms"] = arrived_ms / static_cast<double>(state.iterations());
+  state.counters["longest_stall_ms"] = stall_ms;
 }
 BENCHMARK(BM_StartupWithLargeCaches)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -243,6 +243,7 @@ struct DmrIdBrowser::Job {
   DmrIdCache::Update update;              // Download, Import, Delete
   size_t deleted = 0;                     // Delete
   std::vector<std::string> countries;     // of the new database
+  DmrIdBrowserModel prepared;             // its search texts
 };
 
 void DmrIdBrowser::LoadDatabase() {
@@ -260,6 +261,7 @@ void DmrIdBrowser::LoadDatabase() {
     job.loaded = std::move(r.database);
     progress->ShowStatus("Building the country list", 0, 0);
     job.countries = CountryItems(*job.loaded);
+    job.prepared.Prepare(*job.loaded);
   });
 }
 
@@ -269,7 +271,10 @@ void DmrIdBrowser::Update(Job& job, const DmrIdCache::Change& change, ProgressSi
   const DmrIdCache& cache = store().cache();
   job.update = DmrIdCache::Run(cache.path(), cache.what(), cache.current() ? &cache.database() : nullptr, cache.stamp(),
                                change, ctx_.clock, progress, &cancel_);
-  if (job.update.database) job.countries = CountryItems(*job.update.database);
+  if (job.update.database) {
+    job.countries = CountryItems(*job.update.database);
+    job.prepared.Prepare(*job.update.database);
+  }
 }
 
 void DmrIdBrowser::StartDownload(DmrDownloadKind kind, bool https) {
@@ -367,7 +372,7 @@ void DmrIdBrowser::FinishWork(std::shared_ptr<Job> job) {
     }
   }
   if (changed) {
-    browser_.Invalidate();
+    browser_.TakePrepared(job->prepared);
     ApplyCountryList(job->countries);
     RefreshDatabaseList(true);
   }
