@@ -187,6 +187,10 @@ TEST(DmrIdBrowserPage, TheCacheArrivesFromAWorkerThread) {
     ContactsPage page(f.ctx);
     auto* browser = qobject_cast<DmrIdBrowser*>(page.databasePanel());
     EXPECT_EQ(browser->titleLabel()->text(), "Loading ..");
+    if (!damaged) {
+      page.resize(1400, 600);
+      page.grab().save("/work/notes/shots/20-dmr-id-loading.png");
+    }
     EXPECT_FALSE(browser->importButton()->isEnabled());
     EXPECT_FALSE(browser->httpsButton()->isEnabled());
     QSignalSpy arrived(browser, &DmrIdBrowser::updateFinished);
