@@ -248,6 +248,12 @@ struct DmrIdBrowser::Job {
 
 void DmrIdBrowser::LoadDatabase() {
   if (busy_) return;
+  if (store().data_directory().empty()) {  // no data folder: nothing is cached, never the current one
+    loaded_ = true;
+    UpdateButtons();
+    UpdateTitle(true);
+    return;
+  }
   const std::string path = store().cache_path();
   const std::string what = store().cache().what();
   Clock* clock = &ctx_.clock;
@@ -314,6 +320,10 @@ void DmrIdBrowser::ImportFile(const QString& path) {
 }
 
 void DmrIdBrowser::StartWork(std::function<void(Job&, DownloadObserver*, ProgressSink*)> work) {
+  if (store().data_directory().empty()) {
+    ctx_.prompter.Error("There is no data folder to keep the DMR ID database in.");
+    return;
+  }
   if (worker_.joinable()) worker_.join();
   busy_ = true;
   cancel_ = false;

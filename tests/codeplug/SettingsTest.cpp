@@ -91,15 +91,16 @@ TEST(IniFile, ParsesLeniently) {
   EXPECT_EQ(out.Serialise(), "[S]\nk=linebreak\n");
 }
 
-// A section grown to 100,000 keys reads in linear time (a quadratic search took minutes); the
-// last of two spellings of a key wins and the order of writing is kept.
+// A section grown to 200,000 keys reads in linear time (a search key by key took over five
+// minutes, beyond the test time limit); the last of two spellings of a key wins and the order of
+// writing is kept.
 TEST(IniFile, ManyKeysInOneSection) {
   std::string text = "[MainForm]\nTop=7\n[Contacts]\n";
-  for (int i = 0; i < 100000; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  for (int i = 0; i < 200000; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
   text += "KEY5=again\n";
   IniFile ini = IniFile::Parse(text);
   EXPECT_EQ(ini.GetInt("mainform", "top", 0), 7);
-  EXPECT_EQ(ini.GetString("Contacts", "key99999", ""), "99999");
+  EXPECT_EQ(ini.GetString("Contacts", "key199999", ""), "199999");
   EXPECT_EQ(ini.GetString("Contacts", "Key5", ""), "again");
   ini.Set("contacts", "Country", "Germany");
   const std::string out = ini.Serialise();
