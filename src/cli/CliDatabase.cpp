@@ -236,17 +236,15 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
   SystemClock clock;
 
   if (sub == "import") {
-    std::vector<uint8_t> bytes;
-    if (ReadWholeFile(o.words[1], bytes, kMaxDownloadBytes) != ReadFileResult::Ok) {
+    FileView file;
+    if (file.Open(o.words[1], kMaxDownloadBytes) != ReadFileResult::Ok) {
       ctx.prompter.Error("Could not read " + o.words[1]);
       return kExitFailure;
     }
     // The cache is read under its lock, so the import adds to whatever another run saved.
     CacheProgress progress(ctx.progress, store.cache().what());
     ImportReport r;
-    const CacheUpdateStatus status = store.Apply(
-        ImportTextChange(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), r, &progress),
-        clock, &progress);
+    const CacheUpdateStatus status = store.Apply(ImportTextChange(file.text(), r, &progress), clock, &progress);
     ctx.progress.HideProgress();
     if (!Updated(ctx, status)) return kExitFailure;
     if (int rc = Imported(ctx, r); rc != kExitOk) return rc;

@@ -122,8 +122,8 @@ void PrintImport(Context& ctx, const RepeaterImportResult& r, size_t total) {
 
 int Import(Context& ctx, const Options& o, const std::string& dir) {
   if (o.words.size() != 2) return UsageError(kUsage);
-  std::vector<uint8_t> bytes;
-  if (ReadWholeFile(o.words[1], bytes, kMaxDownloadBytes) != ReadFileResult::Ok) {
+  FileView file;
+  if (file.Open(o.words[1], kMaxDownloadBytes) != ReadFileResult::Ok) {
     ctx.prompter.Error("error: file read whilst parsing " + o.words[1]);
     return kExitFailure;
   }
@@ -134,9 +134,7 @@ int Import(Context& ctx, const Options& o, const std::string& dir) {
   RepeaterImportResult r;
   SystemClock clock;
   // The cache is read under its lock, so the import adds to whatever another run saved.
-  const CacheUpdateStatus status = cache.Apply(
-      ImportRepeaterTextChange(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), opt, r),
-      clock, &progress);
+  const CacheUpdateStatus status = cache.Apply(ImportRepeaterTextChange(file.text(), opt, r), clock, &progress);
   ctx.progress.HideProgress();
   if (!Updated(ctx, status)) return kExitFailure;
   if (o.debug) WriteDebug(ctx, dir, r.debug_text);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +199,40 @@ ReadFileResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
     return ReadFileResult::ReadFailed;
   }
   return ReadFileResult::Ok;
+}
+
+FileView::~FileView() {
+  if (map_) ::munmap(map_, size_);
+}
+
+ReadFileResult FileView::Open(const std::string& path, size_t max_size) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return ReadFileResult::Missing;
+  if (!S_ISREG(st.st_mode)) return ReadFileResult::NotRegular;
+  if (static_cast<unsigned long long>(st.st_size) > max_size) return ReadFileResult::TooLarge;
+  if (st.st_size > 0) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadFileResult::Missing : ReadFileResult::OpenFailed;
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_size == st.st_size) {
+      void* m = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (m != MAP_FAILED) {
+        ::madvise(m, static_cast<size_t>(st.st_size), MADV_SEQUENTIAL);
+        ::close(fd);
+        map_ = m;
+        data_ = m;
+        size_ = static_cast<size_t>(st.st_size);
+        return ReadFileResult::Ok;
+      }
+    }
+    ::close(fd);
+  }
+  const ReadFileResult r = ReadWholeFile(path, read_, max_size);
+  if (r == ReadFileResult::Ok) {
+    data_ = read_.data();
+    size_ = read_.size();
+  }
+  return r;
 }
 
 }  // namespace varnholt

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnholt {
@@ -39,5 +40,23 @@ bool IsTemporaryNameOf(const std::string& file_name, const std::string& target_n
 enum class ReadFileResult { Ok, Missing, OpenFailed, NotRegular, TooLarge, ReadFailed };
 // Reads a whole regular file of at most max_size bytes.
 ReadFileResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t max_size);
+
+// A whole regular file for reading once, mapped into memory where that works (a large import is
+// then neither zero-filled nor copied), else read.
+class FileView {
+ public:
+  FileView() = default;
+  ~FileView();
+  FileView(const FileView&) = delete;
+  FileView& operator=(const FileView&) = delete;
+  ReadFileResult Open(const std::string& path, size_t max_size);
+  std::string_view text() const { return {static_cast<const char*>(data_), size_}; }
+
+ private:
+  void* map_ = nullptr;
+  const void* data_ = nullptr;
+  size_t size_ = 0;
+  std::vector<uint8_t> read_;
+};
 
 }  // namespace varnholt

@@ -198,6 +198,25 @@ void CopyInto(std::string_view text, char* field, size_t size) {
 }
 }  // namespace
 
+namespace {
+// Per byte: its lower-case form, and whether it is a letter and whether it keeps a text off the
+// quick path (above ASCII, or punctuation the tidying may change).
+struct ByteClass {
+  char lower[256];
+  bool letter[256];
+  bool special[256];
+  ByteClass() {
+    for (int i = 0; i < 256; ++i) {
+      const char c = static_cast<char>(i);
+      lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+      letter[i] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      special[i] = i >= 0x80 || c == '-' || c == '~' || c == '.' || c == '/' || c == '\\' || c == '*' || c == ',';
+    }
+  }
+};
+const ByteClass kByteClass;
+}  // namespace
+
 void CleanDatabaseTextInto(std::string_view text, char* field, size_t size) {
   text = TrimView(CutUtf8(text, size - 1));
   // Plain ASCII without punctuation to tidy (nearly every name) is title-cased straight into the
@@ -206,13 +225,12 @@ void CleanDatabaseTextInto(std::string_view text, char* field, size_t size) {
     bool after_letter = false;
     bool plain = true;
     char previous = 0;
-    for (size_t i = 0; i < text.size() && plain; ++i) {
-      char c = text[i];
-      plain = static_cast<unsigned char>(c) < 0x80 && c != '-' && c != '~' && c != '.' && c != '/' && c != '\\' &&
-              c != '*' && c != ',' && !(c == ' ' && previous == ' ');
-      previous = c;
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-      const bool letter = c >= 'a' && c <= 'z';
+    for (size_t i = 0; i < text.size(); ++i) {
+      const auto b = static_cast<unsigned char>(text[i]);
+      plain &= !kByteClass.special[b] && !(b == ' ' && previous == ' ');
+      previous = static_cast<char>(b);
+      const char c = kByteClass.lower[b];
+      const bool letter = kByteClass.letter[b];
       field[i] = letter && !after_letter ? static_cast<char>(c - 32) : c;
       after_letter = letter;
     }

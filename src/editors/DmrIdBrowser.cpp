@@ -309,13 +309,12 @@ void DmrIdBrowser::ImportFile(const QString& path) {
   const std::string file = path.toStdString();
   StartWork([this, file](Job& job, DownloadObserver*, ProgressSink* progress) {
     job.kind = Job::Import;
-    std::vector<uint8_t> bytes;
-    if (ReadWholeFile(file, bytes, kMaxDownloadBytes) != ReadFileResult::Ok) {
+    FileView view;
+    if (view.Open(file, kMaxDownloadBytes) != ReadFileResult::Ok) {
       job.failure = "Could not read " + file;
       return;
     }
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    Update(job, ImportTextChange(text, job.report, progress), progress);
+    Update(job, ImportTextChange(view.text(), job.report, progress), progress);
   });
 }
 
