@@ -570,6 +570,9 @@ class JsonWalker {
 
 // Larger than any registry user; a bigger element is taken as damage, not parsed.
 constexpr size_t kMaxJsonUser = 64 * 1024;
+// Users parsed in one go: large enough to make each parse worth its start, small enough that
+// the parser's memory stays a few MB.
+constexpr size_t kJsonBatchBytes = 256 * 1024;
 
 }  // namespace
 
@@ -803,7 +806,7 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
   if (!walk.Take('{')) return damaged();
   const int total_kib = static_cast<int>(std::min<size_t>(text.size() >> 10, INT32_MAX));
   dom::parser parser;
-  std::string element;                  // one user, padded for the parser
+  std::string batch;                    // users, padded for the parser
   std::deque<std::string> number_text;  // numbers of the current user, as text
   EntrySink sink(entries_, report);
   sink.Expect(text.size() / 100);  // a registry user takes some 180 bytes
@@ -821,58 +824,73 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
       } else {
         found_users = true;
         if (!walk.Take('[')) return damaged();
-        bool first = true;
-        while (!walk.Take(']')) {
-          if (!first && !walk.Take(',')) return damaged();
-          first = false;
-          std::string_view raw;
-          if (!walk.At('{') || !walk.Value(raw) || raw.size() > kMaxJsonUser) return damaged();
-          element.assign(raw);
-          element.append(SIMDJSON_PADDING, '\0');
+        // Users are parsed a batch at a time: the text from the first of them to the last, in
+        // brackets, is itself an array.
+        bool more = !walk.Take(']');
+        while (more) {
+          const size_t batch_start = walk.pos;
+          size_t batch_end = batch_start;
+          while (more && batch_end - batch_start < kJsonBatchBytes) {
+            std::string_view raw;
+            if (!walk.At('{') || !walk.Value(raw) || raw.size() > kMaxJsonUser) return damaged();
+            batch_end = walk.pos;
+            if (walk.Take(']'))
+              more = false;
+            else if (!walk.Take(','))
+              return damaged();
+          }
+          batch.assign("[");
+          batch.append(text.substr(batch_start, batch_end - batch_start));
+          batch += ']';
+          const size_t length = batch.size();
+          batch.append(SIMDJSON_PADDING, '\0');
           // The DOM parser picks the fastest kernel of this processor when it runs.
-          dom::element doc;
-          dom::object user;
-          if (parser.parse(element.data(), raw.size(), false).get(doc) || doc.get_object().get(user)) return damaged();
-          UserFields u;
-          std::string_view fname, surname;
-          for (auto [k, v] : user) {
-            std::string_view* target = nullptr;
-            if (k == "radio_id")
-              target = &u.id;
-            else if (k == "callsign")
-              target = &u.callsign;
-            else if (k == "fname")
-              target = &fname;
-            else if (k == "surname")
-              target = &surname;
-            else if (k == "city")
-              target = &u.city;
-            else if (k == "state")
-              target = &u.state;
-            else if (k == "country")
-              target = &u.country;
-            if (!target) continue;
-            if (v.is_string()) {
-              *target = TrimView(v.get_string().value_unsafe());
-            } else if (v.is_int64() || v.is_uint64()) {
-              number_text.emplace_back(v.is_int64() ? std::to_string(v.get_int64().value_unsafe())
-                                                    : std::to_string(v.get_uint64().value_unsafe()));
-              *target = number_text.back();
-            } else {
-              *target = {};  // null, or nothing a user field holds
+          dom::array users;
+          if (parser.parse(batch.data(), length, false).get_array().get(users)) return damaged();
+          for (dom::element item : users) {
+            dom::object user;
+            if (item.get_object().get(user)) return damaged();
+            UserFields u;
+            std::string_view fname, surname;
+            for (auto [k, v] : user) {
+              std::string_view* target = nullptr;
+              if (k == "radio_id")
+                target = &u.id;
+              else if (k == "callsign")
+                target = &u.callsign;
+              else if (k == "fname")
+                target = &fname;
+              else if (k == "surname")
+                target = &surname;
+              else if (k == "city")
+                target = &u.city;
+              else if (k == "state")
+                target = &u.state;
+              else if (k == "country")
+                target = &u.country;
+              if (!target) continue;
+              if (v.is_string()) {
+                *target = TrimView(v.get_string().value_unsafe());
+              } else if (v.is_int64() || v.is_uint64()) {
+                number_text.emplace_back(v.is_int64() ? std::to_string(v.get_int64().value_unsafe())
+                                                      : std::to_string(v.get_uint64().value_unsafe()));
+                *target = number_text.back();
+              } else {
+                *target = {};  // null, or nothing a user field holds
+              }
             }
+            if (++processed % 256 == 0) {
+              const int at = static_cast<int>(std::min<size_t>(batch_end >> 10, INT32_MAX));
+              Status(progress, Fmt("Parsing the database (%d users)", processed, 0), at, total_kib);
+            }
+            u.JoinName(fname, surname);
+            DmrIdEntry e;
+            if (BuildUser(u, e))
+              sink.Take(e);
+            else
+              ++report.skipped;
+            number_text.clear();
           }
-          if (++processed % 256 == 0) {
-            const int at = static_cast<int>(std::min<size_t>(walk.pos >> 10, INT32_MAX));
-            Status(progress, Fmt("Parsing the database (%d users)", processed, 0), at, total_kib);
-          }
-          u.JoinName(fname, surname);
-          DmrIdEntry e;
-          if (BuildUser(u, e))
-            sink.Take(e);
-          else
-            ++report.skipped;
-          number_text.clear();
         }
       }
       if (walk.Take('}')) break;
