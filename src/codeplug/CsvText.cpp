@@ -112,16 +112,6 @@ void AppendWindows1252(std::string& out, std::string_view bytes) {
   }
 }
 
-std::string DecodeText8(std::span<const uint8_t> bytes) {
-  std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (raw.size() >= 3 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-  if (IsValidUtf8(raw)) return std::string(raw);
-  std::string out;
-  out.reserve(raw.size() + raw.size() / 4);
-  AppendWindows1252(out, raw);
-  return out;
-}
-
 TextLineReader::TextLineReader(std::string_view bytes, size_t max_line) : max_line_(max_line) {
   if (bytes.size() >= 2 && (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")) {
     converted_ = Utf16BytesToUtf8(bytes.substr(2), bytes[0] == '\xFE');

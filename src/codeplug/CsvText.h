@@ -18,9 +18,6 @@ inline constexpr size_t kMaxImportFileSize = 64u << 20;
 // is something else, and it is refused before it is split.
 inline constexpr size_t kMaxTextLineBytes = 8u << 10;
 
-// The bytes as UTF-8: a leading UTF-8 byte order mark is dropped; bytes that are not valid
-// UTF-8 are read as Windows-1252.
-std::string DecodeText8(std::span<const uint8_t> bytes);
 bool IsValidUtf8(std::string_view text);
 // Appends the Windows-1252 bytes as UTF-8.
 void AppendWindows1252(std::string& out, std::string_view bytes);

@@ -10,10 +10,6 @@
 
 namespace varnholt {
 
-// The text as UTF-8: returned as it is when it already is valid UTF-8, else read as
-// Windows-1252. A leading byte-order mark is dropped.
-std::string DecodeDatabaseText(std::string_view bytes);
-
 // At most max_bytes bytes of the UTF-8 text, never ending inside a character.
 std::string_view CutUtf8(std::string_view text, size_t max_bytes);
 
