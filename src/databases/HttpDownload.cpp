@@ -117,6 +117,7 @@ struct Transfer {
   uint64_t last_data_ms = 0;
   uint64_t window_start_ms = 0;  // the slow-transfer measure: since when, and the bytes then
   uint64_t window_start_bytes = 0;
+  bool window_started = false;
   bool stalled = false;
   bool too_slow = false;
   bool cancelled = false;
@@ -160,6 +161,12 @@ int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
     return 1;
   }
   const uint64_t now = t->clock->NowMs();
+  // The rate is measured from the first byte of the answer on: connecting is timed apart.
+  if (!t->window_started && dlnow > 0) {
+    t->window_started = true;
+    t->window_start_ms = now;
+    t->window_start_bytes = 0;
+  }
   if (static_cast<uint64_t>(dlnow) != t->last_bytes) {
     t->last_bytes = static_cast<uint64_t>(dlnow);
     t->last_data_ms = now;
@@ -170,7 +177,7 @@ int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
     return 1;
   }
   const uint64_t span = now - t->window_start_ms;
-  if (t->request->slow_window_ms > 0 && span >= t->request->slow_window_ms) {
+  if (t->window_started && t->request->slow_window_ms > 0 && span >= t->request->slow_window_ms) {
     const uint64_t got = static_cast<uint64_t>(dlnow) - t->window_start_bytes;
     if (got * 1000 < static_cast<uint64_t>(t->request->min_bytes_per_second) * span) {
       t->too_slow = true;
@@ -241,7 +248,7 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     t.clock = &clock;
     t.observer = observer;
     t.curl = c;
-    t.last_data_ms = t.window_start_ms = clock.NowMs();
+    t.last_data_ms = clock.NowMs();
     char error_text[CURL_ERROR_SIZE] = {0};
     Curl()->easy_setopt(c, CURLOPT_URL, url.c_str());
     Curl()->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
