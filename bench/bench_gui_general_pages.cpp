@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <memory>
 
 #include "ChannelsBenchFixture.h"
 #include "codeplug/ButtonsBlock.h"
@@ -63,9 +64,15 @@ struct Pages {
   std::vector<EditorPage*> all() { return {&general, &menus, &buttons, &keys}; }
 };
 
+// Made on first use and destroyed by main() while the QApplication still exists (a
+// function-local static would outlive it and crash the program at exit).
+std::unique_ptr<Pages> fixture;
 Pages& P() {
-  static Pages p;
-  return p;
+  if (!fixture) fixture = std::make_unique<Pages>();
+  return *fixture;
+}
+void ReleaseFixture() {
+  fixture.reset();
 }
 
 void Switch(benchmark::State& state, EditorPage* page) {
@@ -103,5 +110,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  varnholt::bench::ReleaseFixture();
   return 0;
 }

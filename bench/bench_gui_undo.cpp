@@ -61,9 +61,15 @@ struct WindowUnderTest {
   }
 };
 
+// Made on first use and destroyed by main() while the QApplication still exists (a
+// function-local static would outlive it and crash the program at exit).
+std::unique_ptr<WindowUnderTest> fixture;
 WindowUnderTest& Window() {
-  static WindowUnderTest w;
-  return w;
+  if (!fixture) fixture = std::make_unique<WindowUnderTest>();
+  return *fixture;
+}
+void ReleaseFixture() {
+  fixture.reset();
 }
 
 void BM_UndoDeleteHundredChannelsWithRefresh(benchmark::State& state) {
@@ -105,5 +111,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  varnholt::bench::ReleaseFixture();
   return 0;
 }

@@ -2,12 +2,17 @@
 // kept in the same data folder (and cache file) as the desktop program's.
 #include "cli/CliDatabase.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "codeplug/AtomicFile.h"
+#include "codeplug/ProgramSettings.h"
 #include "databases/DatabaseText.h"
 #include "databases/DmrIdStore.h"
 #include "radio/UserDatabaseImage.h"
@@ -17,8 +22,8 @@ namespace varnholt::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "db import FILE | download [--http] | lastheard | info | lookup ID|CALLSIGN | image OUT [--country C]..."
-    "  [--data-dir DIR] [--url URL] [--ca-file PEM]";
+    "db import FILE | download [--http] | lastheard | info | lookup ID|CALLSIGN... (- reads them from stdin) | "
+    "image OUT [--country C]...  [--data-dir DIR] [--url URL] [--ca-file PEM]";
 
 struct DbOptions {
   std::vector<std::string> words;
@@ -89,10 +94,22 @@ int Report(Context& ctx, const ImportReport& r) {
   return kExitOk;
 }
 
-int Commit(Context& ctx, DmrIdStore& store, DmrIdDatabase&& working) {
-  std::string error;
-  if (!store.Commit(std::move(working), error)) {
-    ctx.prompter.Error(error);
+// Says what an update met; false when it failed.
+bool Updated(Context& ctx, const CacheUpdateStatus& status) {
+  if (!status.notice.empty() && status.notice != status.error) ctx.prompter.Warning(status.notice);
+  if (status.ok) return true;
+  ctx.prompter.Error(status.error);
+  return false;
+}
+
+// An import that took no record is a failure, whatever the file was.
+int Imported(Context& ctx, const ImportReport& r) {
+  if (r.result != 0) {
+    ctx.prompter.Error(r.message);
+    return kExitFailure;
+  }
+  if (r.imported == 0) {
+    ctx.prompter.Error("No DMR ID was taken from the file (" + ImportSummary(r) + "); the database is unchanged.");
     return kExitFailure;
   }
   return kExitOk;
@@ -107,55 +124,135 @@ int Download(Context& ctx, DmrIdStore& store, const DbOptions& o, DmrDownloadKin
   request.ca_file = o.ca_file;
   SystemClock clock;
   TerminalDownload observer(ctx.progress);
-  DmrIdDatabase working = store.database();
-  DmrDownload d = DownloadIntoDatabase(working, kind, request, clock, &observer, &ctx.progress);
+  DmrDownload d = FetchDmrDocument(kind, request, clock, &observer);
   ctx.progress.HideProgress();
-  if (!d.ok()) {
+  if (!d.http.ok() || d.report.result != 0) {
     ctx.prompter.Error(d.message());
     return kExitFailure;
   }
+  CacheProgress progress(ctx.progress, store.cache().what());
+  const CacheUpdateStatus status = store.Apply(ImportDownloadChange(d, &progress), clock, &progress);
+  ctx.progress.HideProgress();
+  if (!Updated(ctx, status)) return kExitFailure;
+  if (int rc = Imported(ctx, d.report); rc != kExitOk) return rc;
   std::string error;
   if (!store.KeepDownload(d, error)) {
     ctx.prompter.Error(error);
     return kExitFailure;
   }
-  if (int rc = Commit(ctx, store, std::move(working)); rc != kExitOk) return rc;
   return Report(ctx, d.report);
+}
+
+// Reads the cache for a command that only looks; false when it cannot be read.
+bool LoadForReading(Context& ctx, DmrIdStore& store, Clock& clock) {
+  CacheProgress progress(ctx.progress, store.cache().what());
+  const CacheLoad load = store.Load(clock, &progress);
+  ctx.progress.HideProgress();
+  if (load.status == CacheStatus::Unreadable) {
+    ctx.prompter.Error(load.Message());
+    return false;
+  }
+  if (!load.Message().empty()) ctx.prompter.Warning(load.Message());
+  return true;
+}
+
+// The keys of a lookup: the arguments, or the lines of standard input for "-".
+std::vector<std::string> LookupKeys(const std::vector<std::string>& words) {
+  std::vector<std::string> keys;
+  for (size_t i = 1; i < words.size(); ++i) {
+    if (words[i] != "-") {
+      keys.push_back(words[i]);
+      continue;
+    }
+    std::string line;
+    int c;
+    while ((c = std::getchar()) != EOF) {
+      if (c != '\n') {
+        line += static_cast<char>(c);
+        continue;
+      }
+      if (!TrimView(line).empty()) keys.emplace_back(TrimView(line));
+      line.clear();
+    }
+    if (!TrimView(line).empty()) keys.emplace_back(TrimView(line));
+  }
+  return keys;
+}
+
+int Lookup(Context& ctx, const DmrIdDatabase& db, const std::vector<std::string>& keys) {
+  // Call signs are found in one pass over the database, however many are asked for.
+  std::unordered_map<std::string, std::vector<const DmrIdEntry*>> by_callsign;
+  for (const std::string& key : keys) {
+    int64_t id = 0;
+    if (!ParseInteger(key, id)) by_callsign.emplace(UpperUtf8(TrimView(key)), std::vector<const DmrIdEntry*>{});
+  }
+  if (!by_callsign.empty())
+    for (const auto& e : db.entries())
+      if (auto it = by_callsign.find(std::string(EntryText(e.callsign))); it != by_callsign.end())
+        it->second.push_back(&e);
+  std::vector<const DmrIdEntry*> found;
+  bool all = true;
+  for (const std::string& key : keys) {
+    const size_t before = found.size();
+    int64_t id = 0;
+    if (ParseInteger(key, id)) {
+      if (id >= 0 && id <= kLargestDmrId)
+        if (const DmrIdEntry* e = db.Find(static_cast<int32_t>(id))) found.push_back(e);
+    } else {
+      const auto& hits = by_callsign[UpperUtf8(TrimView(key))];
+      found.insert(found.end(), hits.begin(), hits.end());
+    }
+    if (found.size() == before) {
+      ctx.prompter.Error("No entry for " + key + " in the DMR ID database.");
+      all = false;
+    }
+  }
+  if (ctx.json) {
+    std::vector<std::string> items;
+    for (const DmrIdEntry* e : found) items.push_back(EntryJson(*e));
+    std::printf("%s\n", JsonArray(items).c_str());
+  } else {
+    for (const DmrIdEntry* e : found)
+      std::printf("%d\t%s\t%s\t%s\t%s\t%s\n", e->id, std::string(EntryText(e->callsign)).c_str(),
+                  std::string(EntryText(e->name)).c_str(), std::string(EntryText(e->city)).c_str(),
+                  std::string(EntryText(e->state)).c_str(), std::string(EntryText(e->country)).c_str());
+  }
+  return all ? kExitOk : kExitFailure;
 }
 
 int Db(Context& ctx, const std::vector<std::string>& args) {
   DbOptions o;
   if (!ParseOptions(args, o) || o.words.empty()) return UsageError(kUsage);
   const std::string& sub = o.words[0];
-  const size_t wanted = (sub == "import" || sub == "lookup" || sub == "image") ? 2 : 1;
   const bool known =
       sub == "import" || sub == "download" || sub == "lastheard" || sub == "info" || sub == "lookup" || sub == "image";
-  if (!known || o.words.size() != wanted) return UsageError(kUsage);
+  const bool words_fit =
+      sub == "lookup" ? o.words.size() >= 2 : o.words.size() == ((sub == "import" || sub == "image") ? 2u : 1u);
+  if (!known || !words_fit) return UsageError(kUsage);
   if (!o.countries.empty() && sub != "image") return UsageError(kUsage);
 
   ctx.workspace.data_directory = DataDirectory(o.data_dir);
   DmrIdStore& store = DmrIdStoreOf(ctx.workspace);
-  store.Load();
+  SystemClock clock;
 
   if (sub == "import") {
-    std::vector<uint8_t> bytes;
-    if (ReadWholeFile(o.words[1], bytes, kMaxDownloadBytes) != ReadFileResult::Ok) {
+    FileView file;
+    if (file.Open(o.words[1], kMaxDownloadBytes) != ReadFileResult::Ok) {
       ctx.prompter.Error("Could not read " + o.words[1]);
       return kExitFailure;
     }
-    DmrIdDatabase working = store.database();
-    ImportReport r = working.ImportDatabaseText(
-        kImportDetect, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &ctx.progress);
+    // The cache is read under its lock, so the import adds to whatever another run saved.
+    CacheProgress progress(ctx.progress, store.cache().what());
+    ImportReport r;
+    const CacheUpdateStatus status = store.Apply(ImportTextChange(file.text(), r, &progress), clock, &progress);
     ctx.progress.HideProgress();
-    if (r.result != 0) {
-      ctx.prompter.Error(r.message);
-      return kExitFailure;
-    }
-    if (int rc = Commit(ctx, store, std::move(working)); rc != kExitOk) return rc;
+    if (!Updated(ctx, status)) return kExitFailure;
+    if (int rc = Imported(ctx, r); rc != kExitOk) return rc;
     return Report(ctx, r);
   }
   if (sub == "download") return Download(ctx, store, o, DmrDownloadKind::Users);
   if (sub == "lastheard") return Download(ctx, store, o, DmrDownloadKind::LastHeard);
+  if (!LoadForReading(ctx, store, clock)) return kExitFailure;
   const DmrIdDatabase& db = store.database();
   if (sub == "info") {
     size_t heard = 0;
@@ -172,34 +269,7 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
     }
     return kExitOk;
   }
-  if (sub == "lookup") {
-    const std::string& key = o.words[1];
-    std::vector<const DmrIdEntry*> found;
-    int64_t id = 0;
-    if (ParseInteger(key, id)) {
-      if (id >= 0 && id <= kLargestDmrId)
-        if (const DmrIdEntry* e = db.Find(static_cast<int32_t>(id))) found.push_back(e);
-    } else {
-      const std::string upper = UpperUtf8(TrimView(key));
-      for (const auto& e : db.entries())
-        if (EntryText(e.callsign) == upper) found.push_back(&e);
-    }
-    if (found.empty()) {
-      ctx.prompter.Error("No entry for " + key + " in the DMR ID database.");
-      return kExitFailure;
-    }
-    if (ctx.json) {
-      std::vector<std::string> items;
-      for (const DmrIdEntry* e : found) items.push_back(EntryJson(*e));
-      std::printf("%s\n", JsonArray(items).c_str());
-    } else {
-      for (const DmrIdEntry* e : found)
-        std::printf("%d\t%s\t%s\t%s\t%s\t%s\n", e->id, std::string(EntryText(e->callsign)).c_str(),
-                    std::string(EntryText(e->name)).c_str(), std::string(EntryText(e->city)).c_str(),
-                    std::string(EntryText(e->state)).c_str(), std::string(EntryText(e->country)).c_str());
-    }
-    return kExitOk;
-  }
+  if (sub == "lookup") return Lookup(ctx, db, LookupKeys(o.words));
   // image
   if (db.empty()) {
     ctx.prompter.Error("The DMR ID database is empty: import or download one first.");
@@ -233,11 +303,43 @@ std::string DataDirectory(const std::string& option) {
   return (base / "Varnholt" / "Varnholt").string();
 }
 
+std::string SettingsPath() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    // The desktop program sits beside this one; its portable settings file wins there.
+    const auto beside = exe.parent_path() / "varnholt.ini";
+    if (std::filesystem::exists(beside, ec)) return beside.string();
+  }
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::filesystem::path(home) / ".config";
+  else
+    return {};
+  return (base / "Varnholt" / "Varnholt" / "varnholt.ini").string();
+}
+
+char PreferredDecimalSign() {
+  ProgramSettings defaults;
+  // The system's separator, asked of the user's locale without changing this program's own.
+  if (locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
+    const char* radix = ::nl_langinfo_l(RADIXCHAR, user);
+    defaults.decimal_sign = radix && radix[0] == ',' ? ',' : '.';
+    ::freelocale(user);
+  }
+  const std::string path = SettingsPath();
+  if (path.empty()) return defaults.decimal_sign;
+  return ReadProgramSettings(IniFile::Load(path), defaults).decimal_sign;
+}
+
 int WriteUserDatabaseCommand(Context& ctx, RadioSession& session, RadioJobHost& host,
                              const std::vector<std::string>& countries) {
   ctx.workspace.data_directory = DataDirectory("");
   DmrIdStore& store = DmrIdStoreOf(ctx.workspace);
-  store.Load();
+  SystemClock clock;
+  if (!LoadForReading(ctx, store, clock)) return kExitFailure;
   auto filter = CountryFilter(countries);
   UserDatabaseChooser choose = [&](const UserDatabaseImage&, uint64_t) {
     return std::optional<std::function<bool(const DmrIdEntry&)>>(filter);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
+#include "databases/CacheFile.h"
 #include "databases/HttpDownload.h"
 #include "radio/RadioSession.h"
 
@@ -12,6 +13,12 @@ namespace varnholt::cli {
 
 // The data folder: --data-dir, else $VARNHOLT_DATA_DIR, else the one the desktop program uses.
 std::string DataDirectory(const std::string& option);
+// The desktop program's settings file: "varnholt.ini" beside the executable when there is one,
+// else in the user's configuration folder.
+std::string SettingsPath();
+// The decimal sign the user chose in the desktop program ('.' or ','); without a choice, the
+// system's decimal separator, as the desktop program starts with.
+char PreferredDecimalSign();
 
 // Progress of a download on the terminal's progress line.
 class TerminalDownload final : public DownloadObserver {
@@ -30,6 +37,26 @@ class TerminalDownload final : public DownloadObserver {
  private:
   ProgressSink& progress_;
   std::string url_;
+};
+
+// Progress of a cache update: the terminal's progress line, except that a wait for another
+// process to finish with the cache is said on a line of its own (also when redirected).
+class CacheProgress final : public ProgressSink {
+ public:
+  CacheProgress(TerminalProgress& progress, const std::string& what)
+      : progress_(progress), waiting_(CacheWaitingText(what)) {}
+  void ShowStatus(const std::string& text, int position, int maximum) override {
+    if (text == waiting_)
+      progress_.Notice(text);
+    else
+      progress_.ShowStatus(text, position, maximum);
+  }
+  void SetProgress(int position, int maximum) override { progress_.SetProgress(position, maximum); }
+  void HideProgress() override { progress_.HideProgress(); }
+
+ private:
+  TerminalProgress& progress_;
+  std::string waiting_;
 };
 
 // Writes the cached database into the radio, only the entries of these countries when given.

@@ -68,20 +68,35 @@ std::string CachePath(const std::string& dir) {
   return (std::filesystem::path(dir) / kRepeaterCacheFileName).string();
 }
 
-// Loads the cache; a damaged one has been set aside, which is said once.
-void LoadCache(Context& ctx, RepeaterDatabase& db, const std::string& dir) {
-  RepeaterCacheLoad load = db.LoadRepeaterDatabaseFile(CachePath(dir));
-  if (!load.Message().empty()) ctx.prompter.Warning(load.Message());
-}
-
-bool SaveCache(Context& ctx, const RepeaterDatabase& db, const std::string& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (db.SaveRepeaterDatabaseFile(CachePath(dir)) != 0) {
-    ctx.prompter.Error("Could not save the repeater database to " + CachePath(dir));
+// Reads the cache for a command that only looks; a damaged one is set aside and said once.
+// False when the cache cannot be read.
+bool LoadCache(Context& ctx, RepeaterCache& cache) {
+  SystemClock clock;
+  CacheProgress progress(ctx.progress, cache.what());
+  const RepeaterCacheLoad load = cache.Load(clock, &progress);
+  ctx.progress.HideProgress();
+  if (load.status == CacheStatus::Unreadable) {
+    ctx.prompter.Error(load.Message());
     return false;
   }
+  if (!load.Message().empty()) ctx.prompter.Warning(load.Message());
   return true;
+}
+
+// Says what an update met; false when it failed.
+bool Updated(Context& ctx, const CacheUpdateStatus& status) {
+  if (!status.notice.empty() && status.notice != status.error) ctx.prompter.Warning(status.notice);
+  if (status.ok) return true;
+  ctx.prompter.Error(status.error);
+  return false;
+}
+
+RepeaterImportOptions ImportOptions(const Options& o) {
+  RepeaterImportOptions opt;
+  opt.debug = o.debug;
+  // Numbers are read with the decimal sign the desktop program uses.
+  opt.decimal_sign = PreferredDecimalSign();
+  return opt;
 }
 
 void WriteDebug(Context& ctx, const std::string& dir, const std::string& text) {
@@ -107,26 +122,31 @@ void PrintImport(Context& ctx, const RepeaterImportResult& r, size_t total) {
 
 int Import(Context& ctx, const Options& o, const std::string& dir) {
   if (o.words.size() != 2) return UsageError(kUsage);
-  std::vector<uint8_t> bytes;
-  if (ReadWholeFile(o.words[1], bytes, kMaxDownloadBytes) != ReadFileResult::Ok) {
+  FileView file;
+  if (file.Open(o.words[1], kMaxDownloadBytes) != ReadFileResult::Ok) {
     ctx.prompter.Error("error: file read whilst parsing " + o.words[1]);
     return kExitFailure;
   }
-  RepeaterDatabase db;
-  LoadCache(ctx, db, dir);
-  RepeaterImportOptions opt;
-  opt.debug = o.debug;
-  opt.progress = &ctx.progress;
-  RepeaterImportResult r =
-      db.ImportRepeaterText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), opt);
+  RepeaterCache cache(CachePath(dir), kRepeaterDatabaseWhat);
+  RepeaterImportOptions opt = ImportOptions(o);
+  CacheProgress progress(ctx.progress, cache.what());
+  opt.progress = &progress;
+  RepeaterImportResult r;
+  SystemClock clock;
+  // The cache is read under its lock, so the import adds to whatever another run saved.
+  const CacheUpdateStatus status = cache.Apply(ImportRepeaterTextChange(file.text(), opt, r), clock, &progress);
   ctx.progress.HideProgress();
+  if (!Updated(ctx, status)) return kExitFailure;
   if (o.debug) WriteDebug(ctx, dir, r.debug_text);
+  if (r.rc == -3) {
+    ctx.prompter.Error(r.message);
+    return kExitFailure;
+  }
   if (r.rc != 0) {
     ctx.prompter.Error("error: file size " + o.words[1]);
     return kExitFailure;
   }
-  if (!SaveCache(ctx, db, dir)) return kExitFailure;
-  PrintImport(ctx, r, db.size());
+  PrintImport(ctx, r, cache.database().size());
   return r.imported > 0 ? kExitOk : kExitFailure;
 }
 
@@ -135,21 +155,34 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
   std::array<std::string, 2> urls = {ctx.workspace.urls[o.http ? kUrlHttpRepeater1 : kUrlHttpsRepeater1],
                                      ctx.workspace.urls[o.http ? kUrlHttpRepeater2 : kUrlHttpsRepeater2]};
   if (!o.urls.empty()) urls = {o.urls[0], o.urls.size() > 1 ? o.urls[1] : std::string()};
-  RepeaterDatabase db;
-  LoadCache(ctx, db, dir);
   HttpRequest base;
   base.ca_file = o.ca_file;
   SystemClock clock;
   TerminalDownload observer(ctx.progress);
-  RepeaterImportOptions opt;
-  opt.debug = o.debug;
-  RepeaterDownload d = DownloadRepeaterLists(db, urls, base, clock, &observer, opt);
+  RepeaterDownload d = FetchRepeaterLists(urls, base, clock, &observer);
   ctx.progress.HideProgress();
-  std::string error;
-  if (d.any_ok() && (!SaveCache(ctx, db, dir) || !KeepRepeaterLists(d, dir, error))) {
-    if (!error.empty()) ctx.prompter.Error(error);
+  RepeaterCache cache(CachePath(dir), kRepeaterDatabaseWhat);
+  bool fetched = false;
+  for (const auto& l : d.lists) fetched |= l.http.ok();
+  if (fetched) {
+    CacheProgress progress(ctx.progress, cache.what());
+    const CacheUpdateStatus status = cache.Apply(ImportRepeaterListsChange(d, ImportOptions(o)), clock, &progress);
+    ctx.progress.HideProgress();
+    if (!Updated(ctx, status)) return kExitFailure;
+  } else if (!LoadCache(ctx, cache)) {
     return kExitFailure;
   }
+  std::string error;
+  if (d.any_ok() && !KeepRepeaterLists(d, dir, error)) {
+    ctx.prompter.Error(error);
+    return kExitFailure;
+  }
+  if (o.debug) {
+    std::string notes;
+    for (const auto& l : d.lists) notes += l.report.debug_text;
+    WriteDebug(ctx, dir, notes);
+  }
+  const size_t total = cache.database().size();
   if (ctx.json) {
     std::vector<std::string> rows;
     for (const auto& l : d.lists) {
@@ -161,10 +194,10 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
       rows.push_back(r.str());
     }
     JsonObject o2;
-    o2.AddRaw("lists", JsonArray(rows)).Add("total", static_cast<long long>(db.size()));
+    o2.AddRaw("lists", JsonArray(rows)).Add("total", static_cast<long long>(total));
     std::printf("%s\n", o2.str().c_str());
   } else {
-    std::printf("%s\n%zu repeaters in the database\n", d.message().c_str(), db.size());
+    std::printf("%s\n%zu repeaters in the database\n", d.message().c_str(), total);
   }
   // Every configured list has to arrive for the command to succeed.
   for (const auto& l : d.lists)
@@ -173,9 +206,7 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
 }
 
 std::string Coordinate(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6f", v);
-  return buf;
+  return FormatDecimal(v, 6);
 }
 
 int List(Context& ctx, const Options& o, const std::string& dir) {
@@ -188,11 +219,13 @@ int List(Context& ctx, const Options& o, const std::string& dir) {
       return kExitUsage;
     }
   }
-  RepeaterDatabase db;
-  LoadCache(ctx, db, dir);
+  RepeaterCache cache(CachePath(dir), kRepeaterDatabaseWhat);
+  if (!LoadCache(ctx, cache)) return kExitFailure;
+  const RepeaterDatabase& db = cache.database();
   RepeaterBrowser view(db);
   view.SetCountryFilter(o.country);
   view.SetSearchText(o.search);
+  view.SetDecimalSign(PreferredDecimalSign());
   view.SetPosition(near);
   if (near) view.SetSort(kRepeaterTagDistance, false);
   view.Refresh();
@@ -245,8 +278,9 @@ int Add(Context& ctx, const Options& o, const std::string& dir) {
     }
     ids.push_back(static_cast<int32_t>(*id));
   }
-  RepeaterDatabase db;
-  LoadCache(ctx, db, dir);
+  RepeaterCache cache(CachePath(dir), kRepeaterDatabaseWhat);
+  if (!LoadCache(ctx, cache)) return kExitFailure;
+  const RepeaterDatabase& db = cache.database();
   if (!OpenForCommand(ctx, o.words[1])) return kExitFailure;
   Codeplug& slot = ctx.workspace.slot_list[0];
   AddRepeatersResult r = AddRepeatersToChannels(slot, db, ids, Utf8ToUtf16(o.zone));

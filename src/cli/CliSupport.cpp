@@ -33,6 +33,15 @@ void TerminalPrompter::Info(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
+TerminalProgress::TerminalProgress() : terminal_(::isatty(STDERR_FILENO) != 0) {}
+
+void TerminalProgress::Notice(const std::string& text) {
+  if (shown_) std::fprintf(stderr, "\r\033[K");
+  shown_ = false;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+}
+
 void TerminalProgress::ShowStatus(const std::string& text, int position, int maximum) {
   if (!text.empty()) text_ = text;
   if (maximum > 0) maximum_ = maximum;
@@ -47,13 +56,15 @@ void TerminalProgress::SetProgress(int position, int maximum) {
 }
 
 void TerminalProgress::HideProgress() {
-  if (shown_) std::fprintf(stderr, "\n");
+  if (shown_) std::fprintf(stderr, "\r\033[K");
   shown_ = false;
   text_.clear();
   position_ = maximum_ = 0;
 }
 
 void TerminalProgress::Draw() {
+  // Redirected output gets only the result, not a stream of carriage returns.
+  if (!terminal_) return;
   int percent = maximum_ > 0 ? static_cast<int>(100LL * position_ / maximum_) : 0;
   std::fprintf(stderr, "\r%s %3d%%", text_.c_str(), percent);
   std::fflush(stderr);

@@ -24,9 +24,13 @@ class TerminalPrompter final : public Prompter {
   void Info(const std::string& text) override;
 };
 
-// Progress as a single updating line on stderr.
+// Progress as a single updating line on stderr, drawn only when stderr is a terminal; it is
+// cleared when the work ends. Notices (a wait for another process) are a line of their own,
+// also when redirected.
 class TerminalProgress final : public ProgressSink {
  public:
+  TerminalProgress();
+  void Notice(const std::string& text);
   void ShowStatus(const std::string& text, int position, int maximum) override;
   void SetProgress(int position, int maximum) override;
   void HideProgress() override;
@@ -37,6 +41,7 @@ class TerminalProgress final : public ProgressSink {
   int position_ = 0;
   int maximum_ = 0;
   bool shown_ = false;
+  bool terminal_ = false;
 };
 
 class OptionKeyboard final : public KeyboardState {

@@ -1,16 +1,24 @@
 #include "codeplug/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <random>
 
 namespace varnholt {
 
 namespace {
+
+// Leftovers of a run that was killed are removed once they are this old; a younger one may
+// belong to another copy of the program writing the same file right now.
+constexpr time_t kLeftoverAgeSeconds = 3600;
 
 std::string FolderOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -33,9 +41,78 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t length) {
   return true;
 }
 
+bool IsTemplateChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+void RemoveOldLeftovers(const std::string& folder, const std::string& base) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const time_t now = std::time(nullptr);
+  const uid_t me = ::geteuid();
+  while (dirent* d = ::readdir(dir)) {
+    if (!IsTemporaryNameOf(d->d_name, base)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != me || now - st.st_mtime < kLeftoverAgeSeconds) continue;
+    ::unlinkat(::dirfd(dir), d->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// A named temporary beside the target, from the same template the named writer uses.
+int MakeNamedTemporary(const std::string& folder, const std::string& base, std::string& name) {
+  std::string tmpl = folder + "/." + base + ".XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = ::mkstemp(buf.data());
+  if (fd >= 0) name = buf.data();
+  return fd;
+}
+
+// Gives a complete unnamed file a temporary name beside the target (a link cannot replace the
+// target itself). False when the link failed; the file then stays unnamed and vanishes.
+bool NameUnnamed(int fd, const std::string& folder, const std::string& base, std::string& name) {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  char proc[64];
+  std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string candidate = folder + "/." + base + ".";
+    for (int i = 0; i < 6; ++i) candidate += kChars[random() % (sizeof kChars - 1)];
+    if (::linkat(AT_FDCWD, proc, AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      name = candidate;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
-WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* bytes, size_t length) {
+bool IsTemporaryNameOf(const std::string& file_name, const std::string& target_name) {
+  // "." + target + "." + six letters or digits
+  const size_t n = target_name.size();
+  if (file_name.size() != n + 8 || file_name[0] != '.' || file_name[n + 1] != '.') return false;
+  if (file_name.compare(1, n, target_name) != 0) return false;
+  for (size_t i = n + 2; i < file_name.size(); ++i)
+    if (!IsTemplateChar(file_name[i])) return false;
+  return true;
+}
+
+WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* bytes, size_t length,
+                                    TemporaryFile temporary) {
+  return WriteFileAtomically(path, {std::span<const uint8_t>(bytes, length)}, temporary);
+}
+
+WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_list<std::span<const uint8_t>> pieces,
+                                    TemporaryFile temporary) {
+  auto write_all = [&pieces](int fd) {
+    for (std::span<const uint8_t> p : pieces)
+      if (!WriteAll(fd, p.data(), p.size())) return false;
+    return true;
+  };
   if (path.empty()) return WriteFileResult::CreateFailed;
   // Replace the file a symbolic link points at, not the link itself.
   std::string name = path;
@@ -44,13 +121,9 @@ WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* byte
     std::free(resolved);
   }
   size_t slash = name.find_last_of('/');
-  std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  std::string tmpl = FolderOf(name) + "/." + base + ".XXXXXX";
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  int fd = ::mkstemp(buf.data());
-  if (fd < 0) return WriteFileResult::CreateFailed;
-  std::string tmp(buf.data());
+  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  const std::string folder = FolderOf(name);
+  RemoveOldLeftovers(folder, base);
 
   // Keep the permissions of the file being replaced; new files get the usual 0666 & ~umask.
   struct stat st {};
@@ -62,11 +135,35 @@ WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* byte
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  ::fchmod(fd, mode);
 
-  bool ok = WriteAll(fd, bytes, length) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), name.c_str()) != 0) {
+  std::string tmp;  // the temporary's name once it has one
+  int fd = -1;
+#ifdef O_TMPFILE
+  if (temporary == TemporaryFile::Unnamed) fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+#endif
+  if (fd >= 0) {
+    ::fchmod(fd, mode);
+    const bool written = write_all(fd) && ::fsync(fd) == 0;
+    const bool named = written && NameUnnamed(fd, folder, base, tmp);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+      if (named) ::unlink(tmp.c_str());
+      return WriteFileResult::WriteFailed;
+    }
+    // Without /proc the unnamed file cannot be linked: write it once more under a name.
+    if (!named) return WriteFileAtomically(path, pieces, TemporaryFile::Named);
+  } else {
+    fd = MakeNamedTemporary(folder, base, tmp);
+    if (fd < 0) return WriteFileResult::CreateFailed;
+    ::fchmod(fd, mode);
+    bool ok = write_all(fd) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+      ::unlink(tmp.c_str());
+      return WriteFileResult::WriteFailed;
+    }
+  }
+  if (std::rename(tmp.c_str(), name.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return WriteFileResult::WriteFailed;
   }
@@ -102,6 +199,40 @@ ReadFileResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
     return ReadFileResult::ReadFailed;
   }
   return ReadFileResult::Ok;
+}
+
+FileView::~FileView() {
+  if (map_) ::munmap(map_, size_);
+}
+
+ReadFileResult FileView::Open(const std::string& path, size_t max_size) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return ReadFileResult::Missing;
+  if (!S_ISREG(st.st_mode)) return ReadFileResult::NotRegular;
+  if (static_cast<unsigned long long>(st.st_size) > max_size) return ReadFileResult::TooLarge;
+  if (st.st_size > 0) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadFileResult::Missing : ReadFileResult::OpenFailed;
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_size == st.st_size) {
+      void* m = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (m != MAP_FAILED) {
+        ::madvise(m, static_cast<size_t>(st.st_size), MADV_SEQUENTIAL);
+        ::close(fd);
+        map_ = m;
+        data_ = m;
+        size_ = static_cast<size_t>(st.st_size);
+        return ReadFileResult::Ok;
+      }
+    }
+    ::close(fd);
+  }
+  const ReadFileResult r = ReadWholeFile(path, read_, max_size);
+  if (r == ReadFileResult::Ok) {
+    data_ = read_.data();
+    size_ = read_.size();
+  }
+  return r;
 }
 
 }  // namespace varnholt

@@ -237,27 +237,35 @@ bool ChannelImportTarget::Store(const uint8_t* record, ImportCounts& counts) {
 int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts) {
   counts = ImportCounts{};
   if (!s.loaded() || !s.channels || !ChannelRecord(s, s.channel_count - 1)) return -1;
-  std::string text = DecodeText8(bytes);
-  std::vector<TextLine> lines = SplitTextLines(text);
+  TextLineReader lines(bytes);
+  if (lines.FindTooLongLine()) {
+    if (ui) ui->Error(TooLongLineMessage(lines, "a channel list"));
+    return -7;
+  }
 
   std::vector<std::string> fields;
-  size_t first = 0;
+  TextLine line;
   // A CHIRP channel list starts with its own header.
-  for (; first < lines.size(); ++first) {
-    SplitCsvFields(lines[first].text, fields);
+  bool header = false;
+  while (lines.Next(line)) {
+    SplitCsvFields(line.text, fields);
     if (IsChirpHeader(fields)) {
       counts.chirp = true;
       counts.header_found = true;
-      return ImportChirpLines(s, std::span<const TextLine>(lines).subspan(first), counts);
+      lines.Unread();
+      return ImportChirpLines(s, lines, counts);
     }
-    if (fields.size() >= static_cast<size_t>(kChannelCsvColumns)) break;
+    if (fields.size() >= static_cast<size_t>(kChannelCsvColumns)) {
+      header = true;
+      break;
+    }
   }
-  if (first == lines.size()) {
+  if (!header) {
     if (ui) ui->Error("The file holds no line of channel column names.");
     return 0;
   }
   if (!IsHeader(fields)) {
-    if (ui) ui->Error("error: invalid header line on line " + std::to_string(lines[first].number) + ".");
+    if (ui) ui->Error("error: invalid header line on line " + std::to_string(line.number) + ".");
     return 0;
   }
   counts.header_found = true;
@@ -272,9 +280,9 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
   ChannelImportTarget target(s);
   int stored = 0;
 
-  for (size_t l = first + 1; l < lines.size(); ++l) {
-    bool complete = SplitCsvFields(lines[l].text, fields);
-    bool ok = complete && fields.size() >= static_cast<size_t>(kChannelCsvColumns) && !fields[0].empty();
+  while (lines.Next(line)) {
+    bool complete = SplitCsvFields(line.text, fields);
+    bool ok = !line.nul && complete && fields.size() >= static_cast<size_t>(kChannelCsvColumns) && !fields[0].empty();
     values.assign(fields.size(), 0);
     for (size_t c = 1; ok && c < fields.size(); ++c) {
       std::optional<long long> v = ParseIntegerSaturated(fields[c]);

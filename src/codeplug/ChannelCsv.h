@@ -64,7 +64,8 @@ std::string ChannelCsvText(const Codeplug& slot, int* count = nullptr);
 int ExportChannels(const Codeplug& slot, const std::string& path, Prompter* ui);
 
 // Number of channels stored, or -1 no codeplug, -2 no file name, -3 file missing, -4 file not
-// opened, -5 too large, -6 not read. A header error shows its message and stores nothing (0).
+// opened, -5 too large, -6 not read, -7 a line far longer than a channel line (nothing stored).
+// A header error shows its message and stores nothing (0).
 int ImportChannels(Codeplug& slot, const std::string& path, Prompter* ui, ImportCounts* counts = nullptr);
 // The same on bytes already read.
 int ImportChannelsFromBytes(Codeplug& slot, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts);

@@ -66,10 +66,11 @@ bool IsChirpHeader(const std::vector<std::string>& fields) {
   return name && frequency;
 }
 
-int ImportChirpLines(Codeplug& s, std::span<const TextLine> lines, ImportCounts& counts) {
-  if (lines.empty()) return 0;
+int ImportChirpLines(Codeplug& s, TextLineReader& lines, ImportCounts& counts) {
+  TextLine line;
+  if (!lines.Next(line)) return 0;
   std::vector<std::string> fields;
-  SplitCsvFields(lines[0].text, fields);
+  SplitCsvFields(line.text, fields);
   int index[kColumnCount];
   for (int c = 0; c < kColumnCount; ++c) {
     index[c] = -1;
@@ -79,8 +80,12 @@ int ImportChirpLines(Codeplug& s, std::span<const TextLine> lines, ImportCounts&
 
   ChannelImportTarget target(s);
   int stored = 0;
-  for (size_t l = 1; l < lines.size(); ++l) {
-    SplitCsvFields(lines[l].text, fields);
+  while (lines.Next(line)) {
+    if (line.nul) {
+      ++counts.skipped;
+      continue;
+    }
+    SplitCsvFields(line.text, fields);
     auto get = [&](int c) -> std::string {
       int i = index[c];
       return i >= 0 && static_cast<size_t>(i) < fields.size() ? fields[i] : std::string();

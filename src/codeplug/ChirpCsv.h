@@ -21,7 +21,8 @@ namespace varnholt {
 // The header fields of a CHIRP export: "Location" first, with "Name" and "Frequency".
 bool IsChirpHeader(const std::vector<std::string>& fields);
 
-// Imports the rows after the header (lines[0]). Returns the number of channels stored.
-int ImportChirpLines(Codeplug& slot, std::span<const TextLine> lines, ImportCounts& counts);
+// Imports a CHIRP list from its header line (the reader's next line) on. Returns the number of
+// channels stored.
+int ImportChirpLines(Codeplug& slot, TextLineReader& lines, ImportCounts& counts);
 
 }  // namespace varnholt

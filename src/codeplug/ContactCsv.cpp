@@ -93,54 +93,59 @@ std::u16string ImportedName(std::string_view text) {
   return TrimUtf16(Utf8ToUtf16(CutToUnits(TrimAscii(text), kNameUnits)));
 }
 
-int ImportText(Codeplug& s, const std::vector<TextLine>& lines, ImportCounts& counts) {
-  if (lines.size() < 2 || ToUpperAscii(lines[0].text) != "[CONTACTS]") return 0;
-  std::string count_line = ToUpperAscii(lines[1].text);
+// A number written with digits only: IDs and call types are never signed ("-0" is no ID).
+std::optional<long long> ParseDigits(std::string_view raw) {
+  const std::string text = TrimAscii(raw);
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return ParseIntegerSaturated(text);
+}
+
+int ImportText(Codeplug& s, TextLineReader& lines, ImportCounts& counts) {
+  TextLine line;
+  if (!lines.Next(line) || ToUpperAscii(line.text) != "[CONTACTS]") return 0;
+  if (!lines.Next(line)) return 0;
+  std::string count_line = ToUpperAscii(line.text);
   if (!StartsWith(count_line, "COUNT=")) return 0;
   std::optional<long long> declared = ParseIntegerSaturated(std::string_view(count_line).substr(6));
   if (!declared || *declared < 1) return 0;
 
   ContactSink sink(s, counts, false);
   int imported = 0;
-  auto opens_group = [](std::string_view line) {
-    std::string u = ToUpperAscii(line);
+  auto opens_group = [](std::string_view text) {
+    std::string u = ToUpperAscii(text);
     if (!StartsWith(u, "[CONTACT") || u.size() < 10 || u.back() != ']') return false;
     return ParseIntegerSaturated(std::string_view(u).substr(8, u.size() - 9)).has_value();
   };
-  auto value = [](std::string_view line, char key) -> std::optional<std::string> {
-    if (line.size() < 2 || line[0] != key || line[1] != '=') return std::nullopt;
-    return TrimAscii(line.substr(2));
+  auto value = [](const TextLine& l, char key) -> std::optional<std::string> {
+    if (l.nul || l.text.size() < 2 || l.text[0] != key || l.text[1] != '=') return std::nullopt;
+    return TrimAscii(l.text.substr(2));
   };
-  size_t i = 2;
-  while (i < lines.size()) {
-    if (!opens_group(lines[i].text)) {
-      ++i;
-      continue;
-    }
-    ++i;
+  while (lines.Next(line)) {
+    if (!opens_group(line.text)) continue;
     std::u16string name;
     long long type = -1, id = -1, tone = 0;
     bool complete = false;
-    for (int k = 0; k < 4 && i < lines.size(); ++k) {
-      std::string_view line = lines[i].text;
+    for (int k = 0; k < 4 && lines.Next(line); ++k) {
       std::optional<std::string> v = value(line, static_cast<char>('0' + k));
       bool fits = v.has_value();
       if (fits && k == 0) {
         name = ImportedName(*v);
         fits = !name.empty();
-      } else if (fits) {
+      } else if (fits && k == 3) {
         std::optional<long long> n = ParseIntegerSaturated(*v);
         fits = n.has_value();
-        if (fits && k == 1) fits = (type = *n) >= 0 && type <= 7;
-        if (fits && k == 2) fits = (id = *n) >= 0 && id <= kMaxDmrId;
-        if (fits && k == 3) tone = *n;
+        if (fits) tone = *n;
+      } else if (fits) {
+        std::optional<long long> n = ParseDigits(*v);
+        fits = n.has_value();
+        if (fits && k == 1) fits = (type = *n) <= 7;
+        if (fits && k == 2) fits = (id = *n) <= kMaxDmrId;
       }
       if (!fits) {
         // A line that opens the next group starts it instead of being lost with this one.
-        if (!opens_group(line)) ++i;
+        if (opens_group(line.text)) lines.Unread();
         break;
       }
-      ++i;
       complete = k == 3;
     }
     if (!complete) {
@@ -152,24 +157,27 @@ int ImportText(Codeplug& s, const std::vector<TextLine>& lines, ImportCounts& co
   return imported;
 }
 
-int ImportCsv(Codeplug& s, const std::vector<TextLine>& lines, Prompter* ui, ImportCounts& counts,
-              const std::string& path) {
+int ImportCsv(Codeplug& s, TextLineReader& lines, Prompter* ui, ImportCounts& counts, const std::string& path) {
   ContactSink sink(s, counts, true);
   int imported = 0;
   std::vector<std::string> fields;
-  for (size_t l = 0; l < lines.size(); ++l) {
-    if (ToLowerAscii(lines[l].text) == "contacts") continue;
-    bool complete = SplitCsvFields(lines[l].text, fields);
+  TextLine line;
+  while (lines.Next(line)) {
+    if (ToLowerAscii(line.text) == "contacts") continue;
+    bool complete = SplitCsvFields(line.text, fields);
     if (!complete || fields.size() < 4) {
       Show(ui,
            "Must be at least the 4 first params on each line ..\n\nExample: \"1\",\"TG1 WW\",\"Private Call\",\"No\" "
            ".. " +
                path);
-      counts.skipped += static_cast<int>(lines.size() - l);
+      int rest = 1;
+      while (lines.Next(line)) ++rest;
+      counts.skipped += rest;
       return imported > 0 ? imported : -4;
     }
-    std::optional<long long> id = ParseIntegerSaturated(fields[0]);
-    if (!id || *id < 0 || *id > kMaxDmrId) {
+    // A line holding NUL bytes is not text (a UTF-16 file without its byte order mark).
+    std::optional<long long> id = line.nul ? std::nullopt : ParseDigits(fields[0]);
+    if (!id || *id > kMaxDmrId) {
       ++counts.skipped;
       continue;
     }
@@ -259,8 +267,11 @@ int ImportContactsFromBytes(Codeplug& s, ContactFormat format, std::span<const u
                             ImportCounts& counts, const std::string& path) {
   counts = ImportCounts{};
   if (!s.loaded() || ContactCapacity(s) <= 0 || !ContactRecord(s, ContactCapacity(s) - 1)) return -1;
-  std::string text = DecodeText8(bytes);
-  std::vector<TextLine> lines = SplitTextLines(text);
+  TextLineReader lines(bytes);
+  if (lines.FindTooLongLine()) {
+    Show(ui, TooLongLineMessage(lines, "a contact list"));
+    return -9;
+  }
   if (format == ContactFormat::Text) return ImportText(s, lines, counts);
   if (format == ContactFormat::Csv) return ImportCsv(s, lines, ui, counts, path);
   return -3;

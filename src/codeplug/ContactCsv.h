@@ -31,7 +31,8 @@ int ExportContacts(const Codeplug& slot, const std::string& path, Prompter* ui);
 
 // Number of contacts imported (updated or appended), or -1 no codeplug, -2 name shorter than 5
 // characters, -3 unknown extension or file not opened, -4 a CSV line with fewer than 4 fields
-// before any contact was imported, -8 read failed. A short CSV line after some contacts were
+// before any contact was imported, -8 read failed, -9 a line far longer than a contact line
+// (nothing imported). A short CSV line after some contacts were
 // imported stops the import with its message and returns what was imported.
 int ImportContacts(Codeplug& slot, const std::string& path, Prompter* ui, ImportCounts* counts = nullptr);
 int ImportContactsFromBytes(Codeplug& slot, ContactFormat format, std::span<const uint8_t> bytes, Prompter* ui,

@@ -1,5 +1,8 @@
 #include "codeplug/CsvText.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
@@ -17,11 +20,41 @@ void AppendUtf8(std::string& out, char32_t cp) {
   } else if (cp < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
+  } else if (cp < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
+}
+
+// UTF-16 in the given byte order to UTF-8; a lone surrogate becomes U+FFFD, an odd last byte
+// is dropped.
+std::string Utf16BytesToUtf8(std::string_view bytes, bool big_endian) {
+  std::string out;
+  out.reserve(bytes.size() / 2 + bytes.size() / 8);
+  auto unit = [&](size_t i) -> char16_t {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char16_t>(big_endian ? (a << 8) | b : (b << 8) | a);
+  };
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t cp = unit(i);
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+      const char16_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
+    AppendUtf8(out, cp);
+  }
+  return out;
 }
 
 bool IsBlank(char c) {
@@ -67,13 +100,8 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-std::string DecodeText8(std::span<const uint8_t> bytes) {
-  std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (raw.size() >= 3 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-  if (IsValidUtf8(raw)) return std::string(raw);
-  std::string out;
-  out.reserve(raw.size() + raw.size() / 4);
-  for (char ch : raw) {
+void AppendWindows1252(std::string& out, std::string_view bytes) {
+  for (char ch : bytes) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c < 0x80)
       out.push_back(ch);
@@ -82,28 +110,141 @@ std::string DecodeText8(std::span<const uint8_t> bytes) {
     else
       AppendUtf8(out, c);
   }
+}
+
+std::string DecodeText8(std::span<const uint8_t> bytes) {
+  std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (raw.size() >= 2 && (raw.substr(0, 2) == "\xFF\xFE" || raw.substr(0, 2) == "\xFE\xFF"))
+    return Utf16BytesToUtf8(raw.substr(2), raw[0] == '\xFE');
+  if (raw.size() >= 3 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+  if (IsValidUtf8(raw)) return std::string(raw);
+  std::string out;
+  out.reserve(raw.size() + raw.size() / 4);
+  AppendWindows1252(out, raw);
   return out;
 }
 
-std::vector<TextLine> SplitTextLines(std::string& text) {
-  std::vector<TextLine> lines;
-  int number = 0;
-  size_t start = 0;
-  const size_t n = text.size();
-  for (size_t i = 0; i <= n; ++i) {
-    if (i < n && text[i] != '\r' && text[i] != '\n') {
-      if (static_cast<unsigned char>(text[i]) < 0x20) text[i] = ' ';
+TextLineReader::TextLineReader(std::string_view bytes, size_t max_line) : max_line_(max_line) {
+  if (bytes.size() >= 2 && (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")) {
+    converted_ = Utf16BytesToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+    text_ = converted_;
+  } else {
+    text_ = bytes;
+  }
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+int TextLineReader::CountLines() const {
+  int n = 1;
+  for (const char* p = text_.data();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(text_.data() + text_.size() - p)))); ++p)
+    ++n;
+  return n;
+}
+
+std::string TooLongLineMessage(const TextLineReader& reader, const std::string& what) {
+  return "Line " + std::to_string(reader.too_long_line()) + " is longer than " + std::to_string(reader.max_line()) +
+         " bytes: the file is not " + what + ".";
+}
+
+namespace {
+
+// Bytes 0x20..0x7E only: text that needs neither decoding nor blanking.
+bool IsPlainAscii(const char* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, p + i, 8);
+    // A byte with the high bit, or below 0x20 (x - 0x20 borrows into its high bit), or 0x7F.
+    const uint64_t high = x & 0x8080808080808080ull;
+    const uint64_t low = (x - 0x2020202020202020ull) & ~x & 0x8080808080808080ull;
+    const uint64_t del =
+        ((x ^ 0x7F7F7F7F7F7F7F7Full) - 0x0101010101010101ull) & ~(x ^ 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull;
+    if (high | low | del) return false;
+  }
+  for (; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c < 0x20 || c >= 0x7F) return false;
+  }
+  return true;
+}
+
+// Where the line starting at `begin` ends (CR or LF), looked for in at most `window` bytes;
+// `window` when neither comes.
+size_t LineLength(const char* begin, size_t window) {
+  const void* lf = std::memchr(begin, '\n', window);
+  size_t n = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : window;
+  if (const void* cr = std::memchr(begin, '\r', n)) n = static_cast<size_t>(static_cast<const char*>(cr) - begin);
+  return n;
+}
+
+}  // namespace
+
+bool TextLineReader::FindTooLongLine() {
+  const size_t n = text_.size();
+  int number = number_;
+  for (size_t pos = pos_; pos < n;) {
+    const size_t length = LineLength(text_.data() + pos, std::min(n - pos, max_line_ + 1));
+    if (length == 0) {
+      ++pos;
       continue;
     }
-    std::string_view line(text.data() + start, i - start);
-    start = i + 1;
-    if (line.empty()) continue;
     ++number;
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-    if (!line.empty()) lines.push_back({line, number});
+    if (length > max_line_) {
+      too_long_ = true;
+      number_ = number;
+      return true;
+    }
+    pos += length + 1;
   }
-  return lines;
+  return false;
+}
+
+bool TextLineReader::Next(TextLine& line) {
+  if (unread_) {
+    unread_ = false;
+    line = last_;
+    return true;
+  }
+  if (too_long_) return false;
+  const size_t n = text_.size();
+  while (pos_ < n) {
+    const char* begin = text_.data() + pos_;
+    const size_t length = LineLength(begin, std::min(n - pos_, max_line_ + 1));
+    if (length == 0) {
+      ++pos_;
+      continue;
+    }
+    ++number_;
+    if (length > max_line_) {
+      too_long_ = true;
+      return false;
+    }
+    pos_ = std::min(pos_ + length + 1, n);
+    std::string_view t(begin, length);
+    bool nul = false;
+    if (!IsPlainAscii(begin, length)) {
+      // Only lines that need it are decoded and blanked in a copy; plain ones are read in place.
+      line_.clear();
+      if (IsValidUtf8(t))
+        line_.assign(t);
+      else
+        AppendWindows1252(line_, t);
+      for (char& c : line_)
+        if (static_cast<unsigned char>(c) < 0x20) {
+          nul |= c == '\0';
+          c = ' ';
+        }
+      t = line_;
+    }
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    if (t.empty()) continue;
+    last_ = {t, number_, nul};
+    line = last_;
+    return true;
+  }
+  return false;
 }
 
 bool SplitCsvFields(std::string_view line, std::vector<std::string>& fields) {

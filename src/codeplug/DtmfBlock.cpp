@@ -70,9 +70,7 @@ std::string DKeyText(uint32_t v) {
 }
 std::string NextSequenceText(uint32_t v) {
   if (v < 2) return "Unknown";
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%0.1f", v / 10.0);
-  return buf;
+  return FormatDecimal(v / 10.0, 1);
 }
 std::string AutoResetText(uint32_t v) {
   return v >= 1 ? std::to_string(v) + " secs" : "Unknown";

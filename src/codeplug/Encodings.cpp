@@ -24,13 +24,12 @@ std::u16string Utf8ToUtf16(std::string_view s) {
       cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
       len = 2;
       if (cp < 0x80) cp = 0xFFFD;
-    } else if ((c & 0xF0) == 0xE0 && i + 2 < s.size() && (s[i + 1] & 0xC0) == 0x80 &&
-               (s[i + 2] & 0xC0) == 0x80) {
+    } else if ((c & 0xF0) == 0xE0 && i + 2 < s.size() && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80) {
       cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
       len = 3;
       if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    } else if ((c & 0xF8) == 0xF0 && i + 3 < s.size() && (s[i + 1] & 0xC0) == 0x80 &&
-               (s[i + 2] & 0xC0) == 0x80 && (s[i + 3] & 0xC0) == 0x80) {
+    } else if ((c & 0xF8) == 0xF0 && i + 3 < s.size() && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80 &&
+               (s[i + 3] & 0xC0) == 0x80) {
       cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
       len = 4;
       if (cp < 0x10000 || cp > 0x10FFFF) cp = 0xFFFD;
@@ -153,11 +152,16 @@ void EncodeFrequency(uint32_t hz, uint8_t* p) {
 
 std::optional<BandRange> BandLimits(uint8_t code) {
   switch (code) {
-    case 0: return BandRange{136000000, 174000000};
-    case 1: return BandRange{350000000, 400000000};
-    case 2: return BandRange{400000000, 480000000};
-    case 3: return BandRange{450000000, 520000000};
-    default: return std::nullopt;
+    case 0:
+      return BandRange{136000000, 174000000};
+    case 1:
+      return BandRange{350000000, 400000000};
+    case 2:
+      return BandRange{400000000, 480000000};
+    case 3:
+      return BandRange{450000000, 520000000};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -236,6 +240,20 @@ std::optional<double> ParseMhz(std::string_view text, char decimal_sign) {
 }
 }  // namespace
 
+std::string FormatDecimal(double value, int decimals, char decimal_sign, int width, bool plus_sign) {
+  char buf[64];
+  char* first = buf;
+  if (plus_sign && value >= 0) *first++ = '+';
+  auto [end, ec] = std::to_chars(first, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  if (ec != std::errc()) return {};
+  std::string s(buf, end);
+  if (decimal_sign != '.')
+    for (char& c : s)
+      if (c == '.') c = decimal_sign;
+  if (width > 0 && s.size() < static_cast<size_t>(width)) s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+  return s;
+}
+
 std::string FormatOffsetText(std::string_view rx_text, std::string_view tx_text, char decimal_sign) {
   auto rx = ParseMhz(rx_text, decimal_sign);
   auto tx = ParseMhz(tx_text, decimal_sign);
@@ -243,11 +261,7 @@ std::string FormatOffsetText(std::string_view rx_text, std::string_view tx_text,
   // Compare in 10 Hz steps so that binary fractions do not leave a tiny non-zero offset.
   long long diff10 = std::llround(*tx * 100000.0) - std::llround(*rx * 100000.0);
   if (diff10 == 0) return "";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%+0.5f", static_cast<double>(diff10) / 100000.0);
-  std::string s(buf);
-  for (char& c : s)
-    if (c == '.') c = decimal_sign;
+  std::string s = FormatDecimal(static_cast<double>(diff10) / 100000.0, 5, decimal_sign, 0, true);
   return s;
 }
 
@@ -264,12 +278,11 @@ constexpr double kCtcss[50] = {67.0,  69.3,  71.9,  74.4,  77.0,  79.7,  82.5,  
                                131.8, 136.5, 141.3, 146.2, 151.4, 156.7, 159.8, 162.2, 165.5, 167.9,
                                171.3, 173.8, 177.3, 179.9, 183.5, 186.2, 189.9, 192.8, 196.6, 199.5,
                                203.5, 206.5, 210.7, 218.1, 225.7, 229.1, 233.6, 241.8, 250.3, 254.1};
-constexpr int kDcs[104] = {23,  25,  26,  31,  32,  36,  43,  47,  51,  53,  54,  65,  71,  72,  73,
-                           74,  114, 115, 116, 122, 125, 131, 132, 134, 143, 145, 152, 155, 156, 162,
-                           165, 172, 174, 205, 212, 223, 225, 226, 243, 244, 245, 246, 251, 252, 255,
-                           261, 263, 265, 266, 271, 274, 306, 311, 315, 325, 331, 332, 343, 346, 351,
-                           356, 364, 365, 371, 411, 412, 413, 423, 431, 432, 445, 446, 452, 454, 455,
-                           462, 464, 465, 466, 503, 506, 516, 523, 526, 532, 546, 565, 606, 612, 624,
+constexpr int kDcs[104] = {23,  25,  26,  31,  32,  36,  43,  47,  51,  53,  54,  65,  71,  72,  73,  74,  114, 115,
+                           116, 122, 125, 131, 132, 134, 143, 145, 152, 155, 156, 162, 165, 172, 174, 205, 212, 223,
+                           225, 226, 243, 244, 245, 246, 251, 252, 255, 261, 263, 265, 266, 271, 274, 306, 311, 315,
+                           325, 331, 332, 343, 346, 351, 356, 364, 365, 371, 411, 412, 413, 423, 431, 432, 445, 446,
+                           452, 454, 455, 462, 464, 465, 466, 503, 506, 516, 523, 526, 532, 546, 565, 606, 612, 624,
                            627, 631, 632, 654, 662, 664, 703, 712, 723, 731, 732, 734, 743, 754};
 
 std::vector<ToneEntry> BuildToneTable() {
@@ -279,8 +292,7 @@ std::vector<ToneEntry> BuildToneTable() {
   char buf[32];
   for (double f : kCtcss) {
     int tenths = static_cast<int>(f * 10 + 0.5);
-    std::snprintf(buf, sizeof buf, "%0.1f Hz", tenths / 10.0);
-    t.push_back({EncodeToneCode(tenths), buf});
+    t.push_back({EncodeToneCode(tenths), FormatDecimal(tenths / 10.0, 1) + " Hz"});
   }
   for (int code : kDcs) {
     std::snprintf(buf, sizeof buf, "D %d", code);

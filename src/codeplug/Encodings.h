@@ -20,7 +20,9 @@ std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 
 // ---- little-endian integers ----
-inline uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint16_t ReadU16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 inline void WriteU16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
   p[1] = static_cast<uint8_t>(v >> 8);
@@ -58,6 +60,11 @@ bool FrequencyKeyAccepted(char32_t key, std::string_view current);
 // either text is not a number. Both texts use the given decimal sign.
 std::string FormatOffsetText(std::string_view rx_text, std::string_view tx_text, char decimal_sign);
 
+// A number with `decimals` digits after `decimal_sign`, never in the locale's form (the C
+// library's formatting follows LC_NUMERIC, which Qt sets from the user's environment). Padded
+// on the left with blanks to `width`; `plus_sign` writes "+" before a positive number.
+std::string FormatDecimal(double value, int decimals, char decimal_sign = '.', int width = 0, bool plus_sign = false);
+
 // ---- tone codes ----
 inline constexpr uint16_t kNoTone = 0xFFFF;
 struct ToneEntry {
@@ -85,7 +92,9 @@ int CountUsedRecords(const uint8_t* block, int count, size_t record_size, size_t
 
 // ---- DMR ID (24 bits) ----
 inline constexpr uint32_t kMaxDmrId = 16777215;
-inline uint32_t ReadDmrId24(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16); }
+inline uint32_t ReadDmrId24(const uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16);
+}
 void WriteDmrId24(uint8_t* p, uint64_t id);  // clamped to 16777215
 
 // ---- DTMF digit string: a count byte and 15 bytes of nibbles, first digit in the low nibble ----

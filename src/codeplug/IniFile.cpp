@@ -5,10 +5,6 @@
 
 namespace varnholt {
 
-namespace {
-bool SameName(std::string_view a, std::string_view b) { return ToLowerAscii(a) == ToLowerAscii(b); }
-}  // namespace
-
 IniFile IniFile::Parse(std::string_view text) {
   IniFile ini;
   Section* current = nullptr;
@@ -26,28 +22,18 @@ IniFile IniFile::Parse(std::string_view text) {
       if (close == std::string::npos) continue;
       std::string name = TrimAscii(std::string_view(line).substr(1, close - 1));
       current = ini.FindSection(name);
-      if (!current) {
-        ini.sections_.push_back({name, {}});
-        current = &ini.sections_.back();
-      }
+      if (!current) current = &ini.AddSection(name);
       continue;
     }
     size_t eq = line.find('=');
     if (eq == std::string::npos || !current) continue;
     std::string key = TrimAscii(std::string_view(line).substr(0, eq));
     std::string value = TrimAscii(std::string_view(line).substr(eq + 1));
-    if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
-                              (value.front() == '\'' && value.back() == '\'')))
+    if (value.size() >= 2 &&
+        ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\'')))
       value = value.substr(1, value.size() - 2);
     if (key.empty()) continue;
-    bool replaced = false;
-    for (auto& [k, v] : current->entries)
-      if (SameName(k, key)) {
-        v = value;
-        replaced = true;
-        break;
-      }
-    if (!replaced) current->entries.emplace_back(key, value);
+    Put(*current, key, std::move(value));
   }
   return ini;
 }
@@ -59,23 +45,35 @@ IniFile IniFile::Load(const std::string& path) {
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
-  for (auto& s : sections_)
-    if (SameName(s.name, name)) return &s;
-  return nullptr;
+  auto it = section_index_.find(ToLowerAscii(name));
+  return it == section_index_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  for (const auto& s : sections_)
-    if (SameName(s.name, name)) return &s;
-  return nullptr;
+  auto it = section_index_.find(ToLowerAscii(name));
+  return it == section_index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniFile::Section& IniFile::AddSection(std::string_view name) {
+  section_index_.emplace(ToLowerAscii(name), sections_.size());
+  sections_.push_back({std::string(name), {}, {}});
+  return sections_.back();
+}
+
+void IniFile::Put(Section& s, std::string_view key, std::string value) {
+  auto [it, added] = s.index.emplace(ToLowerAscii(key), s.entries.size());
+  if (added)
+    s.entries.emplace_back(std::string(key), std::move(value));
+  else
+    s.entries[it->second].second = std::move(value);
 }
 
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
   const Section* s = FindSection(section);
   if (!s) return std::nullopt;
-  for (const auto& [k, v] : s->entries)
-    if (SameName(k, key)) return v;
-  return std::nullopt;
+  auto it = s->index.find(ToLowerAscii(key));
+  if (it == s->index.end()) return std::nullopt;
+  return s->entries[it->second].second;
 }
 
 std::string IniFile::GetString(std::string_view section, std::string_view key, const std::string& fallback) const {
@@ -103,20 +101,12 @@ bool IniFile::GetBool(std::string_view section, std::string_view key, bool fallb
 
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
   Section* s = FindSection(section);
-  if (!s) {
-    sections_.push_back({std::string(section), {}});
-    s = &sections_.back();
-  }
+  if (!s) s = &AddSection(section);
   // Line breaks cannot be stored in a value; they would start a new key.
   std::string clean;
   for (char c : value)
     if (c != '\n' && c != '\r') clean += c;
-  for (auto& [k, v] : s->entries)
-    if (SameName(k, key)) {
-      v = clean;
-      return;
-    }
-  s->entries.emplace_back(std::string(key), clean);
+  Put(*s, key, std::move(clean));
 }
 
 void IniFile::SetInt(std::string_view section, std::string_view key, long long value) {

@@ -1,10 +1,12 @@
 // A small INI file: sections in brackets, "key=value" lines. Keys and sections compare
-// case-insensitively, as private-profile files do; order of writing is kept.
+// case-insensitively, as private-profile files do; order of writing is kept. Look-ups go
+// through hash maps, so a file with very many keys reads in linear time.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,10 +36,14 @@ class IniFile {
   struct Section {
     std::string name;
     std::vector<std::pair<std::string, std::string>> entries;
+    std::unordered_map<std::string, size_t> index;  // lower-cased key -> entry
   };
   Section* FindSection(std::string_view name);
   const Section* FindSection(std::string_view name) const;
+  Section& AddSection(std::string_view name);
+  static void Put(Section& s, std::string_view key, std::string value);
   std::vector<Section> sections_;
+  std::unordered_map<std::string, size_t> section_index_;  // lower-cased name -> section
 };
 
 }  // namespace varnholt

@@ -1,19 +1,12 @@
 #include "databases/DatabaseText.h"
 
-#include <simdjson.h>
-
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace varnholt {
 
 namespace {
-
-// Code points 0x80..0x9F of Windows-1252; the rest of the upper half equals Latin-1.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
@@ -144,21 +137,6 @@ std::string_view TrimView(std::string_view text) {
   return text.substr(b, e - b);
 }
 
-std::string DecodeDatabaseText(std::string_view bytes) {
-  if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  if (simdjson::validate_utf8(bytes.data(), bytes.size())) return std::string(bytes);
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80)
-      out += ch;
-    else
-      AppendUtf8(out, b < 0xA0 ? kCp1252High[b - 0x80] : b);
-  }
-  return out;
-}
-
 std::string_view CutUtf8(std::string_view text, size_t max_bytes) {
   if (text.size() <= max_bytes) return text;
   size_t end = max_bytes;
@@ -183,6 +161,76 @@ std::string LowerAscii(std::string_view text) {
 
 void TitleCase(const std::string& lower, std::string& s);
 std::string TidyPunctuation(std::string s);
+
+namespace {
+bool IsAsciiText(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+void CopyInto(std::string_view text, char* field, size_t size) {
+  const std::string_view cut = CutUtf8(text, size - 1);
+  std::memcpy(field, cut.data(), cut.size());
+  std::memset(field + cut.size(), 0, size - cut.size());
+}
+}  // namespace
+
+namespace {
+// Per byte: its lower-case form, and whether it is a letter and whether it keeps a text off the
+// quick path (above ASCII, or punctuation the tidying may change).
+struct ByteClass {
+  char lower[256];
+  bool letter[256];
+  bool special[256];
+  ByteClass() {
+    for (int i = 0; i < 256; ++i) {
+      const char c = static_cast<char>(i);
+      lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+      letter[i] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      special[i] = i >= 0x80 || c == '-' || c == '~' || c == '.' || c == '/' || c == '\\' || c == '*' || c == ',';
+    }
+  }
+};
+const ByteClass kByteClass;
+}  // namespace
+
+void CleanDatabaseTextInto(std::string_view text, char* field, size_t size) {
+  text = TrimView(CutUtf8(text, size - 1));
+  // Plain ASCII without punctuation to tidy (nearly every name) is title-cased straight into the
+  // field in one pass; anything else takes the full way.
+  if (text.size() < size) {
+    bool after_letter = false;
+    bool plain = true;
+    char previous = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const auto b = static_cast<unsigned char>(text[i]);
+      plain &= !kByteClass.special[b] && !(b == ' ' && previous == ' ');
+      previous = static_cast<char>(b);
+      const char c = kByteClass.lower[b];
+      const bool letter = kByteClass.letter[b];
+      field[i] = letter && !after_letter ? static_cast<char>(c - 32) : c;
+      after_letter = letter;
+    }
+    if (plain) {
+      std::memset(field + text.size(), 0, size - text.size());
+      return;
+    }
+  }
+  CopyInto(CleanDatabaseText(text), field, size);
+}
+
+void UpperUtf8Into(std::string_view text, char* field, size_t size) {
+  text = CutUtf8(text, size - 1);
+  if (IsAsciiText(text)) {
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      field[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    }
+    std::memset(field + text.size(), 0, size - text.size());
+    return;
+  }
+  CopyInto(UpperUtf8(text), field, size);
+}
 
 std::string CleanDatabaseText(std::string_view text) {
   text = TrimView(text);
@@ -307,6 +355,28 @@ void SplitDatabaseLine(std::string_view line, std::string_view separators, std::
   trim(*field);
   fields.resize(used);
   if (quoted && fields.size() > 1) fields.erase(fields.begin(), fields.end() - 1);
+}
+
+const std::vector<std::string_view>& DatabaseLineSplitter::Split(std::string_view line, std::string_view separators) {
+  views_.clear();
+  bool plain = true;
+  for (char c : line)
+    if (c == '"' || static_cast<unsigned char>(c) < 0x20) {
+      plain = false;
+      break;
+    }
+  if (plain) {
+    size_t start = 0;
+    for (size_t i = 0; i <= line.size(); ++i) {
+      if (i < line.size() && !IsSeparator(line[i], separators)) continue;
+      views_.push_back(TrimView(line.substr(start, i - start)));
+      start = i + 1;
+    }
+    return views_;
+  }
+  SplitDatabaseLine(line, separators, owned_);
+  for (const std::string& f : owned_) views_.emplace_back(f);
+  return views_;
 }
 
 bool ParseInteger(std::string_view text, int64_t& value) {

@@ -76,6 +76,14 @@ void DmrIdBrowserModel::BuildHaystack(const DmrIdDatabase& db) {
   }
 }
 
+void DmrIdBrowserModel::TakePrepared(DmrIdBrowserModel& other) {
+  haystack_ = std::move(other.haystack_);
+  country_starts_ = std::move(other.country_starts_);
+  lowered_countries_ = std::move(other.lowered_countries_);
+  country_of_ = std::move(other.country_of_);
+  other.Invalidate();
+}
+
 void DmrIdBrowserModel::Refresh(const DmrIdDatabase& db, const std::string& country, const std::string& search) {
   if (haystack_.size() != db.size()) BuildHaystack(db);
   std::string f = LowerUtf8(TrimView(country));

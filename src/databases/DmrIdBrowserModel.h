@@ -28,6 +28,10 @@ class DmrIdBrowserModel {
  public:
   // The database changed: the next refresh rebuilds the search texts.
   void Invalidate() { haystack_.Clear(); }
+  // Builds the search texts of a database (on any thread), and takes those another model built
+  // for the database this one shows next, so a large database costs the window nothing.
+  void Prepare(const DmrIdDatabase& db) { BuildHaystack(db); }
+  void TakePrepared(DmrIdBrowserModel& other);
   // Filters and sorts. country: the selector's text ("All " or empty for none); search: the box.
   void Refresh(const DmrIdDatabase& db, const std::string& country, const std::string& search);
   // Sorts the current index again (after a column click).

@@ -2,12 +2,17 @@
 
 #include <lz4.h>
 #include <simdjson.h>
+#include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -25,20 +30,6 @@ constexpr uint32_t kCacheMagic = 0xA837E8B9;
 constexpr size_t kHeaderSize = 33;
 constexpr size_t kEntrySize = sizeof(DmrIdEntry);
 
-using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
-
-CrcTables MakeCrcTables() {
-  CrcTables t{};
-  for (uint32_t i = 0; i < 256; ++i) {
-    uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    t[0][i] = c;
-  }
-  for (uint32_t i = 0; i < 256; ++i)
-    for (int s = 1; s < 8; ++s) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
-  return t;
-}
-
 uint32_t ReadU32(const uint8_t* p) {
   uint32_t v;
   std::memcpy(&v, p, 4);
@@ -48,9 +39,7 @@ void PutU32(uint8_t* p, uint32_t v) {
   std::memcpy(p, &v, 4);
 }
 
-bool EntryLess(const DmrIdEntry& a, const DmrIdEntry& b) {
-  return a.id < b.id;
-}
+constexpr auto EntryLess = [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id < b.id; };
 
 std::string Fmt(const char* pattern, int a, int b) {
   char buf[96];
@@ -65,7 +54,8 @@ void Status(ProgressSink* progress, const std::string& text, int position = 0, i
 // The country rule of the registry lists: a real country name, not "all" or a number.
 bool UsableCountry(std::string_view country) {
   if (country.size() < 2) return false;
-  if (LowerAscii(country) == "all") return false;
+  if (country.size() == 3 && (country[0] | 0x20) == 'a' && (country[1] | 0x20) == 'l' && (country[2] | 0x20) == 'l')
+    return false;
   int64_t n = 0;
   return !ParseInteger(country, n);
 }
@@ -77,79 +67,61 @@ bool ValidId(int64_t id) {
 // One user record as read from any of the formats, before it is tidied.
 struct UserFields {
   std::string_view id, callsign, name, city, state, country;
-  std::string joined_name;  // first + last name, when the format splits them
+  std::string joined;  // room for the first and last name together
+  void JoinName(std::string_view first, std::string_view last) {
+    first = TrimView(first);
+    last = TrimView(last);
+    joined.assign(first);
+    if (!first.empty() && !last.empty()) joined += ' ';
+    joined.append(last);
+    name = joined;
+  }
 };
 
 bool BuildUser(const UserFields& f, DmrIdEntry& e) {
   int64_t id = 0;
   if (f.id.empty() || f.callsign.empty() || !ParseInteger(f.id, id) || !ValidId(id)) return false;
   if (!UsableCountry(f.country)) return false;
-  e = MakeDmrIdEntry(static_cast<int32_t>(id));
-  SetEntryText(e.callsign, UpperUtf8(CutUtf8(f.callsign, 31)));
-  const std::string_view name = f.joined_name.empty() ? f.name : std::string_view(f.joined_name);
-  SetEntryText(e.name, CleanDatabaseText(CutUtf8(name, 31)));
-  SetEntryText(e.city, CleanDatabaseText(CutUtf8(f.city, 31)));
-  SetEntryText(e.state, CleanDatabaseText(CutUtf8(f.state, 31)));
-  SetEntryText(e.country, CleanDatabaseText(CutUtf8(f.country, 31)));
+  e.id = static_cast<int32_t>(id);
+  e.last_heard_days = -1;
+  e.last_heard_order = 0;
+  UpperUtf8Into(f.callsign, e.callsign, kDatabaseTextSize);
+  CleanDatabaseTextInto(f.name, e.name, kDatabaseTextSize);
+  CleanDatabaseTextInto(f.city, e.city, kDatabaseTextSize);
+  CleanDatabaseTextInto(f.state, e.state, kDatabaseTextSize);
+  CleanDatabaseTextInto(f.country, e.country, kDatabaseTextSize);
   return true;
 }
 
-bool FieldsToUser(DatabaseFormat format, const std::vector<std::string>& f, UserFields& u) {
+bool FieldsToUser(DatabaseFormat format, const std::vector<std::string_view>& f, UserFields& u) {
   const size_t n = f.size();
   switch (format) {
     case DatabaseFormat::RadioIdClassic:
       if (n < 6 || n > 7) return false;
-      u = {f[0], f[1], f[2], f[3], f[4], f[5], {}};
+      u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[3], u.state = f[4], u.country = f[5];
       return true;
     case DatabaseFormat::RadioIdProv:
       // Its data lines carry one column more than the header names: the city is the fifth.
       if (n < 7 || n > 8) return false;
-      u = {f[0], f[1], f[2], f[4], f[5], f[6], {}};
+      u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[4], u.state = f[5], u.country = f[6];
       return true;
     case DatabaseFormat::RadioIdUsers:
       if (n != 7) return false;
-      u = {f[0], f[1], {}, f[4], f[5], f[6], {}};
-      u.joined_name = std::string(TrimView(f[2] + " " + f[3]));
+      u.id = f[0];
+      u.callsign = f[1];
+      u.city = f[4];
+      u.state = f[5];
+      u.country = f[6];
+      u.JoinName(f[2], f[3]);
       return true;
     case DatabaseFormat::FirmwareUsers:
       if (n != 8) return false;
-      u = {f[0], f[1], f[2], f[4], f[5], f[6], {}};
+      u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[4], u.state = f[5], u.country = f[6];
       return true;
     default:
       return false;
   }
 }
-
-// Walks the lines of a text: CR and LF both end a line; each line is trimmed.
-class LineWalker {
- public:
-  explicit LineWalker(std::string_view text) : text_(text) {
-    total_ = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-  }
-  bool Next(std::string_view& line) {
-    while (pos_ < text_.size()) {
-      size_t end = text_.find_first_of("\r\n", pos_);
-      if (end == std::string_view::npos) end = text_.size();
-      std::string_view l = text_.substr(pos_, end - pos_);
-      if (end < text_.size() && text_[end] == '\n') ++number_;
-      pos_ = end + 1;
-      l = TrimView(l);
-      if (!l.empty()) {
-        line = l;
-        return true;
-      }
-    }
-    return false;
-  }
-  int number() const { return number_; }
-  int total() const { return total_; }
-
- private:
-  std::string_view text_;
-  size_t pos_ = 0;
-  int number_ = 0;
-  int total_ = 0;
-};
 
 bool Contains(std::string_view hay, std::string_view needle) {
   return hay.find(needle) != std::string_view::npos;
@@ -178,18 +150,10 @@ ImportReport Refused(DatabaseFormat format, std::string message) {
 }  // namespace
 
 uint32_t DatabaseChecksum(const uint8_t* data, size_t length) {
-  static const CrcTables t = MakeCrcTables();
-  uint32_t crc = 0xFFFFFFFFu;
-  while (length >= 8) {
-    const uint32_t lo = ReadU32(data) ^ crc;
-    const uint32_t hi = ReadU32(data + 4);
-    crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF] ^
-          t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
-    data += 8;
-    length -= 8;
-  }
-  while (length--) crc = t[0][(crc ^ *data++) & 0xFF] ^ (crc >> 8);
-  return crc;
+  // The register without its final inversion: the complement of the usual CRC-32.
+  uLong crc = crc32_z(0, nullptr, 0);
+  crc = crc32_z(crc, data, length);
+  return ~static_cast<uint32_t>(crc);
 }
 
 DmrIdEntry MakeDmrIdEntry(int32_t id) {
@@ -252,61 +216,105 @@ const DmrIdEntry* DmrIdDatabase::Find(int32_t id) const {
 }
 
 int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path) {
+  std::string why;
+  return LoadDmrDatabaseFile(path, why);
+}
+
+int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why) {
   entries_.clear();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return -1;
-  const uint64_t file_size = std::filesystem::file_size(path, ec);
-  if (ec || file_size < kHeaderSize + 1) return -2;
+  auto fail = [&why](int code, const char* reason) {
+    why = reason;
+    return code;
+  };
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return kCacheMissing;
+    why = std::strerror(errno);
+    return kCacheUnreadable;
+  }
+  if (!S_ISREG(st.st_mode)) return fail(kCacheUnreadable, "not a regular file");
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return -1;
+  if (!file) {
+    why = std::strerror(errno);
+    return kCacheUnreadable;
+  }
+  const uint64_t file_size = static_cast<uint64_t>(st.st_size);
+  if (file_size < kHeaderSize + 1) return fail(-2, "shorter than its header");
   std::array<uint8_t, kHeaderSize> h;
-  if (std::fread(h.data(), 1, kHeaderSize, file.get()) != kHeaderSize) return -2;
-  if (ReadU32(h.data()) != kCacheMagic) return -3;
+  if (std::fread(h.data(), 1, kHeaderSize, file.get()) != kHeaderSize) return fail(kCacheUnreadable, "read failed");
+  if (ReadU32(h.data()) != kCacheMagic) return fail(-3, "not a DMR ID cache file");
   std::array<uint8_t, kHeaderSize> header = h;
   PutU32(header.data() + 29, 0);
-  if (DatabaseChecksum(header.data(), kHeaderSize) != ReadU32(h.data() + 29)) return -3;
+  if (DatabaseChecksum(header.data(), kHeaderSize) != ReadU32(h.data() + 29)) return fail(-3, "header checksum");
   const uint64_t n = ReadU32(h.data() + 4);
   if (n == 0) return 0;
-  if (n > static_cast<uint64_t>(kLargestDmrId)) return -4;
+  if (n > static_cast<uint64_t>(kLargestDmrId)) return fail(-4, "too many entries");
   const uint64_t data_size = n * kEntrySize;
-  if (ReadU32(h.data() + 13) != data_size) return -4;
+  if (ReadU32(h.data() + 13) != data_size) return fail(-4, "size field does not match the entry count");
   const uint8_t type = h[8];
   std::vector<uint8_t> block;
   if (type == 0) {
-    if (file_size != kHeaderSize + data_size) return -5;
+    if (file_size != kHeaderSize + data_size) return fail(-5, "file size does not match the entry count");
   } else if (type == 2) {
     const uint64_t stored = ReadU32(h.data() + 21);
-    if (stored != file_size - kHeaderSize) return -5;
+    if (stored != file_size - kHeaderSize) return fail(-5, "stored block size does not match the file");
     // LZ4 expands at most 255-fold; anything claiming more is damaged.
-    if (data_size > stored * 255 + 16 || data_size > static_cast<uint64_t>(INT32_MAX)) return -5;
+    if (data_size > stored * 255 + 16 || data_size > static_cast<uint64_t>(INT32_MAX))
+      return fail(-5, "compressed block too small for the entry count");
     block.resize(static_cast<size_t>(stored));
-    if (std::fread(block.data(), 1, block.size(), file.get()) != block.size()) return -5;
-    if (DatabaseChecksum(block.data(), block.size()) != ReadU32(h.data() + 25)) return -6;
+    if (std::fread(block.data(), 1, block.size(), file.get()) != block.size())
+      return fail(kCacheUnreadable, "read failed");
+    if (DatabaseChecksum(block.data(), block.size()) != ReadU32(h.data() + 25))
+      return fail(-6, "compressed block checksum");
   } else {
-    return -5;
+    return fail(-5, "unknown storage type");
   }
   // Sizes are known to match the file now, so the entries can be had in one allocation.
   std::vector<DmrIdEntry> loaded(static_cast<size_t>(n));
   auto* dest = reinterpret_cast<char*>(loaded.data());
   if (type == 0) {
-    if (std::fread(dest, 1, static_cast<size_t>(data_size), file.get()) != data_size) return -5;
+    if (std::fread(dest, 1, static_cast<size_t>(data_size), file.get()) != data_size)
+      return fail(kCacheUnreadable, "read failed");
   } else {
     const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), dest,
                                         static_cast<int>(block.size()), static_cast<int>(data_size));
-    if (got < 0 || static_cast<uint64_t>(got) != data_size) return -6;
+    if (got < 0 || static_cast<uint64_t>(got) != data_size) return fail(-6, "compressed block does not unpack");
   }
   if (DatabaseChecksum(reinterpret_cast<const uint8_t*>(dest), static_cast<size_t>(data_size)) !=
       ReadU32(h.data() + 17))
-    return -6;
+    return fail(-6, "entry checksum");
   for (DmrIdEntry& e : loaded)
     for (char* f : {e.callsign, e.name, e.city, e.state, e.country}) f[kDatabaseTextSize - 1] = 0;
   if (!std::is_sorted(loaded.begin(), loaded.end(), EntryLess))
     std::stable_sort(loaded.begin(), loaded.end(), EntryLess);
   if (std::adjacent_find(loaded.begin(), loaded.end(),
                          [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id == b.id; }) != loaded.end())
-    return -7;
+    return fail(-7, "an ID is held twice");
   entries_ = std::move(loaded);
   return static_cast<int>(entries_.size());
+}
+
+CacheLoad LoadCache(DmrIdDatabase& db, const std::string& path) {
+  CacheLoad load;
+  load.what = "DMR ID database";
+  const int n = db.LoadDmrDatabaseFile(path, load.reason);
+  if (n >= 0) {
+    load.status = CacheStatus::Loaded;
+    load.entries = static_cast<size_t>(n);
+  } else if (n == kCacheMissing) {
+    load.status = CacheStatus::Missing;
+  } else if (n == kCacheUnreadable) {
+    load.status = CacheStatus::Unreadable;
+  } else {
+    load.status = CacheStatus::Damaged;
+  }
+  return load;
+}
+
+bool SaveCache(const DmrIdDatabase& db, const std::string& path, std::string& error) {
+  if (db.SaveDmrDatabaseFile(path) >= 0) return true;
+  error = "Could not save the DMR ID database to " + path;
+  return false;
 }
 
 int DmrIdDatabase::SaveDmrDatabaseFile(const std::string& path) const {
@@ -316,17 +324,16 @@ int DmrIdDatabase::SaveDmrDatabaseFile(const std::string& path) const {
     return ec ? -3 : 0;
   }
   const size_t data_size = entries_.size() * kEntrySize;
-  std::vector<uint8_t> file(kHeaderSize + data_size, 0);
-  uint8_t* h = file.data();
-  std::memcpy(h + kHeaderSize, entries_.data(), data_size);
-  PutU32(h, kCacheMagic);
-  PutU32(h + 4, static_cast<uint32_t>(entries_.size()));
-  PutU32(h + 13, static_cast<uint32_t>(data_size));
-  PutU32(h + 17, DatabaseChecksum(h + kHeaderSize, data_size));
-  PutU32(h + 29, DatabaseChecksum(h, kHeaderSize));
+  const auto* data = reinterpret_cast<const uint8_t*>(entries_.data());
+  std::array<uint8_t, kHeaderSize> h{};
+  PutU32(h.data(), kCacheMagic);
+  PutU32(h.data() + 4, static_cast<uint32_t>(entries_.size()));
+  PutU32(h.data() + 13, static_cast<uint32_t>(data_size));
+  PutU32(h.data() + 17, DatabaseChecksum(data, data_size));
+  PutU32(h.data() + 29, DatabaseChecksum(h.data(), kHeaderSize));
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  switch (WriteFileAtomically(path, file.data(), file.size())) {
+  switch (WriteFileAtomically(path, {std::span<const uint8_t>(h), std::span<const uint8_t>(data, data_size)})) {
     case WriteFileResult::Ok:
       return static_cast<int>(entries_.size());
     case WriteFileResult::CreateFailed:
@@ -372,39 +379,207 @@ std::vector<std::string> DmrIdDatabase::Countries() const {
   return kept;
 }
 
-DatabaseFormat DetectDatabaseFormat(std::string_view text) {
+namespace {
+
+// The format a header line names, or Unknown when the line is no header.
+DatabaseFormat HeaderFormat(std::string_view lower) {
+  if (Contains(lower, "num;callsign;dmrid;name;age")) return DatabaseFormat::LastHeard;
+  if (Contains(lower, "radio_id,callsign,first_name,last_name,city,state,country")) return DatabaseFormat::RadioIdUsers;
+  if (Contains(lower, "radio_id,callsign,name,city,state,country,remarks")) return DatabaseFormat::RadioIdClassic;
+  if (Contains(lower, "radio id,callsign,name,city,state/prov,country,remarks")) return DatabaseFormat::RadioIdProv;
+  if (Contains(lower, "radio id,callsign,name,city,state,country,remarks")) return DatabaseFormat::RadioIdClassic;
+  return DatabaseFormat::Unknown;
+}
+
+bool IsDigits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+size_t FirstNonBlank(std::string_view text) {
   size_t first = 0;
   while (first < text.size() && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-  if (first == text.size()) return DatabaseFormat::Unknown;
-  if (text[first] == '{' || text[first] == '[') return DatabaseFormat::UsersJson;
-  const std::string head = LowerAscii(text.substr(first, 2048));
-  if (text[first] == '<' || Contains(head, "<html") || Contains(head, "<!doctype")) return DatabaseFormat::WebPage;
-  LineWalker lines(text);
-  std::string_view line;
+  return first;
+}
+
+// A text that starts like JSON (after a byte order mark and blanks).
+bool LooksLikeJson(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const size_t first = FirstNonBlank(text);
+  return first < text.size() && (text[first] == '{' || text[first] == '[');
+}
+
+DatabaseFormat DetectFromLines(TextLineReader& lines) {
+  TextLine line;
   std::vector<std::string> fields;
+  bool first = true;
   while (lines.Next(line)) {
-    SplitDatabaseLine(line, ",;|", fields);
+    if (first) {
+      first = false;
+      const std::string head = LowerAscii(line.text.substr(0, 2048));
+      if (line.text.front() == '<' || Contains(head, "<html") || Contains(head, "<!doctype"))
+        return DatabaseFormat::WebPage;
+    }
+    SplitDatabaseLine(line.text, ",;|", fields);
     if (fields.size() < 5) continue;
-    const std::string lower = LowerAscii(line);
-    if (Contains(lower, "num;callsign;dmrid;name;age")) return DatabaseFormat::LastHeard;
-    if (Contains(lower, "radio_id,callsign,first_name,last_name,city,state,country"))
-      return DatabaseFormat::RadioIdUsers;
-    if (Contains(lower, "radio_id,callsign,name,city,state,country,remarks")) return DatabaseFormat::RadioIdClassic;
-    if (Contains(lower, "radio id,callsign,name,city,state/prov,country,remarks")) return DatabaseFormat::RadioIdProv;
-    if (Contains(lower, "radio id,callsign,name,city,state,country,remarks")) return DatabaseFormat::RadioIdClassic;
+    const std::string lower = LowerAscii(line.text);
+    if (DatabaseFormat f = HeaderFormat(lower); f != DatabaseFormat::Unknown) return f;
     if (Contains(lower, "num;dmrid;callsign;qrg;shift") ||
         (Contains(lower, "callsign") && (Contains(lower, "frequency") || Contains(lower, "color_code"))))
       return DatabaseFormat::Repeaters;
     if (fields.size() < 7) continue;
     // Headerless lists are told apart by their data: repeaters carry a frequency in the sixth
-    // column, the firmware users list has eight columns, the classic list ends in "DMR".
+    // column, the firmware users list has eight columns, the classic list seven (the last one
+    // often "DMR").
     if (fields.size() >= 8 && LooksLikeFrequency(fields[5])) return DatabaseFormat::Repeaters;
-    if (fields.size() == 8 && !fields[0].empty() && fields[0].find_first_not_of("0123456789") == std::string::npos)
-      return DatabaseFormat::FirmwareUsers;
+    if (fields.size() == 8 && IsDigits(fields[0])) return DatabaseFormat::FirmwareUsers;
     if (LowerAscii(fields.back()) == "dmr") return DatabaseFormat::RadioIdClassic;
+    if (fields.size() == 7 && IsDigits(fields[0])) return DatabaseFormat::RadioIdClassic;
     return DatabaseFormat::Unknown;
   }
   return DatabaseFormat::Unknown;
+}
+
+// Writes the parsed entries into the database as they come: an ID already held is replaced at
+// once (keeping its last-heard age, the last line wins); new IDs are gathered and merged at the
+// end in one pass.
+class EntrySink {
+ public:
+  EntrySink(std::vector<DmrIdEntry>& entries, ImportReport& report) : entries_(entries), report_(report) {}
+  void Take(const DmrIdEntry& e) {
+    ++report_.imported;
+    report_.changed = true;
+    // Registry files come sorted: a new ID is usually beyond every one held.
+    if (entries_.empty() || e.id > entries_.back().id) {
+      fresh_.push_back(e);
+      return;
+    }
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), e.id,
+                               [](const DmrIdEntry& a, int32_t v) { return a.id < v; });
+    if (it == entries_.end() || it->id != e.id) {
+      fresh_.push_back(e);
+      return;
+    }
+    const int32_t days = it->last_heard_days;
+    const int32_t order = it->last_heard_order;
+    *it = e;
+    it->last_heard_days = days;
+    it->last_heard_order = order;
+  }
+  std::vector<DmrIdEntry>& fresh() { return fresh_; }
+  // Room for about this many new entries (only address space until they arrive), so a large
+  // first import never copies what it has gathered.
+  void Expect(size_t entries) {
+    if (entries_.empty()) fresh_.reserve(entries);
+  }
+
+ private:
+  std::vector<DmrIdEntry>& entries_;
+  ImportReport& report_;
+  std::vector<DmrIdEntry> fresh_;
+};
+
+// ---------------------------------------------------------------- JSON, one user at a time
+
+// The registry's document is a few hundred MB. It is walked here only far enough to find each
+// element of its users array; every element is then parsed (and checked) on its own, so memory
+// never holds more than the document and the entries.
+class JsonWalker {
+ public:
+  explicit JsonWalker(std::string_view text) : t_(text) {}
+  size_t pos = 0;
+  void Space() {
+    while (pos < t_.size() && (t_[pos] == ' ' || t_[pos] == '\t' || t_[pos] == '\n' || t_[pos] == '\r')) ++pos;
+  }
+  bool Take(char c) {
+    Space();
+    if (pos < t_.size() && t_[pos] == c) {
+      ++pos;
+      return true;
+    }
+    return false;
+  }
+  bool At(char c) {
+    Space();
+    return pos < t_.size() && t_[pos] == c;
+  }
+  bool AtEnd() {
+    Space();
+    return pos >= t_.size();
+  }
+  // A string at pos: its raw content (escapes left as they are); false when it is not closed.
+  // What is inside is checked by the parser that reads the element.
+  bool String(std::string_view& raw) {
+    Space();
+    if (pos >= t_.size() || t_[pos] != '"') return false;
+    const size_t start = ++pos;
+    for (;;) {
+      const void* q = std::memchr(t_.data() + pos, '"', t_.size() - pos);
+      if (!q) return false;
+      const size_t at = static_cast<size_t>(static_cast<const char*>(q) - t_.data());
+      // A quote after an odd number of backslashes is part of the string.
+      size_t slashes = 0;
+      while (at - slashes > start && t_[at - slashes - 1] == '\\') ++slashes;
+      pos = at + 1;
+      if (slashes % 2 == 0) {
+        raw = t_.substr(start, at - start);
+        return true;
+      }
+    }
+  }
+  // The value at pos, skipped over: objects and arrays by their brackets outside strings.
+  bool Value(std::string_view& value) {
+    Space();
+    const size_t start = pos;
+    if (pos >= t_.size()) return false;
+    const char c = t_[pos];
+    if (c == '"') {
+      std::string_view raw;
+      if (!String(raw)) return false;
+    } else if (c == '{' || c == '[') {
+      // Brackets are only counted here; whether they pair up is checked when the element is
+      // parsed (a mismatch is damage either way).
+      int depth = 0;
+      while (pos < t_.size()) {
+        const char d = t_[pos];
+        if (d == '"') {
+          std::string_view raw;
+          if (!String(raw)) return false;
+          continue;
+        }
+        ++pos;
+        if (d == '{' || d == '[') {
+          if (++depth > 1024) return false;
+        } else if ((d == '}' || d == ']') && --depth == 0) {
+          break;
+        }
+      }
+      if (depth != 0) return false;
+    } else {
+      while (pos < t_.size() && t_[pos] != ',' && t_[pos] != '}' && t_[pos] != ']' &&
+             static_cast<unsigned char>(t_[pos]) > ' ')
+        ++pos;
+      if (pos == start) return false;
+    }
+    value = t_.substr(start, pos - start);
+    return true;
+  }
+
+ private:
+  std::string_view t_;
+};
+
+// Larger than any registry user; a bigger element is taken as damage, not parsed.
+constexpr size_t kMaxJsonUser = 64 * 1024;
+// Users parsed in one go: large enough to make each parse worth its start, small enough that
+// the parser's memory stays a few MB.
+constexpr size_t kJsonBatchBytes = 256 * 1024;
+
+}  // namespace
+
+DatabaseFormat DetectDatabaseFormat(std::string_view text) {
+  if (LooksLikeJson(text)) return DatabaseFormat::UsersJson;
+  TextLineReader lines(text);
+  return DetectFromLines(lines);
 }
 
 ImportReport DmrIdDatabase::ImportDatabaseText(int mode, std::string_view bytes, ProgressSink* progress) {
@@ -420,99 +595,83 @@ ImportReport DmrIdDatabase::ImportDatabaseText(int mode, std::string_view bytes,
     r.message = "The file is empty.";
     return r;
   }
-  const std::string text = DecodeDatabaseText(bytes);
   ImportReport report;
-  if (mode == kImportLastHeard)
-    report = ImportLastHeard(text, true, progress);
-  else if (mode == kImportClassic)
-    report = ImportUsers(DatabaseFormat::RadioIdClassic, text, progress);
-  else if (mode == kImportProv)
-    report = ImportUsers(DatabaseFormat::RadioIdProv, text, progress);
-  else {
-    const DatabaseFormat format = DetectDatabaseFormat(text);
-    switch (format) {
-      case DatabaseFormat::UsersJson:
-        report = ImportJson(text, progress);
-        break;
-      case DatabaseFormat::WebPage:
-        return Refused(format, std::string(kUnknownFormat) + "\n\nThis is a web page, not a DMR ID database.");
-      case DatabaseFormat::Repeaters:
-        return Refused(format, std::string(kWrongFile) + "\n\n" + kRepeaterText);
-      case DatabaseFormat::Unknown:
-        return Refused(format, kUnknownFormat);
-      case DatabaseFormat::LastHeard:
-        report = ImportLastHeard(text, false, progress);
-        break;
-      default:
-        report = ImportUsers(format, text, progress);
-        break;
+  if (mode == kImportDetect && LooksLikeJson(bytes)) {
+    report = ImportJson(bytes, progress);
+  } else {
+    TextLineReader lines(bytes);
+    if (lines.FindTooLongLine())
+      return Refused(DatabaseFormat::Unknown, TooLongLineMessage(lines, "a DMR ID database"));
+    if (mode == kImportLastHeard) {
+      report = ImportLastHeard(lines, true, progress);
+    } else if (mode == kImportClassic) {
+      report = ImportUsers(DatabaseFormat::RadioIdClassic, lines, progress);
+    } else if (mode == kImportProv) {
+      report = ImportUsers(DatabaseFormat::RadioIdProv, lines, progress);
+    } else {
+      const DatabaseFormat format = DetectFromLines(lines);
+      TextLineReader again(bytes);
+      switch (format) {
+        case DatabaseFormat::WebPage:
+          return Refused(format, std::string(kUnknownFormat) + "\n\nThis is a web page, not a DMR ID database.");
+        case DatabaseFormat::Repeaters:
+          return Refused(format, std::string(kWrongFile) + "\n\n" + kRepeaterText);
+        case DatabaseFormat::Unknown:
+          return Refused(format, kUnknownFormat);
+        case DatabaseFormat::LastHeard:
+          report = ImportLastHeard(again, false, progress);
+          break;
+        default:
+          report = ImportUsers(format, again, progress);
+          break;
+      }
     }
   }
   if (progress) progress->HideProgress();
   return report;
 }
 
-ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, std::string_view text, ProgressSink* progress) {
+ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& lines, ProgressSink* progress) {
   ImportReport report;
   report.format = format;
-  // The firmware list has no header and commas only; the registry files name their columns.
-  const bool has_header = format != DatabaseFormat::FirmwareUsers;
-  const std::string_view separators = format == DatabaseFormat::FirmwareUsers ? "," : ",;|";
-  LineWalker lines(text);
-  std::string_view line;
-  std::vector<std::string> fields;
-  std::vector<DmrIdEntry> records;
-  records.reserve(static_cast<size_t>(lines.total()));
-  bool header_seen = !has_header;
+  // Until a header names the columns, each of "," ";" "|" separates; after it only commas do
+  // (a name may hold the others). The firmware list has no header and commas only.
+  std::string_view separators = format == DatabaseFormat::FirmwareUsers ? "," : ",;|";
+  bool header_possible = format != DatabaseFormat::FirmwareUsers;
+  const int total = lines.CountLines();
+  TextLine line;
+  DatabaseLineSplitter splitter;
+  EntrySink sink(entries_, report);
+  sink.Expect(static_cast<size_t>(total));
   int processed = 0;
   UserFields user;
   while (lines.Next(line)) {
     if (++processed % 256 == 0)
-      Status(progress, Fmt("Parsing the database %d/%d", lines.number(), lines.total()), lines.number(), lines.total());
-    SplitDatabaseLine(line, separators, fields);
-    if (!header_seen && fields.size() >= 5) {
-      // The header itself, or (for a list detected from its data) a first data line.
-      const std::string lower = LowerAscii(line);
-      header_seen = true;
-      if (Contains(lower, "callsign")) continue;
+      Status(progress, Fmt("Parsing the database %d/%d", line.number, total), line.number, total);
+    if (line.nul) {
+      ++report.skipped;
+      continue;
     }
+    if (header_possible) {
+      // A header comes before the data; once data was taken, no line is looked at as one.
+      if (HeaderFormat(LowerAscii(line.text)) != DatabaseFormat::Unknown) {
+        separators = ",";
+        header_possible = false;
+        continue;
+      }
+    }
+    const std::vector<std::string_view>& fields = splitter.Split(line.text, separators);
     DmrIdEntry e;
     if (fields.size() < 5 || !FieldsToUser(format, fields, user) || !BuildUser(user, e)) {
       ++report.skipped;
       continue;
     }
-    records.push_back(e);
+    header_possible = false;
+    sink.Take(e);
   }
-  ApplyRecords(std::move(records), report, progress);
-  if (records.empty()) report.message = "No DMR ID was found in the file.";
+  MergeNew(sink.fresh(), report, progress);
+  if (report.imported == 0) report.message = "No DMR ID was found in the file.";
   return report;
-}
-
-void DmrIdDatabase::ApplyRecords(std::vector<DmrIdEntry>&& records, ImportReport& report, ProgressSink* progress) {
-  report.imported = static_cast<int>(records.size());
-  // An ID already held is replaced at once (the last line wins) and keeps its last-heard age.
-  std::vector<DmrIdEntry> fresh;
-  if (entries_.empty()) {
-    report.changed = !records.empty();
-    fresh.swap(records);
-    MergeNew(fresh, report, progress);
-    return;
-  }
-  for (const DmrIdEntry& e : records) {
-    const int at = FindDatabaseId(e.id);
-    if (at < 0) {
-      fresh.push_back(e);
-      continue;
-    }
-    DmrIdEntry& old = entries_[static_cast<size_t>(at)];
-    const int32_t days = old.last_heard_days;
-    const int32_t order = old.last_heard_order;
-    old = e;
-    old.last_heard_days = days;
-    old.last_heard_order = order;
-  }
-  report.changed = !records.empty();
-  MergeNew(fresh, report, progress);
 }
 
 void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress) {
@@ -539,57 +698,50 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& repor
   }
   fresh.resize(out);
   Status(progress, "Adding the new ID's into the database");
+  report.added = static_cast<int>(fresh.size());
   if (entries_.empty()) {
     entries_.swap(fresh);
-    report.added = static_cast<int>(entries_.size());
   } else if (fresh.front().id > entries_.back().id) {
-    report.added = static_cast<int>(fresh.size());
     entries_.insert(entries_.end(), fresh.begin(), fresh.end());
   } else {
     std::vector<DmrIdEntry> merged;
-    merged.reserve(entries_.size() + fresh.size() + 1000);
+    merged.reserve(entries_.size() + fresh.size());
     std::merge(entries_.begin(), entries_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), EntryLess);
     entries_.swap(merged);
-    report.added = static_cast<int>(fresh.size());
   }
+  std::vector<DmrIdEntry>().swap(fresh);
   report.changed = true;
 }
 
-ImportReport DmrIdDatabase::ImportLastHeard(std::string_view text, bool any_separator, ProgressSink* progress) {
+ImportReport DmrIdDatabase::ImportLastHeard(TextLineReader& lines, bool any_separator, ProgressSink* progress) {
   ImportReport report;
   report.format = DatabaseFormat::LastHeard;
   struct Heard {
     int32_t id;
     int32_t days;
-    std::string_view callsign, name;
+    std::string callsign, name;
   };
   std::vector<Heard> heard;
-  LineWalker lines(text);
-  std::string_view line;
+  const int total = lines.CountLines();
+  TextLine line;
   std::vector<std::string> fields;
-  std::vector<std::pair<std::string, std::string>> names;
   int processed = 0;
   while (lines.Next(line)) {
     if (++processed % 256 == 0)
-      Status(progress, Fmt("Parsing the database %d/%d", lines.number(), lines.total()), lines.number(), lines.total());
-    SplitDatabaseLine(line, any_separator ? ",;|" : ";", fields);
+      Status(progress, Fmt("Parsing the database %d/%d", line.number, total), line.number, total);
+    SplitDatabaseLine(line.text, any_separator ? ",;|" : ";", fields);
     int64_t id = 0;
     int64_t days = 0;
-    if (fields.size() != 5 || fields[2].empty() || fields[4].empty() || !ParseInteger(fields[2], id) ||
+    if (line.nul || fields.size() != 5 || fields[2].empty() || fields[4].empty() || !ParseInteger(fields[2], id) ||
         !ParseInteger(fields[4], days)) {
-      if (LowerAscii(line).find("dmrid") == std::string::npos) ++report.skipped;
+      if (LowerAscii(line.text).find("dmrid") == std::string::npos) ++report.skipped;
       continue;
     }
     if (!ValidId(id) || days < 0 || days > INT32_MAX) {
       ++report.skipped;
       continue;
     }
-    names.emplace_back(std::move(fields[1]), std::move(fields[3]));
-    heard.push_back({static_cast<int32_t>(id), static_cast<int32_t>(days), {}, {}});
-  }
-  for (size_t i = 0; i < heard.size(); ++i) {
-    heard[i].callsign = names[i].first;
-    heard[i].name = names[i].second;
+    heard.push_back({static_cast<int32_t>(id), static_cast<int32_t>(days), std::move(fields[1]), std::move(fields[3])});
   }
   report.imported = static_cast<int>(heard.size());
   if (heard.empty()) {
@@ -646,81 +798,108 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
   using namespace simdjson;
   ImportReport report;
   report.format = DatabaseFormat::UsersJson;
-  padded_string padded(text);
-  ondemand::parser parser;
-  std::vector<DmrIdEntry> records;
   auto damaged = [] {
     return Refused(DatabaseFormat::UsersJson, "The JSON document is damaged or not a DMR ID database.");
   };
-  ondemand::document doc;
-  if (parser.iterate(padded).get(doc)) return damaged();
-  ondemand::object root;
-  if (doc.get_object().get(root)) return damaged();
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  JsonWalker walk(text);
+  if (!walk.Take('{')) return damaged();
+  const int total_kib = static_cast<int>(std::min<size_t>(text.size() >> 10, INT32_MAX));
+  dom::parser parser;
+  std::string batch;                    // users, padded for the parser
+  std::deque<std::string> number_text;  // numbers of the current user, as text
+  EntrySink sink(entries_, report);
+  sink.Expect(text.size() / 100);  // a registry user takes some 180 bytes
   bool found_users = false;
   int processed = 0;
-  for (auto field : root) {
-    std::string_view key;
-    if (field.unescaped_key().get(key)) return damaged();
-    if (key == "rptrs" || key == "repeaters")
-      return Refused(DatabaseFormat::Repeaters, std::string(kWrongFile) + "\n\n" + kRepeaterText);
-    if (key != "users") continue;
-    found_users = true;
-    ondemand::array users;
-    if (field.value().get_array().get(users)) return damaged();
-    for (auto item : users) {
-      ondemand::object user;
-      if (item.get_object().get(user)) return damaged();
-      UserFields u;
-      std::string id_text, fname, surname;
-      std::string call, city, state, country;
-      for (auto uf : user) {
-        std::string_view k;
-        if (uf.unescaped_key().get(k)) return damaged();
-        ondemand::value v;
-        if (uf.value().get(v)) return damaged();
-        ondemand::json_type type;
-        if (v.type().get(type)) return damaged();
-        std::string_view s;
-        std::string* target = nullptr;
-        if (k == "radio_id")
-          target = &id_text;
-        else if (k == "callsign")
-          target = &call;
-        else if (k == "fname")
-          target = &fname;
-        else if (k == "surname")
-          target = &surname;
-        else if (k == "city")
-          target = &city;
-        else if (k == "state")
-          target = &state;
-        else if (k == "country")
-          target = &country;
-        if (!target) continue;
-        if (type == ondemand::json_type::string) {
-          if (v.get_string().get(s)) return damaged();
-          *target = std::string(s);
-        } else if (type == ondemand::json_type::number) {
-          s = v.raw_json_token();
-          *target = std::string(TrimView(s));
+  if (!walk.Take('}')) {
+    for (;;) {
+      std::string_view key;
+      if (!walk.String(key) || !walk.Take(':')) return damaged();
+      if (key == "rptrs" || key == "repeaters")
+        return Refused(DatabaseFormat::Repeaters, std::string(kWrongFile) + "\n\n" + kRepeaterText);
+      if (key != "users") {
+        std::string_view skipped;
+        if (!walk.Value(skipped)) return damaged();
+      } else {
+        found_users = true;
+        if (!walk.Take('[')) return damaged();
+        // Users are parsed a batch at a time: the text from the first of them to the last, in
+        // brackets, is itself an array.
+        bool more = !walk.Take(']');
+        while (more) {
+          const size_t batch_start = walk.pos;
+          size_t batch_end = batch_start;
+          while (more && batch_end - batch_start < kJsonBatchBytes) {
+            std::string_view raw;
+            if (!walk.At('{') || !walk.Value(raw) || raw.size() > kMaxJsonUser) return damaged();
+            batch_end = walk.pos;
+            if (walk.Take(']'))
+              more = false;
+            else if (!walk.Take(','))
+              return damaged();
+          }
+          batch.assign("[");
+          batch.append(text.substr(batch_start, batch_end - batch_start));
+          batch += ']';
+          const size_t length = batch.size();
+          batch.append(SIMDJSON_PADDING, '\0');
+          // The DOM parser picks the fastest kernel of this processor when it runs.
+          dom::array users;
+          if (parser.parse(batch.data(), length, false).get_array().get(users)) return damaged();
+          for (dom::element item : users) {
+            dom::object user;
+            if (item.get_object().get(user)) return damaged();
+            UserFields u;
+            std::string_view fname, surname;
+            for (auto [k, v] : user) {
+              std::string_view* target = nullptr;
+              if (k == "radio_id")
+                target = &u.id;
+              else if (k == "callsign")
+                target = &u.callsign;
+              else if (k == "fname")
+                target = &fname;
+              else if (k == "surname")
+                target = &surname;
+              else if (k == "city")
+                target = &u.city;
+              else if (k == "state")
+                target = &u.state;
+              else if (k == "country")
+                target = &u.country;
+              if (!target) continue;
+              if (v.is_string()) {
+                *target = TrimView(v.get_string().value_unsafe());
+              } else if (v.is_int64() || v.is_uint64()) {
+                number_text.emplace_back(v.is_int64() ? std::to_string(v.get_int64().value_unsafe())
+                                                      : std::to_string(v.get_uint64().value_unsafe()));
+                *target = number_text.back();
+              } else {
+                *target = {};  // null, or nothing a user field holds
+              }
+            }
+            if (++processed % 256 == 0) {
+              const int at = static_cast<int>(std::min<size_t>(batch_end >> 10, INT32_MAX));
+              Status(progress, Fmt("Parsing the database (%d users)", processed, 0), at, total_kib);
+            }
+            u.JoinName(fname, surname);
+            DmrIdEntry e;
+            if (BuildUser(u, e))
+              sink.Take(e);
+            else
+              ++report.skipped;
+            number_text.clear();
+          }
         }
       }
-      if (++processed % 256 == 0) Status(progress, Fmt("Parsing the database %d/%d", processed, 0));
-      u.id = id_text;
-      u.callsign = TrimView(call);
-      u.joined_name = std::string(TrimView(std::string(TrimView(fname)) + " " + std::string(TrimView(surname))));
-      u.city = TrimView(city);
-      u.state = TrimView(state);
-      u.country = TrimView(country);
-      DmrIdEntry e;
-      if (BuildUser(u, e))
-        records.push_back(e);
-      else
-        ++report.skipped;
+      if (walk.Take('}')) break;
+      if (!walk.Take(',')) return damaged();
     }
   }
+  if (!walk.AtEnd()) return damaged();
   if (!found_users) return Refused(DatabaseFormat::Unknown, "The JSON document holds no list of users.");
-  ApplyRecords(std::move(records), report, progress);
+  MergeNew(sink.fresh(), report, progress);
   return report;
 }
 

@@ -16,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "codeplug/CsvText.h"
 #include "codeplug/UserInterfaces.h"
+#include "databases/CacheFile.h"
 
 namespace varnholt {
 
@@ -80,6 +82,9 @@ inline constexpr int kImportLastHeard = 1;
 inline constexpr int kImportClassic = 2;
 inline constexpr int kImportProv = 3;
 
+inline constexpr int kCacheMissing = -1;
+inline constexpr int kCacheUnreadable = -8;
+
 class DmrIdDatabase {
  public:
   const std::vector<DmrIdEntry>& entries() const { return entries_; }
@@ -89,14 +94,18 @@ class DmrIdDatabase {
   int FindDatabaseId(int32_t id) const;
   const DmrIdEntry* Find(int32_t id) const;
 
-  // Reads the cache; on any failure the database is empty and the result negative.
+  // Reads the cache; on any failure the database is empty and the result negative:
+  // kCacheMissing, kCacheUnreadable (it exists but cannot be read), or -2 .. -7 for a damaged
+  // file (`why` says what is wrong).
   int LoadDmrDatabaseFile(const std::string& path);
+  int LoadDmrDatabaseFile(const std::string& path, std::string& why);
   // Writes the cache through the atomic writer; an empty database deletes the file.
   // Returns the number of entries written or a negative value (file as it was).
   int SaveDmrDatabaseFile(const std::string& path) const;
 
-  // Parses text (any of the formats above) and merges it. Nothing changes unless the result is
-  // 0 and `changed` is set.
+  // Parses text (any of the formats above, read line by line; JSON user by user) and merges it
+  // into the database as it goes. With a result other than 0 the database may hold part of the
+  // text: import into a copy that is dropped on failure.
   ImportReport ImportDatabaseText(int mode, std::string_view bytes, ProgressSink* progress = nullptr);
 
   // Removes the entries with these IDs (any order); returns how many went.
@@ -109,14 +118,17 @@ class DmrIdDatabase {
   std::vector<std::string> Countries() const;
 
  private:
-  ImportReport ImportUsers(DatabaseFormat format, std::string_view text, ProgressSink* progress);
+  ImportReport ImportUsers(DatabaseFormat format, TextLineReader& lines, ProgressSink* progress);
   ImportReport ImportJson(std::string_view text, ProgressSink* progress);
-  ImportReport ImportLastHeard(std::string_view text, bool any_separator, ProgressSink* progress);
-  void ApplyRecords(std::vector<DmrIdEntry>&& records, ImportReport& report, ProgressSink* progress);
+  ImportReport ImportLastHeard(TextLineReader& lines, bool any_separator, ProgressSink* progress);
   void MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress);
 
   std::vector<DmrIdEntry> entries_;
 };
+
+// The cache file through the shared cache machinery (databases/CacheStore.h).
+CacheLoad LoadCache(DmrIdDatabase& database, const std::string& path);
+bool SaveCache(const DmrIdDatabase& database, const std::string& path, std::string& error);
 
 // "dmr_database.dat" in the data folder.
 std::string DmrDatabasePath(const std::string& data_directory);

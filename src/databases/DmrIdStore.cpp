@@ -13,9 +13,10 @@ std::string DmrDownload::message() const {
   return ImportSummary(report);
 }
 
-DmrDownload DownloadIntoDatabase(DmrIdDatabase& working, DmrDownloadKind kind, const HttpRequest& request, Clock& clock,
-                                 DownloadObserver* observer, ProgressSink* progress) {
+DmrDownload FetchDmrDocument(DmrDownloadKind kind, const HttpRequest& request, Clock& clock,
+                             DownloadObserver* observer) {
   DmrDownload d;
+  d.kind = kind;
   d.http = HttpGetToBuffer(request, clock, observer);
   if (!d.http.ok()) {
     d.report.result = -4;
@@ -31,31 +32,57 @@ DmrDownload DownloadIntoDatabase(DmrIdDatabase& working, DmrDownloadKind kind, c
       d.report.format = format;
       d.report.message =
           std::string("The last-heard download is a ") + DatabaseFormatName(format) + ", not a last-heard list.";
-      return d;
     }
-    d.report = working.ImportDatabaseText(kImportLastHeard, text, progress);
   } else {
     d.file_name = format == DatabaseFormat::UsersJson ? "database.json" : "database.csv";
-    d.report = working.ImportDatabaseText(kImportDetect, text, progress);
   }
   return d;
 }
 
-DmrIdStore::DmrIdStore(std::string data_directory) : data_directory_(std::move(data_directory)) {}
-
-int DmrIdStore::Load() {
-  return database_.LoadDmrDatabaseFile(cache_path());
+bool ImportDmrDocument(DmrIdDatabase& database, DmrDownload& d, ProgressSink* progress) {
+  if (!d.http.ok() || d.report.result != 0) return false;
+  const std::string_view text(reinterpret_cast<const char*>(d.http.body.data()), d.http.body.size());
+  d.report = database.ImportDatabaseText(d.kind == DmrDownloadKind::LastHeard ? kImportLastHeard : kImportDetect, text,
+                                         progress);
+  return d.report.result == 0;
 }
 
-bool DmrIdStore::Commit(DmrIdDatabase&& updated, std::string& error) {
-  const int saved = updated.SaveDmrDatabaseFile(cache_path());
-  if (saved < 0) {
-    error = "Could not save the DMR ID database to " + cache_path();
-    return false;
-  }
-  database_ = std::move(updated);
-  return true;
+DmrDownload DownloadIntoDatabase(DmrIdDatabase& working, DmrDownloadKind kind, const HttpRequest& request, Clock& clock,
+                                 DownloadObserver* observer, ProgressSink* progress) {
+  DmrDownload d = FetchDmrDocument(kind, request, clock, observer);
+  ImportDmrDocument(working, d, progress);
+  return d;
 }
+
+DmrIdCache::Change ImportTextChange(std::string_view text, ImportReport& report, ProgressSink* progress) {
+  return [text, &report, progress](DmrIdDatabase& db) {
+    report = db.ImportDatabaseText(kImportDetect, text, progress);
+    return report.result == 0 && report.changed;
+  };
+}
+
+DmrIdCache::Change ImportDownloadChange(DmrDownload& download, ProgressSink* progress) {
+  return [&download, progress](DmrIdDatabase& db) {
+    return ImportDmrDocument(db, download, progress) && download.report.changed;
+  };
+}
+
+DmrIdCache::Change DeleteIdsChange(std::vector<int32_t> ids, size_t& deleted) {
+  return [ids = std::move(ids), &deleted](DmrIdDatabase& db) {
+    deleted = db.DeleteIds(ids);
+    return deleted > 0;
+  };
+}
+
+DmrIdCache::Change DeleteAllChange() {
+  return [](DmrIdDatabase& db) {
+    db.Clear();
+    return true;
+  };
+}
+
+DmrIdStore::DmrIdStore(std::string data_directory)
+    : data_directory_(std::move(data_directory)), cache_(DmrDatabasePath(data_directory_), "DMR ID database") {}
 
 bool DmrIdStore::KeepDownload(const DmrDownload& download, std::string& error) {
   if (download.file_name.empty()) return true;
@@ -67,17 +94,6 @@ bool DmrIdStore::KeepDownload(const DmrDownload& download, std::string& error) {
     return false;
   }
   return true;
-}
-
-size_t DmrIdStore::DeleteIds(const std::vector<int32_t>& ids, std::string& error) {
-  DmrIdDatabase updated = database_;
-  const size_t gone = updated.DeleteIds(ids);
-  if (gone == 0) return 0;
-  return Commit(std::move(updated), error) ? gone : 0;
-}
-
-bool DmrIdStore::DeleteAll(std::string& error) {
-  return Commit(DmrIdDatabase{}, error);
 }
 
 DmrIdStore& DmrIdStoreOf(Workspace& workspace) {

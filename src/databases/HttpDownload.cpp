@@ -115,7 +115,11 @@ struct Transfer {
   std::vector<uint8_t> body;
   uint64_t last_bytes = 0;
   uint64_t last_data_ms = 0;
+  uint64_t window_start_ms = 0;  // the slow-transfer measure: since when, and the bytes then
+  uint64_t window_start_bytes = 0;
+  bool window_started = false;
   bool stalled = false;
+  bool too_slow = false;
   bool cancelled = false;
   bool too_large = false;
   bool reserved = false;
@@ -157,6 +161,12 @@ int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
     return 1;
   }
   const uint64_t now = t->clock->NowMs();
+  // The rate is measured from the first byte of the answer on: connecting is timed apart.
+  if (!t->window_started && dlnow > 0) {
+    t->window_started = true;
+    t->window_start_ms = now;
+    t->window_start_bytes = 0;
+  }
   if (static_cast<uint64_t>(dlnow) != t->last_bytes) {
     t->last_bytes = static_cast<uint64_t>(dlnow);
     t->last_data_ms = now;
@@ -165,6 +175,16 @@ int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
   } else if (now - t->last_data_ms >= t->request->stall_limit_ms) {
     t->stalled = true;
     return 1;
+  }
+  const uint64_t span = now - t->window_start_ms;
+  if (t->window_started && t->request->slow_window_ms > 0 && span >= t->request->slow_window_ms) {
+    const uint64_t got = static_cast<uint64_t>(dlnow) - t->window_start_bytes;
+    if (got * 1000 < static_cast<uint64_t>(t->request->min_bytes_per_second) * span) {
+      t->too_slow = true;
+      return 1;
+    }
+    t->window_start_ms = now;
+    t->window_start_bytes = static_cast<uint64_t>(dlnow);
   }
   return 0;
 }
@@ -268,6 +288,10 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     if (t.stalled)
       return failed(HttpStatus::Stalled,
                     "no data arrived for " + std::to_string(request.stall_limit_ms / 1000) + " seconds");
+    if (t.too_slow)
+      return failed(HttpStatus::TooSlow, "the server sent less than " +
+                                             std::to_string(request.min_bytes_per_second / 1024) + " KiB/s for " +
+                                             std::to_string(request.slow_window_ms / 1000) + " seconds");
     if (t.too_large)
       return failed(HttpStatus::TooLarge,
                     "the document is larger than " + std::to_string(request.max_body >> 20) + " MiB");

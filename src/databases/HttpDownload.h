@@ -24,6 +24,10 @@ struct HttpRequest {
   std::string ca_file;
   // A transfer that receives nothing for this long fails.
   uint32_t stall_limit_ms = 5000;
+  // A transfer that receives fewer than min_bytes_per_second on average over slow_window_ms
+  // fails too: a server that trickles a byte now and then never stalls, but never ends either.
+  uint32_t min_bytes_per_second = 1024;
+  uint32_t slow_window_ms = 30000;
   uint32_t connect_timeout_ms = 15000;
   size_t max_body = kMaxDownloadBytes;
   // Moved-permanently/temporarily answers followed at most this many times; never https -> http.
@@ -41,6 +45,7 @@ enum class HttpStatus {
   Truncated,  // the body ended before its Content-Length
   TooLarge,   // more than max_body bytes
   Stalled,    // nothing arrived for stall_limit_ms
+  TooSlow,    // less than min_bytes_per_second over slow_window_ms
   Cancelled,
   RedirectRefused,  // https -> http, or a redirect without a target
   TooManyRedirects,

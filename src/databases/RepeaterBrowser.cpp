@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "codeplug/Encodings.h"
+
 namespace varnholt {
 
 namespace {
@@ -33,16 +35,6 @@ int CompareText(std::string_view a, std::string_view b) {
 template <typename T>
 int Compare(T a, T b) {
   return a < b ? -1 : b < a ? 1 : 0;
-}
-
-std::string Printf(const char* fmt, double v, char decimal_sign) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, fmt, v);
-  std::string s = buf;
-  if (decimal_sign != '.')
-    for (char& c : s)
-      if (c == '.') c = decimal_sign;
-  return s;
 }
 
 }  // namespace
@@ -118,10 +110,11 @@ void RepeaterBrowser::BuildSearchTexts() {
     add(EntryText(e.trustee));
     add(EntryText(e.map_info));
     add(EntryText(e.network));
-    std::snprintf(buf, sizeof buf, "%0.5f", e.frequency / 1000000.0);
-    add(buf);
-    std::snprintf(buf, sizeof buf, "%0.5f", e.offset / 1000000.0);
-    add(buf);
+    // Frequencies are found as written with a full stop, and with the preferred sign.
+    for (double mhz : {e.frequency / 1000000.0, e.offset / 1000000.0}) {
+      add(FormatDecimal(mhz, 5));
+      if (decimal_sign_ != '.') add(FormatDecimal(mhz, 5, decimal_sign_));
+    }
     std::snprintf(buf, sizeof buf, "%d", e.colour_code);
     add(buf);
   }
@@ -245,12 +238,12 @@ std::string RepeaterBrowser::CellText(int row, int tag, char sign) const {
     case kRepeaterTagCallsign:
       return std::string(EntryText(e.callsign));
     case kRepeaterTagTx:
-      return e.frequency < 1 ? std::string() : Printf("%10.5f", e.frequency / 1000000.0, sign);
+      return e.frequency < 1 ? std::string() : FormatDecimal(e.frequency / 1000000.0, 5, sign, 10);
     case kRepeaterTagOffset:
-      return e.offset == 0 ? std::string() : Printf("%+7.3f", e.offset / 1000000.0, sign);
+      return e.offset == 0 ? std::string() : FormatDecimal(e.offset / 1000000.0, 3, sign, 7, true);
     case kRepeaterTagRx:
       return e.frequency < 1 ? std::string()
-                             : Printf("%10.5f", (static_cast<double>(e.frequency) + e.offset) / 1000000.0, sign);
+                             : FormatDecimal((static_cast<double>(e.frequency) + e.offset) / 1000000.0, 5, sign, 10);
     case kRepeaterTagColourCode:
       std::snprintf(buf, sizeof buf, "%2d", e.colour_code);
       return buf;
@@ -269,12 +262,12 @@ std::string RepeaterBrowser::CellText(int row, int tag, char sign) const {
     case kRepeaterTagNetwork:
       return std::string(EntryText(e.network));
     case kRepeaterTagLatitude:
-      return HasCoordinates(e) ? Printf("%10.6f", e.latitude, sign) : std::string();
+      return HasCoordinates(e) ? FormatDecimal(e.latitude, 6, sign, 10) : std::string();
     case kRepeaterTagLongitude:
-      return HasCoordinates(e) ? Printf("%11.6f", e.longitude, sign) : std::string();
+      return HasCoordinates(e) ? FormatDecimal(e.longitude, 6, sign, 11) : std::string();
     case kRepeaterTagDistance: {
       auto d = DistanceKmOf(p);
-      return d ? Printf("%.1f", *d, sign) : std::string();
+      return d ? FormatDecimal(*d, 1, sign) : std::string();
     }
     default:
       return {};

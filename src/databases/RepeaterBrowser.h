@@ -58,6 +58,12 @@ class RepeaterBrowser {
   void SetCountryFilter(std::string_view text);
   void SetSearchText(std::string_view text);
   void SetPosition(std::optional<GeoPosition> at) { position_ = at; }
+  // The preferred decimal sign: frequencies are found as typed with it as well as with a full
+  // stop.
+  void SetDecimalSign(char sign) {
+    if (sign != decimal_sign_) stale_ = true;
+    decimal_sign_ = sign;
+  }
   const std::optional<GeoPosition>& position() const { return position_; }
 
   // A click on a column header: the same column again turns the order round, another one sorts
@@ -95,6 +101,7 @@ class RepeaterBrowser {
   bool descending_ = false;
   std::vector<int> index_;
   bool stale_ = true;
+  char decimal_sign_ = '.';
   std::string haystack_;                // lower-cased search texts of every entry, joined
   std::vector<size_t> haystack_start_;  // entry i spans [start[i], start[i + 1])
   std::vector<double> distance_;        // per entry during a distance sort; < 0 unknown

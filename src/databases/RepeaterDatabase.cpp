@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "codeplug/AtomicFile.h"
+#include "codeplug/CsvText.h"
 #include "codeplug/Encodings.h"
 #include "databases/DatabaseText.h"
 #include "databases/DmrIdDatabase.h"
@@ -91,38 +93,41 @@ std::optional<int32_t> MhzToHz(double mhz) {
 
 // One record of the list: a line, or several when a quoted field holds line breaks.
 struct RawRecord {
-  std::string_view text;    // without the line end
+  std::string text;         // the lines joined with "\n"
   bool open_quote = false;  // the record ended inside quotes
 };
 
+// No valid line of a repeater list comes near this (a map information text is cut at 2047
+// bytes); a longer line means the file is something else.
+constexpr size_t kMaxRepeaterLine = 16 * 1024;
 // A quoted field may run over line breaks, but not without end: a stray quote must not swallow
 // the rest of the file.
 constexpr size_t kMaxRecordBytes = 65536;
 
-// Reads the record starting at `pos`; returns false at the end of the text. Line ends are
-// skipped before the record.
-bool NextRecord(std::string_view t, size_t& pos, RawRecord& rec) {
-  while (pos < t.size() && (t[pos] == '\n' || t[pos] == '\r')) ++pos;
-  if (pos >= t.size()) return false;
-  size_t start = pos;
-  bool quoted = false;
-  size_t i = start;
-  for (; i < t.size(); ++i) {
-    char c = t[i];
-    if (c == '"') quoted = !quoted;
-    if ((c == '\n' || c == '\r') && !quoted) break;
-    if (quoted && i - start >= kMaxRecordBytes) break;
+bool OddQuotes(std::string_view s) {
+  return std::count(s.begin(), s.end(), '"') % 2 == 1;
+}
+
+// Reads the next record; false at the end of the text (or at an over-long line).
+bool NextRecord(TextLineReader& lines, RawRecord& rec) {
+  TextLine line;
+  if (!lines.Next(line)) return false;
+  rec.text.assign(line.text);
+  rec.open_quote = false;
+  if (!OddQuotes(line.text)) return true;
+  const TextLineReader::Mark after_first = lines.Here();
+  bool quoted = true;
+  while (quoted && rec.text.size() < kMaxRecordBytes && lines.Next(line)) {
+    rec.text += '\n';
+    rec.text.append(line.text);
+    quoted = OddQuotes(line.text) ? !quoted : quoted;
   }
-  if (quoted) {
-    // Unclosed quote: the record is this line alone.
-    size_t eol = t.find_first_of("\r\n", start);
-    i = eol == std::string_view::npos ? t.size() : eol;
+  if (quoted || rec.text.size() > kMaxRecordBytes) {
+    // Unclosed quote: the record is its first line alone.
+    lines.Return(after_first);
+    rec.text.resize(rec.text.find('\n') == std::string::npos ? rec.text.size() : rec.text.find('\n'));
     rec.open_quote = true;
-  } else {
-    rec.open_quote = false;
   }
-  rec.text = t.substr(start, i - start);
-  pos = i;
   return true;
 }
 
@@ -324,8 +329,15 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
     res.debug_text = std::move(debug);
     return res;
   }
-  const std::string text = DecodeDatabaseText(bytes);
-  const int total_lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  TextLineReader lines(bytes, kMaxRepeaterLine);
+  if (lines.FindTooLongLine()) {
+    note("error: " + TooLongLineMessage(lines, "a repeater list") + "\n");
+    res.rc = -3;
+    res.message = TooLongLineMessage(lines, "a repeater list");
+    res.debug_text = std::move(debug);
+    return res;
+  }
+  const int total_lines = lines.CountLines();
   ProgressSink* progress = opt.progress;
   if (progress) progress->ShowStatus("Parsing the database", 0, total_lines);
 
@@ -333,10 +345,9 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
   const Layout layout_a = LayoutA();
   std::vector<RepeaterEntry> fresh;
   std::vector<std::string> f;
-  size_t pos = 0;
   RawRecord rec;
   int n = -1;
-  while (NextRecord(text, pos, rec)) {
+  while (NextRecord(lines, rec)) {
     ++n;
     if (progress && n % 256 == 0) progress->SetProgress(std::min(n, total_lines), total_lines);
     std::string_view line = Trim(rec.text);
@@ -703,22 +714,6 @@ int RepeaterDatabase::SaveRepeaterDatabaseFile(const std::string& path) const {
   return -4;
 }
 
-std::string RepeaterCacheLoad::Message() const {
-  switch (status) {
-    case RepeaterCacheStatus::Damaged:
-      if (damaged_path.empty())
-        return "The repeater database cache is damaged (" + reason +
-               ") and could not be set aside. "
-               "The repeater list starts empty.";
-      return "The repeater database cache is damaged (" + reason + "). It was set aside as " + damaged_path +
-             " and the repeater list starts empty.";
-    case RepeaterCacheStatus::Unreadable:
-      return "The repeater database cache could not be read (" + reason + "). The repeater list starts empty.";
-    default:
-      return {};
-  }
-}
-
 namespace {
 
 // Large enough for every repeater ID there can be, small enough to refuse a runaway file.
@@ -739,25 +734,29 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<Rep
   const int type = h[8];
   if (n > 0 && ReadU32(h + 13) != size) return "size field does not match the entry count";
   if (size > kMaxCacheBytes) return "too many entries";
-  std::vector<RepeaterEntry> entries(static_cast<size_t>(n));
-  uint8_t* dest = reinterpret_cast<uint8_t*>(entries.data());
   const uint8_t* body = h + kRepeaterCacheHeaderSize;
+  // The claimed size is checked against the file before anything is allocated for it.
+  const uint64_t stored = ReadU32(h + 21);
   if (type == 0) {
     if (file_size != kRepeaterCacheHeaderSize + size) return "file size does not match the entry count";
-    if (size) std::memcpy(dest, body, static_cast<size_t>(size));
   } else if (type == 2) {
-    const uint64_t stored = ReadU32(h + 21);
     if (stored != file_size - kRepeaterCacheHeaderSize) return "stored block size does not match the file";
+    // LZ4 expands at most 255-fold.
+    if (size > stored * 255 + 16) return "compressed block too small for the entry count";
+    if (size > static_cast<uint64_t>(INT_MAX) || stored > static_cast<uint64_t>(INT_MAX))
+      return "compressed block too large";
     if (DatabaseChecksum(body, static_cast<size_t>(stored)) != ReadU32(h + 25)) return "compressed block checksum";
-    if (size > 0) {
-      if (size > static_cast<uint64_t>(INT_MAX) || stored > static_cast<uint64_t>(INT_MAX))
-        return "compressed block too large";
-      int got = LZ4_decompress_safe(reinterpret_cast<const char*>(body), reinterpret_cast<char*>(dest),
-                                    static_cast<int>(stored), static_cast<int>(size));
-      if (got < 0 || static_cast<uint64_t>(got) != size) return "compressed block does not unpack to the entries";
-    }
   } else {
     return "unknown storage type " + std::to_string(type);
+  }
+  std::vector<RepeaterEntry> entries(static_cast<size_t>(n));
+  uint8_t* dest = reinterpret_cast<uint8_t*>(entries.data());
+  if (type == 0) {
+    if (size) std::memcpy(dest, body, static_cast<size_t>(size));
+  } else if (size > 0) {
+    int got = LZ4_decompress_safe(reinterpret_cast<const char*>(body), reinterpret_cast<char*>(dest),
+                                  static_cast<int>(stored), static_cast<int>(size));
+    if (got < 0 || static_cast<uint64_t>(got) != size) return "compressed block does not unpack to the entries";
   }
   if (DatabaseChecksum(dest, static_cast<size_t>(size)) != ReadU32(h + 17)) return "entry checksum";
   std::string bad = CheckEntries(entries);
@@ -769,8 +768,9 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<Rep
 
 }  // namespace
 
-RepeaterCacheLoad RepeaterDatabase::LoadRepeaterDatabaseFile(const std::string& path) {
+RepeaterCacheLoad RepeaterDatabase::ReadRepeaterDatabaseFile(const std::string& path) {
   RepeaterCacheLoad out;
+  out.what = "repeater database";
   entries_.clear();
   std::vector<uint8_t> file;
   switch (ReadWholeFile(path, file, kMaxCacheBytes)) {
@@ -787,21 +787,35 @@ RepeaterCacheLoad RepeaterDatabase::LoadRepeaterDatabaseFile(const std::string& 
     case ReadFileResult::OpenFailed:
     case ReadFileResult::ReadFailed:
       out.status = RepeaterCacheStatus::Unreadable;
-      out.reason = "open or read failed";
+      out.reason = std::strerror(errno);
       return out;
   }
   if (out.reason.empty()) {
     out.status = RepeaterCacheStatus::Loaded;
-    out.entries = static_cast<int>(entries_.size());
+    out.entries = entries_.size();
     return out;
   }
-  // Set the damaged file aside rather than lose it: the next save would overwrite it.
   out.status = RepeaterCacheStatus::Damaged;
-  std::error_code ec;
-  std::string aside = path + ".damaged";
-  std::filesystem::rename(path, aside, ec);
-  if (!ec) out.damaged_path = aside;
   return out;
+}
+
+RepeaterCacheLoad RepeaterDatabase::LoadRepeaterDatabaseFile(const std::string& path) {
+  RepeaterCacheLoad out = ReadRepeaterDatabaseFile(path);
+  // Set the damaged file aside rather than lose it: the next save would overwrite it.
+  if (out.status == RepeaterCacheStatus::Damaged) out.damaged_path = SetCacheAside(path);
+  return out;
+}
+
+CacheLoad LoadCache(RepeaterDatabase& database, const std::string& path) {
+  return database.ReadRepeaterDatabaseFile(path);
+}
+
+bool SaveCache(const RepeaterDatabase& database, const std::string& path, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  if (database.SaveRepeaterDatabaseFile(path) == 0) return true;
+  error = "Could not save the repeater database to " + path;
+  return false;
 }
 
 }  // namespace varnholt

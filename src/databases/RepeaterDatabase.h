@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "codeplug/UserInterfaces.h"
+#include "databases/CacheFile.h"
 
 namespace varnholt {
 
@@ -71,7 +72,8 @@ struct RepeaterImportOptions {
 };
 
 struct RepeaterImportResult {
-  int rc = 0;              // 0, -2 empty input
+  int rc = 0;              // 0, -2 empty input, -3 a line far longer than a repeater line
+  std::string message;     // why the text was refused
   std::string format;      // "A", "B", "named" or empty when nothing was recognised
   int lines = 0;           // lines that were looked at (blank lines not counted)
   int imported = 0;        // entries accepted (new and replaced)
@@ -85,15 +87,8 @@ struct RepeaterImportResult {
 std::string ImportSummary(const RepeaterImportResult& r);
 
 // Load outcome of the cache file.
-enum class RepeaterCacheStatus { Loaded, Missing, Damaged, Unreadable };
-struct RepeaterCacheLoad {
-  RepeaterCacheStatus status = RepeaterCacheStatus::Missing;
-  int entries = 0;
-  std::string reason;        // what was wrong, for a damaged file
-  std::string damaged_path;  // where the damaged file was set aside ("" when it could not be)
-  // The sentence to show once, or empty when there is nothing to say.
-  std::string Message() const;
-};
+using RepeaterCacheStatus = CacheStatus;
+using RepeaterCacheLoad = CacheLoad;
 
 class RepeaterDatabase {
  public:
@@ -119,8 +114,12 @@ class RepeaterDatabase {
   // Cache file: 0 written (an empty database is a file of 0 entries), -3 not created,
   // -4 not completely written.
   int SaveRepeaterDatabaseFile(const std::string& path) const;
-  // Reads the cache file (types 0 and 2). A damaged file is renamed with ".damaged" appended and
-  // the database is left empty; a missing file gives an empty database.
+  // Reads the cache file (types 0 and 2); on any failure the database is empty. A claimed size
+  // is checked against the file's before anything is allocated.
+  RepeaterCacheLoad ReadRepeaterDatabaseFile(const std::string& path);
+  // The same, and a damaged file is renamed with ".damaged" appended (a missing file gives an
+  // empty database). Where other processes may write the cache, use the cache store instead,
+  // which does this under the cache's lock.
   RepeaterCacheLoad LoadRepeaterDatabaseFile(const std::string& path);
 
   // Countries, each once whatever its letter case (the first spelling), sorted by code units.
@@ -133,6 +132,10 @@ class RepeaterDatabase {
 // Checks one entry as it must be in the database: id, texts terminated and padded with 0, numbers
 // in range and finite. Empty when valid, else what is wrong.
 std::string CheckRepeaterEntry(const RepeaterEntry& e);
+
+// The cache file through the shared cache machinery (databases/CacheStore.h).
+CacheLoad LoadCache(RepeaterDatabase& database, const std::string& path);
+bool SaveCache(const RepeaterDatabase& database, const std::string& path, std::string& error);
 
 // Builds the cache file bytes; type 2 compresses the entries as one LZ4 block.
 std::vector<uint8_t> BuildRepeaterCache(std::span<const RepeaterEntry> entries, int type = 0);

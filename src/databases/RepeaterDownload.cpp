@@ -33,9 +33,8 @@ std::string RepeaterDownload::message() const {
   return out;
 }
 
-RepeaterDownload DownloadRepeaterLists(RepeaterDatabase& working, const std::array<std::string, 2>& urls,
-                                       const HttpRequest& base, Clock& clock, DownloadObserver* observer,
-                                       const RepeaterImportOptions& options) {
+RepeaterDownload FetchRepeaterLists(const std::array<std::string, 2>& urls, const HttpRequest& base, Clock& clock,
+                                    DownloadObserver* observer) {
   RepeaterDownload out;
   for (size_t i = 0; i < urls.size(); ++i) {
     RepeaterListDownload l;
@@ -49,16 +48,57 @@ RepeaterDownload DownloadRepeaterLists(RepeaterDatabase& working, const std::arr
     HttpRequest request = base;
     request.url = urls[i];
     l.http = HttpGetToBuffer(request, clock, observer);
-    if (l.http.ok()) {
-      // Parse into a scratch copy first: a page that is no repeater list changes nothing.
-      RepeaterDatabase trial = working;
-      l.report = trial.ImportRepeaterText(
-          std::string_view(reinterpret_cast<const char*>(l.http.body.data()), l.http.body.size()), options);
-      if (l.report.rc == 0 && l.report.imported > 0) working = std::move(trial);
-    }
     out.lists.push_back(std::move(l));
   }
   return out;
+}
+
+void ImportRepeaterLists(RepeaterDatabase& database, RepeaterDownload& download, const RepeaterImportOptions& options) {
+  for (RepeaterListDownload& l : download.lists) {
+    if (l.skipped || !l.http.ok()) continue;
+    // Parse into a scratch copy first: a page that is no repeater list changes nothing.
+    RepeaterDatabase trial = database;
+    l.report = trial.ImportRepeaterText(
+        std::string_view(reinterpret_cast<const char*>(l.http.body.data()), l.http.body.size()), options);
+    if (l.report.rc == 0 && l.report.imported > 0) database = std::move(trial);
+  }
+}
+
+RepeaterDownload DownloadRepeaterLists(RepeaterDatabase& working, const std::array<std::string, 2>& urls,
+                                       const HttpRequest& base, Clock& clock, DownloadObserver* observer,
+                                       const RepeaterImportOptions& options) {
+  RepeaterDownload out = FetchRepeaterLists(urls, base, clock, observer);
+  ImportRepeaterLists(working, out, options);
+  return out;
+}
+
+RepeaterCache::Change ImportRepeaterTextChange(std::string_view text, const RepeaterImportOptions& options,
+                                               RepeaterImportResult& result) {
+  return [text, options, &result](RepeaterDatabase& db) {
+    result = db.ImportRepeaterText(text, options);
+    return result.rc == 0 && result.imported > 0;
+  };
+}
+
+RepeaterCache::Change ImportRepeaterListsChange(RepeaterDownload& download, const RepeaterImportOptions& options) {
+  return [&download, options](RepeaterDatabase& db) {
+    ImportRepeaterLists(db, download, options);
+    return download.any_ok();
+  };
+}
+
+RepeaterCache::Change DeleteRepeatersChange(std::vector<int32_t> ids, int& deleted) {
+  return [ids = std::move(ids), &deleted](RepeaterDatabase& db) {
+    deleted = db.DeleteRepeaters(ids);
+    return deleted > 0;
+  };
+}
+
+RepeaterCache::Change DeleteAllRepeatersChange() {
+  return [](RepeaterDatabase& db) {
+    db.Clear();
+    return true;
+  };
 }
 
 bool KeepRepeaterLists(const RepeaterDownload& download, const std::string& data_directory, std::string& error) {

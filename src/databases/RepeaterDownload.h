@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "databases/CacheStore.h"
 #include "databases/HttpDownload.h"
 #include "databases/RepeaterDatabase.h"
 
@@ -31,11 +32,29 @@ struct RepeaterDownload {
   std::string message() const;
 };
 
-// Downloads both lists (empty URLs are skipped) and imports each one that arrives into `working`.
-// A list that fails leaves `working` as the other list made it.
+// Downloads both lists (empty URLs are skipped); nothing is imported yet.
+RepeaterDownload FetchRepeaterLists(const std::array<std::string, 2>& urls, const HttpRequest& base, Clock& clock,
+                                    DownloadObserver* observer = nullptr);
+// Imports each list that arrived into `database`. A list that is no repeater list leaves the
+// database as the other list made it.
+void ImportRepeaterLists(RepeaterDatabase& database, RepeaterDownload& download,
+                         const RepeaterImportOptions& options = {});
+// Both in one step.
 RepeaterDownload DownloadRepeaterLists(RepeaterDatabase& working, const std::array<std::string, 2>& urls,
                                        const HttpRequest& base, Clock& clock, DownloadObserver* observer = nullptr,
                                        const RepeaterImportOptions& options = {});
+
+// The repeater database with its cache file, changed only under the cache's lock.
+using RepeaterCache = CacheStore<RepeaterDatabase>;
+inline constexpr const char* kRepeaterDatabaseWhat = "repeater database";
+
+// The changes the program makes, for RepeaterCache::Run and Apply; each saves only when it
+// changed something.
+RepeaterCache::Change ImportRepeaterTextChange(std::string_view text, const RepeaterImportOptions& options,
+                                               RepeaterImportResult& result);
+RepeaterCache::Change ImportRepeaterListsChange(RepeaterDownload& download, const RepeaterImportOptions& options);
+RepeaterCache::Change DeleteRepeatersChange(std::vector<int32_t> ids, int& deleted);
+RepeaterCache::Change DeleteAllRepeatersChange();
 
 // Keeps the lists that imported in the data folder under their file names (atomically).
 bool KeepRepeaterLists(const RepeaterDownload& download, const std::string& data_directory, std::string& error);

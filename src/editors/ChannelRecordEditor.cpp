@@ -343,6 +343,16 @@ void ChannelRecordEditor::UpdateOffsetLabel(char decimal_sign) {
   offset_->setText(Q(FormatOffsetText(rx_freq_->text().toStdString(), tx_freq_->text().toStdString(), decimal_sign)));
 }
 
+void ChannelRecordEditor::Detach() {
+  onToggle = nullptr;
+  onCombo = nullptr;
+  onSlider = nullptr;
+  onFrequencyEdited = nullptr;
+  storedFrequencyText = nullptr;
+  onFrequencyButton = nullptr;
+  for (QLineEdit* e : {rx_freq_, tx_freq_}) e->blockSignals(true);
+}
+
 void ChannelRecordEditor::CommitFrequency(bool transmit) {
   std::optional<QString> stored = storedFrequencyText ? storedFrequencyText(transmit) : std::nullopt;
   if (!stored) return;

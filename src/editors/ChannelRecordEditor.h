@@ -58,6 +58,10 @@ class ChannelRecordEditor : public QWidget {
   // 0 copy Rx to Tx, 1 copy Tx to Rx, 2 swap.
   std::function<void(int which)> onFrequencyButton;
 
+  // Called from the owning page's destructor: a box that still has the focus commits when the
+  // window closes, and by then the page's callbacks must no longer run.
+  void Detach();
+
   const std::vector<ToggleBinding>& toggles() const { return toggles_; }
   const std::vector<ComboBinding>& combos() const { return combos_; }
   const std::vector<SliderBinding>& sliders() const { return sliders_; }

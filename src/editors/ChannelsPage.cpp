@@ -205,7 +205,9 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   ShowSelectedChannels(true);
 }
 
-ChannelsPage::~ChannelsPage() = default;
+ChannelsPage::~ChannelsPage() {
+  if (editors_) editors_->Detach();
+}
 
 // ---------------------------------------------------------------- building
 

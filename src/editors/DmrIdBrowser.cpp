@@ -232,9 +232,10 @@ DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent),
   connect(add_, &QPushButton::clicked, this, &DmrIdBrowser::AddSelectedToContacts);
 
   UpdateButtons();
-  // The cache is read once the window is up.
+  UpdateTitle(true);
+  // The cache is read once the window is up, away from this thread.
   QTimer::singleShot(0, this, [this] {
-    if (store().database().empty()) LoadDatabase();
+    if (!loaded_ && !busy_) LoadDatabase();
   });
 }
 
@@ -251,13 +252,56 @@ DmrIdBrowser::~DmrIdBrowser() {
   if (worker_.joinable()) worker_.join();
 }
 
+// What a worker did, handed to this thread.
+struct DmrIdBrowser::Job {
+  enum Kind { Load, Download, Import, Delete } kind = Load;
+  CacheLoad load;                         // Load
+  std::unique_ptr<DmrIdDatabase> loaded;  // Load
+  FileStamp stamp;                        // Load
+  std::unique_ptr<DmrDownload> download;  // Download
+  ImportReport report;                    // Import
+  std::string failure;                    // what went wrong before any update
+  DmrIdCache::Update update;              // Download, Import, Delete
+  size_t deleted = 0;                     // Delete
+  std::vector<std::string> countries;     // of the new database
+  DmrIdBrowserModel prepared;             // its search texts
+};
+
 void DmrIdBrowser::LoadDatabase() {
-  ctx_.progress.ShowStatus("Loading the DMR ID database " + store().cache_path(), 0, 0);
-  store().Load();
-  ctx_.progress.HideProgress();
-  browser_.Invalidate();
-  BuildCountryList();
-  RefreshDatabaseList(true);
+  if (busy_) return;
+  if (store().data_directory().empty()) {  // no data folder: nothing is cached, never the current one
+    loaded_ = true;
+    UpdateButtons();
+    UpdateTitle(true);
+    return;
+  }
+  const std::string path = store().cache_path();
+  const std::string what = store().cache().what();
+  Clock* clock = &ctx_.clock;
+  const std::atomic<bool>* cancel = &cancel_;
+  StartWork([path, what, clock, cancel](Job& job, DownloadObserver*, ProgressSink* progress) {
+    job.kind = Job::Load;
+    progress->ShowStatus("Loading the DMR ID database " + path, 0, 0);
+    DmrIdCache::Result r = DmrIdCache::ReadFresh(path, what, *clock, progress, cancel);
+    job.load = r.load;
+    job.stamp = r.stamp;
+    job.loaded = std::move(r.database);
+    progress->ShowStatus("Building the country list", 0, 0);
+    job.countries = CountryItems(*job.loaded);
+    job.prepared.Prepare(*job.loaded);
+  });
+}
+
+void DmrIdBrowser::Update(Job& job, const DmrIdCache::Change& change, ProgressSink* progress) {
+  // Nothing changes the database on the page's thread while a worker runs, so it can be read
+  // here as the base of the update.
+  const DmrIdCache& cache = store().cache();
+  job.update = DmrIdCache::Run(cache.path(), cache.what(), cache.current() ? &cache.database() : nullptr, cache.stamp(),
+                               change, ctx_.clock, progress, &cancel_);
+  if (job.update.database) {
+    job.countries = CountryItems(*job.update.database);
+    job.prepared.Prepare(*job.update.database);
+  }
 }
 
 void DmrIdBrowser::StartDownload(DmrDownloadKind kind, bool https) {
@@ -273,63 +317,96 @@ void DmrIdBrowser::StartDownload(DmrDownloadKind kind, bool https) {
     ctx_.prompter.Error("No download address is set for this database; see the Settings window.");
     return;
   }
-  StartWork([this, kind, request](DmrIdDatabase& working, DownloadObserver* observer, ProgressSink* progress) {
-    return DownloadIntoDatabase(working, kind, request, ctx_.clock, observer, progress);
+  StartWork([this, kind, request](Job& job, DownloadObserver* observer, ProgressSink* progress) {
+    job.kind = Job::Download;
+    job.download = std::make_unique<DmrDownload>(FetchDmrDocument(kind, request, ctx_.clock, observer));
+    if (!job.download->http.ok() || job.download->report.result != 0) return;
+    Update(job, ImportDownloadChange(*job.download, progress), progress);
   });
 }
 
 void DmrIdBrowser::ImportFile(const QString& path) {
   if (busy_) return;
   const std::string file = path.toStdString();
-  StartWork([file](DmrIdDatabase& working, DownloadObserver*, ProgressSink* progress) {
-    DmrDownload d;
-    d.http.status = HttpStatus::Ok;
-    std::vector<uint8_t> bytes;
-    if (ReadWholeFile(file, bytes, kMaxDownloadBytes) != ReadFileResult::Ok) {
-      d.report.result = -2;
-      d.report.message = "Could not read " + file;
-      return d;
+  StartWork([this, file](Job& job, DownloadObserver*, ProgressSink* progress) {
+    job.kind = Job::Import;
+    FileView view;
+    if (view.Open(file, kMaxDownloadBytes) != ReadFileResult::Ok) {
+      job.failure = "Could not read " + file;
+      return;
     }
-    d.report = working.ImportDatabaseText(
-        kImportDetect, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), progress);
-    return d;
+    Update(job, ImportTextChange(view.text(), job.report, progress), progress);
   });
 }
 
-void DmrIdBrowser::StartWork(std::function<DmrDownload(DmrIdDatabase&, DownloadObserver*, ProgressSink*)> work) {
+void DmrIdBrowser::StartWork(std::function<void(Job&, DownloadObserver*, ProgressSink*)> work) {
+  if (store().data_directory().empty()) {
+    ctx_.prompter.Error("There is no data folder to keep the DMR ID database in.");
+    return;
+  }
   if (worker_.joinable()) worker_.join();
   busy_ = true;
   cancel_ = false;
   UpdateButtons();
-  auto working = std::make_shared<DmrIdDatabase>(store().database());
-  worker_ = std::thread([this, working, work = std::move(work)] {
-    QueuedProgress progress(this, ctx_.progress);
-    auto result = std::make_shared<DmrDownload>(work(*working, &progress, &progress));
+  worker_ = std::thread([this, work = std::move(work)] {
+    auto job = std::make_shared<Job>();
+    {
+      QueuedProgress progress(this, ctx_.progress);
+      work(*job, &progress, &progress);
+    }
     QMetaObject::invokeMethod(
-        this, [this, working, result] { FinishWork(working, result); }, Qt::QueuedConnection);
+        this, [this, job] { FinishWork(job); }, Qt::QueuedConnection);
   });
 }
 
-void DmrIdBrowser::FinishWork(std::shared_ptr<DmrIdDatabase> working, std::shared_ptr<DmrDownload> result) {
+void DmrIdBrowser::FinishWork(std::shared_ptr<Job> job) {
   if (worker_.joinable()) worker_.join();
   busy_ = false;
   ctx_.progress.HideProgress();
-  bool ok = result->ok();
-  if (!ok) {
-    if (result->http.status != HttpStatus::Cancelled) ctx_.prompter.Error(result->message());
+  bool ok = false;
+  bool changed = false;
+  if (job->kind == Job::Load) {
+    loaded_ = true;
+    store().cache().Adopt(std::move(*job->loaded), job->stamp, job->load.usable() || !job->load.damaged_path.empty());
+    changed = true;
+    ok = job->load.usable();
+    if (!job->load.Message().empty()) ctx_.prompter.Warning(job->load.Message());
   } else {
-    std::string error;
-    if (!store().KeepDownload(*result, error) || !store().Commit(std::move(*working), error)) {
+    DmrIdCache::Update& u = job->update;
+    if (!u.status.notice.empty() && u.status.notice != u.status.error) ctx_.prompter.Warning(u.status.notice);
+    const ImportReport* report = job->kind == Job::Download ? (job->download ? &job->download->report : nullptr)
+                                 : job->kind == Job::Import ? &job->report
+                                                            : nullptr;
+    std::string error = job->failure;
+    if (error.empty() && job->kind == Job::Download && job->download &&
+        (!job->download->http.ok() || (!u.database && job->download->report.result != 0))) {
+      if (job->download->http.status != HttpStatus::Cancelled) error = job->download->message();
+    } else if (error.empty() && !u.status.ok) {
+      if (!u.status.cancelled) error = u.status.error;
+    } else if (error.empty() && report && report->result != 0) {
+      error = report->message;
+    } else if (error.empty() && report && report->imported == 0) {
+      error = "No DMR ID was taken from the file (" + ImportSummary(*report) + "); the database is unchanged.";
+    }
+    if (u.database) {
+      store().cache().Adopt(u);
+      changed = true;
+    }
+    if (!error.empty()) {
       ctx_.prompter.Error(error);
-      ok = false;
-    } else {
-      browser_.Invalidate();
-      if (result->report.format != DatabaseFormat::LastHeard) BuildCountryList();
-      RefreshDatabaseList(true);
-      if (result->report.added > 0 || result->report.skipped > 0) ctx_.prompter.Info(ImportSummary(result->report));
+    } else if (!u.status.cancelled && (!job->download || job->download->http.ok())) {
+      ok = true;
+      std::string keep_error;
+      if (job->download && !store().KeepDownload(*job->download, keep_error)) ctx_.prompter.Error(keep_error);
+      if (report && (report->added > 0 || report->skipped > 0)) ctx_.prompter.Info(ImportSummary(*report));
     }
   }
-  if (!result->file_name.empty() && cooldown_ms > 0) {
+  if (changed) {
+    browser_.TakePrepared(job->prepared);
+    ApplyCountryList(job->countries);
+    RefreshDatabaseList(true);
+  }
+  if (job->download && cooldown_ms > 0) {
     // Downloads rest a moment, so a double click does not ask the server twice.
     resting_ = true;
     QTimer::singleShot(cooldown_ms, this, [this] {
@@ -338,6 +415,7 @@ void DmrIdBrowser::FinishWork(std::shared_ptr<DmrIdDatabase> working, std::share
     });
   }
   UpdateButtons();
+  UpdateTitle(true);
   emit updateFinished(ok);
 }
 
@@ -361,12 +439,17 @@ void DmrIdBrowser::RefreshDatabaseList(bool recount) {
 }
 
 void DmrIdBrowser::BuildCountryList() {
+  ApplyCountryList(CountryItems(store().database()));
+}
+
+void DmrIdBrowser::ApplyCountryList(const std::vector<std::string>& items) {
   const QString remembered = !wanted_country_.isEmpty()                    ? wanted_country_
                              : country_->currentText().trimmed().isEmpty() ? QStringLiteral("All ")
                                                                            : country_->currentText();
   const QSignalBlocker block(country_);
   country_->clear();
-  for (const std::string& item : CountryItems(store().database())) country_->addItem(QString::fromStdString(item));
+  for (const std::string& item : items) country_->addItem(QString::fromStdString(item));
+  if (items.empty()) country_->addItem(QStringLiteral("All "));
   const int found = country_->findText(remembered, Qt::MatchExactly);
   country_->setCurrentIndex(found >= 0 ? found : 0);
   if (found >= 0) wanted_country_.clear();
@@ -411,30 +494,25 @@ void DmrIdBrowser::DeleteSelectedDatabaseEntries() {
   if (busy_) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty() || store().database().empty()) return;
-  ctx_.progress.ShowStatus("Deleting the selected database entries", 0, static_cast<int>(rows.size()));
   std::vector<int32_t> ids;
   ids.reserve(rows.size());
   const auto& db = store().database().entries();
   for (int r : rows) ids.push_back(db[static_cast<size_t>(browser_.index()[static_cast<size_t>(r)])].id);
-  const int top = list_->rowAt(0);
-  std::string error;
-  store().DeleteIds(ids, error);
-  ctx_.progress.HideProgress();
-  if (!error.empty()) ctx_.prompter.Error(error);
-  browser_.Invalidate();
-  BuildCountryList();
-  RefreshDatabaseList(true);
-  if (top > 0)
-    list_->scrollTo(model_->index(std::min(top, model_->rowCount() - 1), 0), QAbstractItemView::PositionAtTop);
+  list_->clearSelection();
+  StartWork([this, ids = std::move(ids)](Job& job, DownloadObserver*, ProgressSink* progress) mutable {
+    job.kind = Job::Delete;
+    progress->ShowStatus("Deleting the selected database entries", 0, static_cast<int>(ids.size()));
+    Update(job, DeleteIdsChange(std::move(ids), job.deleted), progress);
+  });
 }
 
 void DmrIdBrowser::DeleteAll() {
   if (busy_) return;
   list_->clearSelection();
-  std::string error;
-  if (!store().DeleteAll(error)) ctx_.prompter.Error(error);
-  browser_.Invalidate();
-  RefreshDatabaseList(true);
+  StartWork([this](Job& job, DownloadObserver*, ProgressSink* progress) {
+    job.kind = Job::Delete;
+    Update(job, DeleteAllChange(), progress);
+  });
 }
 
 void DmrIdBrowser::UpdateMenu() {
@@ -448,6 +526,10 @@ void DmrIdBrowser::UpdateMenu() {
 }
 
 void DmrIdBrowser::UpdateTitle(bool on_refresh) {
+  if (!loaded_) {
+    title_->setText(QStringLiteral("Loading .."));
+    return;
+  }
   const int selected = static_cast<int>(list_->selectionModel()->selectedRows().size());
   title_->setText(QString::fromStdString(DmrIdTitle(browser_.count(), selected, on_refresh)));
 }
@@ -455,9 +537,9 @@ void DmrIdBrowser::UpdateTitle(bool on_refresh) {
 void DmrIdBrowser::UpdateButtons() {
   const bool selected = list_->selectionModel()->hasSelection();
   const bool idle = !busy_ && !resting_;
-  for (QPushButton* b : {https_, http_, last_heard_}) b->setEnabled(idle);
-  import_->setEnabled(!busy_);
-  cancel_button_->setVisible(busy_);
+  for (QPushButton* b : {https_, http_, last_heard_}) b->setEnabled(idle && loaded_);
+  import_->setEnabled(!busy_ && loaded_);
+  cancel_button_->setVisible(busy_ && loaded_);
   delete_->setEnabled(selected && !busy_);
   Codeplug* slot = ctx_.loadedSlot();
   add_->setEnabled(selected && slot && CountContacts(*slot) < ContactCapacity(*slot));

@@ -2,8 +2,10 @@
 // import from a file, last-heard update, the browsable list with country filter, search and
 // sorting, deletion, and adding the selection to the contacts.
 //
-// Downloads and imports run on a worker thread over a copy of the database; the copy replaces
-// the database (and its cache) on this thread only when everything succeeded.
+// The cache is read on a worker thread (the list says "Loading .." until it arrives). Downloads,
+// imports and deletions run on a worker thread as one read-modify-write of the cache under its
+// lock, so another copy of the program is waited for rather than overwritten; the result
+// replaces the database on this thread only when everything succeeded.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -54,8 +56,9 @@ class DmrIdBrowser : public QWidget {
   // Room for every column up to the country.
   QSize sizeHint() const override;
 
-  // Loads the cache (also done shortly after the page is made).
+  // Reads the cache on a worker thread (also done shortly after the page is made).
   void LoadDatabase();
+  bool DatabaseLoaded() const { return loaded_; }
   void StartDownload(DmrDownloadKind kind, bool https = true);
   void ImportFile(const QString& path);
   void CancelDownload() { cancel_ = true; }
@@ -64,6 +67,7 @@ class DmrIdBrowser : public QWidget {
   void RunSearch();
   void RefreshDatabaseList(bool recount);
   void BuildCountryList();
+  void ApplyCountryList(const std::vector<std::string>& items);
   QString GetCountryFilter() const;
   void SetCountryFilter(const QString& text);
   void AddSelectedToContacts();
@@ -101,8 +105,11 @@ class DmrIdBrowser : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void StartWork(std::function<DmrDownload(DmrIdDatabase&, DownloadObserver*, ProgressSink*)> work);
-  void FinishWork(std::shared_ptr<DmrIdDatabase> working, std::shared_ptr<DmrDownload> result);
+  struct Job;
+  void StartWork(std::function<void(Job&, DownloadObserver*, ProgressSink*)> work);
+  void FinishWork(std::shared_ptr<Job> job);
+  // Runs a change of the database as one locked update (on the worker thread).
+  void Update(Job& job, const DmrIdCache::Change& change, ProgressSink* progress);
   void UpdateButtons();
   void UpdateTitle(bool on_refresh);
   std::vector<int> SelectedRows() const;
@@ -126,6 +133,7 @@ class DmrIdBrowser : public QWidget {
   QString wanted_country_;
   bool busy_ = false;
   bool resting_ = false;
+  bool loaded_ = false;
   std::atomic<bool> cancel_{false};
   std::thread worker_;
 };

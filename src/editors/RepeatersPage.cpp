@@ -42,9 +42,39 @@ bool CtrlHeld() {
 constexpr const char* kNoCoordinates = "no coordinates";
 constexpr const char* kNoOwnPosition = "no own position";
 
+// Hands progress to the page's thread.
+class PageProgress final : public ProgressSink {
+ public:
+  PageProgress(QObject* page, ProgressSink& progress) : page_(page), progress_(progress) {}
+  void ShowStatus(const std::string& text, int position, int maximum) override {
+    ProgressSink* p = &progress_;
+    QMetaObject::invokeMethod(
+        page_, [p, text, position, maximum] { p->ShowStatus(text, position, maximum); }, Qt::QueuedConnection);
+  }
+  void SetProgress(int position, int maximum) override {
+    ProgressSink* p = &progress_;
+    QMetaObject::invokeMethod(
+        page_, [p, position, maximum] { p->SetProgress(position, maximum); }, Qt::QueuedConnection);
+  }
+  void HideProgress() override {}
+
+ private:
+  QObject* page_;
+  ProgressSink& progress_;
+};
+
 }  // namespace
 
-RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
+namespace {
+// Never the current folder: without a data folder nothing is cached.
+std::string CacheFileIn(const std::string& data_directory) {
+  if (data_directory.empty()) return {};
+  return (std::filesystem::path(data_directory) / kRepeaterCacheFileName).string();
+}
+}  // namespace
+
+RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent)
+    : EditorPage(ctx, parent), cache_(CacheFileIn(ctx.workspace.data_directory), kRepeaterDatabaseWhat) {
   ticker_ = new PageTicker(this);
   refresh_ = new DeferredRefresh([this](bool recount, int top) { RefreshRepeaterList(recount, top); }, this);
   // The search runs about half a second after the last keystroke.
@@ -170,10 +200,25 @@ RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx
 
   UpdateSortIndicator();
   UpdateTitleAndButtons();
-  // The cache is read once the main window has finished starting.
+  // The cache is read once the main window has finished starting, away from this thread.
   QMetaObject::invokeMethod(
       this, [this] { LoadRepeaterDatabase(); }, Qt::QueuedConnection);
 }
+
+// What a worker did, handed to the page's thread.
+struct RepeatersPage::Job {
+  enum Kind { Load, Import, Download, Delete } kind = Load;
+  CacheLoad load;                            // Load
+  std::unique_ptr<RepeaterDatabase> loaded;  // Load
+  FileStamp stamp;                           // Load
+  RepeaterImportResult report;               // Import
+  std::string path;                          // Import: the file
+  std::string failure;                       // what went wrong before any update
+  RepeaterDownload download;                 // Download
+  RepeaterCache::Update update;              // Import, Download, Delete
+  bool debug = false;
+  int top = 0;  // Delete: the first row shown
+};
 
 RepeatersPage::~RepeatersPage() {
   cancel_ = true;
@@ -199,9 +244,7 @@ void RepeatersPage::showEvent(QShowEvent* event) {
 }
 
 std::string RepeatersPage::CachePath() const {
-  // Never the current folder: without a data folder the cache cannot be written.
-  if (ctx_.workspace.data_directory.empty()) return {};
-  return (std::filesystem::path(ctx_.workspace.data_directory) / kRepeaterCacheFileName).string();
+  return cache_.path();
 }
 
 QString RepeatersPage::CellText(int row, int column) const {
@@ -211,7 +254,7 @@ QString RepeatersPage::CellText(int row, int column) const {
   // Lists without coordinates leave the distance empty: say so rather than look broken.
   if (tag == kRepeaterTagDistance && text.isEmpty()) {
     const int at = browser_.PositionOf(row);
-    if (at >= 0) text = HasCoordinates(db_[static_cast<size_t>(at)]) ? tr(kNoOwnPosition) : tr(kNoCoordinates);
+    if (at >= 0) text = HasCoordinates(database()[static_cast<size_t>(at)]) ? tr(kNoOwnPosition) : tr(kNoCoordinates);
   }
   return text;
 }
@@ -242,15 +285,23 @@ void RepeatersPage::UpdateSortIndicator() {
                                                   browser_.descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void RepeatersPage::LoadRepeaterDatabase() {
-  if (loaded_) return;
-  loaded_ = true;
-  if (ctx_.workspace.data_directory.empty()) return;  // no data folder: nothing cached
-  ctx_.progress.ShowStatus("Loading the repeater database " + CachePath(), 0, 0);
-  RepeaterCacheLoad load = db_.LoadRepeaterDatabaseFile(CachePath());
-  ctx_.progress.HideProgress();
-  if (!load.Message().empty()) ctx_.prompter.Warning(load.Message());
-  AfterDatabaseChange();
+bool RepeatersPage::LoadRepeaterDatabase() {
+  if (loaded_ || downloading()) return false;
+  if (CachePath().empty()) {  // no data folder: nothing cached
+    loaded_ = true;
+    UpdateTitleAndButtons();
+    return false;
+  }
+  const std::string path = CachePath();
+  return StartWork([this, path](Job& job) {
+    job.kind = Job::Load;
+    PageProgress progress(this, ctx_.progress);
+    progress.ShowStatus("Loading the repeater database " + path, 0, 0);
+    RepeaterCache::Result r = RepeaterCache::ReadFresh(path, cache_.what(), ctx_.clock, &progress, &cancel_);
+    job.load = r.load;
+    job.stamp = r.stamp;
+    job.loaded = std::move(r.database);
+  });
 }
 
 void RepeatersPage::AfterDatabaseChange() {
@@ -259,13 +310,20 @@ void RepeatersPage::AfterDatabaseChange() {
   refresh_->post(true, 0);
 }
 
+void RepeatersPage::Update(Job& job, const RepeaterCache::Change& change, ProgressSink* progress) {
+  // Nothing changes the database on the page's thread while a worker runs, so it can be read
+  // here as the base of the update.
+  job.update = RepeaterCache::Run(cache_.path(), cache_.what(), cache_.current() ? &cache_.database() : nullptr,
+                                  cache_.stamp(), change, ctx_.clock, progress, &cancel_);
+}
+
 void RepeatersPage::BuildCountryList() {
   QString keep = country_->currentText();
   if (keep.trimmed().isEmpty()) keep = kAllCountries;
   QSignalBlocker block(country_);
   country_->clear();
   country_->addItem(kAllCountries);
-  for (const std::string& c : db_.BuildCountryList()) country_->addItem(Q(c) + " ");
+  for (const std::string& c : database().BuildCountryList()) country_->addItem(Q(c) + " ");
   int at = country_->findText(keep, Qt::MatchExactly);
   country_->setCurrentIndex(at < 0 ? 0 : at);
   FitDropDownWidth(country_);
@@ -275,6 +333,7 @@ void RepeatersPage::RefreshRepeaterList(bool recount, int top) {
   setUpdatesEnabled(false);
   browser_.SetCountryFilter(country_->currentText().toStdString());
   browser_.SetSearchText(search_->text().toStdString());
+  browser_.SetDecimalSign(ctx_.workspace.decimal_sign);
   ApplyUserPosition();
   browser_.Refresh();
   if (recount) {
@@ -289,8 +348,8 @@ void RepeatersPage::RefreshRepeaterList(bool recount, int top) {
 
 void RepeatersPage::UpdateTitleAndButtons() {
   int selected = static_cast<int>(SelectedRows(list_).size());
-  title_->setText(Q(RepeaterListTitle(browser_.rows(), selected)));
-  bool idle = !downloading();
+  title_->setText(loaded_ ? Q(RepeaterListTitle(browser_.rows(), selected)) : QStringLiteral("Loading .."));
+  bool idle = !downloading() && loaded_;
   add_->setEnabled(selected > 0 && idle);
   delete_->setEnabled(selected > 0 && idle);
   for (QPushButton* b : {download_https_, download_http_, import_}) b->setEnabled(idle);
@@ -302,7 +361,7 @@ void RepeatersPage::UpdateMenu() {
   delete_action_->setEnabled(any && !downloading());
   unselect_all_action_->setEnabled(any);
   select_all_action_->setEnabled(browser_.rows() > 0);
-  delete_all_action_->setEnabled(!db_.empty() && !downloading());
+  delete_all_action_->setEnabled(!database().empty() && !downloading());
 }
 
 std::vector<int32_t> RepeatersPage::SelectedIds() const {
@@ -314,38 +373,34 @@ std::vector<int32_t> RepeatersPage::SelectedIds() const {
 // ---------------------------------------------------------------- import and download
 
 bool RepeatersPage::ImportFile(const QString& path, bool debug) {
-  std::vector<uint8_t> bytes;
-  ReadFileResult read = ReadWholeFile(path.toStdString(), bytes, kMaxDownloadBytes);
-  if (read != ReadFileResult::Ok || bytes.empty()) {
-    ctx_.prompter.ShowTimedMessage(read == ReadFileResult::Ok || read == ReadFileResult::Missing
-                                       ? "error: file size " + path.toStdString()
-                                       : "error: file read whilst parsing " + path.toStdString(),
-                                   PromptIcon::Error, kMessageSeconds);
+  if (downloading() || !loaded_) return false;
+  if (CachePath().empty()) {
+    ctx_.prompter.Error("There is no data folder to keep the repeater database in.");
     return false;
   }
   RepeaterImportOptions opt;
   opt.decimal_sign = ctx_.workspace.decimal_sign;
   opt.debug = debug;
-  opt.progress = &ctx_.progress;
-  RepeaterImportResult r =
-      db_.ImportRepeaterText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), opt);
-  ctx_.progress.HideProgress();
-  std::error_code ec;
-  std::filesystem::create_directories(ctx_.workspace.data_directory, ec);
-  if (debug) {
-    std::string notes = (std::filesystem::path(ctx_.workspace.data_directory) / kRepeaterDebugFileName).string();
-    WriteFileAtomically(notes, r.debug_text);  // best effort: the import goes on without it
-  }
-  if (r.rc != 0) {
-    ctx_.prompter.ShowTimedMessage("error: file size " + path.toStdString(), PromptIcon::Error, kMessageSeconds);
-    return false;
-  }
-  if (db_.SaveRepeaterDatabaseFile(CachePath()) != 0)
-    ctx_.prompter.Error("Could not save the repeater database to " + CachePath());
-  AfterDatabaseChange();
-  std::string text = r.added > 0 ? "Added " + std::to_string(r.added) + " new repeaters \n" : std::string();
-  ctx_.prompter.Info(text + ImportSummary(r));
-  return true;
+  const std::string file = path.toStdString();
+  return StartWork([this, file, opt](Job& job) mutable {
+    job.kind = Job::Import;
+    job.path = file;
+    job.debug = opt.debug;
+    std::vector<uint8_t> bytes;
+    ReadFileResult read = ReadWholeFile(file, bytes, kMaxDownloadBytes);
+    if (read != ReadFileResult::Ok || bytes.empty()) {
+      job.failure = read == ReadFileResult::Ok || read == ReadFileResult::Missing
+                        ? "error: file size " + file
+                        : "error: file read whilst parsing " + file;
+      return;
+    }
+    PageProgress progress(this, ctx_.progress);
+    opt.progress = &progress;
+    Update(job,
+           ImportRepeaterTextChange(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), opt,
+                                    job.report),
+           &progress);
+  });
 }
 
 namespace {
@@ -378,28 +433,43 @@ class PageDownloadObserver final : public DownloadObserver {
 }  // namespace
 
 bool RepeatersPage::StartDownload(bool https) {
-  if (downloading()) return false;
+  if (downloading() || !loaded_) return false;
+  if (CachePath().empty()) {
+    ctx_.prompter.Error("There is no data folder to keep the repeater database in.");
+    return false;
+  }
   const auto& urls = ctx_.workspace.urls;
   std::array<std::string, 2> lists = {urls[https ? kUrlHttpsRepeater1 : kUrlHttpRepeater1],
                                       urls[https ? kUrlHttpsRepeater2 : kUrlHttpRepeater2]};
-  pending_ = std::make_unique<PendingDownload>();
-  pending_->working = db_;
-  pending_->debug = CtrlHeld();
-  cancel_ = false;
   HttpRequest base;
   base.ca_file = ca_file_;
   base.cancel = &cancel_;
   RepeaterImportOptions opt;
   opt.decimal_sign = ctx_.workspace.decimal_sign;
-  opt.debug = pending_->debug;
-  PendingDownload* job = pending_.get();
-  ProgressSink* progress = &ctx_.progress;
-  worker_ = std::make_unique<std::thread>([this, job, lists, base, opt, progress] {
+  opt.debug = CtrlHeld();
+  return StartWork([this, lists, base, opt](Job& job) {
+    job.kind = Job::Download;
+    job.debug = opt.debug;
     SystemClock clock;
-    PageDownloadObserver observer(this, *progress);
-    job->result = DownloadRepeaterLists(job->working, lists, base, clock, &observer, opt);
+    PageDownloadObserver observer(this, ctx_.progress);
+    job.download = FetchRepeaterLists(lists, base, clock, &observer);
+    bool fetched = false;
+    for (const auto& l : job.download.lists) fetched |= l.http.ok();
+    if (!fetched) return;
+    PageProgress progress(this, ctx_.progress);
+    Update(job, ImportRepeaterListsChange(job.download, opt), &progress);
+  });
+}
+
+bool RepeatersPage::StartWork(std::function<void(Job&)> work) {
+  if (downloading()) return false;
+  cancel_ = false;
+  job_ = std::make_shared<Job>();
+  std::shared_ptr<Job> job = job_;
+  worker_ = std::make_unique<std::thread>([this, job, work = std::move(work)] {
+    work(*job);
     QMetaObject::invokeMethod(
-        this, [this] { FinishDownload(); }, Qt::QueuedConnection);
+        this, [this] { FinishWork(); }, Qt::QueuedConnection);
   });
   UpdateTitleAndButtons();
   return true;
@@ -407,54 +477,92 @@ bool RepeatersPage::StartDownload(bool https) {
 
 void RepeatersPage::WaitForDownload() {
   if (worker_ && worker_->joinable()) worker_->join();
-  FinishDownload();
+  FinishWork();
 }
 
-void RepeatersPage::FinishDownload() {
+void RepeatersPage::FinishWork() {
   if (!worker_) return;
   if (worker_->joinable()) worker_->join();
   worker_.reset();
-  std::unique_ptr<PendingDownload> job = std::move(pending_);
+  std::shared_ptr<Job> job = std::move(job_);
   ctx_.progress.HideProgress();
-  UpdateTitleAndButtons();
   if (!job) return;
-  const RepeaterDownload& d = job->result;
+  if (job->kind == Job::Load) {
+    loaded_ = true;
+    cache_.Adopt(std::move(*job->loaded), job->stamp, job->load.usable() || !job->load.damaged_path.empty());
+    if (!job->load.Message().empty()) ctx_.prompter.Warning(job->load.Message());
+    AfterDatabaseChange();
+    UpdateTitleAndButtons();
+    return;
+  }
+  RepeaterCache::Update& u = job->update;
+  if (!u.status.notice.empty() && u.status.notice != u.status.error) ctx_.prompter.Warning(u.status.notice);
+  const bool saved = u.database != nullptr;
+  if (saved) {
+    const int top = job->top;
+    cache_.Adopt(u);
+    browser_.DatabaseChanged();
+    BuildCountryList();
+    refresh_->post(true, top);
+  }
+  UpdateTitleAndButtons();
   if (job->debug) {
-    std::string notes;
-    for (const auto& l : d.lists) notes += l.report.debug_text;
+    std::string notes = job->report.debug_text;
+    for (const auto& l : job->download.lists) notes += l.report.debug_text;
     std::error_code ec;
     std::filesystem::create_directories(ctx_.workspace.data_directory, ec);
+    // Best effort: the import goes on without the notes.
     WriteFileAtomically((std::filesystem::path(ctx_.workspace.data_directory) / kRepeaterDebugFileName).string(),
                         notes);
   }
-  if (!d.any_ok()) {
-    ctx_.prompter.Error(d.message());
+  if (!job->failure.empty()) {
+    ctx_.prompter.ShowTimedMessage(job->failure, PromptIcon::Error, kMessageSeconds);
     return;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(ctx_.workspace.data_directory, ec);
-  if (job->working.SaveRepeaterDatabaseFile(CachePath()) != 0) {
-    ctx_.prompter.Error("Could not save the repeater database to " + CachePath());
+  if (!u.status.ok) {
+    if (!u.status.cancelled) ctx_.prompter.Error(u.status.error);
     return;
   }
-  std::string error;
-  if (!KeepRepeaterLists(d, ctx_.workspace.data_directory, error)) ctx_.prompter.Error(error);
-  db_ = std::move(job->working);
-  AfterDatabaseChange();
-  std::string text = d.added() > 0 ? "Added " + std::to_string(d.added()) + " new repeaters \n" : std::string();
-  bool all_ok = true;
-  for (const auto& l : d.lists) all_ok &= l.skipped || l.ok();
-  if (all_ok)
-    ctx_.prompter.Info(text + d.message());
-  else
-    ctx_.prompter.Error(text + d.message());
+  switch (job->kind) {
+    case Job::Import: {
+      const RepeaterImportResult& r = job->report;
+      if (r.rc == -3) {
+        ctx_.prompter.Error(r.message);
+      } else if (r.rc != 0) {
+        ctx_.prompter.ShowTimedMessage("error: file size " + job->path, PromptIcon::Error, kMessageSeconds);
+      } else {
+        std::string text = r.added > 0 ? "Added " + std::to_string(r.added) + " new repeaters \n" : std::string();
+        ctx_.prompter.Info(text + ImportSummary(r));
+      }
+      break;
+    }
+    case Job::Download: {
+      const RepeaterDownload& d = job->download;
+      if (!d.any_ok()) {
+        ctx_.prompter.Error(d.message());
+        break;
+      }
+      std::string error;
+      if (!KeepRepeaterLists(d, ctx_.workspace.data_directory, error)) ctx_.prompter.Error(error);
+      std::string text = d.added() > 0 ? "Added " + std::to_string(d.added()) + " new repeaters \n" : std::string();
+      bool all_ok = true;
+      for (const auto& l : d.lists) all_ok &= l.skipped || l.ok();
+      if (all_ok)
+        ctx_.prompter.Info(text + d.message());
+      else
+        ctx_.prompter.Error(text + d.message());
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 // ---------------------------------------------------------------- channels and deletion
 
 void RepeatersPage::AddSelectedToChannels() {
   std::vector<int32_t> ids = SelectedIds();
-  if (ids.empty() || db_.empty()) return;
+  if (ids.empty() || database().empty()) return;
   Codeplug* s = slot();
   if (!s) {
     ctx_.prompter.ShowTimedMessage(kNoCodeplugForChannels, PromptIcon::Error, kMessageSeconds);
@@ -468,7 +576,7 @@ void RepeatersPage::AddSelectedToChannels() {
     if (question.exec() == QDialog::Accepted) options = question.options();
   }
   if (!options) return;
-  AddRepeatersResult r = AddRepeatersToChannels(*s, db_, ids, *options);
+  AddRepeatersResult r = AddRepeatersToChannels(*s, database(), ids, *options);
   if (r.rc == -3) {
     ctx_.prompter.Error(kNoZoneSpace);
     return;
@@ -487,27 +595,27 @@ void RepeatersPage::AddSelectedToChannels() {
 void RepeatersPage::DeleteSelectedRepeaters() {
   if (downloading()) return;
   std::vector<int32_t> ids = SelectedIds();
-  if (ids.empty() || db_.empty()) return;
-  int top = TopVisibleRow(list_);
-  ctx_.progress.ShowStatus("Deleting the selected database entries", 0, static_cast<int>(ids.size()));
-  db_.DeleteRepeaters(ids);
-  ctx_.progress.ShowStatus("Saving the database", 0, 0);
-  if (db_.SaveRepeaterDatabaseFile(CachePath()) != 0)
-    ctx_.prompter.Error("Could not save the repeater database to " + CachePath());
-  ctx_.progress.HideProgress();
-  browser_.DatabaseChanged();
-  BuildCountryList();
-  refresh_->post(true, top);
+  if (ids.empty() || database().empty()) return;
+  const int top = TopVisibleRow(list_);
+  UnselectAllItems(list_);
+  StartWork([this, ids = std::move(ids), top](Job& job) mutable {
+    job.kind = Job::Delete;
+    job.top = top;
+    PageProgress progress(this, ctx_.progress);
+    progress.ShowStatus("Deleting the selected database entries", 0, static_cast<int>(ids.size()));
+    int deleted = 0;
+    Update(job, DeleteRepeatersChange(std::move(ids), deleted), &progress);
+  });
 }
 
 void RepeatersPage::DeleteAllRepeaters() {
   if (downloading()) return;
   UnselectAllItems(list_);
-  db_.Clear();
-  if (db_.SaveRepeaterDatabaseFile(CachePath()) != 0)
-    ctx_.prompter.Error("Could not save the repeater database to " + CachePath());
-  browser_.DatabaseChanged();
-  refresh_->post(true, 0);
+  StartWork([this](Job& job) {
+    job.kind = Job::Delete;
+    PageProgress progress(this, ctx_.progress);
+    Update(job, DeleteAllRepeatersChange(), &progress);
+  });
 }
 
 }  // namespace varnholt

@@ -1,6 +1,10 @@
 // The "Digi Repeaters" page: the repeater database with its cache in the data folder, download of
 // both public lists, import of a list file, the browser (country, search, sort by any column,
 // distance from the user's position), deletion, and adding the selection as channel pairs.
+//
+// The cache is read on a worker thread (the list says "Loading .." until it arrives); imports,
+// downloads and deletions run there too, each as one read-modify-write of the cache under its
+// lock, and their result replaces the database on the page's thread.
 #pragma once
 
 #include <QComboBox>
@@ -39,14 +43,15 @@ class RepeatersPage : public EditorPage {
   using ZoneQuestion = std::function<std::optional<QString>(int repeaters)>;
   using FileChooser = std::function<QString()>;
 
-  // The page's operations.
-  void LoadRepeaterDatabase();
+  // The page's operations. Each runs on a worker thread; false when one is running already.
+  bool LoadRepeaterDatabase();
+  bool DatabaseLoaded() const { return loaded_; }
   // Reads and imports a list file; debug writes the parse notes to the data folder.
   bool ImportFile(const QString& path, bool debug);
-  // Starts the download of both lists (HTTPS or HTTP locations); false when one is running.
+  // Starts the download of both lists (HTTPS or HTTP locations).
   bool StartDownload(bool https);
   bool downloading() const { return worker_ != nullptr; }
-  // Waits for a running download and applies it (tests).
+  // Waits for the running work and applies it (tests).
   void WaitForDownload();
   void AddSelectedToChannels();
   void DeleteSelectedRepeaters();
@@ -54,7 +59,7 @@ class RepeatersPage : public EditorPage {
   void RefreshRepeaterList(bool recount, int top);
 
   // For tests.
-  const RepeaterDatabase& database() const { return db_; }
+  const RepeaterDatabase& database() const { return cache_.database(); }
   RecordListView* listView() const { return list_; }
   RecordTableModel* listModel() const { return model_; }
   QLabel* titleLabel() const { return title_; }
@@ -86,11 +91,14 @@ class RepeatersPage : public EditorPage {
   void UpdateTitleAndButtons();
   void UpdateSortIndicator();
   void ApplyUserPosition();
-  void FinishDownload();
+  struct Job;
+  bool StartWork(std::function<void(Job&)> work);
+  void FinishWork();
+  void Update(Job& job, const RepeaterCache::Change& change, ProgressSink* progress);
   std::vector<int32_t> SelectedIds() const;
 
-  RepeaterDatabase db_;
-  RepeaterBrowser browser_{db_};
+  RepeaterCache cache_;
+  RepeaterBrowser browser_{cache_.database()};
   QLabel* title_ = nullptr;
   QComboBox* country_ = nullptr;
   QLineEdit* search_ = nullptr;
@@ -115,14 +123,9 @@ class RepeatersPage : public EditorPage {
   std::string ca_file_;
   bool loaded_ = false;
 
-  // The running download: a worker thread fills `pending_` and posts FinishDownload.
-  struct PendingDownload {
-    RepeaterDatabase working;
-    RepeaterDownload result;
-    bool debug = false;
-  };
+  // The running work: a worker thread fills `job_` and posts FinishWork.
   std::unique_ptr<std::thread> worker_;
-  std::unique_ptr<PendingDownload> pending_;
+  std::shared_ptr<Job> job_;
   std::atomic<bool> cancel_{false};
 };
 

@@ -98,6 +98,10 @@ VfoPage::VfoPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
 
 // ---------------------------------------------------------------- reload and show
 
+VfoPage::~VfoPage() {
+  if (editors_) editors_->Detach();
+}
+
 void VfoPage::ReloadVfoPage() {
   Codeplug* s = slot();
   if (s) {

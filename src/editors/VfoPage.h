@@ -24,6 +24,7 @@ class VfoPage : public EditorPage {
   Q_OBJECT
  public:
   explicit VfoPage(PageContext& ctx, QWidget* parent = nullptr);
+  ~VfoPage() override;
 
   void Reload() override;
   void RefreshPage() override { ShowVfo(true); }

@@ -174,6 +174,32 @@ TEST(ChannelCsvImport, NamesDecodeAsUtf8ElseWindows1252AndAreCutAt16Units) {
   EXPECT_EQ(ChannelName(f.s(), 2), u"Café €");
 }
 
+// Real lists mix both: each line is decided on its own.
+TEST(ChannelCsvImport, EncodingIsDecidedLineByLine) {
+  ListFixture f(kMD390);
+  ImportCounts counts;
+  ASSERT_EQ(Import(f.s(),
+                   Header() +
+                       Line("Gr\xC3\xBC\xC3\x9F"
+                            "e") +
+                       Line("Caf\xE9"),
+                   counts),
+            2);
+  EXPECT_EQ(ChannelName(f.s(), 1), u"Grüße");
+  EXPECT_EQ(ChannelName(f.s(), 2), u"Café");
+}
+
+// A line far longer than a channel line is refused before anything is stored or split.
+TEST(ChannelCsvImport, AHugeLineIsRefusedBeforeAnythingIsStored) {
+  ListFixture f(kMD390);
+  const std::vector<uint8_t> before = f.s().image;
+  test::ScriptedPrompter ui;
+  ImportCounts counts;
+  EXPECT_EQ(Import(f.s(), Header() + Line("A") + std::string(3 << 20, ',') + "\n", counts, &ui), -7);
+  EXPECT_EQ(ui.Last(), "Line 3 is longer than 8192 bytes: the file is not a channel list.");
+  EXPECT_EQ(f.s().image, before);
+}
+
 TEST(ChannelCsvImport, TheKthLineOfANameReplacesTheKthChannelOfThatName) {
   ListFixture f(kMD390);
   f.Channel(1, 1, "Rpt");

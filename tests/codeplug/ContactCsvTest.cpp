@@ -6,6 +6,7 @@
 
 #include "codeplug/ContactBlock.h"
 #include "codeplug/ContactCsv.h"
+#include "codeplug/Encodings.h"
 #include "codeplug/ListFixture.h"
 
 namespace varnholt {
@@ -161,6 +162,56 @@ TEST(ContactFiles, ExtensionsNamesAndHostileFiles) {
   ImportCounts counts;
   EXPECT_LE(Import(f.s(), ContactFormat::Text, binary, counts), 0);
   EXPECT_EQ(f.s().image, before);
+}
+
+// A list saved as UTF-16 (with its byte order mark, either order) reads as the same list; a
+// UTF-16 file without the mark (every other byte NUL) and a signed ID import nothing.
+TEST(ContactCsvImport, Utf16NulBytesAndSignedIds) {
+  const std::string list = "\"9\",\"Hotspot\",\"Group call\",\"No\"\r\n\"262\",\"Dé\",\"Private call\",\"Yes\"\r\n";
+  auto utf16 = [&](bool big_endian, bool bom) {
+    std::u16string u = Utf8ToUtf16(list);
+    std::string out = bom ? (big_endian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (char16_t c : u) {
+      const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+      out += big_endian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+  };
+  for (bool big_endian : {false, true}) {
+    ListFixture f(kMD390);
+    const int at = CountContacts(f.s());
+    ImportCounts counts;
+    ASSERT_EQ(Import(f.s(), ContactFormat::Csv, utf16(big_endian, true), counts), 2) << big_endian;
+    EXPECT_EQ(f.ContactNameAt(at), "Hotspot");
+    EXPECT_EQ(ContactId(f.s(), at), 9u);
+    EXPECT_EQ(ContactCallType(f.s(), at), 1u);
+    EXPECT_EQ(f.ContactNameAt(at + 1), "Dé");
+    EXPECT_EQ(ContactCallType(f.s(), at + 1), 2u);
+  }
+  ListFixture f(kMD390);
+  const int before = CountContacts(f.s());
+  ImportCounts counts;
+  EXPECT_LE(Import(f.s(), ContactFormat::Csv, utf16(false, false), counts), 0);
+  EXPECT_EQ(CountContacts(f.s()), before);
+  EXPECT_EQ(Import(f.s(), ContactFormat::Csv, "\"-0\",\"Zero\",\"Group call\",\"No\"\n+5,Five,Group call,No\n", counts),
+            0);
+  EXPECT_EQ(counts.skipped, 2);
+  EXPECT_EQ(Import(f.s(), ContactFormat::Text, "[CONTACTS]\ncount=1\n[Contact1]\n0=Zero\n1=1\n2=-0\n3=0\n", counts), 0);
+  EXPECT_EQ(CountContacts(f.s()), before);
+}
+
+// A line far longer than any contact line is refused before anything is imported, without
+// splitting it into fields.
+TEST(ContactCsvImport, AHugeLineIsRefusedAtOnce) {
+  ListFixture f(kMD390);
+  test::ScriptedPrompter ui;
+  ImportCounts counts;
+  std::string text = "1,A,Group call,No\n";
+  text += std::string(4 << 20, ',') + "\n";
+  const std::vector<uint8_t> before = f.s().image;
+  EXPECT_EQ(Import(f.s(), ContactFormat::Csv, text, counts, &ui), -9);
+  EXPECT_EQ(f.s().image, before);
+  EXPECT_EQ(ui.Last(), "Line 2 is longer than 8192 bytes: the file is not a contact list.");
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST(ProgramSettings, WritesInOrderAndDropsEmptySlots) {
   EXPECT_NE(text.find("File0=/a.rdt\n"), std::string::npos);
   EXPECT_NE(text.find("File2=/c d.rdt\n"), std::string::npos);
   EXPECT_NE(text.find("URL_HTTPS_DMR_ID_Database=https://example.org/users.csv"), std::string::npos);
-  const char* order[] = {"[MainForm]", "[URL]", "Selected=", "File0=", "[FileDir]", "Style=", "DecimapPoint=",
-                         "WarningBeep=", "Tab=", "[Contacts]"};
+  const char* order[] = {"[MainForm]", "[URL]",         "Selected=",    "File0=", "[FileDir]",
+                         "Style=",     "DecimapPoint=", "WarningBeep=", "Tab=",   "[Contacts]"};
   size_t last = 0;
   for (const char* key : order) {
     size_t at = text.find(key);
@@ -80,7 +80,8 @@ TEST(ProgramSettings, WritesInOrderAndDropsEmptySlots) {
 }
 
 TEST(IniFile, ParsesLeniently) {
-  IniFile ini = IniFile::Parse("\xEF\xBB\xBF; comment\r\n[A]\r\n key = spaced value \r\nnoequals\nk2=\"quoted\"\n[a]\nk3=1\n");
+  IniFile ini =
+      IniFile::Parse("\xEF\xBB\xBF; comment\r\n[A]\r\n key = spaced value \r\nnoequals\nk2=\"quoted\"\n[a]\nk3=1\n");
   EXPECT_EQ(ini.GetString("A", "KEY", ""), "spaced value");
   EXPECT_EQ(ini.GetString("A", "k2", ""), "quoted");
   EXPECT_EQ(ini.GetInt("A", "k3", 0), 1);
@@ -88,6 +89,23 @@ TEST(IniFile, ParsesLeniently) {
   IniFile out;
   out.Set("S", "k", "line\nbreak");
   EXPECT_EQ(out.Serialise(), "[S]\nk=linebreak\n");
+}
+
+// A section grown to 200,000 keys reads in linear time (a search key by key took over five
+// minutes, beyond the test time limit); the last of two spellings of a key wins and the order of
+// writing is kept.
+TEST(IniFile, ManyKeysInOneSection) {
+  std::string text = "[MainForm]\nTop=7\n[Contacts]\n";
+  for (int i = 0; i < 200000; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  text += "KEY5=again\n";
+  IniFile ini = IniFile::Parse(text);
+  EXPECT_EQ(ini.GetInt("mainform", "top", 0), 7);
+  EXPECT_EQ(ini.GetString("Contacts", "key199999", ""), "199999");
+  EXPECT_EQ(ini.GetString("Contacts", "Key5", ""), "again");
+  ini.Set("contacts", "Country", "Germany");
+  const std::string out = ini.Serialise();
+  EXPECT_NE(out.find("Key4=4\nKey5=again\nKey6=6\n"), std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 16), "Country=Germany\n");
 }
 
 TEST(IniFile, SaveReplacesTheWholeFile) {

@@ -194,12 +194,77 @@ TEST(DmrIdImport, TextIsUtf8AndNeverCutInsideACharacter) {
   ASSERT_EQ(Import(db, "1000001,Q9ZA," + name + ",X,Y,Spain,DMR\n").result, 0);
   const std::string stored = Text(db.Find(1000001)->name);
   EXPECT_EQ(stored.size(), 30u);
-  EXPECT_EQ(DecodeDatabaseText(stored), stored);  // still valid UTF-8
+  EXPECT_TRUE(IsValidUtf8(stored));
 
   // Windows-1252 bytes become UTF-8.
   ASSERT_EQ(Import(db, "1000002,Q9ZB,J\xF6rg,M\xFCnchen,Bayern,Deutschland,DMR\n").result, 0);
   EXPECT_EQ(Text(db.Find(1000002)->name), "Jörg");
   EXPECT_EQ(Text(db.Find(1000002)->city), "München");
+}
+
+// Real lists the parser once got wrong.
+TEST(DmrIdImport, ListsAsTheyAreFoundInTheWild) {
+  struct Case {
+    const char* what;
+    std::string text;
+    DatabaseFormat format;
+    std::vector<std::pair<int32_t, std::string>> names;  // ID and stored name
+  };
+  const Case cases[] = {
+      // After a header that names its columns only commas end fields: ";" and "|" are text.
+      {"separators in names",
+       "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY\n"
+       "2600001,SQ7LRX,Adam;Jan,K|W,Lodz,lodzkie,Poland\n",
+       DatabaseFormat::RadioIdUsers,
+       {{2600001, "Adam;Jan K|W"}}},
+      {"separators in the classic layout",
+       "RADIO_ID,CALLSIGN,NAME,CITY,STATE,COUNTRY,REMARKS\n1234567,Q9ZZ,Alpha;Bravo,X,Y,Spain,a|b\n",
+       DatabaseFormat::RadioIdClassic,
+       {{1234567, "Alpha;Bravo"}}},
+      // The layout a download is read as, without its header and without "DMR" at the end.
+      {"headerless seven columns",
+       "1234567,Q9ZZ,Alpha Bravo,New York,NY,United States,\n1234568,Q9ZY,Charlie,Boston,MA,United States,\n",
+       DatabaseFormat::RadioIdClassic,
+       {{1234567, "Alpha Bravo"}, {1234568, "Charlie"}}},
+      // The public users list: UTF-8 but for a few Windows-1252 lines, each read as it is.
+      {"mixed encodings",
+       "1000001,Q9ZA,D\xC3\xA9sir\xC3\xA9,,Lyon,,France,DMR\n1000002,Q9ZB,J\xF6rg,,M\xFCnchen,,Germany,DMR\n"
+       "1000003,Q9ZC,Ren\xC3\xA9,,Paris,,France,DMR\n",
+       DatabaseFormat::FirmwareUsers,
+       {{1000001, "Désiré"}, {1000002, "Jörg"}, {1000003, "René"}}},
+  };
+  for (const Case& c : cases) {
+    DmrIdDatabase db;
+    ImportReport r = Import(db, c.text);
+    ASSERT_EQ(r.result, 0) << c.what << ": " << r.message;
+    EXPECT_EQ(r.format, c.format) << c.what;
+    EXPECT_EQ(r.skipped, 0) << c.what;
+    ASSERT_EQ(db.size(), c.names.size()) << c.what;
+    for (const auto& [id, name] : c.names) {
+      ASSERT_NE(db.Find(id), nullptr) << c.what << " " << id;
+      EXPECT_EQ(Text(db.Find(id)->name), name) << c.what;
+    }
+  }
+}
+
+// The users document is parsed user by user; the progress display counts towards its real size.
+TEST(DmrIdImport, JsonProgressHasARealTotal) {
+  std::string json = "{\"users\":[";
+  for (int i = 0; i < 600; ++i)
+    json +=
+        std::string(i ? "," : "") + "{\"radio_id\":" + std::to_string(3000000 + i) +
+        ",\"callsign\":\"Q9Z\",\"fname\":\"A\",\"surname\":\"B\",\"city\":\"C\",\"state\":\"D\",\"country\":\"Spain\"}";
+  json += "]}";
+  DmrIdDatabase db;
+  test::RecordingProgress progress;
+  ImportReport r = db.ImportDatabaseText(kImportDetect, json, &progress);
+  ASSERT_EQ(r.result, 0) << r.message;
+  EXPECT_EQ(r.imported, 600);
+  ASSERT_FALSE(progress.statuses.empty());
+  EXPECT_EQ(progress.statuses.front(), "Parsing the database (256 users)");
+  EXPECT_EQ(progress.maximum, static_cast<int>(json.size() >> 10));
+  // A document that ends half-way through its list is damaged, whatever came before.
+  EXPECT_EQ(Import(db, json.substr(0, json.size() / 2)).result, -1);
 }
 
 TEST(DmrIdLastHeard, AgesOrdersAndNewIds) {

@@ -21,18 +21,19 @@ std::string Sample(const std::string& name) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// Fetches into a copy and commits like the page does.
+// Fetches, then imports under the cache's lock, like the page and the command line do.
 bool Fetch(DmrIdStore& store, const std::string& url, const std::string& ca, DmrDownloadKind kind,
            std::string* message = nullptr) {
   SystemClock clock;
   HttpRequest request;
   request.url = url;
   request.ca_file = ca;
-  DmrIdDatabase working = store.database();
-  DmrDownload d = DownloadIntoDatabase(working, kind, request, clock);
+  DmrDownload d = FetchDmrDocument(kind, request, clock);
+  bool ok = d.ok();
+  if (ok) ok = store.Apply(ImportDownloadChange(d, nullptr), clock).ok && d.ok();
   if (message) *message = d.message();
   std::string error;
-  return d.ok() && store.KeepDownload(d, error) && store.Commit(std::move(working), error);
+  return ok && store.KeepDownload(d, error);
 }
 
 TEST(DmrIdDownload, FailedDownloadsLeaveFilesAndDatabaseAsTheyWere) {
@@ -76,7 +77,8 @@ TEST(DmrIdDownload, FailedDownloadsLeaveFilesAndDatabaseAsTheyWere) {
   EXPECT_EQ(store.database().Find(2600001)->last_heard_days, 0);
   EXPECT_TRUE(std::filesystem::exists(dir.file("lastheard_0.csv")));
   DmrIdStore reloaded(dir.path().string());
-  EXPECT_EQ(reloaded.Load(), 200);
+  SystemClock clock;
+  EXPECT_EQ(reloaded.Load(clock).entries, 200u);
   EXPECT_EQ(reloaded.database().Find(2600001)->last_heard_days, 0);
 }
 
@@ -107,7 +109,8 @@ TEST(DmrIdCli, ImportInfoLookupImageAndDownload) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.err.find("54 of 54 entries fit in the radio's 15 MiB"), std::string::npos) << r.err;
   DmrIdStore store(dir.file("data"));
-  ASSERT_EQ(store.Load(), 401);
+  SystemClock clock;
+  ASSERT_EQ(store.Load(clock).entries, 401u);
   EXPECT_EQ(test::ReadFileBytes(dir.file("image.bin")),
             BuildUserDatabaseImage(store.database().entries(), 0x1000000, [](const DmrIdEntry& e) {
               return std::string(EntryText(e.country)) == "Greece";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "databases/HttpDownload.h"
 #include "databases/LocalServer.h"
 #include "support/TestSupport.h"
@@ -108,6 +110,31 @@ TEST_P(HttpDownloadTest, StalledServerEndsTheDownload) {
   EXPECT_EQ(r.status, HttpStatus::Stalled);
   EXPECT_NE(r.message.find("no data arrived for 5 seconds"), std::string::npos) << r.message;
   EXPECT_TRUE(r.body.empty());
+}
+
+// Time that passes only as bytes arrive: four seconds a byte, the pace of a server that keeps a
+// dead transfer alive. The stall guard never sees five seconds without data; the slow-transfer
+// floor must end it. (The server sends a byte every millisecond, so the test takes a moment.)
+class ByteClock final : public Clock, public DownloadObserver {
+ public:
+  std::atomic<uint64_t> received{0};
+  uint64_t NowMs() override { return received.load() * 4000; }
+  void SleepMs(uint32_t) override {}
+  void Progress(uint64_t bytes, int64_t) override { received = bytes; }
+};
+
+TEST_P(HttpDownloadTest, AServerThatTricklesIsCutOff) {
+  LocalServer server(GetParam());
+  server.Route("/trickle", {200, {}, Document(3000), ServerRoute::Behaviour::Trickle});
+  ByteClock clock;
+  HttpRequest request;
+  request.url = server.Url("/trickle");
+  request.ca_file = server.ca_file();
+  HttpResult r = HttpGetToBuffer(request, clock, &clock);
+  EXPECT_EQ(r.status, HttpStatus::TooSlow) << r.message;
+  EXPECT_NE(r.message.find("the server sent less than 1 KiB/s for 30 seconds"), std::string::npos) << r.message;
+  EXPECT_TRUE(r.body.empty());
+  EXPECT_LT(clock.received.load(), 3000u);
 }
 
 TEST_P(HttpDownloadTest, RedirectsAreFollowedUpToFive) {

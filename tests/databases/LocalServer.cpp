@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 namespace varnholt::test {
 
@@ -197,6 +199,16 @@ void LocalServer::Serve(int fd) {
     case ServerRoute::Behaviour::DropHalfway:
       conn.Write(answer + route.body.substr(0, route.body.size() / 2));
       break;
+    case ServerRoute::Behaviour::Trickle: {
+      int one = 1;
+      ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      bool sending = conn.Write(answer);
+      for (size_t i = 0; sending && i < route.body.size() && !stop_; ++i) {
+        sending = conn.Write(route.body.substr(i, 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      break;
+    }
     case ServerRoute::Behaviour::Stall:
       conn.Write(answer + route.body.substr(0, route.body.size() / 4));
       // Keep the connection open without sending until the client gives up.

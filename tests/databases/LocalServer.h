@@ -1,5 +1,5 @@
 // A small HTTP/HTTPS server on 127.0.0.1 for download tests: each path answers with a fixed
-// status, headers and body, or misbehaves (stalls, drops the connection half-way). The HTTPS
+// status, headers and body, or misbehaves (stalls, drops the connection half-way, trickles). The HTTPS
 // variant makes a fresh self-signed certificate for 127.0.0.1 and offers it as the CA file.
 #pragma once
 
@@ -13,7 +13,8 @@
 namespace varnholt::test {
 
 struct ServerRoute {
-  enum class Behaviour { Normal, Stall, DropHalfway };
+  // Trickle: the body goes out one byte every millisecond, as a server on a failing line sends.
+  enum class Behaviour { Normal, Stall, DropHalfway, Trickle };
   int status = 200;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;

@@ -1,8 +1,13 @@
 // The repeater list's filter, search, sort, cell texts, and positions with distances.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "codeplug/DtmfBlock.h"
+#include "codeplug/Encodings.h"
 #include "databases/RepeaterBrowser.h"
 #include "databases/RepeaterLocation.h"
+#include "support/TestSupport.h"
 
 namespace varnholt {
 namespace {
@@ -100,6 +105,41 @@ TEST_F(RepeaterBrowserTest, CellTextsUseTheDecimalSign) {
   EXPECT_EQ(browser.CellText(0, kRepeaterTagRx, '.'), "");
   EXPECT_EQ(RepeaterListTitle(4, 0), "DMR amateur repeater list 4 ");
   EXPECT_EQ(RepeaterListTitle(4, 2), "DMR amateur repeater list  2 of 4 selected ");
+}
+
+// Under a comma-decimal locale (as Qt sets it from a German session) every number is still
+// shown with the sign the user chose, the search finds "438.5" whatever that sign, and "438,5"
+// as well where the comma is chosen; the codeplug's tone, offset and DTMF texts keep their
+// full stop.
+TEST_F(RepeaterBrowserTest, NumbersNeverTakeTheLocalesDecimalSign) {
+  test::CommaDecimalLocale comma;
+  if (!comma.ok()) GTEST_SKIP() << "localedef could not make a comma-decimal locale";
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+  ASSERT_STREQ(probe, "1,5");  // the locale is in force
+  browser.Refresh();
+  EXPECT_EQ(browser.CellText(2, kRepeaterTagTx, '.'), " 438.50000");
+  EXPECT_EQ(browser.CellText(2, kRepeaterTagOffset, '.'), " -7.600");
+  EXPECT_EQ(browser.CellText(2, kRepeaterTagLatitude, '.'), " 52.520000");
+  EXPECT_EQ(browser.CellText(2, kRepeaterTagTx, ','), " 438,50000");
+  struct Case {
+    char sign;
+    const char* search;
+    std::vector<int32_t> ids;
+  };
+  for (const Case& c : {Case{'.', "438.5", {262100}}, Case{'.', "438,5", {}}, Case{',', "438.5", {262100}},
+                        Case{',', "438,5", {262100}}, Case{',', "-7,6", {262100, 262123}}}) {
+    browser.SetDecimalSign(c.sign);
+    browser.SetSearchText(c.search);
+    browser.Refresh();
+    EXPECT_EQ(Ids(), c.ids) << c.sign << " " << c.search;
+  }
+  EXPECT_EQ(FormatOffsetText("438.50000", "431.00000", '.'), "-7.50000");
+  EXPECT_EQ(FormatDecimal(88.5, 1) + " Hz", "88.5 Hz");
+  EXPECT_EQ(NextSequenceText(5), "0.5");
+  bool found = false;
+  for (const auto& tone : ToneTable()) found |= tone.text == "88.5 Hz";
+  EXPECT_TRUE(found);
 }
 
 TEST_F(RepeaterBrowserTest, CountryListKeepsTheFirstSpellingOnce) {

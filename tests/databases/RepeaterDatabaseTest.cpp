@@ -348,7 +348,7 @@ TEST(RepeaterCache, DamagedFilesAreSetAsideWithTheirReason) {
          WriteU32(f.data() + 25, DatabaseChecksum(f.data() + 33, 16));
          Rechecksum(f);
        },
-       "unpack"},
+       "compressed block"},
   };
   for (const Case& c : cases) {
     TempDir dir;

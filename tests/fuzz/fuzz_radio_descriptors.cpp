@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   StillClock clock;
   SimulatedBus bus(0);
-  auto radio = bus.Add(std::make_shared<SimulatedRadio>());
+  // The 1 MiB flash chip: the descriptors do not depend on its size, and the sanitizer maps a
+  // 16 MiB flash anew for every input (the fuzzer ran at a few dozen inputs a second).
+  auto radio = bus.Add(std::make_shared<SimulatedRadio>(SimulatedRadio::Mode::Normal, 0x100000));
   std::vector<uint8_t> bytes;
   if (chunk(bytes)) radio->faults().device_descriptor = bytes;
   if (chunk(bytes)) radio->faults().config_descriptor = bytes;

@@ -1,5 +1,9 @@
 // The DMR ID database on the Digi Contacts page and in the Program Radio window, driven as a
 // person would, against a local HTTPS server.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +19,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/ProgramRadioDialog.h"
@@ -61,6 +66,12 @@ struct BrowserPage : GuiFixture {
     browser->cooldown_ms = 0;
     test::Show(*page);
     page->Reload();
+    Settle();
+    // The cache is read on a worker thread.
+    if (!browser->DatabaseLoaded()) {
+      QSignalSpy loaded(browser, &DmrIdBrowser::updateFinished);
+      loaded.wait(20000);
+    }
     Settle();
   }
   // Clicks a button that starts a download or import and waits for its end.
@@ -126,10 +137,14 @@ TEST(DmrIdBrowserPage, DownloadBrowseAndAddToContacts) {
   QTest::keyClick(p.browser->searchBox(), Qt::Key_Return);
   test::ClickRow(p.list(), 0);
   test::ClickRow(p.list(), 2, Qt::ShiftModifier);
-  QTest::keyClick(p.list(), Qt::Key_Delete);
+  {
+    QSignalSpy deleted(p.browser, &DmrIdBrowser::updateFinished);
+    QTest::keyClick(p.list(), Qt::Key_Delete);
+    ASSERT_TRUE(deleted.wait(20000));
+  }
   EXPECT_EQ(p.list()->model()->rowCount(), 197);
   DmrIdStore reread(p.dir.file("data"));
-  EXPECT_EQ(reread.Load(), 197);
+  EXPECT_EQ(reread.Load(p.clock).entries, 197u);
 
   p.page->grab().save("/work/notes/shots/12-browser.png");
 }
@@ -161,14 +176,89 @@ TEST(DmrIdBrowserPage, ImportSortAndCountryFilter) {
   EXPECT_EQ(p.list()->model()->rowCount(), 54);
 }
 
+// The cache is read away from the window: the list says "Loading .." and nothing can change the
+// database until it has arrived; a damaged cache is set aside and said once.
+TEST(DmrIdBrowserPage, TheCacheArrivesFromAWorkerThread) {
+  GuiFixture f;
+  test::TempDir dir;
+  f.workspace.data_directory = dir.path().string();
+  DmrIdDatabase db;
+  ASSERT_EQ(db.ImportDatabaseText(kImportDetect, Sample("sample_radioid_user_200.csv")).result, 0);
+  ASSERT_EQ(db.SaveDmrDatabaseFile(DmrDatabasePath(dir.path().string())), 200);
+  for (bool damaged : {false, true}) {
+    if (damaged) {
+      auto bytes = test::ReadFileBytes(DmrDatabasePath(dir.path().string()));
+      bytes[500] ^= 1;
+      test::WriteFileBytes(DmrDatabasePath(dir.path().string()), bytes);
+    }
+    f.workspace.dmr_id_store.reset();
+    f.prompter.shown.clear();
+    ContactsPage page(f.ctx);
+    auto* browser = qobject_cast<DmrIdBrowser*>(page.databasePanel());
+    EXPECT_EQ(browser->titleLabel()->text(), "Loading ..");
+    if (!damaged) {
+      page.resize(1400, 600);
+      page.grab().save("/work/notes/shots/20-dmr-id-loading.png");
+    }
+    EXPECT_FALSE(browser->importButton()->isEnabled());
+    EXPECT_FALSE(browser->httpsButton()->isEnabled());
+    QSignalSpy arrived(browser, &DmrIdBrowser::updateFinished);
+    ASSERT_TRUE(arrived.wait(20000));
+    EXPECT_TRUE(browser->DatabaseLoaded());
+    if (!damaged) {
+      EXPECT_EQ(browser->titleLabel()->text(), "DMR Ham Database   200 ");
+      EXPECT_TRUE(f.prompter.shown.empty()) << f.prompter.Last();
+    } else {
+      EXPECT_EQ(browser->titleLabel()->text(), "DMR Ham Database   0 ");
+      EXPECT_EQ(f.prompter.Count("warning"), 1);
+      EXPECT_NE(f.prompter.Last().find("The DMR ID database cache is damaged (entry checksum)"), std::string::npos)
+          << f.prompter.Last();
+      EXPECT_TRUE(std::filesystem::exists(DmrDatabasePath(dir.path().string()) + ".damaged"));
+    }
+    EXPECT_TRUE(browser->importButton()->isEnabled());
+  }
+}
+
+// Another copy of the program is saving the cache: the import waits (saying so), then adds to
+// what that copy saved instead of writing over it.
+TEST(DmrIdBrowserPage, AnImportWaitsForAnotherCopyAndKeepsItsResult) {
+  BrowserPage p;
+  const std::string cache = DmrDatabasePath(p.dir.file("data"));
+  std::filesystem::create_directories(p.dir.file("data"));
+  const int lock = ::open((cache + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  const std::string file = test::TestDataPath("databases/sample_md380tools_users_200.csv");
+  p.browser->choose_import_file = [&] { return QString::fromStdString(file); };
+  QSignalSpy finished(p.browser, &DmrIdBrowser::updateFinished);
+  QTest::mouseClick(p.browser->importButton(), Qt::LeftButton);
+  const std::string waiting = "Waiting while another copy of Varnholt updates the DMR ID database ..";
+  while (std::find(p.progress.statuses.begin(), p.progress.statuses.end(), waiting) == p.progress.statuses.end())
+    ASSERT_FALSE(finished.wait(5)) << "the import ended without waiting: " << p.prompter.Last();
+  DmrIdDatabase other;
+  ASSERT_EQ(other.ImportDatabaseText(kImportDetect, Sample("sample_radioid_user_200.csv")).result, 0);
+  ASSERT_EQ(other.SaveDmrDatabaseFile(cache), 200);
+  ::close(lock);
+  if (finished.isEmpty()) ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(finished.front().front().toBool()) << p.prompter.Last();
+  EXPECT_EQ(p.browser->store().database().size(), 401u);
+  DmrIdDatabase saved;
+  EXPECT_EQ(saved.LoadDmrDatabaseFile(cache), 401);
+}
+
 TEST(DmrIdBrowserPage, ProgramRadioWritesTheUserDatabase) {
   GuiFixture f;
   test::TempDir dir;
   f.workspace.data_directory = dir.path().string();
   DmrIdDatabase db;
   db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
-  std::string error;
-  ASSERT_TRUE(DmrIdStoreOf(f.workspace).Commit(std::move(db), error));
+  ASSERT_TRUE(DmrIdStoreOf(f.workspace)
+                  .Apply(
+                      [&db](DmrIdDatabase& cached) {
+                        cached = std::move(db);
+                        return true;
+                      },
+                      f.clock)
+                  .saved);
 
   auto bus = std::make_unique<SimulatedBus>(5000);
   auto radio = bus->Add(std::make_shared<SimulatedRadio>(SimulatedRadio::Mode::Normal, 0x1000000));

@@ -698,8 +698,14 @@ TEST_F(ProgramRadioTest, ACancelledUserDatabaseWriteSaysHowToRestoreIt) {
   DmrIdDatabase db;
   const auto csv = ReadFileBytes(TestDataPath("databases/sample_md380tools_users_200.csv"));
   db.ImportDatabaseText(kImportDetect, std::string(csv.begin(), csv.end()));
-  std::string error;
-  ASSERT_TRUE(DmrIdStoreOf(workspace).Commit(std::move(db), error)) << error;
+  ASSERT_TRUE(DmrIdStoreOf(workspace)
+                  .Apply(
+                      [&db](DmrIdDatabase& cached) {
+                        cached = std::move(db);
+                        return true;
+                      },
+                      fake_clock)
+                  .saved);
   form->choose_user_database = [](const UserDatabaseImage&, uint64_t) {
     return std::optional<std::function<bool(const DmrIdEntry&)>>(std::function<bool(const DmrIdEntry&)>());
   };

@@ -36,13 +36,19 @@ struct RepeatersPageFixture : test::GuiFixture {
     workspace.data_directory = dir.path().string();
     page = std::make_unique<RepeatersPage>(ctx);
     test::Show(*page);
+    Finish();
+  }
+  // The page's worker thread (reading the cache, an import, a deletion) done and applied.
+  void Finish() {
+    test::Settle();
+    page->WaitForDownload();
     page->refresher()->flush();
   }
   void ImportSample(const std::string& name) {
     std::string path = test::TestDataPath("databases/" + name);
     page->setFileChooser([path] { return QString::fromStdString(path); });
     QTest::mouseClick(page->importButton(), Qt::LeftButton);
-    page->refresher()->flush();
+    Finish();
   }
   int RowOf(int32_t id) {
     for (int r = 0; r < page->listModel()->rowCount(); ++r)
@@ -120,7 +126,7 @@ TEST(RepeatersPageTest, ImportBrowseAddAndDelete) {
   // Delete with the key: gone from the list, the database and the cache.
   test::ClickRow(f.page->listView(), f.RowOf(202100));
   QTest::keyClick(f.page->listView(), Qt::Key_Delete);
-  f.page->refresher()->flush();
+  f.Finish();
   EXPECT_EQ(f.RowOf(202100), -1);
   EXPECT_EQ(f.page->database().size(), 2097u);
   RepeaterDatabase cached;
@@ -183,7 +189,7 @@ TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
     return std::vector<uint8_t>(t.begin(), t.end());
   }());
   ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
-  f.page->refresher()->flush();
+  f.Finish();
   // Without the user's own position no distance can be given: the column says which is missing.
   EXPECT_EQ(f.Cell(0, 10), "no own position");
   EXPECT_EQ(f.Cell(2, 10), "no coordinates");
@@ -228,7 +234,7 @@ TEST(RepeatersPageTest, AddQuestionOffersContactAndGroupListAndNamesWhatWasSkipp
   main.resize(1300, 700);
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-  f.page->refresher()->flush();
+  f.Finish();
   std::string list = f.dir.file("list.csv");
   test::WriteFileBytes(list, [] {
     std::string t =
@@ -239,7 +245,7 @@ TEST(RepeatersPageTest, AddQuestionOffersContactAndGroupListAndNamesWhatWasSkipp
     return std::vector<uint8_t>(t.begin(), t.end());
   }());
   ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
-  f.page->refresher()->flush();
+  f.Finish();
   ASSERT_EQ(f.page->listModel()->rowCount(), 3);
   test::ClickRow(f.page->listView(), 0);
   test::ClickRow(f.page->listView(), 2, Qt::ShiftModifier);

@@ -1,8 +1,11 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <unistd.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -62,6 +65,34 @@ TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+CommaDecimalLocale::CommaDecimalLocale() {
+  {
+    std::ofstream source(dir_.file("source"));
+    source << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+  }
+  // Only the number category; the others are left out on purpose (-c), which keeps it quick.
+  const std::string command = "localedef -c -i '" + dir_.file("source") + "' -f ANSI_X3.4-1968 '" +
+                              dir_.file("varnholtcomma") + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) == -1) return;
+  ::setenv("LOCPATH", dir_.path().c_str(), 1);
+  locale_ = ::newlocale(LC_NUMERIC_MASK, "varnholtcomma", static_cast<locale_t>(0));
+  if (locale_) ::uselocale(static_cast<locale_t>(locale_));
+}
+
+bool CommaDecimalLocale::MakeGlobal() {
+  global_ = ok() && std::setlocale(LC_NUMERIC, "varnholtcomma") != nullptr;
+  return global_;
+}
+
+CommaDecimalLocale::~CommaDecimalLocale() {
+  if (global_) std::setlocale(LC_NUMERIC, "C");
+  if (locale_) {
+    ::uselocale(LC_GLOBAL_LOCALE);
+    ::freelocale(static_cast<locale_t>(locale_));
+  }
+  ::unsetenv("LOCPATH");
 }
 
 std::string TestDataPath(const std::string& relative) {

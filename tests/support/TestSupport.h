@@ -94,6 +94,25 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A locale whose decimal sign is a comma, as desktop sessions in much of Europe have it, made
+// with localedef in a temporary folder (no installed locale is needed). While the object lives
+// the C library formats numbers with it: in this thread, or (MakeGlobal) in the whole process,
+// as a Qt application does at start. ok() is false where localedef is not available.
+class CommaDecimalLocale {
+ public:
+  CommaDecimalLocale();
+  ~CommaDecimalLocale();
+  CommaDecimalLocale(const CommaDecimalLocale&) = delete;
+  CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
+  bool ok() const { return locale_ != nullptr; }
+  bool MakeGlobal();
+
+ private:
+  TempDir dir_;
+  void* locale_ = nullptr;  // locale_t
+  bool global_ = false;
+};
+
 std::string TestDataPath(const std::string& relative);
 // The five real codeplugs in tests/data/codeplugs, by file name.
 std::vector<std::string> RealCodeplugNames();

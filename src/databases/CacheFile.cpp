@@ -1,0 +1,89 @@
+#include "databases/CacheFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+namespace varnholt {
+
+std::string CacheLoad::Message() const {
+  switch (status) {
+    case CacheStatus::Damaged:
+      if (damaged_path.empty())
+        return "The " + what + " cache is damaged (" + reason + ") and could not be set aside. The " + what +
+               " starts empty.";
+      return "The " + what + " cache is damaged (" + reason + "). It was set aside as " + damaged_path + " and the " +
+             what + " starts empty.";
+    case CacheStatus::Unreadable:
+      return "The " + what + " cache could not be read (" + reason + "). The " + what +
+             " starts empty, and it is not saved until the cache can be read.";
+    default:
+      return {};
+  }
+}
+
+FileStamp StampOf(const std::string& path) {
+  FileStamp s;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return s;
+  s.exists = true;
+  s.device = st.st_dev;
+  s.inode = st.st_ino;
+  s.size = static_cast<int64_t>(st.st_size);
+  s.modified_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return s;
+}
+
+std::string SetCacheAside(const std::string& path) {
+  const std::string aside = path + ".damaged";
+  return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+}
+
+std::string CacheWaitingText(const std::string& what) {
+  return "Waiting while another copy of Varnholt updates the " + what + " ..";
+}
+
+std::unique_ptr<CacheLock> CacheLock::Acquire(const std::string& cache_path, Clock& clock, ProgressSink* progress,
+                                              const std::string& waiting_text, const std::atomic<bool>* cancel,
+                                              std::string& error) {
+  std::error_code ec;
+  const auto folder = std::filesystem::path(cache_path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  const std::string lock_path = cache_path + ".lock";
+  const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = "Could not lock " + cache_path + " (" + std::strerror(errno) + ")";
+    return nullptr;
+  }
+  bool told = false;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<CacheLock>(new CacheLock(fd));
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      error = "Could not lock " + cache_path + " (" + std::strerror(errno) + ")";
+      ::close(fd);
+      return nullptr;
+    }
+    if (cancel && cancel->load()) {
+      error = "Cancelled while waiting for another copy of Varnholt.";
+      ::close(fd);
+      return nullptr;
+    }
+    if (!told && progress) progress->ShowStatus(waiting_text, 0, 0);
+    told = true;
+    std::this_thread::yield();
+    clock.SleepMs(100);
+  }
+}
+
+CacheLock::~CacheLock() {
+  ::close(fd_);  // closing the only descriptor releases the lock
+}
+
+}  // namespace varnholt
