@@ -132,6 +132,13 @@ SettingsDialog::SettingsDialog(Workspace& workspace, QWidget* parent)
   });
 }
 
+// A box that still has the focus finishes its edit as the window goes; nothing listens by then.
+SettingsDialog::~SettingsDialog() {
+  for (QLineEdit* e : edits_)
+    if (e) e->disconnect(this);
+  if (position_) position_->disconnect(this);
+}
+
 void SettingsDialog::Refresh() {
   refreshing_ = true;
   QString active = ActiveVisualStyle();

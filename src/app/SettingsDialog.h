@@ -19,6 +19,7 @@ class SettingsDialog : public QDialog {
   Q_OBJECT
  public:
   explicit SettingsDialog(Workspace& workspace, QWidget* parent = nullptr);
+  ~SettingsDialog() override;
 
   // Refreshes every control from the current settings, and shows the window when asked.
   void ShowSettings(QWidget* owner, bool show);

@@ -167,6 +167,13 @@ bool GeneralPage::eventFilter(QObject* watched, QEvent* event) {
   return EditorPage::eventFilter(watched, event);
 }
 
+// A password box that still has the focus finishes its edit when the page goes; by then the
+// page can no longer check it.
+GeneralPage::~GeneralPage() {
+  for (QLineEdit* e : {powerOnPassword_, radioPassword_, pcPassword_})
+    if (e) e->disconnect(this);
+}
+
 void GeneralPage::CheckPassword(QLineEdit* edit, bool on_key) {
   // Once per edit: the box below moves the focus, and leaving again must not ask again.
   if (!passwordEdited_.value(edit, false)) return;

@@ -18,6 +18,7 @@ class GeneralPage : public EditorPage {
   Q_OBJECT
  public:
   explicit GeneralPage(PageContext& ctx, QWidget* parent = nullptr);
+  ~GeneralPage() override;
   void Reload() override;
   void RefreshPage() override { Load(); }
 

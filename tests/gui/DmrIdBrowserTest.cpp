@@ -146,7 +146,7 @@ TEST(DmrIdBrowserPage, DownloadBrowseAndAddToContacts) {
   DmrIdStore reread(p.dir.file("data"));
   EXPECT_EQ(reread.Load(p.clock).entries, 197u);
 
-  p.page->grab().save("/work/notes/shots/12-browser.png");
+  test::SaveShot(*p.page, "dmr-id-browser.png");
 }
 
 TEST(DmrIdBrowserPage, ImportSortAndCountryFilter) {
@@ -198,7 +198,7 @@ TEST(DmrIdBrowserPage, TheCacheArrivesFromAWorkerThread) {
     EXPECT_EQ(browser->titleLabel()->text(), "Loading ..");
     if (!damaged) {
       page.resize(1400, 600);
-      page.grab().save("/work/notes/shots/20-dmr-id-loading.png");
+      test::SaveShot(page, "dmr-id-loading.png");
     }
     EXPECT_FALSE(browser->importButton()->isEnabled());
     EXPECT_FALSE(browser->httpsButton()->isEnabled());
@@ -311,7 +311,7 @@ TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
   EXPECT_EQ(count(), 1);
   dialog.daysBox()->setValue(40);
   EXPECT_EQ(count(), 2);
-  dialog.grab().save("/work/notes/shots/12-subset.png");
+  test::SaveShot(dialog, "user-database-subset.png");
   choose(dialog.allButton());
   EXPECT_EQ(count(), 201);
 

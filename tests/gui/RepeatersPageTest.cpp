@@ -120,8 +120,7 @@ TEST(RepeatersPageTest, ImportBrowseAddAndDelete) {
   QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
   EXPECT_EQ(ChannelUsedCount(f.slot()), used);
 
-  QDir().mkpath("/work/notes/shots");
-  f.page->grab().save("/work/notes/shots/13-repeaters.png");
+  test::SaveShot(*f.page, "repeaters.png");
 
   // Delete with the key: gone from the list, the database and the cache.
   test::ClickRow(f.page->listView(), f.RowOf(202100));
