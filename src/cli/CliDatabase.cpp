@@ -143,19 +143,6 @@ int Download(Context& ctx, DmrIdStore& store, const DbOptions& o, DmrDownloadKin
   return Report(ctx, d.report);
 }
 
-// Reads the cache for a command that only looks; false when it cannot be read.
-bool LoadForReading(Context& ctx, DmrIdStore& store, Clock& clock) {
-  CacheProgress progress(ctx.progress, store.cache().what());
-  const CacheLoad load = store.Load(clock, &progress);
-  ctx.progress.HideProgress();
-  if (load.status == CacheStatus::Unreadable) {
-    ctx.prompter.Error(load.Message());
-    return false;
-  }
-  if (!load.Message().empty()) ctx.prompter.Warning(load.Message());
-  return true;
-}
-
 // The keys of a lookup: the arguments, or the lines of standard input for "-".
 std::vector<std::string> LookupKeys(const std::vector<std::string>& words) {
   std::vector<std::string> keys;
@@ -252,7 +239,7 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
   }
   if (sub == "download") return Download(ctx, store, o, DmrDownloadKind::Users);
   if (sub == "lastheard") return Download(ctx, store, o, DmrDownloadKind::LastHeard);
-  if (!LoadForReading(ctx, store, clock)) return kExitFailure;
+  if (!LoadCacheForReading(ctx, store.cache(), clock)) return kExitFailure;
   const DmrIdDatabase& db = store.database();
   if (sub == "info") {
     size_t heard = 0;
@@ -339,7 +326,7 @@ int WriteUserDatabaseCommand(Context& ctx, RadioSession& session, RadioJobHost& 
   ctx.workspace.data_directory = DataDirectory("");
   DmrIdStore& store = DmrIdStoreOf(ctx.workspace);
   SystemClock clock;
-  if (!LoadForReading(ctx, store, clock)) return kExitFailure;
+  if (!LoadCacheForReading(ctx, store.cache(), clock)) return kExitFailure;
   auto filter = CountryFilter(countries);
   UserDatabaseChooser choose = [&](const UserDatabaseImage&, uint64_t) {
     return std::optional<std::function<bool(const DmrIdEntry&)>>(filter);

@@ -59,6 +59,21 @@ class CacheProgress final : public ProgressSink {
   std::string waiting_;
 };
 
+// Reads a cache (DMR ID or repeaters) for a command that only looks: a damaged one is set aside
+// and said once; false (said) when it cannot be read.
+template <class Cache>
+bool LoadCacheForReading(Context& ctx, Cache& cache, Clock& clock) {
+  CacheProgress progress(ctx.progress, cache.what());
+  const auto load = cache.Load(clock, &progress);
+  ctx.progress.HideProgress();
+  if (load.status == CacheStatus::Unreadable) {
+    ctx.prompter.Error(load.Message());
+    return false;
+  }
+  if (!load.Message().empty()) ctx.prompter.Warning(load.Message());
+  return true;
+}
+
 // Writes the cached database into the radio, only the entries of these countries when given.
 int WriteUserDatabaseCommand(Context& ctx, RadioSession& session, RadioJobHost& host,
                              const std::vector<std::string>& countries);

@@ -68,19 +68,10 @@ std::string CachePath(const std::string& dir) {
   return (std::filesystem::path(dir) / kRepeaterCacheFileName).string();
 }
 
-// Reads the cache for a command that only looks; a damaged one is set aside and said once.
-// False when the cache cannot be read.
+// Reads the cache for a command that only looks (on the system clock).
 bool LoadCache(Context& ctx, RepeaterCache& cache) {
   SystemClock clock;
-  CacheProgress progress(ctx.progress, cache.what());
-  const RepeaterCacheLoad load = cache.Load(clock, &progress);
-  ctx.progress.HideProgress();
-  if (load.status == CacheStatus::Unreadable) {
-    ctx.prompter.Error(load.Message());
-    return false;
-  }
-  if (!load.Message().empty()) ctx.prompter.Warning(load.Message());
-  return true;
+  return LoadCacheForReading(ctx, cache, clock);
 }
 
 // Says what an update met; false when it failed.
