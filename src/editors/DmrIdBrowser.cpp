@@ -391,6 +391,7 @@ void DmrIdBrowser::FinishWork(std::shared_ptr<Job> job) {
     if (u.database) {
       store().cache().Adopt(u);
       changed = true;
+      loaded_ = true;  // an update reads the cache itself when the page had not yet
     }
     if (!error.empty()) {
       ctx_.prompter.Error(error);
@@ -414,6 +415,11 @@ void DmrIdBrowser::FinishWork(std::shared_ptr<Job> job) {
       UpdateButtons();
     });
   }
+  // A job that ran before the first load could start leaves the load still to do.
+  if (!loaded_)
+    QTimer::singleShot(0, this, [this] {
+      if (!loaded_ && !busy_) LoadDatabase();
+    });
   UpdateButtons();
   UpdateTitle(true);
   emit updateFinished(ok);

@@ -429,6 +429,9 @@ TEST(DmrIdBrowserPage, BothListsHaveRoomAtTheDefaultWindowSize) {
   browser->ImportFile(QString::fromStdString(test::TestDataPath("databases/sample_radioid_user_200.csv")));
   ASSERT_TRUE(finished.wait(20000));
   Settle();
+  // The import came before the page's first load of the cache, and took its place.
+  EXPECT_NE(browser->titleLabel()->text(), "Loading ..");
+  EXPECT_TRUE(browser->importButton()->isEnabled());
 
   QTableView* database = browser->listView();
   for (const char* caption : {"Name", "Town/City", "Country"}) {
