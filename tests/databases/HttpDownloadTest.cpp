@@ -112,15 +112,20 @@ TEST_P(HttpDownloadTest, StalledServerEndsTheDownload) {
   EXPECT_TRUE(r.body.empty());
 }
 
-// Time that passes only as bytes arrive: four seconds a byte, the pace of a server that keeps a
-// dead transfer alive. The stall guard never sees five seconds without data; the slow-transfer
-// floor must end it. (The server sends a byte every millisecond, so the test takes a moment.)
+// Time that passes only as data arrives: four seconds each time bytes come in, the pace of a
+// server that keeps a dead transfer alive. The stall guard never sees five seconds without data,
+// however the bytes are bunched into reads; the slow-transfer floor must end it. (The server
+// sends a byte every millisecond, so the test takes a moment.)
 class ByteClock final : public Clock, public DownloadObserver {
  public:
   std::atomic<uint64_t> received{0};
-  uint64_t NowMs() override { return received.load() * 4000; }
+  std::atomic<uint64_t> arrivals{0};
+  uint64_t NowMs() override { return arrivals.load() * 4000; }
   void SleepMs(uint32_t) override {}
-  void Progress(uint64_t bytes, int64_t) override { received = bytes; }
+  void Progress(uint64_t bytes, int64_t) override {
+    if (bytes > received.load()) ++arrivals;
+    received = bytes;
+  }
 };
 
 TEST_P(HttpDownloadTest, AServerThatTricklesIsCutOff) {
