@@ -18,11 +18,12 @@ namespace {
 
 const char* const kUsage =
     "repeaters import FILE [--debug] | download [--http] [--url URL]... [--ca-file PEM] | list [--country C] "
-    "[--near LAT,LON|LOCATOR] [--search TEXT] [--json] | add IN OUT ID... [--zone NAME]  [--data-dir DIR]";
+    "[--near LAT,LON|LOCATOR] [--search TEXT] [--json] | add IN OUT ID... [--zone NAME] [--contact NAME] [--group-list "
+    "NAME]  [--data-dir DIR]";
 
 struct Options {
   std::vector<std::string> words;
-  std::string data_dir, country, near, search, zone, ca_file;
+  std::string data_dir, country, near, search, zone, contact, group_list, ca_file;
   std::vector<std::string> urls;
   bool debug = false, http = false;
 };
@@ -46,6 +47,10 @@ bool Parse(const std::vector<std::string>& args, Options& o) {
       if (!value(o.search)) return false;
     } else if (a == "--zone") {
       if (!value(o.zone) || o.zone.empty()) return false;
+    } else if (a == "--contact") {
+      if (!value(o.contact) || o.contact.empty()) return false;
+    } else if (a == "--group-list") {
+      if (!value(o.group_list) || o.group_list.empty()) return false;
     } else if (a == "--ca-file") {
       if (!value(o.ca_file)) return false;
     } else if (a == "--url") {
@@ -274,7 +279,17 @@ int Add(Context& ctx, const Options& o, const std::string& dir) {
   const RepeaterDatabase& db = cache.database();
   if (!OpenForCommand(ctx, o.words[1])) return kExitFailure;
   Codeplug& slot = ctx.workspace.slot_list[0];
-  AddRepeatersResult r = AddRepeatersToChannels(slot, db, ids, Utf8ToUtf16(o.zone));
+  NewChannelOptions options;
+  options.zone_name = Utf8ToUtf16(o.zone);
+  if (!o.contact.empty() && !(options.contact = ContactNumberNamed(slot, Utf8ToUtf16(o.contact)))) {
+    ctx.prompter.Error("No contact is named \"" + o.contact + "\" in " + o.words[1] + ".");
+    return kExitFailure;
+  }
+  if (!o.group_list.empty() && !(options.group_list = GroupListNumberNamed(slot, Utf8ToUtf16(o.group_list)))) {
+    ctx.prompter.Error("No receive group list is named \"" + o.group_list + "\" in " + o.words[1] + ".");
+    return kExitFailure;
+  }
+  AddRepeatersResult r = AddRepeatersToChannels(slot, db, ids, options);
   if (r.rc == -1) {
     ctx.prompter.Error(kNoCodeplugForChannels);
     return kExitFailure;

@@ -234,4 +234,36 @@ std::string SkippedRepeatersText(const AddRepeatersResult& r, char decimal_sign,
   return text;
 }
 
+namespace {
+bool SameNameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+// Records in use come first, so the search ends at the first unused one.
+template <typename NameFieldFn>
+int FirstUsedNamed(int capacity, std::u16string_view name, NameFieldFn name_field) {
+  for (int i = 0; i < capacity; ++i) {
+    const uint8_t* field = name_field(i);
+    if (!field || !IsRecordUsed(field)) break;
+    if (SameNameIgnoringCase(ReadNameField(field), name)) return i + 1;
+  }
+  return 0;
+}
+}  // namespace
+
+int ContactNumberNamed(const Codeplug& slot, std::u16string_view name) {
+  return FirstUsedNamed(ContactCapacity(slot), name, [&slot](int i) {
+    const uint8_t* r = ContactRecord(slot, i);
+    return r ? r + kContactNameOffset : nullptr;
+  });
+}
+
+int GroupListNumberNamed(const Codeplug& slot, std::u16string_view name) {
+  return FirstUsedNamed(RxGroupCapacity(slot), name, [&slot](int i) { return RxGroupRecord(slot, i); });
+}
+
 }  // namespace varnholt

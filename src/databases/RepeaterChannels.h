@@ -64,6 +64,11 @@ AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase
 AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase& db, std::span<const int32_t> ids,
                                           const NewChannelOptions& options);
 
+// The number (from 1) of the first contact / receive group list in use with this name, letters
+// compared without regard to case (as the channel import names them); 0 when none has it.
+int ContactNumberNamed(const Codeplug& slot, std::u16string_view name);
+int GroupListNumberNamed(const Codeplug& slot, std::u16string_view name);
+
 // The closing report: "Added %d new channels .. 2 slots per repeater", what was skipped and,
 // on its last line, which repeaters (SkippedRepeatersText).
 std::string AddRepeatersReport(const AddRepeatersResult& r);

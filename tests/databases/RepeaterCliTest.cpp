@@ -53,7 +53,15 @@ TEST(RepeaterCli, ImportListAndAddAKnownRepeater) {
   // SV1U: output 439.0 MHz, offset -7.6 MHz, colour code 1.
   const std::string in = test::TestDataPath("codeplugs/yeyus_usa_codeplug.rdt");
   const std::string out = dir.file("out.rdt");
-  r = cli({"--yes", "repeaters", "add", in, out, "202100", "--zone", "Athens"});  // it holds passwords
+  // A contact or group list the codeplug does not hold fails before anything is written.
+  for (const char* option : {"--contact", "--group-list"}) {
+    r = cli({"--yes", "repeaters", "add", in, out, "202100", option, "Nobody"});
+    EXPECT_EQ(r.exit_code, 1) << option;
+    EXPECT_NE(r.err.find("is named \"Nobody\""), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+  r = cli({"--yes", "repeaters", "add", in, out, "202100", "--zone", "Athens",  // it holds passwords
+           "--contact", "hotspot", "--group-list", "West Coast"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("Added 2 new channels .. 2 slots per repeater"), std::string::npos) << r.out;
   Workspace workspace;
@@ -69,6 +77,8 @@ TEST(RepeaterCli, ImportListAndAddAKnownRepeater) {
     EXPECT_EQ(ReadField(rec, channel_fields::kColourCode), 1u);
     EXPECT_EQ(FormatFrequency(rec + channel_fields::kRxFreq.offset, '.'), "439.00000");
     EXPECT_EQ(FormatFrequency(rec + channel_fields::kTxFreq.offset, '.'), "431.40000");
+    EXPECT_EQ(ReadField(rec, channel_fields::kContact), 2u);  // Hotspot
+    EXPECT_EQ(ReadField(rec, channel_fields::kRxGroup), 2u);  // West Coast
   }
   int zone = CountZones(s) - 1;
   EXPECT_EQ(Utf16ToUtf8(ReadNameField(ZoneRecord(s, zone))), "Athens");
@@ -85,6 +95,8 @@ TEST(RepeaterCli, WrongUsageAndDamagedCache) {
       {{"repeaters"}, 2},
       {{"repeaters", "list", "--near", "somewhere"}, 2},
       {{"repeaters", "add", "in.rdt", "out.rdt", "abc"}, 2},
+      {{"repeaters", "add", "in.rdt", "out.rdt", "1", "--contact", ""}, 2},
+      {{"repeaters", "add", "in.rdt", "out.rdt", "1", "--group-list", ""}, 2},
       {{"repeaters", "import", dir.file("absent.csv")}, 1},
       {{"repeaters", "list", "--bogus"}, 2},
   };
