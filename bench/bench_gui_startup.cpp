@@ -33,6 +33,22 @@ class NoDialogs final : public varnholt::MainDialogs {
   QString SaveFileName(QWidget*, const QString&) override { return {}; }
   varnholt::NewModelChoice PickModel(QWidget*, const QPoint&) override { return {}; }
 };
+
+// The window with quiet services, shown and through its start-up.
+struct StartedWindow {
+  StartedWindow(varnholt::Workspace& workspace, const std::string& ini_path, const QString& dir)
+      : window(workspace, prompter, beeper, keyboard, clock, dialogs,
+               varnholt::MainWindowOptions{QString::fromStdString(ini_path), dir}) {
+    window.show();
+    while (!window.StartupDone()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  Quiet prompter;
+  varnholt::NoBeeper beeper;
+  varnholt::NoKeyboard keyboard;
+  varnholt::SystemClock clock;
+  NoDialogs dialogs;
+  varnholt::MainWindow window;
+};
 }  // namespace
 
 static void BM_StartupWithFourUvCodeplugs(benchmark::State& state) {
@@ -46,15 +62,8 @@ static void BM_StartupWithFourUvCodeplugs(benchmark::State& state) {
   for (auto _ : state) {
     // The templates are built by Workspace before the window: part of start-up.
     Workspace workspace;
-    Quiet prompter;
-    NoBeeper beeper;
-    NoKeyboard keyboard;
-    SystemClock clock;
-    NoDialogs dialogs;
-    MainWindow window(workspace, prompter, beeper, keyboard, clock, dialogs,
-                      MainWindowOptions{QString::fromStdString(ini_path), dir.path()});
-    window.show();
-    while (!window.StartupDone()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    StartedWindow started(workspace, ini_path, dir.path());
+    MainWindow& window = started.window;
     window.repaint();
     QCoreApplication::processEvents();
     state.PauseTiming();
@@ -116,15 +125,8 @@ static void BM_StartupWithLargeCaches(benchmark::State& state) {
     clock_from_start.start();
     Workspace workspace;
     workspace.data_directory = data.toStdString();
-    Quiet prompter;
-    NoBeeper beeper;
-    NoKeyboard keyboard;
-    SystemClock clock;
-    NoDialogs dialogs;
-    MainWindow window(workspace, prompter, beeper, keyboard, clock, dialogs,
-                      MainWindowOptions{QString::fromStdString(ini_path), dir.path()});
-    window.show();
-    while (!window.StartupDone()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    StartedWindow started(workspace, ini_path, dir.path());
+    MainWindow& window = started.window;
     bool answered = false;
     QTimer::singleShot(0, &window, [&answered] { answered = true; });
     while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

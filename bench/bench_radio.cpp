@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "RadioBenchSupport.h"
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/Workspace.h"
 #include "radio/RadioSession.h"
@@ -15,21 +16,8 @@ using namespace varnholt;
 
 namespace {
 
-class StepClock final : public Clock {
- public:
-  uint64_t NowMs() override { return now; }
-  void SleepMs(uint32_t ms) override { now += ms; }
-  uint64_t now = 0;
-};
-class Quiet final : public Prompter, public RadioJobHost {
- public:
-  bool AskYesNo(const std::string&, PromptIcon) override { return true; }
-  void Error(const std::string&) override {}
-  void Warning(const std::string&) override {}
-  void Info(const std::string&) override {}
-  void Log(const std::string&) override {}
-  void Progress(int) override {}
-};
+using bench::Quiet;
+using bench::StepClock;
 
 struct Rig {
   explicit Rig(SimulatedRadio::Mode mode = SimulatedRadio::Mode::Normal, uint32_t flash = 0x100000,

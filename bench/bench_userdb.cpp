@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../tests/support/RealSizeUserList.h"
+#include "RadioBenchSupport.h"
 #include "databases/DmrIdDatabase.h"
 #include "radio/RadioSession.h"
 #include "radio/SimulatedRadio.h"
@@ -17,22 +18,8 @@ using namespace varnholt;
 
 namespace {
 
-class StepClock final : public Clock {
- public:
-  uint64_t NowMs() override { return now; }
-  void SleepMs(uint32_t ms) override { now += ms; }
-  uint64_t now = 0;
-};
-class Quiet final : public Prompter, public RadioJobHost {
- public:
-  bool AskYesNo(const std::string&, PromptIcon) override { return true; }
-  void Error(const std::string& text) override { error = text; }
-  void Warning(const std::string&) override {}
-  void Info(const std::string&) override {}
-  void Log(const std::string&) override {}
-  void Progress(int) override {}
-  std::string error;
-};
+using bench::Quiet;
+using bench::StepClock;
 
 struct Rig {
   Rig() : radio(bus.Add(std::make_shared<SimulatedRadio>(SimulatedRadio::Mode::Normal, 0x1000000))) {

@@ -1392,9 +1392,7 @@ int ModelFromName(std::string_view name) {
 }
 
 std::string ModelName(int model) {
-  static const char* const kNames[] = {"",       "MD380",  "MD390",  "MD-UV380", "MD-UV390",
-                                       "MD9600", "MD2017", "DM1701", "TP660"};
-  return IsKnownModel(model) ? kNames[model] : "";
+  return model == kTP660 ? "TP660" : NewModelName(model);
 }
 
 std::string_view ModelString(int model) {

@@ -235,21 +235,14 @@ std::string SkippedRepeatersText(const AddRepeatersResult& r, char decimal_sign,
 }
 
 namespace {
-bool SameNameIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
 // Records in use come first, so the search ends at the first unused one.
 template <typename NameFieldFn>
 int FirstUsedNamed(int capacity, std::u16string_view name, NameFieldFn name_field) {
+  const std::string wanted = ToLowerAscii(Utf16ToUtf8(name));
   for (int i = 0; i < capacity; ++i) {
     const uint8_t* field = name_field(i);
     if (!field || !IsRecordUsed(field)) break;
-    if (SameNameIgnoringCase(ReadNameField(field), name)) return i + 1;
+    if (ToLowerAscii(Utf16ToUtf8(ReadNameField(field))) == wanted) return i + 1;
   }
   return 0;
 }

@@ -34,12 +34,6 @@ std::string Formatted(const char* fmt, long long value) {
   return buf;
 }
 
-std::string Hex8(uint32_t value) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08X", value);
-  return buf;
-}
-
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";

@@ -41,6 +41,12 @@ constexpr double kCancelGraceSeconds = 5.0;
 
 }  // namespace
 
+std::string Hex8(uint32_t value) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08X", value);
+  return buf;
+}
+
 std::string DeviceItemText(const UsbDeviceInfo& device) {
   return device.location + " " + device.path;
 }

@@ -260,6 +260,8 @@ inline constexpr const char* kNotRadioBootloaderMessage =
     "switch back on whilst holding in both the top user button and the PTT button. \r\n\nThe top LED should then "
     "be alternating Red/Green. ";
 
+// A flash address as the log writes it: eight upper-case hex digits.
+std::string Hex8(uint32_t value);
 // The text of a device box item.
 std::string DeviceItemText(const UsbDeviceInfo& device);
 // The item to select after a rebuild: the last device whose item text equals the remembered text

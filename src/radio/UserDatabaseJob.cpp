@@ -10,12 +10,6 @@ namespace {
 
 constexpr uint32_t kSector = 0x10000;
 
-std::string Hex8(uint32_t v) {
-  char buf[12];
-  std::snprintf(buf, sizeof buf, "%08X", v);
-  return buf;
-}
-
 // Writes the image's blocks that lie in [from, to) of the image. Blocks of 0xFF only are not sent.
 bool WriteImageRange(RadioSession& session, const std::vector<uint8_t>& image, uint64_t from, uint64_t to,
                      bool progress) {

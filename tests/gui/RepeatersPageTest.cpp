@@ -44,6 +44,16 @@ struct RepeatersPageFixture : test::GuiFixture {
     page->WaitForDownload();
     page->refresher()->flush();
   }
+  // A list in the registry's layout, rows after its header, imported through the page.
+  bool ImportRows(const std::string& rows) {
+    const std::string list = dir.file("list.csv");
+    const std::string text =
+        "num;dmrid;callsign;qrg;shift;cc;mix;ctcss;net;city;cnty;country;ctry;lat;lon;longcall\n" + rows;
+    test::WriteFileBytes(list, std::vector<uint8_t>(text.begin(), text.end()));
+    if (!page->ImportFile(QString::fromStdString(list), false)) return false;
+    Finish();
+    return true;
+  }
   void ImportSample(const std::string& name) {
     std::string path = test::TestDataPath("databases/" + name);
     page->setFileChooser([path] { return QString::fromStdString(path); });
@@ -178,17 +188,10 @@ TEST(RepeatersPageTest, DownloadFetchesBothLists) {
 TEST(RepeatersPageTest, PositionFromTheSettingsWindowGivesDistances) {
   RepeatersPageFixture f;
   f.Open();
-  std::string list = f.dir.file("list.csv");
-  test::WriteFileBytes(list, [] {
-    std::string t =
-        "num;dmrid;callsign;qrg;shift;cc;mix;ctcss;net;city;cnty;country;ctry;lat;lon;longcall\n"
-        "1;262100;DB0BER;438.5;-7.6;1;;;BM;Berlin;BE;Germany;DE;52.52;13.40;\n"
-        "2;262200;DB0MUC;439.1;-7.6;1;;;BM;Munich;BY;Germany;DE;48.14;11.58;\n"
-        "3;262300;DB0XX;439.2;-7.6;1;;;BM;Nowhere;BY;Germany;DE;;;\n";
-    return std::vector<uint8_t>(t.begin(), t.end());
-  }());
-  ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
-  f.Finish();
+  ASSERT_TRUE(
+      f.ImportRows("1;262100;DB0BER;438.5;-7.6;1;;;BM;Berlin;BE;Germany;DE;52.52;13.40;\n"
+                   "2;262200;DB0MUC;439.1;-7.6;1;;;BM;Munich;BY;Germany;DE;48.14;11.58;\n"
+                   "3;262300;DB0XX;439.2;-7.6;1;;;BM;Nowhere;BY;Germany;DE;;;\n"));
   // Without the user's own position no distance can be given: the column says which is missing.
   EXPECT_EQ(f.Cell(0, 10), "no own position");
   EXPECT_EQ(f.Cell(2, 10), "no coordinates");
@@ -234,17 +237,10 @@ TEST(RepeatersPageTest, AddQuestionOffersContactAndGroupListAndNamesWhatWasSkipp
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   f.Finish();
-  std::string list = f.dir.file("list.csv");
-  test::WriteFileBytes(list, [] {
-    std::string t =
-        "num;dmrid;callsign;qrg;shift;cc;mix;ctcss;net;city;cnty;country;ctry;lat;lon;longcall\n"
-        "1;262100;DB0ABC;438.5;-7.6;1;;;BM;Berlin;BE;Germany;DE;52.52;13.40;\n"
-        "2;262101;DB0ABC;439.1;-7.6;2;;;BM;Potsdam;BB;Germany;DE;52.39;13.06;\n"
-        "3;262102;DB0VHF;145.6;-0.6;1;;;BM;Munich;BY;Germany;DE;48.14;11.58;\n";
-    return std::vector<uint8_t>(t.begin(), t.end());
-  }());
-  ASSERT_TRUE(f.page->ImportFile(QString::fromStdString(list), false));
-  f.Finish();
+  ASSERT_TRUE(
+      f.ImportRows("1;262100;DB0ABC;438.5;-7.6;1;;;BM;Berlin;BE;Germany;DE;52.52;13.40;\n"
+                   "2;262101;DB0ABC;439.1;-7.6;2;;;BM;Potsdam;BB;Germany;DE;52.39;13.06;\n"
+                   "3;262102;DB0VHF;145.6;-0.6;1;;;BM;Munich;BY;Germany;DE;48.14;11.58;\n"));
   ASSERT_EQ(f.page->listModel()->rowCount(), 3);
   test::ClickRow(f.page->listView(), 0);
   test::ClickRow(f.page->listView(), 2, Qt::ShiftModifier);
