@@ -188,7 +188,7 @@ void DocumentCommands::ExportCommand() {
       ExportCodeplugDocument(*s, window_.context().workspace, {window_.context().workspace.decimal_sign});
   std::string text = WriteDocument(doc, json ? DocumentFormat::Json : DocumentFormat::Yaml, DocumentHeader(*s));
   if (WriteFileAtomically(S(path), text) != WriteFileResult::Ok) {
-    window_.context().prompter.Error("Could not write the document\n\n" + S(path));
+    window_.context().prompter.Error(WithWriteFailureReason("Could not write the document\n\n" + S(path)));
     return;
   }
   window_.statusBar()->showMessage(tr("Exported to %1").arg(path), 8000);

@@ -22,20 +22,24 @@ constexpr const char* kUsage =
     "  channels [--json] import IN FILE.csv OUT   (the channel CSV or a CHIRP CSV export)";
 
 int Export(Context& ctx, const std::vector<std::string>& args) {
+  if (OutputIsInput(ctx, args[2], {args[1]})) return kExitFailure;
   if (!OpenForCommand(ctx, args[1])) return kExitFailure;
   int n = ExportChannels(ctx.workspace.slot_list[0], args[2], &ctx.prompter);
   if (n < 1) {
     ctx.prompter.Error(ChannelExportMessage(n, args[2]));
     return kExitFailure;
   }
+  std::FILE* report = ReportStream(args[2]);
   if (ctx.json)
-    std::printf("%s\n", JsonObject().Add("written", n).Add("file", args[2]).str().c_str());
+    std::fprintf(report, "%s\n", JsonObject().Add("written", n).Add("file", args[2]).str().c_str());
   else
-    std::printf("wrote %d channels to %s\n", n, args[2].c_str());
+    std::fprintf(report, "wrote %d channels to %s\n", n, args[2].c_str());
   return kExitOk;
 }
 
 int Import(Context& ctx, const std::vector<std::string>& args) {
+  // Importing into the codeplug it came from is the job; writing over the list read is not.
+  if (OutputIsInput(ctx, args[3], {args[2]})) return kExitFailure;
   if (!OpenForCommand(ctx, args[1])) return kExitFailure;
   ImportCounts counts;
   int n = ImportChannels(ctx.workspace.slot_list[0], args[2], &ctx.prompter, &counts);
@@ -49,14 +53,17 @@ int Import(Context& ctx, const std::vector<std::string>& args) {
     o.Add("imported", n).Add("replaced", counts.replaced).Add("appended", counts.appended);
     o.Add("skipped", counts.skipped).Add("format", counts.chirp ? "chirp" : "channels").Add("file", args[3]);
     o.Add("references_cleared", counts.references_cleared);
-    std::printf("%s\n", o.str().c_str());
+    AddImportDetails(o, counts);
+    std::fprintf(ReportStream(args[3]), "%s\n", o.str().c_str());
   } else {
     std::string cleared;
     if (counts.references_cleared > 0)
       cleared = ", " + std::to_string(counts.references_cleared) + " references to records not in use cleared";
-    std::printf("imported %d channels%s: %d replaced, %d appended, %d lines skipped%s; wrote %s\n", n,
-                counts.chirp ? " from a CHIRP list" : "", counts.replaced, counts.appended, counts.skipped,
-                cleared.c_str(), args[3].c_str());
+    std::fprintf(ReportStream(args[3]),
+                 "imported %d channels%s: %d replaced, %d appended, %d lines skipped%s; wrote %s\n", n,
+                 counts.chirp ? " from a CHIRP list" : "", counts.replaced, counts.appended, counts.skipped,
+                 cleared.c_str(), args[3].c_str());
+    PrintImportDetails(ReportStream(args[3]), counts);
   }
   return kExitOk;
 }

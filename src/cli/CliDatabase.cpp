@@ -258,13 +258,14 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
   }
   if (sub == "lookup") return Lookup(ctx, db, LookupKeys(o.words));
   // image
+  if (OutputIsInput(ctx, o.words[1], {store.cache_path()})) return kExitFailure;
   if (db.empty()) {
     ctx.prompter.Error("The DMR ID database is empty: import or download one first.");
     return kExitFailure;
   }
   UserDatabaseImage image = BuildUserDatabaseImage(db.entries(), o.flash_size, CountryFilter(o.countries));
   if (WriteFileAtomically(o.words[1], image.bytes.data(), image.bytes.size()) != WriteFileResult::Ok) {
-    ctx.prompter.Error("Could not write " + o.words[1]);
+    ctx.prompter.Error(WithWriteFailureReason("Could not write " + o.words[1]));
     return kExitFailure;
   }
   std::fprintf(stderr, "%s; %zu bytes written to %s\n", UserDatabaseFitText(image, o.flash_size).c_str(),

@@ -81,6 +81,7 @@ bool SaveImage(Context& ctx, int model, std::vector<uint8_t>&& image, const std:
 
 int Export(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 2) return UsageError(kExportUsage);
+  if (OutputIsInput(ctx, args[1], {args[0]})) return kExitFailure;
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
   const Codeplug& s = ctx.workspace.slot_list[0];
   const std::string& out = args[1];
@@ -96,12 +97,8 @@ int Export(Context& ctx, const std::vector<std::string>& args) {
   const bool json = ctx.json || EndsWith(ToLowerAscii(out), ".json");
   DocumentNode doc = ExportCodeplugDocument(s, ctx.workspace, {ctx.workspace.decimal_sign, false});
   std::string text = WriteDocument(doc, json ? DocumentFormat::Json : DocumentFormat::Yaml, DocumentHeader(s));
-  if (out == "-") {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return kExitOk;
-  }
   if (WriteFileAtomically(out, text) != WriteFileResult::Ok) {
-    ctx.prompter.Error("Could not write the document to " + out);
+    ctx.prompter.Error(WithWriteFailureReason("Could not write the document to " + out));
     return kExitFailure;
   }
   return kExitOk;
@@ -148,6 +145,8 @@ int Build(Context& ctx, const std::vector<std::string>& given) {
   std::vector<std::string> args = given;
   std::vector<std::pair<std::string, std::string>> opts;
   if (!TakeOptions(args, {"--model", "--onto"}, {}, opts) || args.size() != 2) return UsageError(kBuildUsage);
+  // Building onto a codeplug and writing it back is an edit in place; over the document, not.
+  if (OutputIsInput(ctx, args[1], {args[0]})) return kExitFailure;
   BuildOptions options;
   if (HasOption(opts, "--model")) {
     options.model = ModelFromName(Option(opts, "--model"));
@@ -235,14 +234,16 @@ int Convert(Context& ctx, const std::vector<std::string>& given) {
     ctx.prompter.Error("Unknown radio type: " + Option(opts, "--model"));
     return kExitUsage;
   }
+  if (OutputIsInput(ctx, args[1], {args[0]})) return kExitFailure;
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
   ConversionResult r = ConvertCodeplug(ctx.workspace.slot_list[0], model, ctx.workspace);
   if (ctx.json) {
     std::vector<std::string> items;
     for (const std::string& l : r.losses) items.push_back(JsonString(l));
-    std::printf("%s\n", JsonObject().AddRaw("losses", JsonArray(items)).Add("file", args[1]).str().c_str());
+    std::fprintf(ReportStream(args[1]), "%s\n",
+                 JsonObject().AddRaw("losses", JsonArray(items)).Add("file", args[1]).str().c_str());
   } else {
-    for (const std::string& l : r.losses) std::printf("%s\n", l.c_str());
+    for (const std::string& l : r.losses) std::fprintf(ReportStream(args[1]), "%s\n", l.c_str());
   }
   if (!r.ok) {
     PrintProblems(r.errors, args[0], "error: ");

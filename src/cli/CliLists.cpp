@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
+#include "codeplug/AtomicFile.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/ContactCsv.h"
 #include "codeplug/Encodings.h"
@@ -37,20 +38,33 @@ constexpr const char* kContactsUsage =
     "  contacts [--json] import IN FILE.csv|FILE.txt OUT";
 
 int ExportContactFile(Context& ctx, const std::vector<std::string>& args) {
+  if (OutputIsInput(ctx, args[2], {args[1]})) return kExitFailure;
   if (!OpenForCommand(ctx, args[1])) return kExitFailure;
-  int n = ExportContacts(ctx.workspace.slot_list[0], args[2], &ctx.prompter);
+  int n;
+  if (IsStreamPath(args[2])) {
+    // Standard output has no extension to choose the format by: the CSV format.
+    std::string text = ContactFileText(ctx.workspace.slot_list[0], ContactFormat::Csv, &n);
+    if (n > 0 && WriteFileAtomically(args[2], text) != WriteFileResult::Ok) {
+      ctx.prompter.Error(WithWriteFailureReason("Could not write to the file"));
+      return kExitFailure;
+    }
+  } else {
+    n = ExportContacts(ctx.workspace.slot_list[0], args[2], &ctx.prompter);
+  }
   if (n < 1) {
     ctx.prompter.Error(ContactExportMessage(n, args[2]));
     return kExitFailure;
   }
+  std::FILE* report = ReportStream(args[2]);
   if (ctx.json)
-    std::printf("%s\n", JsonObject().Add("written", n).Add("file", args[2]).str().c_str());
+    std::fprintf(report, "%s\n", JsonObject().Add("written", n).Add("file", args[2]).str().c_str());
   else
-    std::printf("wrote %d contacts to %s\n", n, args[2].c_str());
+    std::fprintf(report, "wrote %d contacts to %s\n", n, args[2].c_str());
   return kExitOk;
 }
 
 int ImportContactFile(Context& ctx, const std::vector<std::string>& args) {
+  if (OutputIsInput(ctx, args[3], {args[2]})) return kExitFailure;
   if (!OpenForCommand(ctx, args[1])) return kExitFailure;
   ImportCounts counts;
   int n = ImportContacts(ctx.workspace.slot_list[0], args[2], &ctx.prompter, &counts);
@@ -63,10 +77,12 @@ int ImportContactFile(Context& ctx, const std::vector<std::string>& args) {
     JsonObject o;
     o.Add("imported", n).Add("replaced", counts.replaced).Add("appended", counts.appended);
     o.Add("skipped", counts.skipped).Add("file", args[3]);
-    std::printf("%s\n", o.str().c_str());
+    AddImportDetails(o, counts);
+    std::fprintf(ReportStream(args[3]), "%s\n", o.str().c_str());
   } else {
-    std::printf("imported %d contacts: %d replaced, %d appended, %d lines skipped; wrote %s\n", n, counts.replaced,
-                counts.appended, counts.skipped, args[3].c_str());
+    std::fprintf(ReportStream(args[3]), "imported %d contacts: %d replaced, %d appended, %d lines skipped; wrote %s\n",
+                 n, counts.replaced, counts.appended, counts.skipped, args[3].c_str());
+    PrintImportDetails(ReportStream(args[3]), counts);
   }
   return kExitOk;
 }

@@ -100,7 +100,7 @@ void WriteDebug(Context& ctx, const std::string& dir, const std::string& text) {
   std::filesystem::create_directories(dir, ec);
   std::string path = (std::filesystem::path(dir) / kRepeaterDebugFileName).string();
   if (WriteFileAtomically(path, text) != WriteFileResult::Ok)
-    ctx.prompter.Warning("Could not write " + path);
+    ctx.prompter.Warning(WithWriteFailureReason("Could not write " + path));
   else
     std::fprintf(stderr, "parse notes written to %s\n", path.c_str());
 }
@@ -309,9 +309,9 @@ int Add(Context& ctx, const Options& o, const std::string& dir) {
     j.Add("channels_added", r.channels_added).Add("skipped_frequency", r.skipped_frequency);
     j.Add("skipped_unknown", r.skipped_unknown).Add("out_of_space", r.out_of_space);
     j.AddRaw("channels", JsonIntArray(r.new_channels)).Add("zone", r.zone).Add("zone_members", r.zone_members);
-    std::printf("%s\n", j.str().c_str());
+    std::fprintf(ReportStream(o.words[2]), "%s\n", j.str().c_str());
   } else {
-    std::printf("%s\n", AddRepeatersReport(r).c_str());
+    std::fprintf(ReportStream(o.words[2]), "%s\n", AddRepeatersReport(r).c_str());
   }
   return kExitOk;
 }

@@ -168,6 +168,7 @@ int Vfo(Context& ctx, const std::vector<std::string>& args) {
 
 int ExportText(Context& ctx, const std::vector<std::string>& args) {
   if (args.size() != 2) return UsageError("export-text IN OUT.ini");
+  if (OutputIsInput(ctx, args[1], {args[0]})) return kExitFailure;
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
   return SaveCodeplugText(ctx.workspace, 0, args[1], ctx.ui()) == 0 ? kExitOk : kExitFailure;
 }

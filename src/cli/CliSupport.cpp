@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "codeplug/AtomicFile.h"
+
 namespace varnholt::cli {
 
 bool TerminalPrompter::AskYesNo(const std::string& text, PromptIcon) {
@@ -91,6 +93,20 @@ bool OpenForCommand(Context& ctx, const std::string& path) {
   if (rc < 0) return false;
   ctx.workspace.selected_slot = 0;
   return true;
+}
+
+std::FILE* ReportStream(const std::string& out) {
+  return IsStreamPath(out) ? stderr : stdout;
+}
+
+bool OutputIsInput(Context& ctx, const std::string& out, std::initializer_list<std::string> inputs) {
+  for (const std::string& in : inputs) {
+    if (!IsSameFile(out, in)) continue;
+    ctx.prompter.Error("The output " + out + " is the input " + in +
+                       "; writing it would destroy what is being read. Nothing was written.");
+    return true;
+  }
+  return false;
 }
 
 int UsageError(const char* usage) {
@@ -193,6 +209,21 @@ std::string JsonIntArray(const std::vector<int>& values) {
     out += std::to_string(values[i]);
   }
   return out + "]";
+}
+
+void AddImportDetails(JsonObject& o, const ImportCounts& counts) {
+  std::vector<std::string> changed;
+  for (const ImportedValueChange& c : counts.changed)
+    changed.push_back(
+        JsonObject().Add("channel", c.record).Add("field", c.field).Add("from", c.from).Add("to", c.to).str());
+  std::vector<std::string> skipped;
+  for (const std::string& l : counts.skipped_lines) skipped.push_back(JsonString(l));
+  o.AddRaw("changed", JsonArray(changed)).AddRaw("skipped_lines", JsonArray(skipped));
+}
+
+void PrintImportDetails(std::FILE* out, const ImportCounts& counts) {
+  for (const ImportedValueChange& c : counts.changed) std::fprintf(out, "  changed: %s\n", c.Text().c_str());
+  for (const std::string& l : counts.skipped_lines) std::fprintf(out, "  skipped: %s\n", l.c_str());
 }
 
 }  // namespace varnholt::cli

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "codeplug/ChannelCsv.h"
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/UserInterfaces.h"
 #include "codeplug/Workspace.h"
@@ -85,6 +87,14 @@ inline constexpr int kExitUsage = 2;
 
 int UsageError(const char* usage);
 
+// Where a command's own report goes: standard error when the file it writes is standard output
+// ("-"), so the written data stays clean.
+std::FILE* ReportStream(const std::string& out);
+
+// True, after printing why, when `out` is the same file (device and inode) as one of the
+// command's inputs: writing it would destroy what is being read.
+bool OutputIsInput(Context& ctx, const std::string& out, std::initializer_list<std::string> inputs);
+
 // ---- JSON ----
 std::string JsonString(std::string_view utf8);
 
@@ -105,6 +115,11 @@ class JsonObject {
 };
 
 std::string JsonArray(const std::vector<std::string>& items_json);
+
+// Adds "changed" (channel, field, from, to) and "skipped_lines" of an import to a JSON object,
+// and prints the same as lines of text.
+void AddImportDetails(JsonObject& o, const ImportCounts& counts);
+void PrintImportDetails(std::FILE* out, const ImportCounts& counts);
 std::string JsonIntArray(const std::vector<int>& values);
 
 }  // namespace varnholt::cli

@@ -19,6 +19,12 @@ void PrintUsage(FILE* out) {
                "Codeplug editor for the MD-380 family of DMR radios, for the terminal and scripts. Reads and\n"
                "writes the radios over USB and keeps the DMR ID and repeater databases.\n"
                "\n"
+               "An output file named - is standard output (the command's own report then goes to standard\n"
+               "error). Named pipes, devices and /dev/stdout are written straight through; other files are\n"
+               "replaced whole, never half-written, and symbolic links are followed. An output that is the\n"
+               "command's own input is refused, except where rewriting it is the job (resave, set, imports\n"
+               "into the codeplug, repeaters add).\n"
+               "\n"
                "commands:\n");
   for (const Command& c : Commands()) std::fprintf(out, "  %s\n", c.usage);
   std::fprintf(out,

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <system_error>
 
 namespace varnholt {
 
@@ -39,6 +40,77 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t length) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+thread_local std::string g_write_failure;
+
+// Records why a write failed and passes the result on.
+WriteFileResult Fail(WriteFileResult result, std::string reason) {
+  g_write_failure = std::move(reason);
+  return result;
+}
+
+std::string SystemText(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
+
+// The descriptor a path names when it is an already open file rather than one to replace;
+// -1 otherwise.
+int StreamDescriptor(const std::string& path) {
+  if (path == "-" || path == "/dev/stdout") return 1;
+  if (path == "/dev/stderr") return 2;
+  for (std::string_view prefix : {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/")}) {
+    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = path.substr(prefix.size());
+    if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::atoi(digits.c_str());
+  }
+  return -1;
+}
+
+// Follows symbolic links from `path` to the file a write should replace or create. False, with
+// the reason recorded, for a loop or for a link whose target's folder does not exist: creating a
+// regular file in place of the link would silently cut it.
+bool ResolveTarget(const std::string& path, std::string& target) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (errno == ENOENT && current != path) {
+        const std::string folder = FolderOf(current);
+        struct stat dir {};
+        if (::stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) {
+          Fail(WriteFileResult::CreateFailed,
+               path + " is a link to " + current + ", whose folder " + folder + " does not exist");
+          return false;
+        }
+      }
+      target = current;  // missing (created below), or unreadable (the open says why)
+      return true;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      target = current;
+      return true;
+    }
+    std::vector<char> link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
+    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size() - 1);
+    if (n < 0 || static_cast<size_t>(n) >= link.size() - 1) {
+      Fail(WriteFileResult::CreateFailed, "Could not read the link " + current);
+      return false;
+    }
+    const std::string to(link.data(), static_cast<size_t>(n));
+    current = (!to.empty() && to[0] == '/') ? to : FolderOf(current) + "/" + to;
+  }
+  Fail(WriteFileResult::CreateFailed, path + ": too many levels of symbolic links (a loop of links)");
+  return false;
+}
+
+// Writes to a file that is opened, not replaced: a device, a pipe, standard output.
+WriteFileResult WriteStraight(int fd, const std::string& name, std::initializer_list<std::span<const uint8_t>> pieces) {
+  for (std::span<const uint8_t> p : pieces)
+    if (!WriteAll(fd, p.data(), p.size()))
+      return Fail(WriteFileResult::WriteFailed, "Could not write to " + name + ": " + SystemText(errno));
+  return WriteFileResult::Ok;
 }
 
 bool IsTemplateChar(char c) {
@@ -113,22 +185,45 @@ WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_li
       if (!WriteAll(fd, p.data(), p.size())) return false;
     return true;
   };
-  if (path.empty()) return WriteFileResult::CreateFailed;
-  // Replace the file a symbolic link points at, not the link itself.
-  std::string name = path;
-  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-    name = resolved;
-    std::free(resolved);
+  g_write_failure.clear();
+  if (path.empty()) return Fail(WriteFileResult::CreateFailed, "No file name was given");
+
+  // Standard output and other open files are written where they are.
+  if (const int stream = StreamDescriptor(path); stream >= 0) {
+    if (::fcntl(stream, F_GETFD) < 0) return Fail(WriteFileResult::CreateFailed, path + " is not open");
+    if (stream <= 2) std::fflush(stream == 2 ? stderr : stdout);
+    return WriteStraight(stream, path == "-" ? "standard output" : path, pieces);
   }
+
+  // Replace the file a symbolic link points at, not the link itself.
+  std::string name;
+  if (!ResolveTarget(path, name)) return WriteFileResult::CreateFailed;
+
+  struct stat st {};
+  const bool exists = ::stat(name.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) return Fail(WriteFileResult::CreateFailed, name + " is a folder");
+    if (S_ISBLK(st.st_mode))
+      return Fail(WriteFileResult::CreateFailed,
+                  name + " is a disk (a block device); Varnholt does not write to disks");
+    if (S_ISSOCK(st.st_mode)) return Fail(WriteFileResult::CreateFailed, name + " is a socket");
+    // A device or a named pipe: renaming a file over it would replace the device node itself.
+    const int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Fail(WriteFileResult::CreateFailed, "Could not open " + name + ": " + SystemText(errno));
+    WriteFileResult r = WriteStraight(fd, name, pieces);
+    if (::close(fd) != 0 && r == WriteFileResult::Ok)
+      r = Fail(WriteFileResult::WriteFailed, "Could not write to " + name + ": " + SystemText(errno));
+    return r;
+  }
+
   size_t slash = name.find_last_of('/');
   const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
   const std::string folder = FolderOf(name);
   RemoveOldLeftovers(folder, base);
 
   // Keep the permissions of the file being replaced; new files get the usual 0666 & ~umask.
-  struct stat st {};
   mode_t mode;
-  if (::stat(name.c_str(), &st) == 0) {
+  if (exists) {
     mode = st.st_mode & 07777;
   } else {
     mode_t mask = ::umask(0);
@@ -144,30 +239,58 @@ WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_li
   if (fd >= 0) {
     ::fchmod(fd, mode);
     const bool written = write_all(fd) && ::fsync(fd) == 0;
+    const int write_error = errno;
     const bool named = written && NameUnnamed(fd, folder, base, tmp);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
       if (named) ::unlink(tmp.c_str());
-      return WriteFileResult::WriteFailed;
+      return Fail(WriteFileResult::WriteFailed,
+                  "Could not write " + name + ": " + SystemText(written ? errno : write_error));
     }
     // Without /proc the unnamed file cannot be linked: write it once more under a name.
     if (!named) return WriteFileAtomically(path, pieces, TemporaryFile::Named);
   } else {
     fd = MakeNamedTemporary(folder, base, tmp);
-    if (fd < 0) return WriteFileResult::CreateFailed;
+    if (fd < 0)
+      return Fail(WriteFileResult::CreateFailed, "Could not create a file in " + folder + ": " + SystemText(errno));
     ::fchmod(fd, mode);
     bool ok = write_all(fd) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
     if (!ok) {
       ::unlink(tmp.c_str());
-      return WriteFileResult::WriteFailed;
+      return Fail(WriteFileResult::WriteFailed, "Could not write " + name + ": " + SystemText(error));
     }
   }
   if (std::rename(tmp.c_str(), name.c_str()) != 0) {
+    const int error = errno;
     ::unlink(tmp.c_str());
-    return WriteFileResult::WriteFailed;
+    return Fail(WriteFileResult::WriteFailed, "Could not replace " + name + ": " + SystemText(error));
   }
   return WriteFileResult::Ok;
+}
+
+const std::string& WriteFailureReason() {
+  return g_write_failure;
+}
+
+std::string WithWriteFailureReason(const std::string& message) {
+  return g_write_failure.empty() ? message : message + "\n\n" + g_write_failure;
+}
+
+bool IsStreamPath(const std::string& path) {
+  return StreamDescriptor(path) >= 0;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty() || IsStreamPath(a) || IsStreamPath(b)) return false;
+  struct stat sa {
+  }, sb{};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 ReadFileResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t max_size) {

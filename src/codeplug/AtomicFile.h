@@ -24,6 +24,13 @@ enum class TemporaryFile {
 // program killed half-way leaves nothing behind. Hidden temporaries of this target that an
 // earlier run left (older than an hour, ours) are removed. An existing file's permission bits
 // are kept.
+//
+// Only regular files are replaced. "-" is standard output; "/dev/stdout", "/dev/stderr",
+// "/dev/fd/N" and "/proc/self/fd/N" are the open files they name; a target that exists and is
+// not a regular file (a character device, a named pipe, a terminal) is written straight
+// through and never renamed over. A folder, a block device and a socket are refused. A symbolic
+// link is followed to its target; a link whose target's folder is missing, or a loop of links,
+// is refused and nothing is written. WriteFailureReason() says why a write failed.
 WriteFileResult WriteFileAtomically(const std::string& path, const uint8_t* bytes, size_t length,
                                     TemporaryFile temporary = TemporaryFile::Unnamed);
 // The same with the file's bytes given in pieces (a header and a large body), so no whole copy
@@ -33,6 +40,20 @@ WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_li
 inline WriteFileResult WriteFileAtomically(const std::string& path, const std::string& text) {
   return WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
+
+// Why the last failed write of this thread failed, naming the file (a link's target, the
+// system's reason such as "No space left on device"); empty after a write that worked.
+const std::string& WriteFailureReason();
+// `message`, followed after a blank line by the reason of the last failed write when there is one.
+std::string WithWriteFailureReason(const std::string& message);
+
+// Whether two paths name the same file (by device and inode, links followed). False when
+// either does not exist or is "-".
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// Whether the path names standard output or another already open file rather than a file to
+// replace ("-", "/dev/stdout", "/dev/fd/1" ...).
+bool IsStreamPath(const std::string& path);
 
 // Whether a file name is one of the named temporaries this writer makes for `target_name`.
 bool IsTemporaryNameOf(const std::string& file_name, const std::string& target_name);

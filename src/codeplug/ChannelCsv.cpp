@@ -131,13 +131,26 @@ void Show(Prompter* ui, const std::string& text) {
   if (ui) ui->Error(text);
 }
 
-// Frequency in 10 Hz units, clamped like a typed frequency, stored as BCD.
-void StoreFrequency(const Codeplug& s, uint8_t* field, long long units) {
+std::string MegahertzText(uint64_t hz) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%llu.%05llu", static_cast<unsigned long long>(hz / 1000000),
+                static_cast<unsigned long long>(hz % 1000000 / 10));
+  return buf;
+}
+
+// A frequency in 10 Hz units as the file gives it: clamped to the radio's bands like a typed
+// frequency, unless it is what the replaced record already holds (a channel the vendor's
+// software put outside the band the basic block names is kept as the radio holds it).
+uint32_t ImportedFrequency(const Codeplug& s, long long units, const uint8_t* current) {
   units = std::clamp<long long>(units, 0, 99999999);
+  const uint64_t given = static_cast<uint64_t>(units) * 10;
+  if (current) {
+    std::optional<uint32_t> held = DecodeFrequency(current);
+    if (held && *held == given) return *held;
+  }
   uint8_t band_a = s.image.size() > 0x137 ? s.image[0x136] : 0xFF;
   uint8_t band_b = s.image.size() > 0x137 ? s.image[0x137] : 0xFF;
-  uint32_t hz = ClampToBands(static_cast<uint64_t>(units) * 10, s.model, band_a, band_b);
-  EncodeFrequency(hz, field);
+  return ClampToBands(given, s.model, band_a, band_b);
 }
 
 bool IsHeader(const std::vector<std::string>& fields) {
@@ -189,10 +202,10 @@ int ExportChannels(const Codeplug& s, const std::string& path, Prompter* ui) {
     case WriteFileResult::Ok:
       return n;
     case WriteFileResult::CreateFailed:
-      Show(ui, "Could not create the file ..\n\n" + path);
+      Show(ui, WithWriteFailureReason("Could not create the file ..\n\n" + path));
       return -3;
     case WriteFileResult::WriteFailed:
-      Show(ui, "Could not write to the file ..\n\n" + path);
+      Show(ui, WithWriteFailureReason("Could not write to the file ..\n\n" + path));
       return -5;
   }
   return -5;
@@ -206,6 +219,12 @@ ChannelImportTarget::ChannelImportTarget(Codeplug& s) : slot_(s) {
     if (!r || !IsRecordUsed(r + kChannelNameOffset)) continue;
     by_name_[LowerName(ReadNameField(r + kChannelNameOffset))].channels.push_back(i);
   }
+}
+
+const uint8_t* ChannelImportTarget::Replaced(std::u16string_view name) const {
+  auto it = by_name_.find(LowerName(name));
+  if (it == by_name_.end() || it->second.lines >= it->second.channels.size()) return nullptr;
+  return ChannelRecord(static_cast<const Codeplug&>(slot_), it->second.channels[it->second.lines]);
 }
 
 ChannelImportTarget::Place ChannelImportTarget::Claim(std::u16string_view name, ImportCounts& counts) {
@@ -276,34 +295,66 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
   const std::vector<uint8_t> blank = DefaultChannelRecord(s, u"");
   uint8_t name_field[2 * kNameUnits];
   uint32_t stored_values[kChannelCsvColumns] = {};
+  uint32_t stored_hz[kChannelCsvColumns] = {};
   std::vector<long long> values;
+  std::vector<ImportedValueChange> line_changes;
   ChannelImportTarget target(s);
   int stored = 0;
 
   while (lines.Next(line)) {
-    bool complete = SplitCsvFields(line.text, fields);
-    bool ok = !line.nul && complete && fields.size() >= static_cast<size_t>(kChannelCsvColumns) && !fields[0].empty();
+    const bool complete = SplitCsvFields(line.text, fields);
+    std::string reason;  // why the line stores nothing
+    if (line.nul)
+      reason = "not text";
+    else if (!complete)
+      reason = "a quote is not closed";
+    else if (fields.size() < static_cast<size_t>(kChannelCsvColumns))
+      reason = std::to_string(fields.size()) + " fields where 52 belong";
     values.assign(fields.size(), 0);
-    for (size_t c = 1; ok && c < fields.size(); ++c) {
+    for (size_t c = 1; reason.empty() && c < fields.size(); ++c) {
       std::optional<long long> v = ParseIntegerSaturated(fields[c]);
       if (!v)
-        ok = false;
+        reason = (c < static_cast<size_t>(kChannelCsvColumns) ? std::string(kColumns[c].field->csv) + " "
+                                                              : "field " + std::to_string(c + 1) + " ") +
+                 "\"" + fields[c] + "\" is not a number";
       else
         values[c] = *v;
     }
-    if (ok) {
+    if (reason.empty()) {
       WriteNameField(name_field, Utf8ToUtf16(CutToUnits(fields[0], kNameUnits)));
-      ok = IsRecordUsed(name_field);
+      if (!IsRecordUsed(name_field)) reason = "no name";
     }
-    // Every value is checked before a record is claimed: a rejected line changes nothing.
+    bool ok = reason.empty();
+    // Every value is checked before a record is claimed: a rejected line changes nothing. A
+    // value the replaced channel already holds is kept as it is, so an exported list imports
+    // back without a change.
     int cleared = 0;
+    line_changes.clear();
+    const uint8_t* current = ok ? target.Replaced(ReadNameField(name_field)) : nullptr;
     for (int c = 1; ok && c < kChannelCsvColumns; ++c) {
       const ChannelCsvColumn& col = kColumns[c];
       long long v = values[c];
+      if (col.rule == CsvRule::Frequency) {
+        const uint32_t hz = ImportedFrequency(s, v, current ? current + col.field->offset : nullptr);
+        stored_hz[c] = hz;
+        const long long given = std::clamp<long long>(v, 0, 99999999);
+        if (static_cast<long long>(hz) != given * 10)
+          line_changes.push_back(
+              {"", std::string(col.field->csv), MegahertzText(static_cast<uint64_t>(given) * 10), MegahertzText(hz)});
+        continue;
+      }
+      if (current && v == static_cast<long long>(ReadField(current, *col.field))) {
+        stored_values[c] = static_cast<uint32_t>(v);
+        continue;
+      }
       bool in_range = v >= col.low && v <= col.high;
       switch (col.rule) {
         case CsvRule::Reject:
-          if (!in_range) ok = false;
+          if (!in_range) {
+            ok = false;
+            reason = std::string(col.field->csv) + " " + std::to_string(v) + " is outside " + std::to_string(col.low) +
+                     " to " + std::to_string(col.high);
+          }
           break;
         case CsvRule::Otherwise:
           if (!in_range) v = col.otherwise;
@@ -321,13 +372,24 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
         case CsvRule::Name:
           break;
       }
+      if (v != values[c])
+        line_changes.push_back({"", std::string(col.field->csv), std::to_string(values[c]), std::to_string(v)});
       stored_values[c] = static_cast<uint32_t>(v);
     }
     ChannelImportTarget::Place place;
-    if (ok) place = target.Claim(ReadNameField(name_field), counts);
+    if (ok) {
+      place = target.Claim(ReadNameField(name_field), counts);
+      if (!place.record) reason = "no free channel left";
+    }
     if (!place.record) {
       ++counts.skipped;
+      counts.skipped_lines.push_back("line " + std::to_string(line.number) + ": " + reason);
       continue;
+    }
+    const std::string record_name = Utf16ToUtf8(ReadNameField(name_field));
+    for (ImportedValueChange& change : line_changes) {
+      change.record = record_name;
+      counts.changed.push_back(std::move(change));
     }
     // A replaced channel keeps what no column names (unknown bits, the DCDM switch); a new one
     // starts from the default record.
@@ -337,7 +399,7 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
     for (int c = 1; c < kChannelCsvColumns; ++c) {
       const ChannelCsvColumn& col = kColumns[c];
       if (col.rule == CsvRule::Frequency)
-        StoreFrequency(s, r + col.field->offset, values[c]);
+        EncodeFrequency(stored_hz[c], r + col.field->offset);
       else
         WriteField(r, *col.field, stored_values[c]);
     }
@@ -391,6 +453,25 @@ std::string ChannelImportMessage(int result, const ImportCounts& counts, const s
         "\n" + std::to_string(counts.references_cleared) +
         (counts.references_cleared == 1 ? " reference was cleared: it named" : " references were cleared: they named") +
         " a contact, list or emergency system not in use in this codeplug.";
+  return text + ImportDetailsText(counts, 20);
+}
+
+std::string ImportedValueChange::Text() const {
+  return "channel \"" + record + "\": " + field + " " + from + " -> " + to;
+}
+
+std::string ImportDetailsText(const ImportCounts& counts, size_t most) {
+  std::string text;
+  auto list = [&text, most](const char* heading, const auto& items, auto line_of) {
+    if (items.empty()) return;
+    text += std::string("\n\n") + heading;
+    const size_t shown = std::min(items.size(), most);
+    for (size_t i = 0; i < shown; ++i) text += "\n" + line_of(items[i]);
+    if (items.size() > shown) text += "\n... and " + std::to_string(items.size() - shown) + " more";
+  };
+  list("Stored otherwise than the file gave them:", counts.changed,
+       [](const ImportedValueChange& c) { return c.Text(); });
+  list("Skipped:", counts.skipped_lines, [](const std::string& l) { return l; });
   return text;
 }
 

@@ -45,6 +45,16 @@ std::span<const ChannelCsvColumn> ChannelCsvColumns();
 // The header line, keys in double quotes or bare.
 std::string ChannelCsvHeader(bool quoted = true);
 
+// A value an import stored differently from the file: a frequency outside the radio's bands,
+// a number outside its field's range, a reference to a record not in use.
+struct ImportedValueChange {
+  std::string record;        // the channel's name
+  std::string field;         // the column key ("rx freq")
+  std::string from;          // as the file had it
+  std::string to;            // as stored
+  std::string Text() const;  // channel "UHF 1": rx freq 476.42500 -> 174.00000
+};
+
 // What an import did, for messages and the command line.
 struct ImportCounts {
   int replaced = 0;
@@ -53,6 +63,8 @@ struct ImportCounts {
   int references_cleared = 0;  // contact, list or system numbers naming records not in use
   bool chirp = false;          // the file was a CHIRP channel list
   bool header_found = false;
+  std::vector<ImportedValueChange> changed;  // every value stored otherwise than the file gave it
+  std::vector<std::string> skipped_lines;    // why each skipped line was skipped ("line 4: ...")
 };
 
 // The whole file's text for the channels in use (every record of the block, gaps skipped).
@@ -75,6 +87,9 @@ int ImportChannelsFromBytes(Codeplug& slot, std::span<const uint8_t> bytes, Prom
 // texts).
 std::string ChannelExportMessage(int result, const std::string& path);
 std::string ChannelImportMessage(int result, const ImportCounts& counts, const std::string& path);
+// The values an import changed and the lines it skipped, at most `most` of each, each list under
+// its heading after a blank line; empty when there are none.
+std::string ImportDetailsText(const ImportCounts& counts, size_t most);
 
 // Where imported channel records go: a record whose name matches channels in use replaces the
 // k-th of them for the k-th record of that name; others go into the first free record.
@@ -88,6 +103,9 @@ class ChannelImportTarget {
   // Claims the record for the next imported channel of this name and counts it as replaced or
   // appended.
   Place Claim(std::u16string_view name, ImportCounts& counts);
+  // The channel in use that the next Claim of this name would replace; null when it would
+  // append.
+  const uint8_t* Replaced(std::u16string_view name) const;
   // Stores a whole record. False when the block is full and nothing matched (it is dropped).
   bool Store(const uint8_t* record, ImportCounts& counts);
 

@@ -12,6 +12,7 @@
 
 #include "codeplug/AtomicFile.h"
 #include "codeplug/BasicInfo.h"
+#include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 
 namespace varnholt {
@@ -294,7 +295,21 @@ int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui, int band_a) {
   if (workspace.SetCodeplug(workspace.selected_slot, model, "", buffer.data(), static_cast<long long>(buffer.size())) <
       0)
     return -3;
-  if (band_a >= 0) StoreBand(*workspace.SelectedSlot(), 0, band_a);
+  if (band_a >= 0 && StoreBand(*workspace.SelectedSlot(), 0, band_a)) {
+    // The templates' channels sit in the 400-480 MHz band; on another band a channel the radio
+    // could not use takes the frequency any channel added under that band gets.
+    Codeplug& s = *workspace.SelectedSlot();
+    const std::vector<uint8_t> fresh = DefaultChannelRecord(s, u"");
+    const uint8_t band_b = s.image[kBasicInfoOffset + 2];
+    for (int i = 0; i < ChannelUsedCount(s); ++i) {
+      uint8_t* r = ChannelRecord(s, i);
+      for (const FieldDef* f : {&channel_fields::kRxFreq, &channel_fields::kTxFreq}) {
+        std::optional<uint32_t> hz = DecodeFrequency(r + f->offset);
+        if (!hz || ClampToBands(*hz, s.model, static_cast<uint8_t>(band_a), band_b) != *hz)
+          std::memcpy(r + f->offset, fresh.data() + f->offset, 4);
+      }
+    }
+  }
   return 0;
 }
 
@@ -315,11 +330,11 @@ int SaveCodeplug(Workspace& workspace, int slot, const std::string& path, FileOp
     }
     if (WriteFileAtomically(TrimAscii(path), s->image.data() + kRadioMemoryOffset, kRawMemorySize) !=
         WriteFileResult::Ok) {
-      ui.prompter.Error("Could not write codeplug to file");
+      ui.prompter.Error(WithWriteFailureReason("Could not write codeplug to file"));
       return -2;
     }
   } else if (workspace.WriteCodeplugFile(slot, path) < 0) {
-    ui.prompter.Error("Could not write codeplug to file");
+    ui.prompter.Error(WithWriteFailureReason("Could not write codeplug to file"));
     return -2;
   }
   workspace.MarkSaved(slot);

@@ -122,6 +122,7 @@ int ImportText(Codeplug& s, TextLineReader& lines, ImportCounts& counts) {
   };
   while (lines.Next(line)) {
     if (!opens_group(line.text)) continue;
+    const int group_line = line.number;
     std::u16string name;
     long long type = -1, id = -1, tone = 0;
     bool complete = false;
@@ -150,9 +151,14 @@ int ImportText(Codeplug& s, TextLineReader& lines, ImportCounts& counts) {
     }
     if (!complete) {
       ++counts.skipped;
+      counts.skipped_lines.push_back("line " + std::to_string(group_line) +
+                                     ": the contact's 0= to 3= lines are not all there or not valid");
       continue;
     }
-    if (sink.Put(static_cast<uint32_t>(id), name, static_cast<int>(type), tone > 0)) ++imported;
+    if (sink.Put(static_cast<uint32_t>(id), name, static_cast<int>(type), tone > 0))
+      ++imported;
+    else
+      counts.skipped_lines.push_back("line " + std::to_string(group_line) + ": no free contact left");
   }
   return imported;
 }
@@ -162,30 +168,51 @@ int ImportCsv(Codeplug& s, TextLineReader& lines, Prompter* ui, ImportCounts& co
   int imported = 0;
   std::vector<std::string> fields;
   TextLine line;
+  int short_lines = 0;
+  auto skip = [&counts, &line](const std::string& why) {
+    ++counts.skipped;
+    counts.skipped_lines.push_back("line " + std::to_string(line.number) + ": " + why);
+  };
   while (lines.Next(line)) {
     if (ToLowerAscii(line.text) == "contacts") continue;
-    bool complete = SplitCsvFields(line.text, fields);
-    if (!complete || fields.size() < 4) {
-      Show(ui,
-           "Must be at least the 4 first params on each line ..\n\nExample: \"1\",\"TG1 WW\",\"Private Call\",\"No\" "
-           ".. " +
-               path);
-      int rest = 1;
-      while (lines.Next(line)) ++rest;
-      counts.skipped += rest;
-      return imported > 0 ? imported : -4;
-    }
+    // An empty last field is a field: "5","TG5","Group call","" holds four.
+    const bool complete = SplitCsvFields(line.text, fields, true);
     // A line holding NUL bytes is not text (a UTF-16 file without its byte order mark).
-    std::optional<long long> id = line.nul ? std::nullopt : ParseDigits(fields[0]);
+    if (line.nul) {
+      skip("not text");
+      continue;
+    }
+    if (!complete) {
+      skip("a quote is not closed");
+      continue;
+    }
+    if (fields.size() < 4) {
+      // A malformed line costs only itself; the rest of the list is still read.
+      ++short_lines;
+      skip(std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+           " where at least 4 belong (\"1\",\"TG1 WW\",\"Private Call\",\"No\")");
+      continue;
+    }
+    std::optional<long long> id = ParseDigits(fields[0]);
     if (!id || *id > kMaxDmrId) {
-      ++counts.skipped;
+      skip(fields[0].empty() ? "no DMR ID" : "\"" + fields[0] + "\" is not a DMR ID (1 to 16777215)");
       continue;
     }
     std::u16string name = ImportedName(fields[1]);
     if (name.empty()) name.push_back(u'-');
     std::string tone = ToLowerAscii(fields[3]);
     bool rx_tone = tone.find("no") == std::string::npos && tone.find("yes") != std::string::npos;
-    if (sink.Put(static_cast<uint32_t>(*id), name, CallTypeFromText(fields[2]), rx_tone)) ++imported;
+    if (sink.Put(static_cast<uint32_t>(*id), name, CallTypeFromText(fields[2]), rx_tone))
+      ++imported;
+    else
+      counts.skipped_lines.push_back("line " + std::to_string(line.number) + ": no free contact left");
+  }
+  if (imported == 0 && short_lines > 0) {
+    Show(ui,
+         "Must be at least the 4 first params on each line ..\n\nExample: \"1\",\"TG1 WW\",\"Private Call\",\"No\" "
+         ".. " +
+             path);
+    return -4;
   }
   return imported;
 }
@@ -254,10 +281,10 @@ int ExportContacts(const Codeplug& s, const std::string& path, Prompter* ui) {
     case WriteFileResult::Ok:
       return n;
     case WriteFileResult::CreateFailed:
-      Show(ui, "Could not create the file");
+      Show(ui, WithWriteFailureReason("Could not create the file"));
       return -4;
     case WriteFileResult::WriteFailed:
-      Show(ui, "Could not write to the file");
+      Show(ui, WithWriteFailureReason("Could not write to the file"));
       return -5;
   }
   return -5;
@@ -315,8 +342,9 @@ std::string ContactExportMessage(int result, const std::string& path) {
 std::string ContactImportMessage(int result, const ImportCounts& counts, const std::string& path) {
   std::string skipped;
   if (counts.skipped > 0) skipped = "(" + std::to_string(counts.skipped) + " lines skipped)";
-  if (result < 1) return "Failed to import contacts from .. " + skipped + "\n\n" + path;
-  return "Imported " + std::to_string(result) + " contacts from .. " + skipped + "\n\n" + path;
+  if (result < 1) return "Failed to import contacts from .. " + skipped + "\n\n" + path + ImportDetailsText(counts, 20);
+  return "Imported " + std::to_string(result) + " contacts from .. " + skipped + "\n\n" + path +
+         ImportDetailsText(counts, 20);
 }
 
 }  // namespace varnholt

@@ -247,7 +247,7 @@ bool TextLineReader::Next(TextLine& line) {
   return false;
 }
 
-bool SplitCsvFields(std::string_view line, std::vector<std::string>& fields) {
+bool SplitCsvFields(std::string_view line, std::vector<std::string>& fields, bool keep_empty_last) {
   fields.clear();
   std::string current;
   bool quoted = false;
@@ -268,7 +268,7 @@ bool SplitCsvFields(std::string_view line, std::vector<std::string>& fields) {
     }
   }
   push();
-  if (fields.back().empty()) fields.pop_back();
+  if (!keep_empty_last && fields.back().empty()) fields.pop_back();
   return !quoted;
 }
 

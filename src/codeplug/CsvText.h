@@ -96,9 +96,9 @@ class TextLineReader {
 std::string TooLongLineMessage(const TextLineReader& reader, const std::string& what);
 
 // Splits a line at commas outside double quotes. A double quote toggles quoting and is dropped;
-// every field is trimmed; an empty last field is dropped. Returns false when the line ends
-// inside quotes (the fields are then whatever was collected).
-bool SplitCsvFields(std::string_view line, std::vector<std::string>& fields);
+// every field is trimmed; an empty last field is dropped unless `keep_empty_last`. Returns false
+// when the line ends inside quotes (the fields are then whatever was collected).
+bool SplitCsvFields(std::string_view line, std::vector<std::string>& fields, bool keep_empty_last = false);
 
 // Text cut to at most `units` UTF-16 units (a surrogate pair is never split), as UTF-8.
 std::string CutToUnits(std::string_view utf8, size_t units);

@@ -114,7 +114,7 @@ int SaveCodeplugText(Workspace& workspace, int slot, const std::string& path, Fi
     if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -1;
   }
   if (ExportCodeplugText(workspace, slot, path) < 0) {
-    ui.prompter.Error("Could not export codeplug to file");
+    ui.prompter.Error(WithWriteFailureReason("Could not export codeplug to file"));
     return -2;
   }
   return 0;

@@ -90,7 +90,7 @@ bool DmrIdStore::KeepDownload(const DmrDownload& download, std::string& error) {
   std::filesystem::create_directories(data_directory_, ec);
   const std::string path = (std::filesystem::path(data_directory_) / download.file_name).string();
   if (WriteFileAtomically(path, download.http.body.data(), download.http.body.size()) != WriteFileResult::Ok) {
-    error = "Could not save the downloaded data to " + path;
+    error = WithWriteFailureReason("Could not save the downloaded data to " + path);
     return false;
   }
   return true;

@@ -108,7 +108,7 @@ bool KeepRepeaterLists(const RepeaterDownload& download, const std::string& data
     if (!l.ok()) continue;
     std::string path = (std::filesystem::path(data_directory) / l.file_name).string();
     if (WriteFileAtomically(path, l.http.body.data(), l.http.body.size()) != WriteFileResult::Ok) {
-      error = "Could not save the downloaded data to " + path;
+      error = WithWriteFailureReason("Could not save the downloaded data to " + path);
       return false;
     }
   }

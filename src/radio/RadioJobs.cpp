@@ -345,11 +345,11 @@ RadioJobResult RadioSession::ReadFlashChipJob() {
       WriteFileResult w = WriteFileAtomically(name, chip.data(), chip.size());
       if (w == WriteFileResult::CreateFailed) {
         Beep(440, 100);
-        ShowError("Could not create file .. \r\n\n" + name);
+        ShowError(WithWriteFailureReason("Could not create file .. \r\n\n" + name));
         ok = false;
       } else if (w == WriteFileResult::WriteFailed) {
         Beep(440, 100);
-        ShowError("Write error .. \r\n\n" + name);
+        ShowError(WithWriteFailureReason("Write error .. \r\n\n" + name));
         ok = false;
       } else {
         Log("Entire SPI flash chip saved to .. \r\n\n  " + name);

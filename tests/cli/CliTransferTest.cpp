@@ -24,7 +24,7 @@ TEST(CliTransfer, ChannelsExportThenImportIntoAnotherCodeplug) {
   EXPECT_NE(r.out.find("{\"imported\": 130, \"replaced\": "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"skipped\": 0, \"format\": \"channels\""), std::string::npos) << r.out;
   // The BARC channels name contacts and lists the other codeplug does not have.
-  EXPECT_NE(r.out.find("\"references_cleared\": 83}"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"references_cleared\": 83,"), std::string::npos) << r.out;
   std::string info = test::RunCli({"--json", "info", dir.file("out.rdt")}).out;
   EXPECT_NE(info.find("\"channels\": "), std::string::npos);
   EXPECT_EQ(test::RunCli({"channels", g0nef}).exit_code, 0);

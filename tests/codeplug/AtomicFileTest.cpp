@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,32 @@ TEST(AtomicFile, BothKindsReplaceTheTargetAndKeepItsMode) {
     EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"codeplug.rdt"});
     EXPECT_EQ(WriteFileAtomically(dir.file("missing/x"), "x"), WriteFileResult::CreateFailed);
   }
+}
+
+TEST(AtomicFile, WhatIsNotARegularFileIsNeverRenamedOver) {
+  test::TempDir dir;
+  const std::string text = "codeplug";
+  // Refused with a reason that names the file, and left as it was.
+  std::filesystem::create_directory(dir.file("folder"));
+  EXPECT_EQ(WriteFileAtomically(dir.file("folder"), text), WriteFileResult::CreateFailed);
+  EXPECT_NE(WriteFailureReason().find(dir.file("folder") + " is a folder"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder")));
+  if (::mknod(dir.file("disk").c_str(), S_IFBLK | 0600, ::makedev(7, 200)) == 0) {
+    EXPECT_EQ(WriteFileAtomically(dir.file("disk"), text), WriteFileResult::CreateFailed);
+    EXPECT_NE(WriteFailureReason().find("block device"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_block_file(dir.file("disk")));
+  }
+  // A missing folder says so.
+  EXPECT_EQ(WriteFileAtomically(dir.file("no/such/file"), text), WriteFileResult::CreateFailed);
+  EXPECT_NE(WriteFailureReason().find("No such file or directory"), std::string::npos) << WriteFailureReason();
+  // A write that works clears the reason.
+  EXPECT_EQ(WriteFileAtomically(dir.file("fine"), text), WriteFileResult::Ok);
+  EXPECT_TRUE(WriteFailureReason().empty());
+  // The same file under two names, by device and inode.
+  std::filesystem::create_symlink(dir.file("fine"), dir.file("alias"));
+  EXPECT_TRUE(IsSameFile(dir.file("fine"), dir.file("alias")));
+  EXPECT_FALSE(IsSameFile(dir.file("fine"), dir.file("folder")));
+  EXPECT_FALSE(IsSameFile("-", "-"));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "codeplug/BasicInfo.h"
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ChannelCsv.h"
 #include "codeplug/CsvText.h"
 #include "codeplug/EmergencySystemBlock.h"
+#include "codeplug/Encodings.h"
 #include "codeplug/ListFixture.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
@@ -44,43 +46,63 @@ std::string Header() {
 }
 
 // Each real codeplug exported and imported into itself: every channel is replaced in place,
-// nothing is appended, and the image comes back byte for byte, but for references to records
-// not in use, which are cleared and counted.
+// nothing is appended, and the image comes back byte for byte, also where a channel holds a
+// reference to a record not in use or a frequency outside the band the basic block names (as the
+// vendor's software writes UHF CB channels into a codeplug marked 136-174 MHz).
 TEST(ChannelCsvRoundTrip, RealCodeplugsComeBackUnchanged) {
-  int unchanged_files = 0;
   for (const std::string& name : test::RealCodeplugNames()) {
-    SCOPED_TRACE(name);
-    Workspace workspace;
-    test::LoadReal(workspace, name);
-    Codeplug& s = workspace.slot_list[0];
-    std::vector<uint8_t> expected = s.image;
-    int exported = 0;
-    std::string text = ChannelCsvText(s, &exported);
-    ASSERT_EQ(exported, ChannelUsedCount(s));
+    for (const bool vhf_marked : {false, true}) {
+      SCOPED_TRACE(name + (vhf_marked ? ", band A set to 136-174 MHz" : ""));
+      Workspace workspace;
+      test::LoadReal(workspace, name);
+      Codeplug& s = workspace.slot_list[0];
+      if (vhf_marked) ASSERT_TRUE(StoreBand(s, 0, 0));
+      const std::vector<uint8_t> expected = s.image;
+      int exported = 0;
+      std::string text = ChannelCsvText(s, &exported);
+      ASSERT_EQ(exported, ChannelUsedCount(s));
 
-    const int in_use[] = {CountScanLists(s), CountContacts(s), CountRxGroups(s), EmergencySystemUsedCount(s)};
-    const FieldDef* refs[] = {&cf::kScanList, &cf::kContact, &cf::kRxGroup, &cf::kEmergencySystem};
-    int dangling = 0;
-    for (int i = 0; i < exported; ++i) {
-      uint8_t* r = expected.data() + s.channels + 64 * static_cast<size_t>(i);
-      for (int k = 0; k < 4; ++k)
-        if (ReadField(r, *refs[k]) > static_cast<uint32_t>(in_use[k])) {
-          WriteField(r, *refs[k], 0);
-          ++dangling;
-        }
+      ImportCounts counts;
+      ASSERT_EQ(Import(s, text, counts), exported);
+      EXPECT_EQ(counts.replaced, exported);
+      EXPECT_EQ(counts.appended, 0);
+      EXPECT_EQ(counts.skipped, 0);
+      EXPECT_EQ(counts.references_cleared, 0);
+      EXPECT_TRUE(counts.changed.empty()) << counts.changed.front().Text();
+      for (size_t o = 0; o < expected.size(); ++o)
+        ASSERT_EQ(s.image[o], expected[o]) << "offset " << o << ", channel " << (o - s.channels) / 64 + 1;
     }
-
-    ImportCounts counts;
-    ASSERT_EQ(Import(s, text, counts), exported);
-    EXPECT_EQ(counts.replaced, exported);
-    EXPECT_EQ(counts.appended, 0);
-    EXPECT_EQ(counts.skipped, 0);
-    EXPECT_EQ(counts.references_cleared, dangling);
-    for (size_t o = 0; o < expected.size(); ++o)
-      ASSERT_EQ(s.image[o], expected[o]) << "offset " << o << ", channel " << (o - s.channels) / 64 + 1;
-    if (dangling == 0) ++unchanged_files;
   }
-  EXPECT_GE(unchanged_files, 1) << "at least one file comes back without a single change";
+}
+
+// A value the import does move (a new frequency outside the band, a reference to a record not
+// in use, a number outside its range) is named with what the file had and what was stored.
+TEST(ChannelCsvImport, EveryValueStoredOtherwiseIsNamed) {
+  ListFixture f(kMD380);
+  ASSERT_TRUE(StoreBand(f.s(), 0, 0));  // 136-174 MHz
+  f.Channel(1, 1, "Held");
+  EncodeFrequency(476425000, ChannelRecord(f.s(), 0) + 16);
+  ImportCounts counts;
+  const std::string text = Header() + Line("Held", {{2, "47642500"}, {3, "47742500"}}) +
+                           Line("New UHF", {{2, "47642500"}, {3, "14550000"}, {28, "7"}, {48, "300"}}) +
+                           Line("Bad mode", {{1, "9"}});
+  ASSERT_EQ(Import(f.s(), text, counts), 2);
+  // The held receive frequency stays; the changed transmit one and the new channel's move.
+  std::optional<uint32_t> held = DecodeFrequency(ChannelRecord(f.s(), 0) + 16);
+  EXPECT_EQ(held, 476425000u);
+  std::vector<std::string> changed;
+  for (const ImportedValueChange& c : counts.changed) changed.push_back(c.Text());
+  EXPECT_EQ(changed, (std::vector<std::string>{
+                         "channel \"Held\": tx freq 477.42500 -> 174.00000",
+                         "channel \"New UHF\": rx freq 476.42500 -> 174.00000",
+                         "channel \"New UHF\": contact 7 -> 0",
+                         "channel \"New UHF\": squelch level 300 -> 255",
+                     }));
+  EXPECT_EQ(counts.skipped_lines, (std::vector<std::string>{"line 4: mode 9 is outside 0 to 3"}));
+  const std::string message = ChannelImportMessage(2, counts, "c.csv");
+  EXPECT_NE(message.find("Stored otherwise than the file gave them:\nchannel \"Held\": tx freq"), std::string::npos)
+      << message;
+  EXPECT_NE(message.find("Skipped:\nline 4: mode 9 is outside 0 to 3"), std::string::npos) << message;
 }
 
 // Appended channels start from the default record; a replaced one keeps what no column names.
@@ -223,8 +245,10 @@ TEST(ChannelCsvImport, AFullBlockDropsAndCountsTheRest) {
   ASSERT_EQ(Import(f.s(), Header() + Line("C5", {{11, "9"}}) + Line("New"), counts), 1);
   EXPECT_EQ(counts.skipped, 1);
   EXPECT_EQ(ChannelImportMessage(1, counts, "f.csv"),
-            "Imported 1 channels from .. \n\nf.csv\n\n1 replaced, 0 appended, 1 lines skipped.");
+            "Imported 1 channels from .. \n\nf.csv\n\n1 replaced, 0 appended, 1 lines skipped.\n\nSkipped:\nline 3: no "
+            "free channel left");
   counts.references_cleared = 2;
+  counts.skipped_lines.clear();
   EXPECT_EQ(ChannelImportMessage(1, counts, "f.csv"),
             "Imported 1 channels from .. \n\nf.csv\n\n1 replaced, 0 appended, 1 lines skipped.\n2 references were "
             "cleared: they named a contact, list or emergency system not in use in this codeplug.");
@@ -279,7 +303,8 @@ TEST(ChannelCsvExport, AFailedExportReportsAndLeavesTheTargetAlone) {
   test::TempDir dir;
   test::ScriptedPrompter ui;
   EXPECT_EQ(ExportChannels(f.s(), dir.file("missing/out.csv"), &ui), -3);
-  EXPECT_EQ(ui.Last(), "Could not create the file ..\n\n" + dir.file("missing/out.csv"));
+  EXPECT_EQ(ui.Last(), "Could not create the file ..\n\n" + dir.file("missing/out.csv") +
+                           "\n\nCould not create a file in " + dir.file("missing") + ": No such file or directory");
   std::filesystem::create_directory(dir.file("taken.csv"));
   EXPECT_LT(ExportChannels(f.s(), dir.file("taken.csv"), &ui), 0);
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.csv")));

@@ -158,13 +158,18 @@ TEST(CodeplugCheckTest, RealCodeplugsAreCheckedWithoutFalseReferenceErrors) {
   }
 }
 
-TEST(CodeplugCheckTest, ANewCodeplugOfEveryModelCanBeWrittenWithoutQuestions) {
+TEST(CodeplugCheckTest, ANewCodeplugOfEveryModelAndBandCanBeWrittenWithoutQuestions) {
   for (int model = kMD380; model <= kTP660; ++model) {
-    SCOPED_TRACE(model);
-    Workspace workspace;
-    FakeUi ui;
-    ASSERT_EQ(NewCodeplug(workspace, model, ui.ui()), 0);
-    EXPECT_FALSE(HasErrors(CheckCodeplug(workspace.slot_list[0])));
+    // The single-band radios come for each band; the others keep their template's bands.
+    const bool single_band = model == kMD380 || model == kMD390;
+    for (int band = -1; band <= (single_band ? 3 : -1); ++band) {
+      SCOPED_TRACE(std::to_string(model) + " band " + std::to_string(band));
+      Workspace workspace;
+      FakeUi ui;
+      ASSERT_EQ(NewCodeplug(workspace, model, ui.ui(), band), 0);
+      const std::vector<CheckFinding> findings = CheckCodeplug(workspace.slot_list[0]);
+      for (const CheckFinding& f : findings) EXPECT_NE(f.severity, CheckSeverity::Error) << FormatFinding(f);
+    }
   }
 }
 

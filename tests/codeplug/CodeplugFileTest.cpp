@@ -425,10 +425,10 @@ TEST(WriteCodeplugFile, ResultsAndSafeReplacement) {
   // White space around the path is trimmed.
   EXPECT_EQ(workspace.WriteCodeplugFile(0, "  " + dir.file("t.rdt") + " "), static_cast<long long>(kSmallImageSize));
   EXPECT_EQ(ReadFileBytes(dir.file("t.rdt")), workspace.slot_list[0].image);
-  // A target that cannot be replaced (a folder) fails without leaving temporary files behind.
+  // A target that cannot be replaced (a folder) is refused before anything is written.
   std::filesystem::create_directory(dir.file("busy.rdt"));
   std::filesystem::create_directory(dir.file("busy.rdt/inner"));
-  EXPECT_EQ(workspace.WriteCodeplugFile(0, dir.file("busy.rdt")), -5);
+  EXPECT_EQ(workspace.WriteCodeplugFile(0, dir.file("busy.rdt")), -4);
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("busy.rdt/inner")));
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();

@@ -105,15 +105,33 @@ TEST(ContactCsvImport, MatchesByIdAndNameAppendsTheRest) {
   EXPECT_EQ(CountContacts(f.s()), 4);
 }
 
-TEST(ContactCsvImport, AShortLineStopsButKeepsAndReportsWhatWasImported) {
+// An empty last field is a field; a malformed line costs only itself and is named.
+TEST(ContactCsvImport, EmptyLastFieldsCountAndABadLineSkipsOnlyItself) {
   ListFixture f(kMD390);
   test::ScriptedPrompter ui;
   ImportCounts counts;
-  EXPECT_EQ(Import(f.s(), ContactFormat::Csv, "1,A,Group call,No\n2,B\n3,C,Group call,No\n", counts, &ui), 1);
+  const int before = CountContacts(f.s());
+  const std::string text =
+      "\"5\",\"TG5X\",\"Group call\",\"\"\n"
+      ",,,\n"
+      "6,TG6,Group call,\n"
+      "7,TG7\n"
+      "8,TG8,Group call,No\n";
+  EXPECT_EQ(Import(f.s(), ContactFormat::Csv, text, counts, &ui), 3);
+  EXPECT_EQ(ui.Count("error"), 0);
+  EXPECT_EQ(CountContacts(f.s()), before + 3);
+  EXPECT_EQ(f.ContactNameAt(before + 2), "TG8");  // 0-based
   EXPECT_EQ(counts.skipped, 2);
+  EXPECT_EQ(
+      counts.skipped_lines,
+      (std::vector<std::string>{
+          "line 2: no DMR ID", "line 4: 2 fields where at least 4 belong (\"1\",\"TG1 WW\",\"Private Call\",\"No\")"}));
+  EXPECT_EQ(ContactImportMessage(3, counts, "c.csv"),
+            "Imported 3 contacts from .. (2 lines skipped)\n\nc.csv\n\nSkipped:\nline 2: no DMR ID\nline 4: 2 fields "
+            "where at least 4 belong (\"1\",\"TG1 WW\",\"Private Call\",\"No\")");
+  // A file of nothing but short lines still says what a line must hold.
+  EXPECT_EQ(Import(f.s(), ContactFormat::Csv, "1,A\n\"5,B\n", counts, &ui), -4);
   EXPECT_EQ(ui.Count("error"), 1);
-  EXPECT_EQ(ContactImportMessage(1, counts, "c.csv"), "Imported 1 contacts from .. (2 lines skipped)\n\nc.csv");
-  EXPECT_EQ(Import(f.s(), ContactFormat::Csv, "\"5,B\n", counts, &ui), -4);  // open quote
 }
 
 TEST(ContactTextImport, GroupsAreCheckedKeyByKey) {

@@ -183,9 +183,12 @@ TEST(TransferButtons, ChannelAndContactFilesThroughThePages) {
   added += "\n,,,\n";
   test::WriteFileBytes(dir.file("chan.csv"), std::vector<uint8_t>(added.begin(), added.end()));
   QTest::mouseClick(channels.findChild<QPushButton*>("ImportButton"), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Last(), "Imported 1 channels from .. \n\n" + dir.file("chan.csv") +
-                                   "\n\n0 replaced, 1 appended, 1 lines skipped.\n1 reference was cleared: it named a "
-                                   "contact, list or emergency system not in use in this codeplug.");
+  EXPECT_EQ(f.prompter.Last(),
+            "Imported 1 channels from .. \n\n" + dir.file("chan.csv") +
+                "\n\n0 replaced, 1 appended, 1 lines skipped.\n1 reference was cleared: it named a "
+                "contact, list or emergency system not in use in this codeplug.\n\nStored otherwise "
+                "than the file gave them:\nchannel \"Far away\": contact 999 -> 0\n\nSkipped:\nline 3: 3 "
+                "fields where 52 belong");
   EXPECT_EQ(ChannelName(f.slot(), 27), u"Far away");
   EXPECT_EQ(ReadField(ChannelRecord(f.slot(), 27), channel_fields::kContact), 0u);
   // Cancelling the dialog does nothing.
@@ -207,7 +210,9 @@ TEST(TransferButtons, ChannelAndContactFilesThroughThePages) {
   std::string csv = "\"99\",\"New one\",\"Private call\",\"Yes\"\n1,x\n";
   test::WriteFileBytes(dir.file("c.csv"), std::vector<uint8_t>(csv.begin(), csv.end()));
   QTest::mouseClick(contacts.importButton(), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Last(), "Imported 1 contacts from .. (1 lines skipped)\n\n" + dir.file("c.csv"));
+  EXPECT_EQ(f.prompter.Last(), "Imported 1 contacts from .. (1 lines skipped)\n\n" + dir.file("c.csv") +
+                                   "\n\nSkipped:\nline 2: 2 fields where at least 4 belong (\"1\",\"TG1 WW\",\"Private "
+                                   "Call\",\"No\")");
   EXPECT_EQ(contacts.contactList()->model()->rowCount(), 19);
 }
 

@@ -315,7 +315,9 @@ TEST(FlashJobs, DumpCancelledOrUnwritableOrFailing) {
     TempDir dir;
     rig.host.dump_file = dir.file("no/such/folder/flash.bin");
     EXPECT_EQ(rig.session.ReadFlashChipJob(), RadioJobResult::Failed);
-    EXPECT_EQ(rig.prompter.Last(), "Could not create file .. \r\n\n" + dir.file("no/such/folder/flash.bin"));
+    EXPECT_EQ(rig.prompter.Last(), "Could not create file .. \r\n\n" + dir.file("no/such/folder/flash.bin") +
+                                       "\n\nCould not create a file in " + dir.file("no/such/folder") +
+                                       ": No such file or directory");
   }
   {
     RadioRig rig(SimulatedRadio::Mode::Normal, 0x100000);
