@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "codeplug/ChannelBlock.h"
-#include "codeplug/CodeplugFile.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/References.h"
-#include "codeplug/UserInterfaces.h"
-#include "codeplug/Workspace.h"
+#include "support/UserInterfaces.h"
+#include "workspace/CodeplugFile.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt::bench {
 

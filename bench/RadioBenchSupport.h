@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "codeplug/UserInterfaces.h"
 #include "radio/RadioSession.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt::bench {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "codeplug/CodeplugDiff.h"
+#include "document/CodeplugDiff.h"
 
 class QComboBox;
 class QLabel;

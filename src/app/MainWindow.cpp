@@ -42,8 +42,6 @@
 #include "app/VisualStyle.h"
 #include "app/WheelGuard.h"
 #include "codeplug/ImagePlace.h"
-#include "codeplug/IniFile.h"
-#include "codeplug/TextExport.h"
 #include "editors/BasicPage.h"
 #include "editors/ButtonsPage.h"
 #include "editors/ChannelsPage.h"
@@ -63,6 +61,9 @@
 #include "editors/TextMessagesPage.h"
 #include "editors/VfoPage.h"
 #include "editors/ZonesPage.h"
+#include "formats/TextExport.h"
+#include "support/IniFile.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/ModelPickerDialog.h"
-#include "codeplug/ProgramSettings.h"
 #include "editors/PageContext.h"
+#include "workspace/ProgramSettings.h"
 
 class QAction;
 class QButtonGroup;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 class QWidget;
 

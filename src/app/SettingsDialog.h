@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "codeplug/Workspace.h"
+#include "workspace/Workspace.h"
 
 class QLabel;
 class QLineEdit;

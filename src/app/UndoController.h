@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "codeplug/ImagePlace.h"
-#include "codeplug/UndoHistory.h"
-#include "codeplug/Workspace.h"
+#include "workspace/UndoHistory.h"
+#include "workspace/Workspace.h"
 
 class QWidget;
 class QTimer;

@@ -3,8 +3,8 @@
 
 #include "cli/CliSupport.h"
 #include "codeplug/ChannelBlock.h"
-#include "codeplug/ChannelCsv.h"
 #include "codeplug/Encodings.h"
+#include "formats/ChannelCsv.h"
 
 namespace varnholt::cli {
 namespace {

@@ -11,12 +11,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "codeplug/AtomicFile.h"
-#include "codeplug/ProgramSettings.h"
 #include "databases/DatabaseText.h"
 #include "databases/DmrIdStore.h"
 #include "radio/UserDatabaseImage.h"
 #include "radio/UserDatabaseJob.h"
+#include "support/AtomicFile.h"
+#include "workspace/ProgramSettings.h"
 
 namespace varnholt::cli {
 namespace {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
-#include "codeplug/AtomicFile.h"
-#include "codeplug/CodeplugDiff.h"
-#include "codeplug/CodeplugDocument.h"
-#include "codeplug/CodeplugFile.h"
-#include "codeplug/CsvText.h"
-#include "codeplug/DocumentFields.h"
 #include "codeplug/Encodings.h"
-#include "codeplug/ModelConversion.h"
+#include "document/CodeplugDiff.h"
+#include "document/CodeplugDocument.h"
+#include "document/DocumentFields.h"
+#include "document/ModelConversion.h"
+#include "support/AtomicFile.h"
+#include "support/CsvText.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt::cli {
 namespace {

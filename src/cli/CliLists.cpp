@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
-#include "codeplug/AtomicFile.h"
 #include "codeplug/ContactBlock.h"
-#include "codeplug/ContactCsv.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/ZoneBlock.h"
+#include "formats/ContactCsv.h"
+#include "support/AtomicFile.h"
 
 namespace varnholt::cli {
 namespace {

@@ -5,13 +5,13 @@
 
 #include "cli/CliDatabase.h"
 #include "cli/CliSupport.h"
-#include "codeplug/AtomicFile.h"
-#include "codeplug/CodeplugFile.h"
 #include "codeplug/Encodings.h"
 #include "databases/HttpDownload.h"
 #include "databases/RepeaterBrowser.h"
 #include "databases/RepeaterChannels.h"
 #include "databases/RepeaterDownload.h"
+#include "support/AtomicFile.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt::cli {
 namespace {

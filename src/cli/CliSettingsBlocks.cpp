@@ -9,9 +9,9 @@
 #include "codeplug/DtmfBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/GpsBlock.h"
-#include "codeplug/TextExport.h"
 #include "codeplug/TextMessageBlock.h"
 #include "codeplug/VfoBlock.h"
+#include "formats/TextExport.h"
 
 namespace varnholt::cli {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "codeplug/AtomicFile.h"
+#include "support/AtomicFile.h"
 
 namespace varnholt::cli {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "codeplug/ChannelCsv.h"
-#include "codeplug/CodeplugFile.h"
-#include "codeplug/UserInterfaces.h"
-#include "codeplug/Workspace.h"
+#include "formats/ChannelCsv.h"
+#include "support/UserInterfaces.h"
+#include "workspace/CodeplugFile.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt::cli {
 

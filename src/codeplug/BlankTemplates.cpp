@@ -94,4 +94,10 @@ std::vector<uint8_t> BuildBlankTemplate(TemplateId id) {
   return std::move(t.image);
 }
 
+const std::vector<uint8_t>& TemplateStore::Template(TemplateId id) const {
+  int i = static_cast<int>(id);
+  std::call_once(template_built_[i], [&] { templates_[i] = BuildBlankTemplate(id); });
+  return templates_[i];
+}
+
 }  // namespace varnholt

@@ -13,7 +13,7 @@
 #include "codeplug/Codeplug.h"
 #include "codeplug/FieldTable.h"
 #include "codeplug/RecordOrder.h"
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

@@ -4,8 +4,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "codeplug/AtomicFile.h"
 #include "codeplug/BlankTemplates.h"
+#include "support/Text.h"
+#include "support/AtomicFile.h"
 
 namespace varnholt {
 
@@ -159,6 +160,59 @@ void StoreSuffixCrc(std::vector<uint8_t>& image) {
   uint32_t crc = SuffixCrc(image.data(), image.size() - 4);
   size_t o = image.size() - 4;
   for (int i = 0; i < 4; ++i) image[o + i] = static_cast<uint8_t>(crc >> (8 * i));
+}
+
+std::string ReadModelString(const uint8_t* image, size_t length) {
+  std::string s;
+  for (size_t i = 0; i < 16 && kModelStringOffset + i < length; ++i) {
+    uint8_t b = image[kModelStringOffset + i];
+    if (b == 0x00 || b == 0xFF) break;
+    if (b < 0x20) continue;
+    s += static_cast<char>(b);
+  }
+  return s;
+}
+
+void WriteModelString(std::vector<uint8_t>& image, std::string_view model_string) {
+  if (image.size() < kModelStringOffset + 16) return;
+  uint8_t* p = image.data() + kModelStringOffset;
+  std::fill(p, p + 16, 0xFF);
+  size_t n = 0;
+  for (char c : model_string) {
+    // Printable ASCII only: the text comes from a device.
+    if (n == 16) break;
+    if (c >= 0x20 && c < 0x7F) p[n++] = static_cast<uint8_t>(c);
+  }
+  if (n < 16) p[n] = 0x00;
+}
+
+int RecogniseModel(std::string_view model_string, bool ctrl_alt_held) {
+  std::string upper = ToUpperAscii(model_string);
+  struct Rule {
+    const char* prefix;
+    int code;
+  };
+  static const Rule kRules[] = {{"DR780", kMD380},   {"MD390", kMD390}, {"MD-UV380", kMDUV380}, {"MD-UV390", kMDUV390},
+                                {"MD9600", kMD9600}, {"2017", kMD2017}, {"DM-1701", kDM1701}};
+  for (const Rule& r : kRules)
+    if (upper.rfind(r.prefix, 0) == 0) return r.code;
+  if (upper.rfind("TP660", 0) == 0 && ctrl_alt_held) return kTP660;
+  return kNoModel;
+}
+
+std::string PrintableModelString(std::string_view model_string) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : model_string) {
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
 }
 
 }  // namespace varnholt

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnholt {
@@ -112,5 +113,17 @@ void StoreSuffixCrc(std::vector<uint8_t>& image);
 
 // Fills the block map of a slot from its model code.
 void ComputeBlockMap(Codeplug& slot);
+
+// The model string at image 0x125: at most 16 bytes, up to the first 0x00 or 0xFF, bytes below
+// 0x20 skipped.
+std::string ReadModelString(const uint8_t* image, size_t length);
+// Puts a model string at image 0x125 as the radios' files hold it: the text (its printable ASCII,
+// at most 16 bytes), one NUL, then 0xFF to 16 bytes. Nothing for an image too short to hold it.
+void WriteModelString(std::vector<uint8_t>& image, std::string_view model_string);
+// Model code for a model string (compared upper-cased, by prefix, in table order); 0 when none.
+// The TP660 is recognised only when ctrl_alt_held.
+int RecogniseModel(std::string_view model_string, bool ctrl_alt_held);
+// A model string for a message: printable characters as they are, others as \xNN.
+std::string PrintableModelString(std::string_view model_string);
 
 }  // namespace varnholt

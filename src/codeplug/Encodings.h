@@ -8,16 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace varnholt {
+#include "support/Text.h"
 
-// ---- text helpers ----
-std::u16string Utf8ToUtf16(std::string_view text);
-std::string Utf16ToUtf8(std::u16string_view text);
-bool IsBlankUnit(char16_t c);
-std::u16string TrimUtf16(std::u16string_view text);
-std::string TrimAscii(std::string_view text);
-std::string ToLowerAscii(std::string_view text);
-std::string ToUpperAscii(std::string_view text);
+namespace varnholt {
 
 // ---- little-endian integers ----
 inline uint16_t ReadU16(const uint8_t* p) {
@@ -100,10 +93,5 @@ void WriteDmrId24(uint8_t* p, uint64_t id);  // clamped to 16777215
 // ---- DTMF digit string: a count byte and 15 bytes of nibbles, first digit in the low nibble ----
 void WriteDtmfDigits(uint8_t* count, uint8_t* digits, std::string_view text);
 std::string ReadDtmfDigits(const uint8_t* count, const uint8_t* digits);
-
-// ---- numbers typed as text ----
-// Decimal integer with saturation instead of overflow; nullopt when there are no digits or
-// anything else than an optional sign, digits and surrounding blanks.
-std::optional<long long> ParseIntegerSaturated(std::string_view text);
 
 }  // namespace varnholt

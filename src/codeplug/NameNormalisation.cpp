@@ -3,11 +3,12 @@
 // first unused record ends the list". Records in use after a gap are moved up with every
 // reference to them renumbered rather than cleared: a gap (files written from a radio read,
 // other programs) must not cost the user the records behind it.
+#include "codeplug/NameNormalisation.h"
+
 #include <algorithm>
 #include <functional>
 
 #include "codeplug/ChannelBlock.h"
-#include "codeplug/CodeplugFile.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
@@ -102,11 +103,9 @@ std::string NameTidyingText(const NameTidying& t) {
   return parts.empty() ? parts : "names tidied: " + parts;
 }
 
-NameTidying NormaliseNames(Workspace& workspace, int slot_index) {
+NameTidying NormaliseNames(Codeplug& s) {
   NameTidying tidying;
-  Codeplug* slot = workspace.Slot(slot_index);
-  if (!slot || !slot->loaded()) return tidying;
-  Codeplug& s = *slot;
+  if (!s.loaded()) return tidying;
 
   NormaliseList(s,
                 {s.text_messages ? kTextMessageCount : 0, [&](int i) { return TextMessageRecord(s, i + 1); },

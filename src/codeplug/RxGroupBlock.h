@@ -10,7 +10,7 @@
 #include "codeplug/Codeplug.h"
 #include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

@@ -12,7 +12,7 @@
 #include "codeplug/FieldTable.h"
 #include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "codeplug/Codeplug.h"
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

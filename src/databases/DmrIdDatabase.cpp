@@ -17,8 +17,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "codeplug/AtomicFile.h"
 #include "databases/DatabaseText.h"
+#include "support/AtomicFile.h"
 
 namespace varnholt {
 

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "codeplug/CsvText.h"
-#include "codeplug/UserInterfaces.h"
 #include "databases/CacheFile.h"
+#include "support/CsvText.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "codeplug/AtomicFile.h"
-#include "codeplug/Workspace.h"
+#include "support/AtomicFile.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

@@ -15,12 +15,12 @@
 #include <limits>
 #include <optional>
 
-#include "codeplug/AtomicFile.h"
-#include "codeplug/CsvText.h"
 #include "codeplug/Encodings.h"
 #include "databases/DatabaseText.h"
 #include "databases/DmrIdDatabase.h"
 #include "databases/RepeaterLocation.h"
+#include "support/AtomicFile.h"
+#include "support/CsvText.h"
 
 namespace varnholt {
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "codeplug/UserInterfaces.h"
 #include "databases/CacheFile.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

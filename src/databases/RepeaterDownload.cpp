@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "codeplug/AtomicFile.h"
+#include "support/AtomicFile.h"
 
 namespace varnholt {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "codeplug/BasicInfo.h"
-#include "codeplug/CodeplugFile.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt {
 

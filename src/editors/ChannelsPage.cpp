@@ -21,7 +21,6 @@
 
 #include "codeplug/BasicInfo.h"
 #include "codeplug/ChannelBlock.h"
-#include "codeplug/ChannelCsv.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
@@ -30,6 +29,7 @@
 #include "editors/ListPage.h"
 #include "editors/PageHelpers.h"
 #include "editors/ToggleSwitch.h"
+#include "formats/ChannelCsv.h"
 
 namespace varnholt {
 

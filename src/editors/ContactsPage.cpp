@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "codeplug/ContactBlock.h"
-#include "codeplug/ContactCsv.h"
 #include "codeplug/Encodings.h"
 #include "editors/DmrIdBrowser.h"
 #include "editors/PageHelpers.h"
+#include "formats/ContactCsv.h"
 
 namespace varnholt {
 

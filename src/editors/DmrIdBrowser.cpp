@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "codeplug/AtomicFile.h"
 #include "codeplug/ContactBlock.h"
 #include "editors/PageHelpers.h"
+#include "support/AtomicFile.h"
 
 namespace varnholt {
 

@@ -9,11 +9,11 @@
 #include <span>
 #include <vector>
 
-#include "codeplug/ClipboardPayload.h"
 #include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
 #include "editors/EditorPage.h"
 #include "editors/ListPage.h"
+#include "formats/ClipboardPayload.h"
 
 namespace varnholt {
 

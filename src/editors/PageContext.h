@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "codeplug/CodeplugFile.h"
-#include "codeplug/UserInterfaces.h"
-#include "codeplug/Workspace.h"
+#include "support/UserInterfaces.h"
+#include "workspace/CodeplugFile.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "codeplug/ClipboardPayload.h"
 #include "editors/PageContext.h"
+#include "formats/ClipboardPayload.h"
 
 class QWidget;
 

@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "codeplug/AtomicFile.h"
 #include "databases/HttpDownload.h"
 #include "databases/RepeaterChannels.h"
 #include "databases/RepeaterLocation.h"
 #include "editors/AddToChannelsDialog.h"
 #include "editors/PageHelpers.h"
+#include "support/AtomicFile.h"
 
 namespace varnholt {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

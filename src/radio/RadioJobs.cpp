@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "codeplug/AtomicFile.h"
 #include "codeplug/BlankTemplates.h"
-#include "codeplug/CodeplugFile.h"
 #include "radio/FirmwareImage.h"
 #include "radio/RadioMemoryMap.h"
 #include "radio/RadioSession.h"
 #include "radio/UserDatabaseJob.h"
+#include "support/AtomicFile.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt {
 

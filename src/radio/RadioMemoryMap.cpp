@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugFile.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/UserInterfaces.h"
-#include "codeplug/Workspace.h"
 #include "radio/DfuProtocol.h"
 #include "radio/RadioMemoryMap.h"
 #include "radio/Stopwatch.h"
 #include "radio/UsbDevice.h"
+#include "support/UserInterfaces.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt {
 

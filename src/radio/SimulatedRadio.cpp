@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <span>
 
-#include "codeplug/AtomicFile.h"
 #include "radio/DfuProtocol.h"
+#include "support/AtomicFile.h"
 
 namespace varnholt {
 

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/UserInterfaces.h"
 #include "radio/UsbDevice.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

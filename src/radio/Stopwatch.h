@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "codeplug/UserInterfaces.h"
+#include "support/UserInterfaces.h"
 
 namespace varnholt {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "codeplug/Codeplug.h"
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

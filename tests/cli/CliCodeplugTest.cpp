@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "codeplug/CodeplugFile.h"
-#include "codeplug/Workspace.h"
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
+#include "workspace/CodeplugFile.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

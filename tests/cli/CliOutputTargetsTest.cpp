@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt::test {
 namespace {

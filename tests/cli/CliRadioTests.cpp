@@ -17,8 +17,8 @@
 extern char** environ;
 
 #include "../radio/RadioTestSupport.h"
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt::test {
 namespace {

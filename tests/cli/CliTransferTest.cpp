@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "codeplug/BasicInfo.h"
 #include "codeplug/ChannelBlock.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -8,7 +8,7 @@
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/References.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -4,13 +4,13 @@
 
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/CodeplugCheck.h"
-#include "codeplug/CodeplugFile.h"
 #include "codeplug/GeneralSettingsBlock.h"
 #include "codeplug/ListFixture.h"
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/ZoneBlock.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "codeplug/DtmfBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/GpsBlock.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
-#include "codeplug/Workspace.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt::test {
 

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "codeplug/ChannelBlock.h"
-#include "codeplug/CodeplugFile.h"
 #include "codeplug/ContactBlock.h"
 #include "codeplug/EmergencySystemBlock.h"
 #include "codeplug/Encodings.h"
@@ -13,7 +12,8 @@
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/TextMessageBlock.h"
 #include "codeplug/ZoneBlock.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt {
 namespace {

@@ -12,7 +12,7 @@
 #include "codeplug/MenusBlock.h"
 #include "codeplug/PrivacyKeyBlock.h"
 #include "codeplug/TextMessageBlock.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "codeplug/BasicInfo.h"
 #include "codeplug/BlankTemplates.h"
-#include "codeplug/CodeplugFile.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt {
 namespace {
@@ -15,17 +15,15 @@ struct Range {
 };
 
 // Where each template holds bytes other than 0xFF (besides the container header and suffix).
-const std::vector<Range> kSmallRanges = {{0x125, 0x13C},     {0x2226, 0x5BE4},   {0x5C95, 0x2EA24},
-                                         {0x30225, 0x305A2}, {0x3EE65, 0x3EF5A}};
-const std::vector<Range> kUvRanges = {{0x125, 0x140},     {0x2226, 0x5BE4},   {0x5C95, 0x619C},
-                                      {0xEE45, 0x1F014},  {0x2F125, 0x2F185}, {0x30225, 0x305A2},
-                                      {0x31225, 0x3ECE4}, {0x3EE65, 0x3EF5A}, {0x40235, 0x6F034},
-                                      {0x70235, 0xC8074}};
+const std::vector<Range> kSmallRanges = {
+    {0x125, 0x13C}, {0x2226, 0x5BE4}, {0x5C95, 0x2EA24}, {0x30225, 0x305A2}, {0x3EE65, 0x3EF5A}};
+const std::vector<Range> kUvRanges = {{0x125, 0x140},     {0x2226, 0x5BE4},   {0x5C95, 0x619C},   {0xEE45, 0x1F014},
+                                      {0x2F125, 0x2F185}, {0x30225, 0x305A2}, {0x31225, 0x3ECE4}, {0x3EE65, 0x3EF5A},
+                                      {0x40235, 0x6F034}, {0x70235, 0xC8074}};
 
 // Ranges whose blocks are not built yet: they may still be all 0xFF. Remove a range from here
 // when its blocks add their defaults to the template builder.
-const std::vector<Range> kPending = {
-};
+const std::vector<Range> kPending = {};
 
 bool IsPending(Range r) {
   for (Range p : kPending)
@@ -37,7 +35,7 @@ void CheckTemplate(TemplateId id, const std::vector<Range>& ranges) {
   std::vector<uint8_t> im = BuildBlankTemplate(id);
   ASSERT_EQ(im.size(), TemplateSize(id));
   auto inside = [&](size_t off) {
-    if (off < 0x125) return true;                                  // container header
+    if (off < 0x125) return true;                                       // container header
     if (off >= kSuffixOffset && off < kSuffixOffset + 16) return true;  // suffix
     for (Range r : ranges)
       if (off >= r.first && off <= r.last) return true;
@@ -57,8 +55,8 @@ void CheckTemplate(TemplateId id, const std::vector<Range>& ranges) {
 
 TEST(Templates, NonBlankBytesLieInTheirRanges) {
   CheckTemplate(TemplateId::BLANK_MD390, kSmallRanges);
-  for (TemplateId id : {TemplateId::BLANK_UV390, TemplateId::BLANK_MD9600, TemplateId::BLANK_MD2017,
-                        TemplateId::BLANK_DM1701})
+  for (TemplateId id :
+       {TemplateId::BLANK_UV390, TemplateId::BLANK_MD9600, TemplateId::BLANK_MD2017, TemplateId::BLANK_DM1701})
     CheckTemplate(id, kUvRanges);
 }
 

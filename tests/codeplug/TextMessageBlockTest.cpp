@@ -5,7 +5,7 @@
 
 #include "codeplug/Encodings.h"
 #include "codeplug/TextMessageBlock.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

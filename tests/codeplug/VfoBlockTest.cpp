@@ -6,7 +6,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/VfoBlock.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "databases/DmrIdDatabase.h"
 #include "databases/RepeaterDatabase.h"
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

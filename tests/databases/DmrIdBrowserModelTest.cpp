@@ -3,7 +3,7 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "databases/DmrIdBrowserModel.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "databases/DatabaseText.h"
 #include "databases/DmrIdDatabase.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

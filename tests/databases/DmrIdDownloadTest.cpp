@@ -5,9 +5,9 @@
 
 #include "databases/DmrIdStore.h"
 #include "databases/LocalServer.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 #include "radio/UserDatabaseImage.h"
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "databases/HttpDownload.h"
 #include "databases/LocalServer.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

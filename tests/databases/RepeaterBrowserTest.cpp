@@ -7,7 +7,7 @@
 #include "codeplug/Encodings.h"
 #include "databases/RepeaterBrowser.h"
 #include "databases/RepeaterLocation.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -7,7 +7,7 @@
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ZoneBlock.h"
 #include "databases/RepeaterChannels.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

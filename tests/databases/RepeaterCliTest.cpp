@@ -8,8 +8,8 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/ZoneBlock.h"
 #include "databases/LocalServer.h"
-#include "support/CliRunner.h"
-#include "support/TestSupport.h"
+#include "harness/CliRunner.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -9,7 +9,7 @@
 #include "codeplug/Encodings.h"
 #include "databases/DmrIdDatabase.h"
 #include "databases/RepeaterDatabase.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "harness/TestSupport.h"
 #include "radio/RadioTestSupport.h"
 #include "radio/UserDatabaseImage.h"
 #include "radio/UserDatabaseJob.h"
-#include "support/TestSupport.h"
 
 namespace varnholt {
 namespace {

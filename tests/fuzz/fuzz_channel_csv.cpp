@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "codeplug/ChannelCsv.h"
-#include "codeplug/Workspace.h"
+#include "formats/ChannelCsv.h"
+#include "workspace/Workspace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnholt;

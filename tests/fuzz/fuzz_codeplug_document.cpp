@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "codeplug/CodeplugDocument.h"
-#include "codeplug/Workspace.h"
+#include "document/CodeplugDocument.h"
+#include "workspace/Workspace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnholt;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "codeplug/BasicInfo.h"
-#include "codeplug/CodeplugFile.h"
 #include "codeplug/Encodings.h"
-#include "codeplug/Workspace.h"
+#include "workspace/CodeplugFile.h"
+#include "workspace/Workspace.h"
 
 namespace {
 class NoPrompts final : public varnholt::Prompter {

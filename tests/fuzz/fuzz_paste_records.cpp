@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "codeplug/ClipboardPayload.h"
-#include "codeplug/Workspace.h"
+#include "formats/ClipboardPayload.h"
+#include "workspace/Workspace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnholt;

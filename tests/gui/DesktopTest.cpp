@@ -20,13 +20,13 @@
 #include "app/TabStrip.h"
 #include "app/UndoController.h"
 #include "codeplug/ChannelBlock.h"
-#include "codeplug/IniFile.h"
 #include "editors/BasicPage.h"
 #include "editors/ChannelsPage.h"
 #include "editors/ListPage.h"
 #include "editors/ZonesPage.h"
 #include "gui/GuiFixture.h"
 #include "gui/MainWindowFixture.h"
+#include "support/IniFile.h"
 
 namespace varnholt {
 namespace {

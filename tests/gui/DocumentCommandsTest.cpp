@@ -16,7 +16,7 @@
 #include "app/DocumentCommands.h"
 #include "app/TabStrip.h"
 #include "codeplug/ChannelBlock.h"
-#include "codeplug/DocumentFields.h"
+#include "document/DocumentFields.h"
 #include "editors/EditorPage.h"
 #include "editors/ListPage.h"
 #include "gui/MainWindowFixture.h"

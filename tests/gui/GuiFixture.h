@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "editors/PageContext.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/MainWindow.h"
-#include "support/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace varnholt::test {
 

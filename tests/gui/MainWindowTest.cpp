@@ -22,12 +22,12 @@
 #include "app/ModelPickerDialog.h"
 #include "app/SettingsDialog.h"
 #include "app/TabStrip.h"
-#include "codeplug/CodeplugFile.h"
-#include "codeplug/IniFile.h"
 #include "editors/BasicPage.h"
 #include "editors/ToggleSwitch.h"
 #include "gui/MainWindowFixture.h"
 #include "gui/SettingsPagesShots.h"
+#include "support/IniFile.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt {
 namespace {

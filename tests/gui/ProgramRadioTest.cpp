@@ -20,12 +20,12 @@
 
 #include "app/ProgramRadioDialog.h"
 #include "codeplug/BasicInfo.h"
-#include "codeplug/CodeplugFile.h"
 #include "databases/DmrIdStore.h"
 #include "editors/BasicPage.h"
+#include "harness/TestSupport.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/UserDatabaseJob.h"
-#include "support/TestSupport.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt::test {
 namespace {

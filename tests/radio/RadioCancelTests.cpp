@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "databases/DmrIdDatabase.h"
+#include "harness/RealSizeUserList.h"
 #include "radio/RadioTestSupport.h"
 #include "radio/UserDatabaseJob.h"
-#include "support/RealSizeUserList.h"
 
 namespace varnholt::test {
 namespace {

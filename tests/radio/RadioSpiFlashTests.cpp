@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "databases/DmrIdDatabase.h"
+#include "harness/RealSizeUserList.h"
 #include "radio/RadioTestSupport.h"
 #include "radio/UserDatabaseImage.h"
 #include "radio/UserDatabaseJob.h"
-#include "support/RealSizeUserList.h"
 
 namespace varnholt::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "harness/TestSupport.h"
 #include "radio/RadioSession.h"
 #include "radio/SimulatedRadio.h"
-#include "support/TestSupport.h"
 
 namespace varnholt::test {
 

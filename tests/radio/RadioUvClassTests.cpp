@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "codeplug/BlankTemplates.h"
-#include "codeplug/CodeplugFile.h"
 #include "databases/DmrIdDatabase.h"
 #include "radio/RadioMemoryMap.h"
 #include "radio/RadioTestSupport.h"
 #include "radio/UserDatabaseJob.h"
+#include "workspace/CodeplugFile.h"
 
 namespace varnholt::test {
 namespace {

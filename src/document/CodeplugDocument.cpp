@@ -1,0 +1,1415 @@
+#include "document/CodeplugDocument.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "codeplug/BasicInfo.h"
+#include "codeplug/BlankTemplates.h"
+#include "codeplug/Encodings.h"
+#include "codeplug/GeneralSettingsBlock.h"
+#include "codeplug/References.h"
+#include "document/DocumentFields.h"
+#include "support/CsvText.h"
+
+namespace varnholt {
+
+std::string DocumentProblem::Text(std::string_view file) const {
+  std::string out;
+  if (!file.empty()) out.append(file).append(":");
+  if (line) out += std::to_string(line) + ":" + std::to_string(column) + ":";
+  if (!out.empty()) out += " ";
+  if (!record.empty()) out += record + ": ";
+  return out + message;
+}
+
+Codeplug DocumentTemplate(const TemplateStore& templates, int model) {
+  Codeplug t;
+  if (!IsKnownModel(model)) return t;
+  t.model = model;
+  t.image = templates.Template(TemplateForModel(model));
+  // The model string decides the model when the file is opened again.
+  std::string_view name = ModelString(model);
+  uint8_t* p = t.image.data() + kModelStringOffset;
+  if (ReadModelString(t.image.data(), t.image.size()) != name) {
+    std::memset(p, 0xFF, 16);
+    std::memcpy(p, name.data(), name.size());
+    p[name.size()] = 0x00;
+  }
+  ComputeBlockMap(t);
+  return t;
+}
+
+namespace {
+
+constexpr size_t kMaxErrors = 100;
+constexpr int kTargetCount = 7;
+
+// ---------------------------------------------------------------- record views
+
+size_t ViewSize(const Codeplug& s, const DocPart& p) {
+  return p.record_size + (p.extension_base && p.extension_base(s) ? p.extension_size : 0);
+}
+
+// A list record and its extension record as one run of bytes.
+void Gather(const Codeplug& s, const DocPart& p, int i, uint8_t* out) {
+  size_t base = p.base(s);
+  std::memcpy(out, s.image.data() + base + static_cast<size_t>(i) * p.record_size, p.record_size);
+  if (p.extension_base && p.extension_base(s))
+    std::memcpy(out + p.record_size, s.image.data() + p.extension_base(s) + static_cast<size_t>(i) * p.extension_size,
+                p.extension_size);
+}
+
+void Scatter(Codeplug& s, const DocPart& p, int i, const uint8_t* in) {
+  size_t base = p.base(s);
+  std::memcpy(s.image.data() + base + static_cast<size_t>(i) * p.record_size, in, p.record_size);
+  if (p.extension_base && p.extension_base(s))
+    std::memcpy(s.image.data() + p.extension_base(s) + static_cast<size_t>(i) * p.extension_size, in + p.record_size,
+                p.extension_size);
+}
+
+int UsedRecords(const Codeplug& s, const DocPart& p) {
+  size_t base = p.base(s);
+  int count = p.count(s);
+  if (!base || count <= 0) return 0;
+  return CountUsedRecords(s.image.data() + base, count, p.record_size, p.name_offset);
+}
+
+// The record a new list entry starts from: the part's own initialisation, on one copy of the
+// template shared by all parts (each touches only its own block's first record).
+std::vector<uint8_t> DefaultView(const Codeplug& t, const DocPart& p, std::unique_ptr<Codeplug>& scratch) {
+  if (!scratch) scratch = std::make_unique<Codeplug>(t);
+  p.init(*scratch, 0);
+  std::vector<uint8_t> def(ViewSize(*scratch, p));
+  Gather(*scratch, p, 0, def.data());
+  return def;
+}
+
+// Where the entries of a member array lie in a record view.
+struct MemberLayout {
+  const ReferenceHolder* holder = nullptr;
+  RefTarget target = RefTarget::Channel;
+  uint8_t width = 2;
+  std::vector<uint16_t> positions;
+};
+
+MemberLayout Layout(const Codeplug& s, const DocPart& p, const DocMembers& m) {
+  MemberLayout l;
+  const ReferenceHolder* h = HolderByName(m.holder);
+  if (!h) return l;
+  l.holder = h;
+  l.target = h->target;
+  l.width = h->width;
+  auto segment = [&](HolderBlock block, uint16_t offset, uint8_t entries) {
+    size_t at = HolderBlockOffset(s, block);
+    if (!at) return;
+    size_t start;
+    if (at == p.base(s))
+      start = offset;
+    else if (p.extension_base && at == p.extension_base(s))
+      start = p.record_size + offset;
+    else
+      return;
+    for (int i = 0; i < entries; ++i) l.positions.push_back(static_cast<uint16_t>(start + i * h->width));
+  };
+  segment(h->block, h->offset, h->entries);
+  if (h->more.block != HolderBlock::None) segment(h->more.block, h->more.offset, h->more.entries);
+  return l;
+}
+
+uint16_t LoadMember(const uint8_t* view, const MemberLayout& l, size_t i) {
+  const uint8_t* p = view + l.positions[i];
+  return l.width == 1 ? p[0] : ReadU16(p);
+}
+void StoreMember(uint8_t* view, const MemberLayout& l, size_t i, uint16_t v) {
+  uint8_t* p = view + l.positions[i];
+  if (l.width == 1)
+    p[0] = static_cast<uint8_t>(v);
+  else
+    WriteU16(p, v);
+}
+
+DocField NameField(const DocPart& p) {
+  return DocField{
+      .key = p.name_key, .field = {p.name_key, p.name_offset, 0, 0, ""}, .kind = DocKind::Text, .units = p.name_units};
+}
+
+bool FieldDiffers(const DocField& f, const uint8_t* a, const uint8_t* b) {
+  if (IsNumericKind(f.kind)) return ReadField(a, f.field) != ReadField(b, f.field);
+  return std::memcmp(a + f.field.offset, b + f.field.offset, FieldBytes(f)) != 0;
+}
+
+void WriteUnits(uint8_t* field, std::u16string_view units, int count) {
+  for (int i = 0; i < count; ++i) WriteU16(field + 2 * i, i < static_cast<int>(units.size()) ? units[i] : 0);
+}
+
+// ---------------------------------------------------------------- settings
+
+// The bits a setting stores: image offset and mask.
+struct ByteBits {
+  size_t offset;
+  uint8_t mask;
+};
+
+std::vector<ByteBits> SettingBits(const SettingDef& def) {
+  std::vector<ByteBits> out;
+  auto bytes = [&](size_t offset, size_t n) {
+    for (size_t i = 0; i < n; ++i) out.push_back({offset + i, 0xFF});
+  };
+  switch (def.kind) {
+    case SettingKind::Text:
+      bytes(def.field.offset, 2u * static_cast<size_t>(def.units));
+      return out;
+    case SettingKind::PowerOnPassword:
+      bytes(kPowerOnPasswordOffset, 4);
+      out.push_back({kPowerOnPasswordFlagOffset, 0x20});
+      return out;
+    case SettingKind::RadioPassword:
+      bytes(kRadioPasswordOffset, 4);
+      return out;
+    case SettingKind::PcPassword:
+      bytes(kPcPasswordOffset, 8);
+      return out;
+    default: {
+      uint64_t mask = static_cast<uint64_t>(FieldMask(def.field)) << def.field.bit;
+      for (size_t i = 0; i < FieldByteSpan(def.field); ++i) {
+        uint8_t m = static_cast<uint8_t>(mask >> (8 * i));
+        if (m) out.push_back({def.field.offset + i, m});
+      }
+      return out;
+    }
+  }
+}
+
+bool SameBits(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const std::vector<ByteBits>& bits) {
+  for (const ByteBits& x : bits)
+    if (x.offset >= a.size() || x.offset >= b.size() || ((a[x.offset] ^ b[x.offset]) & x.mask)) return false;
+  return true;
+}
+
+// Stores a setting as a document gives it: texts exactly as written (blanks kept, any
+// characters that fit), everything else as `set` takes it.
+SettingResult ApplyDocumentSetting(Codeplug& slot, const SettingDef& def, std::string_view text) {
+  if (def.kind != SettingKind::Text) return ApplySettingText(slot, def, text);
+  if (!SettingApplies(def, slot.model)) return {false, std::string(def.key) + ": not a setting of this radio model"};
+  std::u16string units = Utf8ToUtf16(text);
+  if (units.size() > static_cast<size_t>(def.units) || def.field.offset + 2u * def.units > slot.image.size())
+    return {false, std::string(def.key) + ": holds at most " + std::to_string(def.units) + " characters"};
+  WriteUnits(slot.image.data() + def.field.offset, units, def.units);
+  return {true, ""};
+}
+
+// ---------------------------------------------------------------- names and labels
+
+struct TargetNames {
+  int used = 0;
+  std::vector<std::string> label;
+  std::vector<bool> usable;
+  std::unordered_map<std::string, int> index;  // folded label -> record index
+};
+
+// The k-th record of a name (k >= 2) is "Name#k"; names compare without regard to case. A label
+// that another record already has (a record really named "Rpt#2") cannot be used to refer to
+// the later record.
+void MakeLabels(TargetNames& t, const std::vector<std::string>& names) {
+  t.used = static_cast<int>(names.size());
+  t.label.assign(names.size(), {});
+  t.usable.assign(names.size(), true);
+  t.index.clear();
+  t.index.reserve(names.size() * 2);
+  std::unordered_map<std::string, int> seen;
+  seen.reserve(names.size() * 2);
+  for (size_t i = 0; i < names.size(); ++i) {
+    int k = ++seen[FoldText(names[i], false)];
+    t.label[i] = k == 1 ? names[i] : names[i] + "#" + std::to_string(k);
+    auto [it, inserted] = t.index.emplace(FoldText(t.label[i], false), static_cast<int>(i));
+    if (!inserted) t.usable[i] = false;
+  }
+}
+
+bool SameCaption(std::string_view a, std::string_view b) {
+  return FoldText(a, true) == FoldText(b, true);
+}
+
+// Whether a label would read as one of the field's own values ("None", "Selected").
+bool LabelCollides(const DocField& f, std::string_view label) {
+  if (!f.none_caption.empty() && SameCaption(label, f.none_caption)) return true;
+  if (f.choices)
+    for (const ChoiceItem& c : f.choices())
+      if (SameCaption(label, c.caption)) return true;
+  return false;
+}
+
+std::string HexBytes(const uint8_t* p, size_t n) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string s;
+  s.reserve(2 * n);
+  for (size_t i = 0; i < n; ++i) {
+    s += kHex[p[i] >> 4];
+    s += kHex[p[i] & 15];
+  }
+  return s;
+}
+
+std::string OffsetKey(size_t offset, int digits) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "0x%0*zx", digits, offset);
+  return buf;
+}
+
+// Runs of non-zero XOR bytes as {offset: hex}; runs closer than three bytes are joined and no
+// value is longer than 32 bytes.
+void AppendRawRuns(DocumentNode& map, const uint8_t* xr, size_t begin, size_t end, size_t key_base, int digits) {
+  size_t i = begin;
+  while (i < end) {
+    if (xr[i] == 0) {
+      ++i;
+      continue;
+    }
+    size_t start = i, last = i;
+    while (i < end && i - start < 32) {
+      if (xr[i] != 0) {
+        last = i;
+      } else if (i - last > 2) {
+        break;
+      }
+      ++i;
+    }
+    i = last + 1;
+    map.Add(OffsetKey(key_base + start, digits), DocumentNode::Scalar(HexBytes(xr + start, last + 1 - start), true));
+  }
+}
+
+// ---------------------------------------------------------------- export
+
+struct Exporter {
+  const Codeplug& x;
+  const Codeplug t;
+  Codeplug y;
+  DocumentOptions options;
+  std::array<TargetNames, kTargetCount> names;
+  // Image areas the list records of the document describe (left out of the top-level raw).
+  std::vector<DocRegion> described;
+  bool defaults_only = false;
+  std::unique_ptr<Codeplug> scratch;  // the template, for the default records of the lists
+
+  Exporter(const Codeplug& slot, const TemplateStore& ws, const DocumentOptions& o)
+      : x(slot), t(DocumentTemplate(ws, slot.model)), y(t), options(o) {}
+
+  TargetNames& Names(RefTarget target) { return names[static_cast<size_t>(target)]; }
+
+  void CollectNames() {
+    for (const DocBlock& b : DocumentBlocks()) {
+      for (const DocPart& p : b.parts) {
+        if (p.kind != DocPartKind::List || !p.target || !p.base(x)) continue;
+        int used = UsedRecords(x, p);
+        std::vector<std::string> list;
+        list.reserve(static_cast<size_t>(used));
+        DocField nf = NameField(p);
+        for (int i = 0; i < used; ++i) {
+          const uint8_t* r = x.image.data() + p.base(x) + static_cast<size_t>(i) * p.record_size;
+          list.push_back(FormatValue(nf, r, options.decimal_sign).text);
+        }
+        MakeLabels(Names(*p.target), list);
+      }
+    }
+  }
+
+  DocumentNode Reference(const DocField& f, uint32_t v, int entry) {
+    if (f.none_value && v == f.none_value(entry)) return DocumentNode::Scalar(std::string(f.none_caption), true);
+    if (f.choices)
+      for (const ChoiceItem& c : f.choices())
+        if (c.code == v) return DocumentNode::Scalar(c.caption, true);
+    return Member(f.target, v, &f);
+  }
+
+  DocumentNode Member(RefTarget target, uint32_t v, const DocField* f) {
+    const TargetNames& n = Names(target);
+    if (v >= 1 && static_cast<int>(v) <= n.used && n.usable[v - 1] && !(f && LabelCollides(*f, n.label[v - 1])))
+      return DocumentNode::Scalar(n.label[v - 1], true);
+    DocumentNode m = DocumentNode::Map();
+    m.Add("record", std::to_string(v));
+    return m;
+  }
+
+  DocumentNode Value(const DocField& f, const uint8_t* r, int entry) {
+    if (f.kind == DocKind::Reference) return Reference(f, ReadField(r, f.field), entry);
+    ValueText v = FormatValue(f, r, options.decimal_sign, entry);
+    return DocumentNode::Scalar(std::move(v.text), v.quoted);
+  }
+
+  // Writes a field's value as the build will: numbers as they are, texts through their parser.
+  void Apply(const DocField& f, const uint8_t* from, uint8_t* to, const DocumentNode& shown) {
+    if (IsNumericKind(f.kind))
+      WriteField(to, f.field, ReadField(from, f.field));
+    else
+      ParseValue(f, shown.text, true, to);
+  }
+
+  // The listed fields of a record or entry into `node`, applied to `out`.
+  void Fields(std::span<const DocField> fields, const uint8_t* rec, const uint8_t* def, uint8_t* out,
+              DocumentNode& node, int entry) {
+    for (const DocField& f : fields) {
+      if (!DocFieldApplies(f, x.model) || (f.applies && !f.applies(rec))) continue;
+      // A field that only has a meaning in this entry's mode is shown with the mode.
+      bool differs = FieldDiffers(f, rec, def) || (f.applies && !f.applies(def));
+      if (!differs && !options.all_fields) continue;
+      DocumentNode v = Value(f, rec, entry);
+      v.implied = !differs;
+      if (!IsNumericKind(f.kind)) {
+        // A text that does not store these exact bytes is left to the raw bytes.
+        const size_t n = FieldBytes(f);
+        std::vector<uint8_t> before(out + f.field.offset, out + f.field.offset + n);
+        Apply(f, rec, out, v);
+        if (std::memcmp(out + f.field.offset, rec + f.field.offset, n) != 0) {
+          std::memcpy(out + f.field.offset, before.data(), n);
+          continue;
+        }
+      } else {
+        Apply(f, rec, out, v);
+      }
+      node.Add(std::string(f.key), std::move(v));
+    }
+  }
+
+  void SettingsPart(const DocPart& p, DocumentNode& node) {
+    for (const SettingDef& def : p.settings(x.model)) {
+      if (!SettingApplies(def, x.model) || def.read_only) continue;
+      const std::vector<ByteBits> bits = SettingBits(def);
+      const bool differs = !SameBits(x.image, t.image, bits);
+      if (!differs && !options.all_fields) continue;
+      std::string text;
+      bool quoted = false;
+      if (def.kind == SettingKind::Switch || def.kind == SettingKind::ByteSwitch) {
+        text = SwitchShownOn(x, def) ? "true" : "false";
+      } else if (def.kind == SettingKind::Text) {
+        text = SettingText(x, def);
+        quoted = true;
+      } else {
+        text = TrimAscii(SettingText(x, def));
+        quoted = def.kind == SettingKind::Choice ? !LooksNumeric(text)
+                                                 : def.kind != SettingKind::Number && def.kind != SettingKind::DmrId;
+      }
+      // Listed only when the text stores exactly these bits; otherwise the raw bytes carry them.
+      std::vector<uint8_t> before;
+      for (const ByteBits& b : bits) before.push_back(y.image[b.offset]);
+      if (!ApplyDocumentSetting(y, def, text).ok || !SameBits(x.image, y.image, bits)) {
+        for (size_t i = 0; i < bits.size(); ++i) y.image[bits[i].offset] = before[i];
+        continue;
+      }
+      DocumentNode v = DocumentNode::Scalar(std::move(text), quoted);
+      v.implied = !differs;
+      node.Add(std::string(def.key), std::move(v));
+    }
+  }
+
+  void FieldsPart(const DocPart& p, DocumentNode& node) {
+    size_t base = p.base(x);
+    if (!base) return;
+    Fields(p.fields, x.image.data() + base, t.image.data() + base, y.image.data() + base, node, 0);
+  }
+
+  std::string EntryLabel(const DocPart& p, int e) {
+    if (static_cast<size_t>(e) < p.labels.size()) return std::string(p.labels[static_cast<size_t>(e)]);
+    return std::to_string(p.first_number + e);
+  }
+
+  DocumentNode EntriesPart(const DocPart& p) {
+    DocumentNode map = DocumentNode::Map();
+    size_t base = p.base(x);
+    if (!base) return map;
+    for (int e = 0; e < p.count(x); ++e) {
+      size_t off = base + static_cast<size_t>(e) * p.record_size;
+      DocumentNode entry = DocumentNode::Map();
+      Fields(p.fields, x.image.data() + off, t.image.data() + off, y.image.data() + off, entry, e);
+      if (entry.entries.empty()) continue;
+      bool implied = std::all_of(entry.entries.begin(), entry.entries.end(),
+                                 [](const DocumentEntry& en) { return en.value.implied; });
+      if (p.fields.size() == 1) {
+        DocumentNode v = std::move(entry.entries[0].value);
+        map.Add(EntryLabel(p, e), std::move(v));
+      } else {
+        entry.implied = implied;
+        map.Add(EntryLabel(p, e), std::move(entry));
+      }
+    }
+    return map;
+  }
+
+  DocumentNode ListPart(const DocPart& p) {
+    DocumentNode list = DocumentNode::List();
+    size_t base = p.base(x);
+    if (!base) return list;
+    const int used = UsedRecords(x, p);
+    const size_t size = ViewSize(x, p);
+    std::vector<uint8_t> def = DefaultView(t, p, scratch), rec(size), out(size), xr(size);
+    std::vector<MemberLayout> layouts;
+    for (const DocMembers& m : p.members)
+      layouts.push_back(m.uv_only && !IsUvClass(x.model) ? MemberLayout{} : Layout(x, p, m));
+    const DocField name_field = NameField(p);
+    if (defaults_only) {
+      // The values a record of the list has unless the document says otherwise.
+      DocumentNode node = DocumentNode::Map();
+      Fields(p.fields, def.data(), def.data(), out.data(), node, 0);
+      for (size_t m = 0; m < layouts.size(); ++m)
+        if (layouts[m].holder) node.Add(std::string(p.members[m].key), DocumentNode::List());
+      return node;
+    }
+    list.items.reserve(static_cast<size_t>(used));
+    for (int i = 0; i < used; ++i) {
+      Gather(x, p, i, rec.data());
+      out = def;
+      DocumentNode node = DocumentNode::Map();
+      ValueText name = FormatValue(name_field, rec.data(), options.decimal_sign);
+      WriteUnits(out.data() + p.name_offset, Utf8ToUtf16(name.text), p.name_units);
+      node.Add(std::string(p.name_key), DocumentNode::Scalar(std::move(name.text), true));
+      Fields(p.fields, rec.data(), def.data(), out.data(), node, i);
+      for (size_t m = 0; m < layouts.size(); ++m) {
+        const MemberLayout& l = layouts[m];
+        if (!l.holder) continue;
+        const int capacity = TargetCount(x, l.target);
+        DocumentNode members = DocumentNode::List();
+        size_t n = 0;
+        while (n < l.positions.size()) {
+          uint16_t v = LoadMember(rec.data(), l, n);
+          if (v == 0 || v > capacity) break;
+          members.items.push_back(Member(l.target, v, nullptr));
+          StoreMember(out.data(), l, n, v);
+          ++n;
+        }
+        for (size_t k = n; k < l.positions.size(); ++k) StoreMember(out.data(), l, k, 0);
+        if (n == 0 && !options.all_fields) continue;
+        members.implied = n == 0;
+        node.Add(std::string(p.members[m].key), std::move(members));
+      }
+      bool raw = false;
+      for (size_t k = 0; k < size; ++k) {
+        xr[k] = rec[k] ^ out[k];
+        raw = raw || xr[k];
+      }
+      if (raw) {
+        DocumentNode r = DocumentNode::Map();
+        AppendRawRuns(r, xr.data(), 0, size, 0, 2);
+        node.Add("raw", std::move(r));
+      }
+      if (p.scalar_records && node.entries.size() == 1)
+        list.items.push_back(std::move(node.entries[0].value));
+      else
+        list.items.push_back(std::move(node));
+    }
+    described.push_back({base, base + static_cast<size_t>(used) * p.record_size});
+    if (p.extension_base && p.extension_base(x))
+      described.push_back({p.extension_base(x), p.extension_base(x) + static_cast<size_t>(used) * p.extension_size});
+    return list;
+  }
+
+  DocumentNode Block(const DocBlock& b) {
+    // A block of one unnamed part is that part's value itself.
+    if (b.parts.size() == 1 && b.parts[0].key.empty()) {
+      const DocPart& p = b.parts[0];
+      if (p.kind == DocPartKind::List) return ListPart(p);
+      if (p.kind == DocPartKind::Entries) return EntriesPart(p);
+    }
+    DocumentNode node = DocumentNode::Map();
+    for (const DocPart& p : b.parts) {
+      switch (p.kind) {
+        case DocPartKind::Settings:
+          SettingsPart(p, node);
+          break;
+        case DocPartKind::Fields:
+          FieldsPart(p, node);
+          break;
+        case DocPartKind::Entries: {
+          DocumentNode e = EntriesPart(p);
+          if (!e.entries.empty()) node.Add(std::string(p.key), std::move(e));
+          break;
+        }
+        case DocPartKind::List: {
+          DocumentNode l = ListPart(p);
+          if (!l.items.empty() || l.is_map()) node.Add(std::string(p.key), std::move(l));
+          break;
+        }
+      }
+    }
+    return node;
+  }
+
+  // The unused records of a list: runs of records that differ from the template alike (a file
+  // whose unused records are all 0xFF) become one entry each.
+  void Repeats(DocumentNode& map, std::vector<uint8_t>& xr, size_t begin, size_t stride, size_t count) {
+    size_t k = 0;
+    while (k < count) {
+      uint8_t* rec = xr.data() + begin + k * stride;
+      size_t lo = 0;
+      while (lo < stride && rec[lo] == 0) ++lo;
+      if (lo == stride) {
+        ++k;
+        continue;
+      }
+      size_t j = k + 1;
+      while (j < count && std::memcmp(xr.data() + begin + j * stride, rec, stride) == 0) ++j;
+      if (j - k >= 2) {
+        size_t hi = stride;
+        while (hi > lo && rec[hi - 1] == 0) --hi;
+        DocumentNode m = DocumentNode::Map();
+        m.Add("bytes", HexBytes(rec + lo, hi - lo), true);
+        m.Add("stride", std::to_string(stride));
+        m.Add("count", std::to_string(j - k));
+        map.Add(OffsetKey(begin + k * stride + lo, 6), std::move(m));
+        std::fill(xr.begin() + static_cast<long>(begin + k * stride),
+                  xr.begin() + static_cast<long>(begin + j * stride), 0);
+      }
+      k = j;
+    }
+  }
+
+  DocumentNode Raw() {
+    // Everything the document does not describe otherwise: XOR against what it builds.
+    const size_t n = x.image.size();
+    std::vector<uint8_t> xr(n);
+    for (size_t i = 0; i < n; ++i) xr[i] = x.image[i] ^ y.image[i];
+    for (const DocRegion& r : described)
+      std::fill(xr.begin() + static_cast<long>(r.begin), xr.begin() + static_cast<long>(r.end), 0);
+    // The file's CRC of an MD-380-class image is written by every save.
+    if (n == kSmallImageSize) std::fill(xr.begin() + kSuffixCrcOffset, xr.end(), 0);
+    DocumentNode map = DocumentNode::Map();
+    for (const DocBlock& b : DocumentBlocks()) {
+      if (!b.present(x)) continue;
+      for (const DocPart& p : b.parts) {
+        if (p.kind != DocPartKind::List || !p.base(x)) continue;
+        size_t used = static_cast<size_t>(UsedRecords(x, p)), count = static_cast<size_t>(p.count(x));
+        Repeats(map, xr, p.base(x) + used * p.record_size, p.record_size, count - used);
+        if (p.extension_base && p.extension_base(x))
+          Repeats(map, xr, p.extension_base(x) + used * p.extension_size, p.extension_size, count - used);
+      }
+    }
+    AppendRawRuns(map, xr.data(), 0, n, 0, 6);
+    std::sort(map.entries.begin(), map.entries.end(),
+              [](const DocumentEntry& a, const DocumentEntry& b) { return a.key < b.key; });
+    return map;
+  }
+};
+
+}  // namespace
+
+DocumentNode DocumentDefaults(int model, const TemplateStore& templates, char decimal_sign) {
+  DocumentNode root = DocumentNode::Map();
+  if (!IsKnownModel(model)) return root;
+  // The templates never change: each model's defaults are made once.
+  static std::mutex lock;
+  static std::map<std::pair<int, char>, DocumentNode> made;
+  std::lock_guard<std::mutex> hold(lock);
+  auto known = made.find({model, decimal_sign});
+  if (known != made.end()) return known->second;
+  Codeplug t = DocumentTemplate(templates, model);
+  Exporter ex(t, templates, {decimal_sign, true});
+  ex.defaults_only = true;
+  ex.CollectNames();
+  for (const DocBlock& b : DocumentBlocks())
+    if (b.present(t)) root.Add(std::string(b.key), ex.Block(b));
+  made.emplace(std::make_pair(model, decimal_sign), root);
+  return root;
+}
+
+std::string DocumentHeader(const Codeplug& slot) {
+  return "Varnholt codeplug document (" + ModelName(slot.model) +
+         ").\nRecords list what differs from the model's default record; raw holds what no field names "
+         "(XOR, hexadecimal).";
+}
+
+DocumentNode ExportCodeplugDocument(const Codeplug& slot, const TemplateStore& templates,
+                                    const DocumentOptions& options) {
+  DocumentNode root = DocumentNode::Map();
+  if (!slot.loaded() || !IsKnownModel(slot.model) || slot.image.size() != ImageSizeForModel(slot.model)) return root;
+  Exporter ex(slot, templates, options);
+  ex.CollectNames();
+  root.Add("version", std::to_string(kDocumentVersion));
+  root.Add("model", ModelName(slot.model));
+  for (const DocBlock& b : DocumentBlocks()) {
+    if (!b.present(slot)) continue;
+    root.Add(std::string(b.key), ex.Block(b));
+  }
+  root.Add("raw", ex.Raw());
+  return root;
+}
+
+// ---------------------------------------------------------------- build
+
+namespace {
+
+bool HasExplicit(const DocumentNode& n) {
+  if (n.implied) return false;
+  if (n.kind == DocumentNode::Kind::Map) {
+    for (const DocumentEntry& e : n.entries)
+      if (HasExplicit(e.value)) return true;
+    return false;
+  }
+  if (n.kind == DocumentNode::Kind::List) {
+    for (const DocumentNode& i : n.items)
+      if (HasExplicit(i)) return true;
+    return false;
+  }
+  return true;
+}
+
+std::optional<uint32_t> ParseRecordNumber(const DocumentNode& n) {
+  if (n.kind != DocumentNode::Kind::Scalar || n.text.empty()) return std::nullopt;
+  uint64_t v = 0;
+  std::string_view t = n.text;
+  int base = 10;
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    base = 16;
+    t.remove_prefix(2);
+  }
+  for (char c : t) {
+    int d = (c >= '0' && c <= '9')                 ? c - '0'
+            : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
+            : (base == 16 && c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : -1;
+    if (d < 0) return std::nullopt;
+    v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+    if (v > 0xFFFFFFFFull) return std::nullopt;
+  }
+  return static_cast<uint32_t>(v);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Quote(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+struct Builder {
+  const TemplateStore& ws;
+  BuildOptions options;
+  int model;
+  int source_model;  // the model the document was written for (conversion)
+  Codeplug t;
+  Codeplug y;
+  std::vector<DocumentProblem> errors;
+  std::vector<DocumentProblem> notes;
+  std::array<TargetNames, kTargetCount> names;
+  std::vector<std::string> lenient_keys;
+  bool lenient = false;
+  bool same_class = true;
+  std::unordered_map<const DocPart*, std::vector<const DocumentNode*>> items;
+  std::unique_ptr<Codeplug> scratch;  // the template, for the default records of the lists
+
+  Builder(const TemplateStore& w, const BuildOptions& o, int m, int source)
+      : ws(w), options(o), model(m), source_model(source), t(DocumentTemplate(w, m)), y(t) {
+    same_class = IsSmallClass(model) == IsSmallClass(source_model);
+  }
+
+  TargetNames& Names(RefTarget target) { return names[static_cast<size_t>(target)]; }
+
+  void Error(const DocumentNode* at, std::string record, std::string message) {
+    if (errors.size() >= kMaxErrors) return;
+    DocumentProblem p{at ? at->line : 0, at ? at->column : 0, std::move(record), std::move(message)};
+    errors.push_back(std::move(p));
+  }
+  void Note(const DocumentNode* at, std::string record, std::string message) {
+    DocumentProblem p{at ? at->line : 0, at ? at->column : 0, std::move(record), std::move(message)};
+    notes.push_back(std::move(p));
+  }
+  // What the model cannot take: a loss when converting (silent for values that were only the
+  // default), an error otherwise.
+  void Loss(const DocumentNode* at, std::string record, std::string message) {
+    if (options.convert) {
+      if (at && !HasExplicit(*at)) return;
+      Note(at, std::move(record), std::move(message));
+    } else {
+      Error(at, std::move(record), std::move(message));
+    }
+  }
+
+  std::string ModelText() const { return "the " + ModelName(model); }
+
+  // "key \"value\" not carried: " for the loss lines of a conversion.
+  static std::string NotCarried(std::string_view key, const DocumentNode& v) {
+    std::string shown;
+    if (v.is_scalar()) shown = " " + Quote(v.text);
+    return std::string(key) + shown + " not carried: ";
+  }
+
+  // ---- references ----
+
+  uint32_t NoneValue(const DocField* f, int entry) {
+    if (!f) return 0;
+    if (f->none_value) return f->none_value(entry);
+    if (f->choices)
+      for (const ChoiceItem& c : f->choices())
+        if (c.caption == "None") return c.code;
+    return 0;
+  }
+
+  // The record number a reference names, or nullopt (reported) when it names nothing.
+  std::optional<uint32_t> Resolve(const DocField* f, RefTarget target, const DocumentNode& n, const std::string& record,
+                                  int entry, std::string_view key) {
+    if (n.kind == DocumentNode::Kind::Map) {
+      const DocumentNode* r = n.Find("record");
+      std::optional<uint32_t> v = r ? ParseRecordNumber(*r) : std::nullopt;
+      uint32_t max = f ? FieldMax(f->field) : 0xFFFF;
+      if (!v || n.entries.size() != 1 || *v > max) {
+        Error(&n, record,
+              std::string(key) + ": a record number is written {record: N} with N from 0 to " + std::to_string(max));
+        return std::nullopt;
+      }
+      return v;
+    }
+    if (n.kind != DocumentNode::Kind::Scalar) {
+      Error(&n, record, std::string(key) + " takes a name");
+      return std::nullopt;
+    }
+    if (f) {
+      std::string folded = FoldText(n.text, true);
+      if (!f->none_caption.empty() && FoldText(f->none_caption, true) == folded) return f->none_value(entry);
+      if (f->choices)
+        for (const ChoiceItem& c : f->choices())
+          if (FoldText(c.caption, true) == folded) return c.code;
+    }
+    const TargetNames& names_of = Names(target);
+    auto it = names_of.index.find(FoldText(n.text, false));
+    if (it != names_of.index.end()) return static_cast<uint32_t>(it->second + 1);
+    const DocBlock* b = BlockOfTarget(target);
+    std::string noun;
+    for (const DocPart& p : b ? b->parts : std::span<const DocPart>{})
+      if (p.kind == DocPartKind::List && p.target == target) noun = std::string(p.noun);
+    std::string what = "no " + noun + " named " + Quote(n.text);
+    if (lenient)
+      Note(&n, record, std::string(key) + ": " + what + " in the document; left out");
+    else if (!options.convert)
+      Error(&n, record, std::string(key) + ": " + what);
+    return std::nullopt;
+  }
+
+  // Writes one field's value into a record.
+  void Apply(const DocField& f, const DocumentNode& v, uint8_t* rec, const std::string& record, int entry) {
+    if (f.kind == DocKind::Reference) {
+      std::optional<uint32_t> n = Resolve(&f, f.target, v, record, entry, f.key);
+      WriteField(rec, f.field, n ? *n : NoneValue(&f, entry));
+      return;
+    }
+    if (v.kind != DocumentNode::Kind::Scalar) {
+      Error(&v, record, std::string(f.key) + " takes a single value");
+      return;
+    }
+    std::string err = ParseValue(f, v.text, v.quoted, rec, entry);
+    if (err.empty()) return;
+    if (options.convert)
+      Loss(&v, record, NotCarried(f.key, v) + ModelText() + " takes " + AcceptedValues(f));
+    else
+      Error(&v, record, err);
+  }
+
+  const DocField* FindField(std::span<const DocField> fields, std::string_view key) {
+    for (const DocField& f : fields)
+      if (f.key == key && DocFieldApplies(f, model)) return &f;
+    return nullptr;
+  }
+
+  bool KeyOfOtherModel(std::span<const DocField> fields, std::string_view key) {
+    for (const DocField& f : fields)
+      if (f.key == key) return true;
+    return false;
+  }
+
+  void UnknownKey(const DocumentEntry& e, std::span<const DocField> fields, const std::string& record) {
+    DocumentNode at = e.value;
+    at.line = e.line;
+    at.column = e.column;
+    if (options.convert)
+      Loss(&e.value, record, NotCarried(e.key, e.value) + ModelText() + " has no such field");
+    else if (KeyOfOtherModel(fields, e.key))
+      Error(&at, record, Quote(e.key) + " is not a field of " + ModelText());
+    else
+      Error(&at, record, "unknown key " + Quote(e.key));
+  }
+
+  // The given fields of a map, in table order; keys that are not fields go to `rest`.
+  void ApplyFields(std::span<const DocField> fields, const DocumentNode& map, uint8_t* rec, const std::string& record,
+                   int entry, std::span<const std::string_view> other_keys) {
+    std::vector<const DocumentEntry*> given(fields.size(), nullptr);
+    for (const DocumentEntry& e : map.entries) {
+      if (std::find(other_keys.begin(), other_keys.end(), e.key) != other_keys.end()) continue;
+      const DocField* f = FindField(fields, e.key);
+      if (!f) {
+        UnknownKey(e, fields, record);
+        continue;
+      }
+      given[static_cast<size_t>(f - fields.data())] = &e;
+    }
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (given[i]) Apply(fields[i], given[i]->value, rec, record, entry);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const DocField& f = fields[i];
+      if (given[i] && f.applies && !f.applies(rec))
+        Loss(&given[i]->value, record, std::string(f.key) + " has no meaning for this entry's mode");
+    }
+  }
+
+  // ---- blocks ----
+
+  void Settings(const DocPart& p, const DocumentNode& map, std::span<const std::string_view> other_keys,
+                std::span<const DocField> field_keys, const std::string& record) {
+    std::span<const SettingDef> table = p.settings(model);
+    std::vector<const DocumentEntry*> given(table.size(), nullptr);
+    for (const DocumentEntry& e : map.entries) {
+      if (std::find(other_keys.begin(), other_keys.end(), e.key) != other_keys.end()) continue;
+      if (KeyOfOtherModel(field_keys, e.key)) continue;
+      const SettingDef* def = FindSetting(table, e.key);
+      if (!def) {
+        DocumentNode at = e.value;
+        at.line = e.line;
+        at.column = e.column;
+        if (options.convert)
+          Loss(&e.value, record, NotCarried(e.key, e.value) + ModelText() + " has no such setting");
+        else
+          Error(&at, record, "unknown key " + Quote(e.key));
+        continue;
+      }
+      given[static_cast<size_t>(def - table.data())] = &e;
+    }
+    for (size_t i = 0; i < table.size(); ++i) {
+      if (!given[i]) continue;
+      const DocumentNode& v = given[i]->value;
+      if (v.kind != DocumentNode::Kind::Scalar && v.kind != DocumentNode::Kind::Null) {
+        Error(&v, record, std::string(table[i].key) + " takes a single value");
+        continue;
+      }
+      SettingResult r = ApplyDocumentSetting(y, table[i], v.kind == DocumentNode::Kind::Null ? "" : v.text);
+      if (r.ok) continue;
+      if (!options.convert)
+        Error(&v, record, r.message);
+      else if (!SettingApplies(table[i], model) || table[i].read_only)
+        Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " has no such setting");
+      else
+        Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " takes " + SettingAcceptedValues(table[i]));
+    }
+  }
+
+  int EntryIndex(const DocPart& p, std::string_view label) {
+    for (size_t i = 0; i < p.labels.size(); ++i)
+      if (FoldText(p.labels[i], true) == FoldText(label, true)) return static_cast<int>(i);
+    if (!p.labels.empty()) return -1;
+    std::optional<uint32_t> n = ParseRecordNumber(DocumentNode::Scalar(std::string(label)));
+    if (!n || static_cast<long long>(*n) < p.first_number) return -1;
+    int e = static_cast<int>(*n) - p.first_number;
+    return e < p.count(y) ? e : -1;
+  }
+
+  std::string EntryName(std::string_view block, const DocPart& p, int e) {
+    std::string s(block);
+    if (!p.key.empty()) s += " " + std::string(p.key);
+    if (static_cast<size_t>(e) < p.labels.size()) return s + " " + std::string(p.labels[static_cast<size_t>(e)]);
+    return s + " " + std::to_string(p.first_number + e);
+  }
+
+  void Entries(const DocBlock& b, const DocPart& p, const DocumentNode& map) {
+    if (map.kind != DocumentNode::Kind::Map) {
+      Error(&map, std::string(b.noun), "expected a map of entries by number");
+      return;
+    }
+    size_t base = p.base(y);
+    for (const DocumentEntry& e : map.entries) {
+      int index = EntryIndex(p, e.key);
+      if (index < 0) {
+        DocumentNode at;
+        at.line = e.line;
+        at.column = e.column;
+        std::string range =
+            p.labels.empty() ? std::to_string(p.first_number) + " to " + std::to_string(p.first_number + p.count(y) - 1)
+                             : "A or B";
+        Error(&at, std::string(b.noun), "no entry " + Quote(e.key) + " (entries are " + range + ")");
+        continue;
+      }
+      std::string record = EntryName(b.noun, p, index);
+      uint8_t* rec = y.image.data() + base + static_cast<size_t>(index) * p.record_size;
+      if (p.fields.size() == 1 && e.value.kind != DocumentNode::Kind::Map) {
+        Apply(p.fields[0], e.value, rec, record, index);
+        continue;
+      }
+      if (e.value.kind != DocumentNode::Kind::Map) {
+        Error(&e.value, record, "expected a map of fields");
+        continue;
+      }
+      ApplyFields(p.fields, e.value, rec, record, index, {});
+    }
+  }
+
+  std::string RecordName(const DocPart& p, const DocumentNode& item, size_t i) {
+    const DocumentNode* n = item.kind == DocumentNode::Kind::Map ? item.Find(p.name_key) : &item;
+    if (n && n->kind == DocumentNode::Kind::Scalar && !n->text.empty())
+      return std::string(p.noun) + " " + Quote(n->text);
+    return std::string(p.noun) + " " + std::to_string(i + 1);
+  }
+
+  const DocumentNode* NameNode(const DocPart& p, const DocumentNode& item) {
+    if (item.kind == DocumentNode::Kind::Map) return item.Find(p.name_key);
+    if (p.scalar_records) return &item;
+    return nullptr;
+  }
+
+  // The list of a part as the build will write it: conversion leaves out what the model cannot
+  // hold (records beyond its capacity, channels outside its bands).
+  void Prepare(const DocPart& p, const DocumentNode& list) {
+    std::vector<const DocumentNode*>& out = items[&p];
+    const int capacity = p.count(y);
+    const uint8_t band_a = y.image[kBasicInfoOffset + 1], band_b = y.image[kBasicInfoOffset + 2];
+    for (size_t i = 0; i < list.items.size(); ++i) {
+      const DocumentNode& item = list.items[i];
+      if (static_cast<int>(out.size()) >= capacity) {
+        std::string what = ModelText() + " holds " + std::to_string(capacity) + " " + std::string(p.noun) + "s";
+        if (options.convert) {
+          Note(&item, RecordName(p, item, i), "not carried: " + what);
+          continue;
+        }
+        Error(&item, RecordName(p, item, i), "more records than the block holds: " + what);
+        break;
+      }
+      if (options.convert && p.target == RefTarget::Channel && item.kind == DocumentNode::Kind::Map) {
+        std::string outside;
+        for (const char* key : {"rx_freq", "tx_freq"}) {
+          const DocumentNode* f = item.Find(key);
+          std::optional<uint32_t> hz =
+              f && f->kind == DocumentNode::Kind::Scalar ? ParseDocumentFrequency(f->text) : std::nullopt;
+          if (hz && ClampToBands(*hz, model, band_a, band_b) != *hz) outside = f->text;
+        }
+        if (!outside.empty()) {
+          Note(&item, RecordName(p, item, i),
+               "not carried: " + outside + " MHz is outside the bands of " + ModelText());
+          continue;
+        }
+      }
+      out.push_back(&item);
+    }
+  }
+
+  void NamesFrom(const DocPart& p) {
+    std::vector<std::string> list;
+    auto it = items.find(&p);
+    if (it != items.end()) {
+      for (const DocumentNode* item : it->second) {
+        const DocumentNode* n = NameNode(p, *item);
+        list.push_back(n && n->kind == DocumentNode::Kind::Scalar ? n->text : std::string());
+      }
+    } else {
+      // A block the document does not give keeps the template's records.
+      int used = UsedRecords(y, p);
+      DocField nf = NameField(p);
+      for (int i = 0; i < used; ++i)
+        list.push_back(FormatValue(nf, y.image.data() + p.base(y) + static_cast<size_t>(i) * p.record_size, '.').text);
+    }
+    MakeLabels(Names(*p.target), list);
+  }
+
+  // XORs the raw entries into `bytes`; `keep` (when given) masks the bits that may change and
+  // `refused` collects the offsets of bits it kept from changing.
+  void ApplyRaw(const DocumentNode& raw, uint8_t* bytes, size_t size, const std::string& record,
+                const uint8_t* keep = nullptr, std::string* refused = nullptr) {
+    if (raw.kind != DocumentNode::Kind::Map) {
+      Error(&raw, record, "raw takes a map of offsets and hexadecimal bytes");
+      return;
+    }
+    for (const DocumentEntry& e : raw.entries) {
+      DocumentNode at;
+      at.line = e.line;
+      at.column = e.column;
+      std::optional<uint32_t> off = ParseRecordNumber(DocumentNode::Scalar(e.key));
+      if (!off) {
+        Error(&at, record, "raw: " + Quote(e.key) + " is not an offset");
+        continue;
+      }
+      const DocumentNode* hex = &e.value;
+      uint64_t stride = 0, count = 1;
+      if (e.value.kind == DocumentNode::Kind::Map) {
+        hex = e.value.Find("bytes");
+        const DocumentNode* st = e.value.Find("stride");
+        const DocumentNode* ct = e.value.Find("count");
+        std::optional<uint32_t> sv = st ? ParseRecordNumber(*st) : std::nullopt;
+        std::optional<uint32_t> cv = ct ? ParseRecordNumber(*ct) : std::nullopt;
+        if (!hex || !sv || !cv || *sv == 0 || e.value.entries.size() != 3) {
+          Error(&e.value, record, "raw: a repeated entry is {bytes: HEX, stride: N, count: M}");
+          continue;
+        }
+        stride = *sv;
+        count = *cv;
+      }
+      if (hex->kind != DocumentNode::Kind::Scalar || hex->text.size() % 2 != 0 || hex->text.empty()) {
+        Error(hex, record, "raw: give an even number of hexadecimal digits");
+        continue;
+      }
+      const size_t n = hex->text.size() / 2;
+      std::vector<uint8_t> pattern(n);
+      bool ok = true;
+      for (size_t i = 0; i < n && ok; ++i) {
+        int hi = HexDigit(hex->text[2 * i]), lo = HexDigit(hex->text[2 * i + 1]);
+        ok = hi >= 0 && lo >= 0;
+        pattern[i] = static_cast<uint8_t>(hi << 4 | lo);
+      }
+      if (!ok) {
+        Error(hex, record, "raw: " + Quote(hex->text) + " is not hexadecimal");
+        continue;
+      }
+      if (count == 0 || *off + (count - 1) * stride + n > size || (count > 1 && stride < n)) {
+        Error(&at, record, "raw: " + e.key + " reaches outside the " + std::to_string(size) + " bytes it applies to");
+        continue;
+      }
+      for (uint64_t k = 0; k < count; ++k) {
+        const size_t at_byte = *off + k * stride;
+        for (size_t i = 0; i < n; ++i) {
+          uint8_t m = keep ? keep[at_byte + i] : 0xFF;
+          if (refused && (pattern[i] & ~m)) *refused += (refused->empty() ? "" : ", ") + OffsetKey(at_byte + i, 2);
+          bytes[at_byte + i] ^= static_cast<uint8_t>(pattern[i] & m);
+        }
+      }
+    }
+  }
+
+  // Bits of a list record that no field of the model names: what raw bytes may carry over from
+  // a record of the other model class.
+  std::vector<uint8_t> UnnamedBits(const DocPart& p, const std::vector<MemberLayout>& layouts, size_t size) {
+    std::vector<uint8_t> keep(size, 0xFF);
+    // `mask` covers the field's bits from `offset`; whole bytes beyond its 8 bytes.
+    auto clear = [&](size_t offset, size_t n, uint64_t mask) {
+      for (size_t i = 0; i < n && offset + i < size; ++i)
+        keep[offset + i] &= static_cast<uint8_t>(i < 8 ? ~(mask >> (8 * i)) : 0);
+    };
+    for (const DocField& f : p.fields) {
+      if (!DocFieldApplies(f, model)) continue;
+      if (IsNumericKind(f.kind))
+        clear(f.field.offset, FieldByteSpan(f.field), static_cast<uint64_t>(FieldMask(f.field)) << f.field.bit);
+      else
+        clear(f.field.offset, FieldBytes(f), ~0ull);
+    }
+    clear(p.name_offset, 2u * p.name_units, ~0ull);
+    for (const MemberLayout& l : layouts)
+      for (uint16_t pos : l.positions) clear(pos, l.width, ~0ull);
+    return keep;
+  }
+
+  void Members(const DocPart& p, const DocMembers& m, const MemberLayout& l, const DocumentNode& list, uint8_t* view,
+               const std::string& record) {
+    if (list.kind != DocumentNode::Kind::List) {
+      Error(&list, record, std::string(m.key) + " takes a list of names");
+      return;
+    }
+    const DocBlock* target_block = BlockOfTarget(l.target);
+    std::string noun = target_block ? std::string(target_block->noun) : "record";
+    size_t n = 0;
+    std::vector<std::string> dropped;
+    for (const DocumentNode& item : list.items) {
+      std::optional<uint32_t> v = Resolve(nullptr, l.target, item, record, 0, m.key);
+      if (!v) continue;
+      if (n >= l.positions.size()) {
+        if (!options.convert) {
+          Error(&item, record,
+                std::string(m.key) + ": a " + std::string(p.noun) + " holds at most " +
+                    std::to_string(l.positions.size()) + " " + noun + "s");
+          return;
+        }
+        dropped.push_back(item.kind == DocumentNode::Kind::Scalar ? Quote(item.text) : "{record}");
+        continue;
+      }
+      StoreMember(view, l, n++, static_cast<uint16_t>(*v));
+    }
+    if (!dropped.empty()) {
+      std::string names_text;
+      for (size_t i = 0; i < dropped.size(); ++i) names_text += (i ? ", " : "") + dropped[i];
+      Note(&list, record,
+           std::string(m.key) + ": " + ModelText() + " holds " + std::to_string(l.positions.size()) +
+               "; not carried: " + names_text);
+    }
+  }
+
+  void List(const DocBlock& b, const DocPart& p, const DocumentNode& list) {
+    (void)b;
+    const std::vector<const DocumentNode*>& records = items[&p];
+    const size_t size = ViewSize(y, p);
+    std::vector<uint8_t> def = DefaultView(t, p, scratch), view(size);
+    std::vector<MemberLayout> layouts;
+    for (const DocMembers& m : p.members)
+      layouts.push_back(m.uv_only && !IsUvClass(model) ? MemberLayout{} : Layout(y, p, m));
+    std::vector<std::string_view> other_keys{p.name_key, "raw"};
+    for (const DocMembers& m : p.members) other_keys.push_back(m.key);
+    const DocField name_field = NameField(p);
+    std::vector<uint8_t> unnamed;
+    (void)list;
+    for (size_t i = 0; i < records.size(); ++i) {
+      const DocumentNode& item = *records[i];
+      const std::string record = RecordName(p, item, i);
+      view = def;
+      if (item.kind != DocumentNode::Kind::Map && !(p.scalar_records && item.kind == DocumentNode::Kind::Scalar)) {
+        Error(&item, record,
+              p.scalar_records ? "expected a text" : "expected a map with at least " + std::string(p.name_key));
+        continue;
+      }
+      const DocumentNode* name = NameNode(p, item);
+      if (!name || name->kind != DocumentNode::Kind::Scalar) {
+        Error(name ? name : &item, record, "a " + std::string(p.noun) + " needs a " + std::string(p.name_key));
+        continue;
+      }
+      if (name->text.empty()) {
+        Error(name, record, "the " + std::string(p.name_key) + " may not be empty (an empty one ends the list)");
+        continue;
+      }
+      std::string err = ParseValue(name_field, name->text, true, view.data());
+      if (!err.empty()) {
+        Error(name, record, err);
+        continue;
+      }
+      if (item.kind == DocumentNode::Kind::Map) {
+        ApplyFields(p.fields, item, view.data(), record, static_cast<int>(i), other_keys);
+        for (size_t m = 0; m < p.members.size(); ++m) {
+          const DocumentNode* given = item.Find(p.members[m].key);
+          if (!given) continue;
+          if (!layouts[m].holder) {
+            Loss(given, record, std::string(p.members[m].key) + " not carried: " + ModelText() + " has no such list");
+            continue;
+          }
+          Members(p, p.members[m], layouts[m], *given, view.data(), record);
+        }
+        if (const DocumentNode* raw = item.Find("raw")) {
+          if (same_class) {
+            ApplyRaw(*raw, view.data(), size, record);
+          } else {
+            // The records have the same layout in both classes: bits the other model names
+            // stay with that model.
+            if (unnamed.empty()) unnamed = UnnamedBits(p, layouts, size);
+            std::string refused;
+            ApplyRaw(*raw, view.data(), size, record, unnamed.data(), &refused);
+            if (!refused.empty())
+              Note(raw, record,
+                   "raw bits at " + refused + " not carried: " + ModelText() + " gives them another meaning");
+          }
+        }
+      }
+      Scatter(y, p, static_cast<int>(i), view.data());
+    }
+  }
+
+  void Block(const DocBlock& b, const DocumentNode& node) {
+    const std::string record(b.noun);
+    if (b.parts.size() == 1 && b.parts[0].key.empty()) {
+      const DocPart& p = b.parts[0];
+      if (p.kind == DocPartKind::List) {
+        List(b, p, node);
+        return;
+      }
+      if (p.kind == DocPartKind::Entries) {
+        Entries(b, p, node);
+        return;
+      }
+    }
+    if (node.kind == DocumentNode::Kind::Null) return;
+    if (node.kind != DocumentNode::Kind::Map) {
+      Error(&node, record, "expected a map");
+      return;
+    }
+    std::vector<std::string_view> keyed;
+    for (const DocPart& p : b.parts)
+      if (!p.key.empty()) keyed.push_back(p.key);
+    // Keys of the unnamed fields part, so that the settings part leaves them alone.
+    std::span<const DocField> unnamed_fields;
+    for (const DocPart& p : b.parts)
+      if (p.key.empty() && p.kind == DocPartKind::Fields) unnamed_fields = p.fields;
+    bool has_settings = false;
+    for (const DocPart& p : b.parts) {
+      if (!p.key.empty()) {
+        const DocumentNode* sub = node.Find(p.key);
+        if (!sub) continue;
+        if (p.kind == DocPartKind::List)
+          List(b, p, *sub);
+        else if (p.kind == DocPartKind::Entries)
+          Entries(b, p, *sub);
+        continue;
+      }
+      if (p.kind == DocPartKind::Settings) {
+        has_settings = true;
+        Settings(p, node, keyed, unnamed_fields, record);
+      } else if (p.kind == DocPartKind::Fields) {
+        size_t base = p.base(y);
+        if (!base) continue;
+        if (has_settings) {
+          std::vector<std::string_view> skip = keyed;
+          ApplyFields(p.fields, FieldsOnly(node, p.fields), y.image.data() + base, record, 0, skip);
+        } else {
+          ApplyFields(p.fields, node, y.image.data() + base, record, 0, keyed);
+        }
+      }
+    }
+  }
+
+  static DocumentNode FieldsOnly(const DocumentNode& node, std::span<const DocField> fields) {
+    DocumentNode out = DocumentNode::Map();
+    for (const DocumentEntry& e : node.entries)
+      for (const DocField& f : fields)
+        if (f.key == e.key) out.entries.push_back(e);
+    return out;
+  }
+
+  void Run(const DocumentNode& root) {
+    // The raw bytes first: every field and record is written over them.
+    if (const DocumentNode* raw = root.Find("raw")) {
+      if (same_class && source_model == model) {
+        ApplyRaw(*raw, y.image.data(), y.image.size(), "raw");
+      } else if (same_class) {
+        // The raw bytes tell how the codeplug differed from its own model's template: those
+        // bytes go over the target's template as they were; the target keeps its model string.
+        const Codeplug source_template = DocumentTemplate(ws, source_model);
+        std::vector<uint8_t> xr(y.image.size(), 0);
+        ApplyRaw(*raw, xr.data(), xr.size(), "raw");
+        for (size_t i = 0; i < xr.size() && i < source_template.image.size(); ++i)
+          if (xr[i] && (i < kModelStringOffset || i >= kModelStringOffset + 16))
+            y.image[i] = source_template.image[i] ^ xr[i];
+      } else if (HasExplicit(*raw))
+        Note(raw, "raw",
+             "bytes no field names are not carried: they belong to the image layout of the " + ModelName(source_model));
+    }
+    const DocBlock* basic = FindDocBlock("basic");
+    if (const DocumentNode* n = root.Find("basic")) {
+      if (same_class)
+        Block(*basic, *n);
+      else if (HasExplicit(*n))
+        Note(n, "basic", "the radio's bands and identity are not carried; " + ModelText() + " template's are used");
+    }
+    for (const DocBlock& b : DocumentBlocks()) {
+      const DocumentNode* node = root.Find(b.key);
+      if (!node) continue;
+      if (!b.present(y)) {
+        if (HasExplicit(*node))
+          Loss(node, std::string(b.noun), ModelText() + " has no " + std::string(b.key) + " block; not carried");
+        continue;
+      }
+      for (const DocPart& p : b.parts) {
+        if (p.kind != DocPartKind::List) continue;
+        const DocumentNode* list =
+            p.key.empty() ? node : (node->kind == DocumentNode::Kind::Map ? node->Find(p.key) : nullptr);
+        if (!list) continue;
+        if (list->kind != DocumentNode::Kind::List) {
+          Error(list, std::string(b.noun), "expected a list of " + std::string(p.noun) + "s");
+          continue;
+        }
+        Prepare(p, *list);
+      }
+    }
+    for (const DocBlock& b : DocumentBlocks())
+      for (const DocPart& p : b.parts)
+        if (p.kind == DocPartKind::List && p.target && p.base(y)) NamesFrom(p);
+    for (const DocBlock& b : DocumentBlocks()) {
+      if (b.key == "basic") continue;
+      const DocumentNode* node = root.Find(b.key);
+      if (!node || !b.present(y)) continue;
+      lenient = std::find(lenient_keys.begin(), lenient_keys.end(), b.key) != lenient_keys.end();
+      Block(b, *node);
+    }
+    lenient = false;
+  }
+};
+
+}  // namespace
+
+BuildResult BuildCodeplugDocument(const DocumentNode& document, const TemplateStore& templates,
+                                  const BuildOptions& options) {
+  BuildResult result;
+  auto fail = [&](const DocumentNode* at, std::string message) {
+    result.errors.push_back({at ? at->line : 0, at ? at->column : 0, "", std::move(message)});
+    return result;
+  };
+  if (document.kind != DocumentNode::Kind::Map)
+    return fail(&document, "a codeplug document is a map of blocks (model, channels, zones ...)");
+  for (const DocumentEntry& e : document.entries) {
+    if (e.key == "version" || e.key == "model" || e.key == "raw" || FindDocBlock(e.key)) continue;
+    DocumentNode at;
+    at.line = e.line;
+    at.column = e.column;
+    std::string known;
+    for (const DocBlock& b : DocumentBlocks()) known += (known.empty() ? "" : ", ") + std::string(b.key);
+    return fail(&at, "unknown key " + Quote(e.key) + "; a document holds version, model, " + known + " and raw");
+  }
+  if (const DocumentNode* v = document.Find("version")) {
+    if (v->kind != DocumentNode::Kind::Scalar || v->text != std::to_string(kDocumentVersion))
+      return fail(v, "this program reads documents of version " + std::to_string(kDocumentVersion));
+  }
+  int doc_model = kNoModel;
+  const DocumentNode* model_node = document.Find("model");
+  if (model_node) {
+    doc_model = model_node->kind == DocumentNode::Kind::Scalar ? ModelFromName(model_node->text) : kNoModel;
+    if (!doc_model)
+      return fail(model_node, "unknown model " + Quote(model_node->text) +
+                                  "; the models are MD380, MD390, MD-UV380, MD-UV390, MD9600, MD2017, DM1701, TP660");
+  }
+  int model = options.model;
+  if (options.onto) {
+    if (!options.onto->loaded()) return fail(nullptr, "nothing to build onto");
+    if (model && model != options.onto->model)
+      return fail(nullptr, "the codeplug to build onto is an " + ModelName(options.onto->model) + " codeplug, not an " +
+                               ModelName(model));
+    model = options.onto->model;
+  }
+  if (doc_model && model && doc_model != model && !options.convert)
+    return fail(model_node, "the document is for the " + ModelName(doc_model) + ", not the " + ModelName(model) +
+                                " (convert moves a codeplug to another model)");
+  if (!model) model = doc_model;
+  if (!model)
+    return fail(nullptr, "the document names no model: add \"model: MD-UV390\" (or the radio's model) or give one");
+  result.model = model;
+
+  // Building onto a codeplug: its document with the given blocks put in place of its own.
+  DocumentNode merged;
+  const DocumentNode* root = &document;
+  std::vector<std::string> lenient_keys;
+  if (options.onto) {
+    merged = ExportCodeplugDocument(*options.onto, templates);
+    for (DocumentEntry& e : merged.entries) {
+      if (e.key == "version" || e.key == "model") continue;
+      if (const DocumentNode* given = document.Find(e.key))
+        e.value = *given;
+      else
+        lenient_keys.push_back(e.key);
+    }
+    for (const DocumentEntry& e : document.entries)
+      if (!merged.Find(e.key)) merged.entries.push_back(e);
+    root = &merged;
+  }
+
+  Builder b(templates, options, model, doc_model ? doc_model : model);
+  b.lenient_keys = std::move(lenient_keys);
+  b.Run(*root);
+  result.notes = std::move(b.notes);
+  if (!b.errors.empty()) {
+    result.errors = std::move(b.errors);
+    return result;
+  }
+  if (b.y.image.size() == kSmallImageSize) StoreSuffixCrc(b.y.image);
+  result.image = std::move(b.y.image);
+  result.ok = true;
+  return result;
+}
+
+BuildResult BuildCodeplugDocumentText(std::string_view text, const TemplateStore& templates,
+                                      const BuildOptions& options) {
+  std::string decoded =
+      DecodeText8(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  DocumentParseResult parsed = ParseDocument(decoded);
+  if (!parsed.ok) {
+    BuildResult r;
+    std::string what = parsed.error;
+    size_t colon = what.find(": ");
+    if (parsed.line && colon != std::string::npos) what = what.substr(colon + 2);
+    r.errors.push_back({parsed.line, parsed.column, "", what});
+    return r;
+  }
+  return BuildCodeplugDocument(parsed.root, templates, options);
+}
+
+}  // namespace varnholt
