@@ -583,6 +583,7 @@ void MainWindow::ReadSettings() {
   }
   RebuildRecentMenu();
   workspace_.user_position = s.user_position;
+  workspace_.language = s.language;
   if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
     ApplyVisualStyle(ToQ(s.style));
 }
@@ -599,6 +600,7 @@ void MainWindow::SaveSettings() {
   s.decimal_sign = workspace_.decimal_sign;
   s.warning_beep = workspace_.warning_beep;
   s.user_position = workspace_.user_position;
+  s.language = workspace_.language;
   s.style = ToStd(ActiveVisualStyle());
   if (startup_done_) s.tab = tabs_->currentIndex();
   if (auto* browser = findChild<DmrIdBrowser*>()) s.country = ToStd(browser->GetCountryFilter());

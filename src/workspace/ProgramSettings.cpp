@@ -38,6 +38,7 @@ ProgramSettings ReadProgramSettings(const IniFile& ini, const ProgramSettings& d
   s.tab = ClampInt(ini.GetInt("Misc", "Tab", d.tab));
   if (auto c = ini.Get("Contacts", "Country")) s.country = *c;
   s.user_position = ini.GetString("Misc", "UserPosition", d.user_position);
+  s.language = ini.GetString("Misc", "Language", d.language);
   return s;
 }
 
@@ -59,6 +60,7 @@ IniFile WriteProgramSettings(const ProgramSettings& s) {
   ini.SetInt("Misc", "Tab", s.tab);
   if (s.country) ini.Set("Contacts", "Country", *s.country);
   if (!s.user_position.empty()) ini.Set("Misc", "UserPosition", s.user_position);
+  if (!s.language.empty()) ini.Set("Misc", "Language", s.language);
   return ini;
 }
 

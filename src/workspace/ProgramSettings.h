@@ -30,6 +30,7 @@ struct ProgramSettings {
   int tab = 0;
   std::optional<std::string> country;  // written only when the contacts page exists
   std::string user_position;           // "LAT,LON" or a locator, for repeater distances
+  std::string language;                // "" the desktop's language, else "en", "de", "es" ...
 };
 
 // Reads the settings; `defaults` supplies every value whose key is absent or unusable.

@@ -41,6 +41,7 @@ class Workspace : public TemplateStore {
   std::string program_directory;
   std::string data_directory;  // where caches and downloads live
   std::string user_position;   // "LAT,LON" or a Maidenhead locator; empty when not set
+  std::string language;        // the window's language from the next start: "" the desktop's, "en", "de", "es"
   int32_t selected_slot = 0;
   std::vector<Codeplug> slot_list;           // named so because Qt defines "slots" as a macro
   std::shared_ptr<DmrIdStore> dmr_id_store;  // the DMR ID database; made on first use
