@@ -582,6 +582,7 @@ void MainWindow::ReadSettings() {
   }
   RebuildRecentMenu();
   workspace_.user_position = s.user_position;
+  workspace_.radio_command_pause_ms = s.radio_command_pause_ms;
   if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
     ApplyVisualStyle(ToQ(s.style));
 }
@@ -598,6 +599,7 @@ void MainWindow::SaveSettings() {
   s.decimal_sign = workspace_.decimal_sign;
   s.warning_beep = workspace_.warning_beep;
   s.user_position = workspace_.user_position;
+  s.radio_command_pause_ms = workspace_.radio_command_pause_ms;
   s.style = ToStd(ActiveVisualStyle());
   if (startup_done_) s.tab = tabs_->currentIndex();
   if (auto* browser = findChild<DmrIdBrowser*>()) s.country = ToStd(browser->GetCountryFilter());
@@ -712,11 +714,12 @@ void MainWindow::RefreshAllPages() {
   UpdateEmptyState();
   UpdateCaption();
   int model = s ? s->model : 0;
-  // Every model but the TP660 is read and written over USB; a greyed-out button says why.
-  const bool radio = IsKnownModel(model) && model != kTP660;
+  // Every model but the TP660 is read and written over USB, and an empty slot takes what is read
+  // from the radio; a greyed-out button says why.
+  const bool radio = model == kNoModel || (IsKnownModel(model) && model != kTP660);
   QString radioHint = tr("Read/Write directly from/to the radio ");
   if (model == kNoModel)
-    radioHint += "\n" + tr("Greyed out: the selected slot is empty. Open a codeplug or make a new one first.");
+    radioHint += "\n" + tr("The selected slot is empty: Read Codeplug fills it with the radio's codeplug.");
   else if (!radio)
     radioHint += "\n" + tr("Greyed out: TP660 codeplugs are not read or written over USB.");
   toolButton("RadioToolButton")->setEnabled(radio);

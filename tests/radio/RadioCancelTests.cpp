@@ -27,11 +27,24 @@ TEST(RadioCancel, JobsEndAtABlockBoundary) {
     std::string next_block;  // never sent
     const char* message;
     bool restart;  // the radio is told to restart (or to leave its bootloader)
+    const char* radio = SimulatedRadio::kModelMd380;
+    const char* file = "echicken_default1.rdt";
   };
   const Case cases[] = {
       {"read", SimulatedRadio::Mode::Normal, "UPLOAD 50 1024", "UPLOAD 51 1024", kReadCancelledMessage, true},
+      // Cancelled while the radio is asked for its model: nothing is erased.
+      {"write before the erase", SimulatedRadio::Mode::Normal, "DNLOAD 0 [A2 07]", "DNLOAD 0 [41 00 00 00 00]",
+       kWriteCancelledBeforeEraseMessage, true},
+      {"write between the erases", SimulatedRadio::Mode::Normal, "DNLOAD 0 [41 00 00 01 00]",
+       "DNLOAD 0 [41 00 00 02 00]", kWriteCancelledMessage, true},
+      {"UV write before the erase", SimulatedRadio::Mode::Normal, "DNLOAD 0 [A2 01]", "DNLOAD 0 [41 00 00 00 00]",
+       kWriteCancelledBeforeEraseMessage, true, SimulatedRadio::kModelMdUv390, "barc_BARC_ver1.6.0.rdt"},
+      {"UV write between the erases", SimulatedRadio::Mode::Normal, "DNLOAD 0 [41 00 00 11 00]",
+       "DNLOAD 0 [41 00 00 12 00]", kWriteCancelledMessage, true, SimulatedRadio::kModelMdUv390,
+       "barc_BARC_ver1.6.0.rdt"},
       {"write", SimulatedRadio::Mode::Normal, "DNLOAD 100 1024", "DNLOAD 101 1024", kWriteCancelledMessage, true},
-      {"verify", SimulatedRadio::Mode::Normal, "UPLOAD 9 1024", "UPLOAD 10 1024", kWriteCancelledMessage, true},
+      // The write was complete: the message says so.
+      {"verify", SimulatedRadio::Mode::Normal, "UPLOAD 9 1024", "UPLOAD 10 1024", kVerifyCancelledMessage, true},
       {"firmware before the erase", SimulatedRadio::Mode::FirmwareUpdate, "DNLOAD 0 [91 31]",
        "DNLOAD 0 [41 00 C0 00 08]", kFirmwareCancelledMessage, true},
       // With the old firmware gone, leaving the bootloader would start half a firmware.
@@ -42,7 +55,9 @@ TEST(RadioCancel, JobsEndAtABlockBoundary) {
     SCOPED_TRACE(c.name);
     Workspace workspace;
     RadioRig rig(c.mode);
-    LoadReal(workspace, "echicken_default1.rdt", 0);
+    rig.radio->SetModel(c.radio);
+    std::fill(rig.radio->codeplug().begin(), rig.radio->codeplug().end(), 0x5A);  // what the radio held
+    LoadReal(workspace, c.file, 0);
     std::vector<uint8_t> before = workspace.slot_list[0].image;
     rig.prompter.answers = {true};  // discard the slot's changes, were there any
     CancelAt(rig, c.cancel_at);
@@ -62,6 +77,9 @@ TEST(RadioCancel, JobsEndAtABlockBoundary) {
       EXPECT_TRUE(rig.host.HasLine("the radio stays in firmware mode "));
       EXPECT_EQ(rig.radio->GetMode(), SimulatedRadio::Mode::FirmwareUpdate);
     }
+    if (std::string(c.message) == kWriteCancelledBeforeEraseMessage)
+      EXPECT_TRUE(
+          std::all_of(rig.radio->codeplug().begin(), rig.radio->codeplug().end(), [](uint8_t b) { return b == 0x5A; }));
     EXPECT_EQ(workspace.slot_list[0].image, before);  // a cancelled read stores nothing
     EXPECT_TRUE(rig.host.read_slots.empty());
     EXPECT_FALSE(rig.session.IsDeviceOpen());

@@ -275,7 +275,7 @@ TEST(RadioUvClass, TheSimulatedRadioRefusesBlocksOutsideItsRanges) {
   rig.session.CloseRadio(true);
 }
 
-TEST(RadioUvClass, FirmwareAndTheUserDatabaseAreNotTriedOnAUvRadio) {
+TEST(RadioUvClass, FirmwareIsNotTriedOnAUvRadioNorTheUserDatabaseOnADm1701) {
   {
     UvRig rig("MD-UV390");
     rig.radio->SetMode(SimulatedRadio::Mode::FirmwareUpdate);
@@ -289,23 +289,12 @@ TEST(RadioUvClass, FirmwareAndTheUserDatabaseAreNotTriedOnAUvRadio) {
     UvRig rig("DM-1701");
     std::fill(rig.radio->flash().begin(), rig.radio->flash().end(), 0x00);
     EXPECT_EQ(rig.session.EraseUserDatabaseJob(), RadioJobResult::Failed);
-    EXPECT_EQ(rig.prompter.Last(), std::string("The radio is a DM-1701. ") + kUserDatabaseNotForUvMessage);
+    EXPECT_EQ(rig.prompter.Last(), std::string("The radio is a DM-1701. ") + kUserDatabaseNotForDm1701Message);
     EXPECT_TRUE(rig.host.HasLine(" error: the radio is a DM-1701 (\"DM-1701\") "));
     EXPECT_FALSE(rig.Sent("DNLOAD 1 [03 00 00 10 00]"));
+    EXPECT_FALSE(rig.Sent("DNLOAD 0 [41 00 00 20 00]"));
     EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
     EXPECT_FALSE(rig.host.HasLine(kUserAreaErasedLine));
-  }
-  {
-    UvRig rig("2017");
-    DmrIdDatabase db;
-    DmrIdEntry e = MakeDmrIdEntry(1234567);
-    std::snprintf(e.callsign, sizeof e.callsign, "AB1CD");
-    db.Assign({e});
-    EXPECT_EQ(WriteUserDatabaseJob(rig.session, rig.host, rig.prompter, rig.beeper, db), RadioJobResult::Failed);
-    EXPECT_EQ(rig.prompter.Last(), std::string("The radio is an MD-2017. ") + kUserDatabaseNotForUvMessage);
-    EXPECT_FALSE(rig.Sent("DNLOAD 1 [03 00 00 10 00]"));
-    EXPECT_TRUE(Erased(rig.radio->flash()));
-    EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
   }
   // An MD-380-class radio is asked as well and goes on.
   RadioRig md380;
