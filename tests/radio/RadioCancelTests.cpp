@@ -112,6 +112,7 @@ TEST(RadioCancel, AStoppedUserDatabaseWriteSaysWhatTheRadioHolds) {
     RadioJobResult result;
     std::string message;
     bool erased;
+    bool unplug = false;  // the fault pulls the plug instead of refusing the request
   };
   const Case cases[] = {
       {"cancelled while writing", true,
@@ -125,6 +126,10 @@ TEST(RadioCancel, AStoppedUserDatabaseWriteSaysWhatTheRadioHolds) {
       {"failed before the erase", false,
        [](const SimulatedRequest& r, int& modes) { return r.text == "DNLOAD 0 [91 01]" && ++modes == 2; },
        RadioJobResult::Failed, "Failed to write the database." + untouched, false},
+      // The erase never reached the chip: nothing was erased.
+      {"unplugged at the first erase", false,
+       [](const SimulatedRequest& r, int&) { return r.text == "DNLOAD 1 [03 00 00 10 00]"; }, RadioJobResult::Failed,
+       "Failed to write the database." + untouched, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,16 +137,20 @@ TEST(RadioCancel, AStoppedUserDatabaseWriteSaysWhatTheRadioHolds) {
     rig.radio->SetPollTimeouts(0, 0);
     RadioSession* session = &rig.session;
     auto modes = std::make_shared<int>(0);
-    rig.radio->faults().fail_if = [session, c, modes](const SimulatedRequest& r) {
+    auto hook = [session, c, modes](const SimulatedRequest& r) {
       if (!c.at(r, *modes)) return false;
       if (c.cancel) session->RequestCancel();
       return !c.cancel;
     };
+    if (c.unplug)
+      rig.radio->faults().disconnect_if = hook;
+    else
+      rig.radio->faults().fail_if = hook;
     EXPECT_EQ(WriteUserDatabaseJob(rig.session, rig.host, rig.prompter, rig.beeper, database), c.result);
     EXPECT_EQ(rig.prompter.Last(), c.message);
     EXPECT_EQ(rig.Sent("DNLOAD 1 [03 00 00 10 00]"), c.erased);
     EXPECT_EQ(rig.host.HasLine(kCancelledLogLine), c.cancel);
-    EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));  // the radio restarts
+    EXPECT_EQ(rig.Sent("DNLOAD 0 [91 05]"), !c.unplug);  // the radio restarts
     if (c.erased) {
       // The block the cancel came with is written, the next one is not.
       EXPECT_NE(rig.radio->flash()[0x100800], 0xFF);

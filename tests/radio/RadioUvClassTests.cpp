@@ -252,27 +252,32 @@ TEST(RadioUvClass, AnUnknownModelStringIsRefusedAndNamed) {
 }
 
 TEST(RadioUvClass, TheSimulatedRadioRefusesBlocksOutsideItsRanges) {
-  UvRig rig("MD9600");
-  ASSERT_TRUE(rig.session.OpenRadio());
-  ASSERT_TRUE(rig.session.SelectAlternateAndWait(0, 0, 1));
-  ASSERT_TRUE(rig.session.RadioCommand(0x91, 0x01));
-  ASSERT_TRUE(rig.session.SetAddressPointer(0));
-  std::vector<uint8_t> block(1024, 0x5A);
   struct Case {
+    const char* radio;
     uint16_t block;
     bool in_range;
   };
   // 257 is the last block of the first range, 258-1089 lie between the ranges, 1090 opens the
-  // second (0x110000) and 1921 closes it (its 13 sectors end at 0x1E0000).
-  for (Case c :
-       {Case{257, true}, Case{258, false}, Case{1089, false}, Case{1090, true}, Case{1921, true}, Case{1922, false}}) {
-    SCOPED_TRACE(c.block);
+  // second (0x110000) and 1921 closes it (its 13 sectors end at 0x1E0000). The user database
+  // runs from 2050 (0x200000) to 16385 (0xFFFC00), but not on the DM-1701.
+  const Case cases[] = {{"MD9600", 257, true},    {"MD9600", 258, false},   {"MD9600", 1089, false},
+                        {"MD9600", 1090, true},   {"MD9600", 1921, true},   {"MD9600", 1922, false},
+                        {"MD9600", 2049, false},  {"MD9600", 2050, true},   {"MD9600", 16385, true},
+                        {"MD9600", 16386, false}, {"DM-1701", 2050, false}, {"DM-1701", 16385, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.radio) + " " + std::to_string(c.block));
+    UvRig rig(c.radio);
+    ASSERT_TRUE(rig.session.OpenRadio());
+    ASSERT_TRUE(rig.session.SelectAlternateAndWait(0, 0, 1));
+    ASSERT_TRUE(rig.session.RadioCommand(0x91, 0x01));
+    ASSERT_TRUE(rig.session.SetAddressPointer(0));
+    std::vector<uint8_t> block(1024, 0x5A);
     EXPECT_EQ(rig.session.dfu.Download(block.data(), 1024, c.block) == kUsbOk, c.in_range);
     EXPECT_TRUE(rig.session.WaitIdle(5.0, RadioSession::DeviceError::Quiet));
     EXPECT_EQ(rig.session.dfu.Upload(block.data(), 1024, c.block) == kUsbOk, c.in_range);
     EXPECT_TRUE(rig.session.WaitIdle(5.0, RadioSession::DeviceError::Quiet));
+    rig.session.CloseRadio(true);
   }
-  rig.session.CloseRadio(true);
 }
 
 TEST(RadioUvClass, FirmwareIsNotTriedOnAUvRadioNorTheUserDatabaseOnADm1701) {
