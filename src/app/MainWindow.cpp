@@ -687,7 +687,7 @@ void MainWindow::UpdateEmptyState() {
   if (!loaded) {
     QString text = tr("<p style='font-size:14pt'>Slot %1 holds no codeplug.</p>"
                       "<p>Use <b>New</b> to start from a blank codeplug or <b>Open</b> to load an .rdt file "
-                      "(or drop one on this window).</p>")
+                      "(or drop one on this window), or <b>Radio</b> to read the codeplug of a radio.</p>")
                        .arg(workspace_.selected_slot + 1);
     if (s && !s->file_name.empty())
       text += tr("<p>The file <i>%1</i> could not be opened. Use <b>Reload</b> to try again.</p>")
