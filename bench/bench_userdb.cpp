@@ -102,12 +102,13 @@ void BM_EraseUserDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_EraseUserDatabase)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The UV-class list into the memory of an MD-UV390 (erased by the bootloader, no busy chip).
-// Argument: entries.
+// The UV-class list into the memory of an MD-UV390, which asks for its usual poll times (5 ms a
+// block, 1 s a sector erase, done by the bootloader before it answers). Argument: entries.
 void BM_WriteUvUserDatabase(benchmark::State& state) {
   const DmrIdDatabase& db = List(static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
     Rig rig(SimulatedRadio::kModelMdUv390);
+    rig.radio->SetPollTimeouts(SimulatedRadio::kDataPollMs, SimulatedRadio::kErasePollMs);
     uint64_t before = rig.radio->request_count(), start = rig.clock.now;
     if (WriteUserDatabaseJob(rig.session, rig.quiet, rig.quiet, rig.beeper, db) != RadioJobResult::Succeeded)
       state.SkipWithError(rig.quiet.error.c_str());
@@ -120,6 +121,7 @@ BENCHMARK(BM_WriteUvUserDatabase)->Arg(34545)->Arg(122197)->Iterations(1)->Unit(
 void BM_EraseUvUserDatabase(benchmark::State& state) {
   for (auto _ : state) {
     Rig rig(SimulatedRadio::kModelMdUv390);
+    rig.radio->SetPollTimeouts(SimulatedRadio::kDataPollMs, SimulatedRadio::kErasePollMs);
     uint64_t before = rig.radio->request_count(), start = rig.clock.now;
     if (rig.session.EraseUserDatabaseJob() != RadioJobResult::Succeeded) state.SkipWithError("erase failed");
     Report(state, rig, rig.radio->request_count() - before, start);

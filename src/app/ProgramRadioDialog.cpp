@@ -244,7 +244,8 @@ void ProgramRadioDialog::BuildWindow() {
     if (!CheckBeforeWrite(ctx_, slot, [this](const QString& line) { AppendLog(line); })) return;
     bool verify = VerifyCheckBox->isChecked();
     RunJob([this, slot, verify] { session_->WriteCodeplugJob(ctx_.workspace, slot, verify); },
-           tr("The radio is left with an incomplete codeplug until it is written again."));
+           tr("Before the erase the radio stays as it is; once erased, it is left with an incomplete codeplug until "
+              "it is written again."));
   });
   connect(SaveFlashChipBitBtn, &QPushButton::clicked, this,
           [this] { RunJob([this] { session_->ReadFlashChipJob(); }, tr("Nothing is saved.")); });
@@ -278,8 +279,12 @@ void ProgramRadioDialog::SetSlot(int slot) {
   slot_ = slot;
   QString name = QFileInfo(QString::fromStdString(ctx_.workspace.slot_list[slot].file_name)).fileName().trimmed();
   QString number = QString::number(slot + 1);
-  CodeplugLabel->setText(name.isEmpty() ? " Codeplug " + number + " .. empty "
-                                        : " Codeplug " + number + " .. " + name + " ");
+  // A codeplug read from the radio (or made new) has no file yet, but the slot is not empty.
+  const Codeplug* held = ctx_.workspace.Slot(slot);
+  const bool empty = !held || held->image.empty();
+  CodeplugLabel->setText(!name.isEmpty() ? " Codeplug " + number + " .. " + name + " "
+                         : empty         ? " Codeplug " + number + " .. empty "
+                                         : " Codeplug " + number + " .. " + tr("not saved yet") + " ");
   UpdateButtons();
 }
 
@@ -395,6 +400,7 @@ void ProgramRadioDialog::JobDone() {
   worker_->wait();
   worker_.reset();
   busy_ = false;
+  SetSlot(slot_);  // a read may have filled the slot
   UpdateButtons();
   emit JobFinished();
   if (close_after_job_) {
@@ -432,7 +438,7 @@ void ProgramRadioDialog::EraseUserDatabaseClick() {
     return ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Warning);
   };
   RunJob([this, confirm] { session_->EraseUserDatabaseJob(confirm); },
-         tr("The user database area is left partly erased."));
+         tr("Before the erase the radio stays as it is; once begun, the user database area is left partly erased."));
 }
 
 void ProgramRadioDialog::QueryClick() {
@@ -478,7 +484,8 @@ void ProgramRadioDialog::WriteDatabaseClick() {
   };
   RunJob([this, &database,
           choose] { WriteUserDatabaseJob(*session_, *host_, ctx_.prompter, ctx_.beeper, database, choose); },
-         tr("The radio's user database is left partly erased until it is written again."));
+         tr("Before the erase the radio stays as it is; once begun, its user database is left partly erased until "
+            "it is written again."));
 }
 
 void ProgramRadioDialog::AppendLog(const QString& line) {

@@ -260,6 +260,7 @@ TEST_F(ProgramRadioTest, UvCodeplugsGoToTheRadioTheyFitAndComeBack) {
 
     form->SetSlot(1);
     RunJob("ReadCodeplugRadioBitBtn");
+    EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " Codeplug 2 .. not saved yet ");
     ASSERT_EQ(workspace.slot_list[1].image.size(), kLargeImageSize);
     EXPECT_EQ(workspace.slot_list[1].model, c.model);
     EXPECT_EQ(UvMemory(workspace.slot_list[1].image), UvMemory(workspace.slot_list[0].image));
@@ -684,7 +685,9 @@ TEST_F(ProgramRadioTest, TheCancelButtonStopsTheJob) {
   QTest::mouseClick(cancel, Qt::LeftButton);
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.Last(),
-            std::string(kCancelQuestion) + " The radio is left with an incomplete codeplug until it is written again.");
+            std::string(kCancelQuestion) +
+                " Before the erase the radio stays as it is; once erased, it is left with an incomplete codeplug "
+                "until it is written again.");
   EXPECT_FALSE(form->Session().CancelRequested());
   EXPECT_TRUE(cancel->isEnabled());
 
@@ -774,7 +777,8 @@ TEST_F(ProgramRadioTest, ACancelledUserDatabaseWriteSaysHowToRestoreIt) {
   prompter.answers = {true};
   QTest::mouseClick(Button("CancelJobButton"), Qt::LeftButton);
   EXPECT_EQ(prompter.Last(), std::string(kCancelQuestion) +
-                                 " The radio's user database is left partly erased until it is written again.");
+                                 " Before the erase the radio stays as it is; once begun, its user database is left "
+                                 "partly erased until it is written again.");
   clock.Open();
   ASSERT_TRUE(finished.wait(20000));
   EXPECT_EQ(prompter.shown.back().kind, "error");
