@@ -223,13 +223,13 @@ bool RadioSession::IdentifyRadio() {
   return ok;
 }
 
-std::string RadioSession::UnknownRadioMessage(const std::string& what) const {
+std::string RadioSession::UnknownRadioMessage(const std::string& what, const std::string& models) const {
   if (IsKnownModel(radio_model)) return "";
   if (!radio_answered)
     return "The radio did not say which model it is. Varnholt " + what +
            " only on a radio that names its model, so nothing was erased or written.";
   return "The radio answered \"" + PrintableModelString(radio_model_string) + "\" when asked for its model. Varnholt " +
-         what + " only on " + kKnownModels + ", so nothing was erased or written.";
+         what + " only on " + models + ", so nothing was erased or written.";
 }
 
 bool RadioSession::RefusedOnUvRadio(const std::string& refusal) {
@@ -240,8 +240,8 @@ bool RadioSession::RefusedOnUvRadio(const std::string& refusal) {
   return true;
 }
 
-bool RadioSession::RefusedAsUnknown(const std::string& what) {
-  const std::string message = UnknownRadioMessage(what);
+bool RadioSession::RefusedAsUnknown(const std::string& what, const std::string& models) {
+  const std::string message = UnknownRadioMessage(what, models);
   if (message.empty()) return false;
   Log(" error: unknown radio model \"" + PrintableModelString(radio_model_string) + "\" ");
   job_message_ = message;
@@ -343,7 +343,8 @@ void RadioSession::NoteDifferenceFromFile(const std::string& file_name, const st
   size_t slash = file_name.find_last_of('/');
   Log(" the codeplug goes to the radio as it is open here, which differs from " +
       (slash == std::string::npos ? file_name : file_name.substr(slash + 1)) + " in " + std::to_string(differing) +
-      " bytes of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) ");
+      (differing == 1 ? " byte" : " bytes") +
+      " of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) ");
 }
 
 RadioJobResult RadioSession::WriteCodeplugJob(Workspace& workspace, int slot, bool verify) {
@@ -502,7 +503,7 @@ RadioJobResult RadioSession::EraseUserDatabaseJob(const std::function<bool(bool 
   const uint32_t spi_length = static_cast<uint32_t>(flash_size) > kUserDatabaseAddress
                                   ? static_cast<uint32_t>(flash_size) - kUserDatabaseAddress
                                   : 0;
-  bool refused = RefusedAsUnknown("erases the user database");
+  bool refused = RefusedAsUnknown("erases the user database", kUserDatabaseModels);
   if (!refused && radio_model == kDM1701) {
     refused = RefusedOnUvRadio(kUserDatabaseNotForDm1701Message);
   } else if (!refused && !uv && flash_size <= 0) {
@@ -804,7 +805,7 @@ bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
     ++error;
   }
   // Only a radio we know and whose firmware this is takes it.
-  if (RefusedAsUnknown("writes firmware") || RefusedOnUvRadio(kFirmwareNotForUvMessage)) return false;
+  if (RefusedAsUnknown("writes firmware", kFirmwareModels) || RefusedOnUvRadio(kFirmwareNotForUvMessage)) return false;
   if (StopRequested()) return false;
 
   // Asked only now: the radio is known to be one the firmware is for.

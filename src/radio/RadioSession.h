@@ -157,8 +157,9 @@ class RadioSession {
   bool IdentifyRadio();
   // The message for a job that writes or erases and needs to know the radio: empty when the
   // radio named a model we know, else what it answered (or that it did not) and that nothing was
-  // touched. `what` names the job's work ("writes the user database").
-  std::string UnknownRadioMessage(const std::string& what) const;
+  // touched. `what` names the job's work ("writes the user database"), `models` the radios it is
+  // for ("the MD-380 and MD-390").
+  std::string UnknownRadioMessage(const std::string& what, const std::string& models) const;
   // True, with a log line and the message `refusal` (the radio named in front of it), when the
   // radio named a UV-class model: what the job does is known to work on MD-380-class radios only.
   bool RefusedOnUvRadio(const std::string& refusal);
@@ -248,7 +249,7 @@ class RadioSession {
   // At a block boundary: true, with a log line, when the job is to stop.
   bool StopRequested();
   // True, with a log line and the message, when the radio named no model we know.
-  bool RefusedAsUnknown(const std::string& what);
+  bool RefusedAsUnknown(const std::string& what, const std::string& models);
   // The lead of a failure message, then why the radio failed (when it did) and `state`: what
   // the radio now holds.
   std::string Explained(const std::string& lead, const std::string& state) const;
@@ -315,6 +316,9 @@ inline constexpr const char* kFirmwareCancelledMessage =
 inline constexpr const char* kFirmwareNotForUvMessage =
     "Writing firmware is known to work only on MD-380-class radios (MD-380, MD-390), so nothing was erased: the "
     "radio keeps its firmware.";
+// The radios the jobs are for, as the messages name them.
+inline constexpr const char* kUserDatabaseModels = "the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600";
+inline constexpr const char* kFirmwareModels = "the MD-380 and MD-390";
 // After "The radio is a DM-1701. ".
 inline constexpr const char* kUserDatabaseNotForDm1701Message =
     "The DM-1701 is not known to keep a user database in its memory, where the other UV-class radios keep theirs, "

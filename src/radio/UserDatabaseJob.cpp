@@ -359,7 +359,8 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
   // The model decides the form and the place of the list; a radio we do not know is not touched.
   session.IdentifyRadio();
   const int model = session.radio_model;
-  if (std::string unknown = session.UnknownRadioMessage("writes the user database"); !unknown.empty()) {
+  if (std::string unknown = session.UnknownRadioMessage("writes the user database", kUserDatabaseModels);
+      !unknown.empty()) {
     session.Log(" error: unknown radio model \"" + PrintableModelString(session.radio_model_string) + "\" ");
     return end_early(unknown, RadioJobResult::Failed);
   }

@@ -24,6 +24,7 @@
 #include "codeplug/CodeplugFile.h"
 #include "databases/DmrIdStore.h"
 #include "editors/BasicPage.h"
+#include "radio/RadioTestSupport.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/UserDatabaseJob.h"
 #include "support/TestSupport.h"
@@ -830,6 +831,16 @@ TEST_F(ProgramRadioTest, EveryJobOnARadioWithOneAlternateSetting) {
     EXPECT_EQ(prompter.Count("error"), 0) << prompter.Last();
     EXPECT_TRUE(Log().contains("memory on alternate setting 0 (the interface offers 1) "));
   }
+  // And firmware, in firmware-update mode.
+  radios[0]->SetModel("DR780");
+  radios[0]->SetMode(SimulatedRadio::Mode::FirmwareUpdate);
+  const std::vector<uint8_t> body = MakeFirmwareBody(20000);
+  WriteFileBytes(dir.file("fw.bin"), MakeFirmwareFile(body));
+  form->choose_firmware_file = [&](const QString&) { return QString::fromStdString(dir.file("fw.bin")); };
+  prompter.answers = {true};
+  RunJob("WriteFirmwareBitBtn");
+  EXPECT_EQ(prompter.Count("error"), 0) << prompter.Last();
+  EXPECT_TRUE(std::equal(body.begin(), body.end(), radios[0]->firmware().begin()));
 }
 
 // A radio that cannot be opened is said in a message box, not only in the log.

@@ -236,7 +236,8 @@ TEST(RadioLink, AWriteSaysWhenItIsNotTheFilesBytes) {
     EXPECT_EQ(rig.radio->RadioMemory(), opened);  // as opened, names tidied
     const std::string line = " the codeplug goes to the radio as it is open here, which differs from " +
                              std::string(c.file) + " in " + std::to_string(differing) +
-                             " bytes of the radio memory (names tidied and lists closed up when it was opened, or "
+                             (differing == 1 ? " byte" : " bytes") +
+                             " of the radio memory (names tidied and lists closed up when it was opened, or "
                              "changes not saved) ";
     EXPECT_EQ(rig.host.HasLine(line), differing > 0);
     if (differing == 0)
