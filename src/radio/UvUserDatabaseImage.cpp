@@ -15,21 +15,29 @@ void PutField(uint8_t* field, size_t size, const std::string& text) {
   std::memcpy(field, text.data(), std::min(text.size(), size - 1));
 }
 
-// "name,city,state,country," shortened to fit the field with its closing zero: the state gives
-// way first, then the city, the country and the name.
-std::string TextField(const DmrIdEntry& e) {
-  std::string fields[4] = {RadioDisplayText(EntryText(e.name)), RadioDisplayText(EntryText(e.city)),
-                           RadioDisplayText(EntryText(e.state)), RadioDisplayText(EntryText(e.country))};
+// "name,city,state,country," into `text`, shortened to fit the field with its closing zero: the
+// state gives way first, then the city, the country and the name. The buffers are reused from
+// entry to entry.
+void TextField(const DmrIdEntry& e, std::string (&fields)[4], std::string& text) {
+  const char(*sources[4])[kDatabaseTextSize] = {&e.name, &e.city, &e.state, &e.country};
   const size_t room = kUvUserDatabaseTextSize - 1;
   size_t length = 4;  // the commas
-  for (const std::string& f : fields) length += f.size();
+  for (int f = 0; f < 4; ++f) {
+    fields[f].clear();
+    AppendRadioDisplayText(fields[f], EntryText(*sources[f]));
+    length += fields[f].size();
+  }
   for (int f : {2, 1, 3, 0}) {
     if (length <= room) break;
     const size_t cut = std::min(fields[f].size(), length - room);
     fields[f].resize(fields[f].size() - cut);
     length -= cut;
   }
-  return fields[0] + ',' + fields[1] + ',' + fields[2] + ',' + fields[3] + ',';
+  text.clear();
+  for (const std::string& f : fields) {
+    text += f;
+    text += ',';
+  }
 }
 
 }  // namespace
@@ -38,6 +46,7 @@ UserDatabaseImage BuildUvUserDatabaseImage(const std::vector<DmrIdEntry>& entrie
                                            const std::function<bool(const DmrIdEntry&)>& keep) {
   UserDatabaseImage image;
   std::vector<const DmrIdEntry*> chosen;
+  chosen.reserve(entries.size());
   for (const DmrIdEntry& e : entries) {
     // An ID that three bytes cannot hold has no place in the list.
     if (e.id < 1 || static_cast<uint32_t>(e.id) > kLargestId || (keep && !keep(e))) continue;
@@ -61,6 +70,7 @@ UserDatabaseImage BuildUvUserDatabaseImage(const std::vector<DmrIdEntry>& entrie
 
   uint8_t* item = out + kUvUserDatabaseIndexOffset;
   uint32_t run = 0xFFFFFFFF;
+  std::string fields[4], text, call;
   for (size_t i = 0; i < image.written; ++i) {
     const DmrIdEntry& e = *chosen[i];
     const uint32_t id = static_cast<uint32_t>(e.id);
@@ -79,8 +89,11 @@ UserDatabaseImage BuildUvUserDatabaseImage(const std::vector<DmrIdEntry>& entrie
     entry[1] = static_cast<uint8_t>(id >> 8);
     entry[2] = static_cast<uint8_t>(id >> 16);
     entry[3] = 0xFF;
-    PutField(entry + 4, kUvUserDatabaseCallSignSize, RadioDisplayText(EntryText(e.callsign)));
-    PutField(entry + 4 + kUvUserDatabaseCallSignSize, kUvUserDatabaseTextSize, TextField(e));
+    call.clear();
+    AppendRadioDisplayText(call, EntryText(e.callsign));
+    PutField(entry + 4, kUvUserDatabaseCallSignSize, call);
+    TextField(e, fields, text);
+    PutField(entry + 4 + kUvUserDatabaseCallSignSize, kUvUserDatabaseTextSize, text);
   }
   return image;
 }
