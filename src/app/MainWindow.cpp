@@ -583,6 +583,7 @@ void MainWindow::ReadSettings() {
   }
   RebuildRecentMenu();
   workspace_.user_position = s.user_position;
+  workspace_.radio_command_pause_ms = s.radio_command_pause_ms;
   if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
     ApplyVisualStyle(ToQ(s.style));
 }
@@ -599,6 +600,7 @@ void MainWindow::SaveSettings() {
   s.decimal_sign = workspace_.decimal_sign;
   s.warning_beep = workspace_.warning_beep;
   s.user_position = workspace_.user_position;
+  s.radio_command_pause_ms = workspace_.radio_command_pause_ms;
   s.style = ToStd(ActiveVisualStyle());
   if (startup_done_) s.tab = tabs_->currentIndex();
   if (auto* browser = findChild<DmrIdBrowser*>()) s.country = ToStd(browser->GetCountryFilter());
@@ -686,7 +688,7 @@ void MainWindow::UpdateEmptyState() {
   if (!loaded) {
     QString text = tr("<p style='font-size:14pt'>Slot %1 holds no codeplug.</p>"
                       "<p>Use <b>New</b> to start from a blank codeplug or <b>Open</b> to load an .rdt file "
-                      "(or drop one on this window).</p>")
+                      "(or drop one on this window), or <b>Radio</b> to read the codeplug of a radio.</p>")
                        .arg(workspace_.selected_slot + 1);
     if (s && !s->file_name.empty())
       text += tr("<p>The file <i>%1</i> could not be opened. Use <b>Reload</b> to try again.</p>")
@@ -713,11 +715,12 @@ void MainWindow::RefreshAllPages() {
   UpdateEmptyState();
   UpdateCaption();
   int model = s ? s->model : 0;
-  // Every model but the TP660 is read and written over USB; a greyed-out button says why.
-  const bool radio = IsKnownModel(model) && model != kTP660;
+  // Every model but the TP660 is read and written over USB, and an empty slot takes what is read
+  // from the radio; a greyed-out button says why.
+  const bool radio = model == kNoModel || (IsKnownModel(model) && model != kTP660);
   QString radioHint = tr("Read/Write directly from/to the radio ");
   if (model == kNoModel)
-    radioHint += "\n" + tr("Greyed out: the selected slot is empty. Open a codeplug or make a new one first.");
+    radioHint += "\n" + tr("The selected slot is empty: Read Codeplug fills it with the radio's codeplug.");
   else if (!radio)
     radioHint += "\n" + tr("Greyed out: TP660 codeplugs are not read or written over USB.");
   toolButton("RadioToolButton")->setEnabled(radio);

@@ -17,13 +17,13 @@
 
 namespace varnholt {
 
-UserDatabaseSubsetDialog::UserDatabaseSubsetDialog(const UserDatabaseImage& all, uint64_t flash_size,
+UserDatabaseSubsetDialog::UserDatabaseSubsetDialog(const UserDatabaseImage& all, const UserDatabaseTarget& target,
                                                    const DmrIdDatabase& database, const QString& country,
                                                    QWidget* parent)
-    : QDialog(parent), database_(database), flash_size_(flash_size) {
+    : QDialog(parent), database_(database), target_(target) {
   setWindowTitle(tr("Write User Database"));
   auto* v = new QVBoxLayout(this);
-  fit_ = new QLabel(QString::fromStdString(UserDatabaseFitText(all, flash_size)), this);
+  fit_ = new QLabel(QString::fromStdString(UserDatabaseFitText(all, target)), this);
   v->addWidget(fit_);
   all_ = new QRadioButton(all.complete() ? tr("Write every entry") : tr("Write the entries that fit"), this);
   country_button_ = new QRadioButton(tr("Only the &countries ticked below:"), this);
@@ -123,8 +123,8 @@ void UserDatabaseSubsetDialog::UpdateFit() {
     subset_fit_->setText(tr("Tick at least one country."));
     return;
   }
-  const UserDatabaseImage image = BuildUserDatabaseImage(database_.entries(), flash_size_, filter);
-  subset_fit_->setText(QString::fromStdString(UserDatabaseFitText(image, flash_size_)));
+  const UserDatabaseImage image = BuildUserDatabaseImage(target_, database_.entries(), filter);
+  subset_fit_->setText(QString::fromStdString(UserDatabaseFitText(image, target_)));
 }
 
 QString DatabaseListCountryFilter() {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "document/DocumentFields.h"
 #include "databases/DatabaseText.h"
 #include "databases/DmrIdStore.h"
 #include "radio/UserDatabaseImage.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr const char* kUsage =
     "db import FILE | download [--http] | lastheard | info | lookup ID|CALLSIGN... (- reads them from stdin) | "
-    "image OUT [--country C]...  [--data-dir DIR] [--url URL] [--ca-file PEM]";
+    "image OUT [--country C]... [--model MODEL]  [--data-dir DIR] [--url URL] [--ca-file PEM]";
 
 struct DbOptions {
   std::vector<std::string> words;
@@ -31,6 +32,7 @@ struct DbOptions {
   std::string data_dir;
   std::string url;
   std::string ca_file;
+  std::string model;
   bool http = false;
   uint64_t flash_size = 0x1000000;
 };
@@ -51,6 +53,8 @@ bool ParseOptions(const std::vector<std::string>& args, DbOptions& o) {
       if (!value(o.url)) return false;
     } else if (a == "--ca-file") {
       if (!value(o.ca_file)) return false;
+    } else if (a == "--model") {
+      if (!value(o.model)) return false;
     } else if (a == "--country") {
       std::string c;
       if (!value(c)) return false;
@@ -216,7 +220,23 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
   const bool words_fit =
       sub == "lookup" ? o.words.size() >= 2 : o.words.size() == ((sub == "import" || sub == "image") ? 2u : 1u);
   if (!known || !words_fit) return UsageError(kUsage);
-  if (!o.countries.empty() && sub != "image") return UsageError(kUsage);
+  if ((!o.countries.empty() || !o.model.empty()) && sub != "image") return UsageError(kUsage);
+  // The radio the image is for decides its form: the SPI flash list (MD-380, MD-390, the default)
+  // or the UV-class radios' own.
+  std::optional<UserDatabaseTarget> target = UserDatabaseTarget{UserDatabaseFormat::SpiFlashText, o.flash_size};
+  if (!o.model.empty()) {
+    const int model = ModelFromName(o.model);
+    if (model == kNoModel) {
+      std::fprintf(stderr, "Unknown radio type: %s\n", o.model.c_str());
+      return UsageError(kUsage);
+    }
+    target = UserDatabaseTargetForModel(model, o.flash_size);
+    if (!target) {
+      ctx.prompter.Error(std::string("The ") + ModelName(model) +
+                         " is not known to keep a user database Varnholt can write, so no image was made.");
+      return kExitFailure;
+    }
+  }
 
   ctx.workspace.data_directory = DataDirectory(o.data_dir);
   DmrIdStore& store = DmrIdStoreOf(ctx.workspace);
@@ -263,13 +283,13 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
     ctx.prompter.Error("The DMR ID database is empty: import or download one first.");
     return kExitFailure;
   }
-  UserDatabaseImage image = BuildUserDatabaseImage(db.entries(), o.flash_size, CountryFilter(o.countries));
+  UserDatabaseImage image = BuildUserDatabaseImage(*target, db.entries(), CountryFilter(o.countries));
   if (WriteFileAtomically(o.words[1], image.bytes.data(), image.bytes.size()) != WriteFileResult::Ok) {
     ctx.prompter.Error(WithWriteFailureReason("Could not write " + o.words[1]));
     return kExitFailure;
   }
-  std::fprintf(stderr, "%s; %zu bytes written to %s\n", UserDatabaseFitText(image, o.flash_size).c_str(),
-               image.bytes.size(), o.words[1].c_str());
+  std::fprintf(stderr, "%s; %zu bytes written to %s\n", UserDatabaseFitText(image, *target).c_str(), image.bytes.size(),
+               o.words[1].c_str());
   return kExitOk;
 }
 
@@ -329,7 +349,7 @@ int WriteUserDatabaseCommand(Context& ctx, RadioSession& session, RadioJobHost& 
   SystemClock clock;
   if (!LoadCacheForReading(ctx, store.cache(), clock)) return kExitFailure;
   auto filter = CountryFilter(countries);
-  UserDatabaseChooser choose = [&](const UserDatabaseImage&, uint64_t) {
+  UserDatabaseChooser choose = [&](const UserDatabaseImage&, const UserDatabaseTarget&) {
     return std::optional<std::function<bool(const DmrIdEntry&)>>(filter);
   };
   const RadioJobResult r = WriteUserDatabaseJob(session, host, ctx.prompter, ctx.beeper, store.database(), choose);

@@ -264,9 +264,9 @@ TEST(DmrIdBrowserPage, ProgramRadioWritesTheUserDatabase) {
   auto radio = bus->Add(std::make_shared<SimulatedRadio>(SimulatedRadio::Mode::Normal, 0x1000000));
   ProgramRadioDialog form(f.ctx, std::move(bus));
   int asked = 0;
-  form.choose_user_database = [&](const UserDatabaseImage& all, uint64_t flash) {
+  form.choose_user_database = [&](const UserDatabaseImage& all, const UserDatabaseTarget& target) {
     ++asked;
-    EXPECT_EQ(UserDatabaseFitText(all, flash), "201 of 201 entries fit in the radio's 15 MiB");
+    EXPECT_EQ(UserDatabaseFitText(all, target), "201 of 201 entries fit in the radio's 15 MiB");
     return std::optional<std::function<bool(const DmrIdEntry&)>>(
         [](const DmrIdEntry& e) { return std::string(EntryText(e.country)) == "Greece"; });
   };
@@ -294,7 +294,7 @@ TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
   const uint64_t flash = kUserDatabaseStart + 8192;  // room for a few dozen lines only
   const UserDatabaseImage all = BuildUserDatabaseImage(db.entries(), flash);
   ASSERT_FALSE(all.complete());
-  UserDatabaseSubsetDialog dialog(all, flash, db, "Greece ");
+  UserDatabaseSubsetDialog dialog(all, {UserDatabaseFormat::SpiFlashText, flash}, db, "Greece ");
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   EXPECT_TRUE(dialog.fitLabel()->text().endsWith("of 201 entries fit in the radio's 8 KiB"));
@@ -315,7 +315,7 @@ TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
   choose(dialog.allButton());
   EXPECT_EQ(count(), 201);
 
-  UserDatabaseSubsetDialog without(all, flash, db, "All ");
+  UserDatabaseSubsetDialog without(all, {UserDatabaseFormat::SpiFlashText, flash}, db, "All ");
   EXPECT_TRUE(without.ChosenCountries().isEmpty());
   EXPECT_TRUE(without.allButton()->isChecked());
 }
@@ -326,7 +326,7 @@ TEST(DmrIdBrowserPage, SubsetQuestionTakesSeveralCountries) {
   db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
   const uint64_t flash = kUserDatabaseStart + 8192;
   const UserDatabaseImage all = BuildUserDatabaseImage(db.entries(), flash);
-  UserDatabaseSubsetDialog dialog(all, flash, db, "Greece ");
+  UserDatabaseSubsetDialog dialog(all, {UserDatabaseFormat::SpiFlashText, flash}, db, "Greece ");
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   QListWidget* list = dialog.countryList();

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 
 #include "app/HelpWindows.h"
 #include "app/ModelPickerDialog.h"
+#include "app/ProgramRadioDialog.h"
 #include "app/SettingsDialog.h"
 #include "app/TabStrip.h"
 #include "editors/BasicPage.h"
@@ -84,13 +86,13 @@ TEST_F(MainWindowTest, StartsWithToolbarSixteenTabsAndAnEmptySlot) {
   }
   EXPECT_EQ(w.toolButton("NewToolButton")->text(), "&New");
   EXPECT_EQ(w.toolButton("ExitToolButton")->text(), "   E&xit   ");
-  // Greyed out, the button says why.
+  // An empty slot takes a codeplug read from the radio; the button says so.
   EXPECT_EQ(w.toolButton("RadioToolButton")->toolTip(),
-            "Read/Write directly from/to the radio \nGreyed out: the selected slot is empty. Open a codeplug or make a "
-            "new one first.");
+            "Read/Write directly from/to the radio \nThe selected slot is empty: Read Codeplug fills it with the "
+            "radio's codeplug.");
   EXPECT_FALSE(w.pagesVisible()) << "no codeplug: the pages are hidden";
   EXPECT_FALSE(w.toolButton("SaveToolButton")->isEnabled());
-  EXPECT_FALSE(w.toolButton("RadioToolButton")->isEnabled());
+  EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled());
   EXPECT_TRUE(w.slotButton(0)->isChecked());
   EXPECT_TRUE(w.windowTitle().startsWith("Varnholt v0.1.0 by Brenvik   compiled ")) << w.windowTitle().toStdString();
   EXPECT_GE(w.minimumWidth(), 970);
@@ -244,6 +246,36 @@ TEST_F(MainWindowTest, SlotsKeepTheirCodeplugsAndDriveVfoAndRadio) {
   EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled());
   EXPECT_EQ(h.prompter.Count("ask"), 0) << "switching slots never asks";
   EXPECT_EQ(h.workspace.slot_list[1].model, kMD380);
+}
+
+// A newcomer with no codeplug yet reads the radio: Radio works on an empty slot and Read Codeplug
+// fills it with the radio's own model; writing waits for a codeplug and says so.
+TEST_F(MainWindowTest, RadioReadsIntoAnEmptySlot) {
+  ::setenv("VARNHOLT_SIMULATED_RADIO", "1", 1);
+  ::setenv("VARNHOLT_SIMULATED_RADIO_MODEL", "MD-UV390", 1);
+  MainWindowHarness h(ini);
+  MainWindow& w = h.Start();
+  ::unsetenv("VARNHOLT_SIMULATED_RADIO");
+  ::unsetenv("VARNHOLT_SIMULATED_RADIO_MODEL");
+  auto* dialog = w.findChild<ProgramRadioDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  QTimer::singleShot(0, dialog, [&] {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->ScanUsbDevices();
+    auto* write = dialog->findChild<QPushButton*>("WriteCodeplugRadioBitBtn");
+    EXPECT_FALSE(write->isEnabled());
+    EXPECT_TRUE(write->toolTip().contains("Greyed out: the slot is empty.")) << write->toolTip().toStdString();
+    QSignalSpy finished(dialog, &ProgramRadioDialog::JobFinished);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("ReadCodeplugRadioBitBtn"), Qt::LeftButton);
+    EXPECT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(write->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  Click(w, "RadioToolButton");
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMDUV390);
+  EXPECT_TRUE(w.pagesVisible());
+  EXPECT_TRUE(w.pageControl()->isTabVisible(kPageVFO));
+  EXPECT_TRUE(h.prompter.shown.empty()) << h.prompter.Last();
 }
 
 TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
