@@ -41,14 +41,14 @@ const fs::path& Work() {
 // The registry's users CSV with 1,000,000 users, ascending IDs.
 const std::string& UsersCsv() {
   static const std::string path = [] {
-    const char* countries[] = {"United States", "Germany", "France", "Poland", "Czech Republic", "Brazil",
-                               "Japan",         "United Kingdom", "Italy", "Spain", "Canada", "Australia"};
+    const char* countries[] = {"United States", "Germany",        "France", "Poland", "Czech Republic", "Brazil",
+                               "Japan",         "United Kingdom", "Italy",  "Spain",  "Canada",         "Australia"};
     std::string p = (Work() / "users_1m.csv").string();
     FILE* f = std::fopen(p.c_str(), "w");
     std::fputs("RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY\n", f);
     for (int i = 0; i < kUsers; ++i)
-      std::fprintf(f, "%d,Q%dAB%c,Name%d,Surname%d,City%d,State%d,%s\n", 1000001 + i, i % 10, 'A' + i % 26, i,
-                   i % 997, i % 5003, i % 61, countries[i % 12]);
+      std::fprintf(f, "%d,Q%dAB%c,Name%d,Surname%d,City%d,State%d,%s\n", 1000001 + i, i % 10, 'A' + i % 26, i, i % 997,
+                   i % 5003, i % 61, countries[i % 12]);
     std::fclose(f);
     return p;
   }();

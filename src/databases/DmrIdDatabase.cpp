@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "databases/DatabaseText.h"
+#include "databases/DmrIdCacheIndex.h"
 #include "support/AtomicFile.h"
 
 namespace varnholt {
@@ -26,8 +27,8 @@ static_assert(std::endian::native == std::endian::little, "entries are stored in
 
 namespace {
 
-constexpr uint32_t kCacheMagic = 0xA837E8B9;
-constexpr size_t kHeaderSize = 33;
+constexpr uint32_t kCacheMagic = kDmrCacheMagic;
+constexpr size_t kHeaderSize = kDmrCacheHeaderSize;
 constexpr size_t kEntrySize = sizeof(DmrIdEntry);
 
 uint32_t ReadU32(const uint8_t* p) {
@@ -67,7 +68,26 @@ bool ValidId(int64_t id) {
 // One user record as read from any of the formats, before it is tidied.
 struct UserFields {
   std::string_view id, callsign, name, city, state, country;
-  std::string joined;  // room for the first and last name together
+  bool repaired = false;    // the line had more fields than its layout: the surplus is the city's
+  std::string joined;       // room for the first and last name together
+  std::string joined_city;  // room for a city that held commas
+  std::string_view line;    // the line the fields were split from
+  // The fields between `first` and `last` (inclusive) as the line has them, commas and all.
+  void JoinCity(const std::vector<std::string_view>& f, size_t first, size_t last) {
+    repaired = true;
+    const char* begin = f[first].data();
+    const char* end = f[last].data() + f[last].size();
+    if (begin >= line.data() && end <= line.data() + line.size() && begin <= end) {
+      city = std::string_view(begin, static_cast<size_t>(end - begin));
+      return;
+    }
+    joined_city.clear();  // fields that were unquoted into copies
+    for (size_t i = first; i <= last; ++i) {
+      if (i > first) joined_city += ", ";
+      joined_city.append(f[i]);
+    }
+    city = joined_city;
+  }
   void JoinName(std::string_view first, std::string_view last) {
     first = TrimView(first);
     last = TrimView(last);
@@ -95,6 +115,7 @@ bool BuildUser(const UserFields& f, DmrIdEntry& e) {
 
 bool FieldsToUser(DatabaseFormat format, const std::vector<std::string_view>& f, UserFields& u) {
   const size_t n = f.size();
+  u.repaired = false;
   switch (format) {
     case DatabaseFormat::RadioIdClassic:
       if (n < 6 || n > 7) return false;
@@ -105,18 +126,27 @@ bool FieldsToUser(DatabaseFormat format, const std::vector<std::string_view>& f,
       if (n < 7 || n > 8) return false;
       u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[4], u.state = f[5], u.country = f[6];
       return true;
+    // The fixed-width layouts leave commas in a city unquoted: the fields at both ends are where
+    // they belong, and whatever lies between belongs to the city.
     case DatabaseFormat::RadioIdUsers:
-      if (n != 7) return false;
+      if (n < 7) return false;
       u.id = f[0];
       u.callsign = f[1];
-      u.city = f[4];
-      u.state = f[5];
-      u.country = f[6];
+      u.state = f[n - 2];
+      u.country = f[n - 1];
       u.JoinName(f[2], f[3]);
+      if (n == 7)
+        u.city = f[4];
+      else
+        u.JoinCity(f, 4, n - 3);
       return true;
     case DatabaseFormat::FirmwareUsers:
-      if (n != 8) return false;
-      u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[4], u.state = f[5], u.country = f[6];
+      if (n < 8) return false;
+      u.id = f[0], u.callsign = f[1], u.name = f[2], u.state = f[n - 3], u.country = f[n - 2];
+      if (n == 8)
+        u.city = f[4];
+      else
+        u.JoinCity(f, 4, n - 4);
       return true;
     default:
       return false;
@@ -200,6 +230,7 @@ std::string DmrDatabasePath(const std::string& data_directory) {
 
 std::string ImportSummary(const ImportReport& r) {
   std::string s = "Imported " + std::to_string(r.imported) + ", skipped " + std::to_string(r.skipped);
+  if (r.repaired > 0) s += ", repaired " + std::to_string(r.repaired);
   if (r.added > 0) s += "; added " + std::to_string(r.added) + " new ID's";
   return s;
 }
@@ -226,14 +257,16 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why
     why = reason;
     return code;
   };
+  std::string target;
+  if (!FollowCacheLinks(path, target, why)) return kCacheUnreadable;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+  if (::stat(target.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return kCacheMissing;
     why = std::strerror(errno);
     return kCacheUnreadable;
   }
   if (!S_ISREG(st.st_mode)) return fail(kCacheUnreadable, "not a regular file");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(target.c_str(), "rb"), &std::fclose);
   if (!file) {
     why = std::strerror(errno);
     return kCacheUnreadable;
@@ -290,6 +323,12 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why
   if (std::adjacent_find(loaded.begin(), loaded.end(),
                          [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id == b.id; }) != loaded.end())
     return fail(-7, "an ID is held twice");
+  // Sorted: the first and the last entry bound every ID. No import takes an ID outside the range.
+  if (!ValidId(loaded.front().id) || !ValidId(loaded.back().id)) {
+    why =
+        "DMR ID " + std::to_string(ValidId(loaded.front().id) ? loaded.back().id : loaded.front().id) + " out of range";
+    return -7;
+  }
   entries_ = std::move(loaded);
   return static_cast<int>(entries_.size());
 }
@@ -313,15 +352,21 @@ CacheLoad LoadCache(DmrIdDatabase& db, const std::string& path) {
 
 bool SaveCache(const DmrIdDatabase& db, const std::string& path, std::string& error) {
   if (db.SaveDmrDatabaseFile(path) >= 0) return true;
-  error = "Could not save the DMR ID database to " + path;
+  error = WithWriteFailureReason("Could not save the DMR ID database to " + path);
   return false;
 }
 
 int DmrIdDatabase::SaveDmrDatabaseFile(const std::string& path) const {
   if (entries_.empty()) {
+    // The file a link points at goes, not the link.
+    std::string target;
+    std::string why;
+    if (!FollowCacheLinks(path, target, why)) return -3;
     std::error_code ec;
-    std::filesystem::remove(path, ec);
-    return ec ? -3 : 0;
+    std::filesystem::remove(target, ec);
+    if (ec) return -3;
+    std::filesystem::remove(target + ".index", ec);
+    return 0;
   }
   const size_t data_size = entries_.size() * kEntrySize;
   const auto* data = reinterpret_cast<const uint8_t*>(entries_.data());
@@ -329,12 +374,16 @@ int DmrIdDatabase::SaveDmrDatabaseFile(const std::string& path) const {
   PutU32(h.data(), kCacheMagic);
   PutU32(h.data() + 4, static_cast<uint32_t>(entries_.size()));
   PutU32(h.data() + 13, static_cast<uint32_t>(data_size));
-  PutU32(h.data() + 17, DatabaseChecksum(data, data_size));
+  // The entries' checksum from the checksums of their blocks, which the index keeps.
+  const DmrIdBlockSums sums = SumDmrIdBlocks(entries_);
+  PutU32(h.data() + 17, sums.all);
   PutU32(h.data() + 29, DatabaseChecksum(h.data(), kHeaderSize));
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   switch (WriteFileAtomically(path, {std::span<const uint8_t>(h), std::span<const uint8_t>(data, data_size)})) {
     case WriteFileResult::Ok:
+      // Without its index the cache is still complete: look-ups then read it whole.
+      WriteDmrIdIndex(path, h, entries_, sums);
       return static_cast<int>(entries_.size());
     case WriteFileResult::CreateFailed:
       return -3;
@@ -409,6 +458,9 @@ bool LooksLikeJson(std::string_view text) {
 }
 
 DatabaseFormat DetectFromLines(TextLineReader& lines) {
+  // Lines of users without a header, by their field count, until this many have been seen.
+  constexpr int kDecidingLines = 64;
+  int seven = 0, eight = 0, more = 0;
   TextLine line;
   std::vector<std::string> fields;
   bool first = true;
@@ -429,14 +481,16 @@ DatabaseFormat DetectFromLines(TextLineReader& lines) {
     if (fields.size() < 7) continue;
     // Headerless lists are told apart by their data: repeaters carry a frequency in the sixth
     // column, the firmware users list has eight columns, the classic list seven (the last one
-    // often "DMR").
+    // often "DMR"). A line without a user's ID says nothing about the layout (the first line is
+    // a line like any other), and no single line decides: a city may hold a comma.
     if (fields.size() >= 8 && LooksLikeFrequency(fields[5])) return DatabaseFormat::Repeaters;
-    if (fields.size() == 8 && IsDigits(fields[0])) return DatabaseFormat::FirmwareUsers;
-    if (LowerAscii(fields.back()) == "dmr") return DatabaseFormat::RadioIdClassic;
-    if (fields.size() == 7 && IsDigits(fields[0])) return DatabaseFormat::RadioIdClassic;
-    return DatabaseFormat::Unknown;
+    if (!IsDigits(fields[0])) continue;
+    ++(fields.size() == 7 ? seven : fields.size() == 8 ? eight : more);
+    if (seven + eight + more == kDecidingLines) break;
   }
-  return DatabaseFormat::Unknown;
+  if (eight > seven) return DatabaseFormat::FirmwareUsers;
+  if (seven > 0) return DatabaseFormat::RadioIdClassic;
+  return more > 0 ? DatabaseFormat::FirmwareUsers : DatabaseFormat::Unknown;
 }
 
 // Writes the parsed entries into the database as they come: an ID already held is replaced at
@@ -661,11 +715,13 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
       }
     }
     const std::vector<std::string_view>& fields = splitter.Split(line.text, separators);
+    user.line = line.text;
     DmrIdEntry e;
     if (fields.size() < 5 || !FieldsToUser(format, fields, user) || !BuildUser(user, e)) {
       ++report.skipped;
       continue;
     }
+    report.repaired += user.repaired;
     header_possible = false;
     sink.Take(e);
   }
