@@ -499,25 +499,33 @@ DatabaseFormat DetectFromLines(TextLineReader& lines) {
 class EntrySink {
  public:
   EntrySink(std::vector<DmrIdEntry>& entries, ImportReport& report) : entries_(entries), report_(report) {}
-  void Take(const DmrIdEntry& e) {
+  void Take(DmrIdEntry e) {
     ++report_.imported;
-    report_.changed = true;
     // Registry files come sorted: a new ID is usually beyond every one held.
     if (entries_.empty() || e.id > entries_.back().id) {
       fresh_.push_back(e);
+      report_.changed = true;
       return;
     }
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), e.id,
-                               [](const DmrIdEntry& a, int32_t v) { return a.id < v; });
-    if (it == entries_.end() || it->id != e.id) {
+    // ... and an ID held already usually follows the one found last.
+    size_t at = next_;
+    if (at >= entries_.size() || entries_[at].id < e.id || (at > 0 && entries_[at - 1].id >= e.id))
+      at = static_cast<size_t>(std::lower_bound(entries_.begin(), entries_.end(), e.id,
+                                                [](const DmrIdEntry& a, int32_t v) { return a.id < v; }) -
+                               entries_.begin());
+    if (at == entries_.size() || entries_[at].id != e.id) {
       fresh_.push_back(e);
+      report_.changed = true;
       return;
     }
-    const int32_t days = it->last_heard_days;
-    const int32_t order = it->last_heard_order;
-    *it = e;
-    it->last_heard_days = days;
-    it->last_heard_order = order;
+    next_ = at + 1;
+    DmrIdEntry& held = entries_[at];
+    e.last_heard_days = held.last_heard_days;
+    e.last_heard_order = held.last_heard_order;
+    // A list imported again changes nothing, and then nothing needs saving.
+    if (std::memcmp(&held, &e, sizeof e) == 0) return;
+    held = e;
+    report_.changed = true;
   }
   std::vector<DmrIdEntry>& fresh() { return fresh_; }
   // Room for about this many new entries (only address space until they arrive), so a large
@@ -530,6 +538,7 @@ class EntrySink {
   std::vector<DmrIdEntry>& entries_;
   ImportReport& report_;
   std::vector<DmrIdEntry> fresh_;
+  size_t next_ = 0;  // where the next ID is looked for first
 };
 
 // ---------------------------------------------------------------- JSON, one user at a time
@@ -739,10 +748,24 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& repor
     std::vector<std::pair<int32_t, uint32_t>> keys(fresh.size());
     for (size_t i = 0; i < fresh.size(); ++i) keys[i] = {fresh[i].id, static_cast<uint32_t>(i)};
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<DmrIdEntry> sorted;
-    sorted.reserve(fresh.size());
-    for (const auto& k : keys) sorted.push_back(fresh[k.second]);
-    fresh.swap(sorted);
+    // The entries are then moved into that order where they are, cycle by cycle: no second copy
+    // of them is ever made.
+    constexpr uint32_t kPlaced = UINT32_MAX;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].second == kPlaced || keys[i].second == i) continue;
+      const DmrIdEntry first = fresh[i];
+      size_t to = i;
+      for (;;) {
+        const size_t from = keys[to].second;
+        keys[to].second = kPlaced;
+        if (from == i) {
+          fresh[to] = first;
+          break;
+        }
+        fresh[to] = fresh[from];
+        to = from;
+      }
+    }
   }
   Status(progress, "Scanning for duplicate entries in the new ID's");
   // The last line with an ID wins, as it does for IDs already held.
