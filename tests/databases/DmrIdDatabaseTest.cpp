@@ -148,8 +148,13 @@ TEST(DmrIdImport, RepeatedIdsAndRepeatedImports) {
   EXPECT_EQ(Text(db.Find(1000002)->name), "Second");  // the last line wins
   r = Import(db, "1000001,Q9ZA,Alpha,X,Y,Spain,DMR\n1000002,Q9ZB,Third,X,Y,Spain,DMR\n");
   EXPECT_EQ(r.added, 0);
+  EXPECT_TRUE(r.changed);
   EXPECT_EQ(db.size(), 2u);
   EXPECT_EQ(Text(db.Find(1000002)->name), "Third");
+  // The same list again changes nothing, so there is nothing to save.
+  r = Import(db, "1000001,Q9ZA,Alpha,X,Y,Spain,DMR\n1000002,Q9ZB,Third,X,Y,Spain,DMR\n");
+  EXPECT_EQ(r.imported, 2);
+  EXPECT_FALSE(r.changed);
 }
 
 TEST(DmrIdImport, UsersJsonTakesNumbersAndStrings) {
