@@ -3,8 +3,9 @@
 // users into an empty and into a full cache.
 //
 // Counters: peak_mb is the command's peak resident memory; for the imports, floor_ms is the time
-// to read the input and to write and sync a file of the cache's size, and x_floor the import's
-// time over it.
+// to read the input and to write and sync a file of the cache's size (the best of three), best_ms
+// the import's best time and x_floor the one over the other, cpu_ms the import's best user and
+// system time. Best times, because a machine shared with other work only ever makes a run slower.
 //
 // VARNHOLT_CLI in the environment names another varnholt-cli to measure (an older build).
 #include <benchmark/benchmark.h>
@@ -59,6 +60,7 @@ struct Run {
   int exit_code = -1;
   long peak_kib = 0;
   double seconds = 0;
+  double cpu_seconds = 0;  // user and system time
 };
 
 Run Cli(std::vector<std::string> args) {
@@ -80,6 +82,8 @@ Run Cli(std::vector<std::string> args) {
     ::wait4(pid, &status, 0, &usage);
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.peak_kib = usage.ru_maxrss;
+    r.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   }
   posix_spawn_file_actions_destroy(&fa);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -159,7 +163,8 @@ BENCHMARK(BM_LookupHundredIds)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 void Import(benchmark::State& state, bool full) {
   const std::string dir = Data("import");
   long peak = 0;
-  double seconds = 0;
+  double best = 1e9;
+  double best_cpu = 1e9;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(dir);
@@ -168,23 +173,25 @@ void Import(benchmark::State& state, bool full) {
     const Run r = Cli({"db", "import", UsersCsv(), "--data-dir", dir});
     if (r.exit_code != 0) state.SkipWithError("import failed");
     peak = std::max(peak, r.peak_kib);
-    seconds += r.seconds;
+    best = std::min(best, r.seconds);
+    best_cpu = std::min(best_cpu, r.cpu_seconds);
   }
   Report(state, peak);
-  const double each = seconds / static_cast<double>(state.iterations());
   state.counters["floor_ms"] = benchmark::Counter(FloorSeconds() * 1e3);
-  state.counters["x_floor"] = benchmark::Counter(each / FloorSeconds());
+  state.counters["best_ms"] = benchmark::Counter(best * 1e3);
+  state.counters["x_floor"] = benchmark::Counter(best / FloorSeconds());
+  state.counters["cpu_ms"] = benchmark::Counter(best_cpu * 1e3);
 }
 
 void BM_ImportIntoEmptyCache(benchmark::State& state) {
   Import(state, false);
 }
-BENCHMARK(BM_ImportIntoEmptyCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ImportIntoEmptyCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 void BM_ImportIntoFullCache(benchmark::State& state) {
   Import(state, true);
 }
-BENCHMARK(BM_ImportIntoFullCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ImportIntoFullCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 }  // namespace
 

@@ -37,7 +37,7 @@ size_t BlockCount(size_t entries) {
 
 // The usual CRC-32 of a block; DatabaseChecksum is its complement.
 uint32_t Crc(const void* data, size_t length) {
-  return static_cast<uint32_t>(crc32_z(crc32_z(0, nullptr, 0), static_cast<const Bytef*>(data), length));
+  return Crc32(0, static_cast<const uint8_t*>(data), length);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "databases/DmrIdDatabase.h"
 
+#include <isa-l/crc.h>
 #include <lz4.h>
 #include <simdjson.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -181,9 +182,11 @@ ImportReport Refused(DatabaseFormat format, std::string message) {
 
 uint32_t DatabaseChecksum(const uint8_t* data, size_t length) {
   // The register without its final inversion: the complement of the usual CRC-32.
-  uLong crc = crc32_z(0, nullptr, 0);
-  crc = crc32_z(crc, data, length);
-  return ~static_cast<uint32_t>(crc);
+  return ~Crc32(0, data, length);
+}
+
+uint32_t Crc32(uint32_t crc, const uint8_t* data, size_t length) {
+  return crc32_gzip_refl(crc, data, length);
 }
 
 DmrIdEntry MakeDmrIdEntry(int32_t id) {
@@ -305,24 +308,45 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why
   // Sizes are known to match the file now, so the entries can be had in one allocation.
   std::vector<DmrIdEntry> loaded(static_cast<size_t>(n));
   auto* dest = reinterpret_cast<char*>(loaded.data());
+  bool sorted = true;
+  bool twice = false;
+  // Texts are cut at their last byte; the order is checked on the way. Done a part at a time
+  // while the part is in the processor's cache, with its checksum: one walk over a large cache.
+  auto check = [&](size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+      DmrIdEntry& e = loaded[i];
+      for (char* f : {e.callsign, e.name, e.city, e.state, e.country}) f[kDatabaseTextSize - 1] = 0;
+      if (i > 0) {
+        sorted &= loaded[i - 1].id < e.id;
+        twice |= loaded[i - 1].id == e.id;
+      }
+    }
+  };
+  uint32_t crc = 0;
   if (type == 0) {
-    if (std::fread(dest, 1, static_cast<size_t>(data_size), file.get()) != data_size)
-      return fail(kCacheUnreadable, "read failed");
+    constexpr size_t kPart = 4096;  // entries, 688 KiB
+    for (size_t first = 0; first < loaded.size(); first += kPart) {
+      const size_t end = std::min(loaded.size(), first + kPart);
+      const size_t bytes = (end - first) * kEntrySize;
+      char* at = dest + first * kEntrySize;
+      if (std::fread(at, 1, bytes, file.get()) != bytes) return fail(kCacheUnreadable, "read failed");
+      crc = Crc32(crc, reinterpret_cast<const uint8_t*>(at), bytes);
+      check(first, end);
+    }
   } else {
     const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), dest,
                                         static_cast<int>(block.size()), static_cast<int>(data_size));
     if (got < 0 || static_cast<uint64_t>(got) != data_size) return fail(-6, "compressed block does not unpack");
+    crc = Crc32(crc, reinterpret_cast<const uint8_t*>(dest), static_cast<size_t>(data_size));
+    check(0, loaded.size());
   }
-  if (DatabaseChecksum(reinterpret_cast<const uint8_t*>(dest), static_cast<size_t>(data_size)) !=
-      ReadU32(h.data() + 17))
-    return fail(-6, "entry checksum");
-  for (DmrIdEntry& e : loaded)
-    for (char* f : {e.callsign, e.name, e.city, e.state, e.country}) f[kDatabaseTextSize - 1] = 0;
-  if (!std::is_sorted(loaded.begin(), loaded.end(), EntryLess))
+  if (~crc != ReadU32(h.data() + 17)) return fail(-6, "entry checksum");
+  if (!sorted) {
     std::stable_sort(loaded.begin(), loaded.end(), EntryLess);
-  if (std::adjacent_find(loaded.begin(), loaded.end(),
-                         [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id == b.id; }) != loaded.end())
-    return fail(-7, "an ID is held twice");
+    twice = std::adjacent_find(loaded.begin(), loaded.end(),
+                               [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id == b.id; }) != loaded.end();
+  }
+  if (twice) return fail(-7, "an ID is held twice");
   // Sorted: the first and the last entry bound every ID. No import takes an ID outside the range.
   if (!ValidId(loaded.front().id) || !ValidId(loaded.back().id)) {
     why =
@@ -503,8 +527,7 @@ class EntrySink {
     ++report_.imported;
     // Registry files come sorted: a new ID is usually beyond every one held.
     if (entries_.empty() || e.id > entries_.back().id) {
-      fresh_.push_back(e);
-      report_.changed = true;
+      Fresh(e);
       return;
     }
     // ... and an ID held already usually follows the one found last.
@@ -514,8 +537,7 @@ class EntrySink {
                                                 [](const DmrIdEntry& a, int32_t v) { return a.id < v; }) -
                                entries_.begin());
     if (at == entries_.size() || entries_[at].id != e.id) {
-      fresh_.push_back(e);
-      report_.changed = true;
+      Fresh(e);
       return;
     }
     next_ = at + 1;
@@ -528,17 +550,34 @@ class EntrySink {
     report_.changed = true;
   }
   std::vector<DmrIdEntry>& fresh() { return fresh_; }
+  // Whether the new entries came in ascending order, each ID once (nothing to sort or drop).
+  bool ascending() const { return ascending_; }
   // Room for about this many new entries (only address space until they arrive), so a large
   // first import never copies what it has gathered.
   void Expect(size_t entries) {
-    if (entries_.empty()) fresh_.reserve(entries);
+    if (!entries_.empty()) return;
+    fresh_.reserve(entries);
+    // Large pages where the system gives them on request: a million entries then cost a few
+    // hundred page faults instead of forty thousand.
+    const auto begin = reinterpret_cast<uintptr_t>(fresh_.data());
+    const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (begin + fresh_.capacity() * sizeof(DmrIdEntry)) & ~(kHugePage - 1);
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
   }
 
  private:
   std::vector<DmrIdEntry>& entries_;
   ImportReport& report_;
   std::vector<DmrIdEntry> fresh_;
+  void Fresh(const DmrIdEntry& e) {
+    ascending_ &= fresh_.empty() || fresh_.back().id < e.id;
+    fresh_.push_back(e);
+    report_.changed = true;
+  }
+
+  static constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
   size_t next_ = 0;  // where the next ID is looked for first
+  bool ascending_ = true;
 };
 
 // ---------------------------------------------------------------- JSON, one user at a time
@@ -734,17 +773,18 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
     header_possible = false;
     sink.Take(e);
   }
-  MergeNew(sink.fresh(), report, progress);
+  MergeNew(sink.fresh(), sink.ascending(), report, progress);
   if (report.imported == 0) report.message = "No DMR ID was found in the file.";
   return report;
 }
 
-void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress) {
+void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, ImportReport& report,
+                             ProgressSink* progress) {
   if (fresh.empty()) return;
   Status(progress, "Sorting the new ID's");
   // Registry files come sorted; otherwise the entries are ordered through a small key index
   // rather than by moving 172-byte records around.
-  if (!std::is_sorted(fresh.begin(), fresh.end(), EntryLess)) {
+  if (!ascending && !std::is_sorted(fresh.begin(), fresh.end(), EntryLess)) {
     std::vector<std::pair<int32_t, uint32_t>> keys(fresh.size());
     for (size_t i = 0; i < fresh.size(); ++i) keys[i] = {fresh[i].id, static_cast<uint32_t>(i)};
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -769,13 +809,15 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& repor
   }
   Status(progress, "Scanning for duplicate entries in the new ID's");
   // The last line with an ID wins, as it does for IDs already held.
-  size_t out = 0;
-  for (size_t i = 0; i < fresh.size(); ++i) {
-    if (i + 1 < fresh.size() && fresh[i + 1].id == fresh[i].id) continue;
-    if (out != i) fresh[out] = fresh[i];
-    ++out;
+  if (!ascending) {
+    size_t out = 0;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      if (i + 1 < fresh.size() && fresh[i + 1].id == fresh[i].id) continue;
+      if (out != i) fresh[out] = fresh[i];
+      ++out;
+    }
+    fresh.resize(out);
   }
-  fresh.resize(out);
   Status(progress, "Adding the new ID's into the database");
   report.added = static_cast<int>(fresh.size());
   if (entries_.empty()) {
@@ -978,7 +1020,7 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
   }
   if (!walk.AtEnd()) return damaged();
   if (!found_users) return Refused(DatabaseFormat::Unknown, "The JSON document holds no list of users.");
-  MergeNew(sink.fresh(), report, progress);
+  MergeNew(sink.fresh(), sink.ascending(), report, progress);
   return report;
 }
 

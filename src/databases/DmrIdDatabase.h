@@ -52,6 +52,8 @@ inline std::string_view EntryText(const char (&field)[kDatabaseTextSize]) {
 
 // Reflected CRC-32 register without the final inversion.
 uint32_t DatabaseChecksum(const uint8_t* data, size_t length);
+// The usual CRC-32 (zlib's crc32), continued from `crc` (0 to start).
+uint32_t Crc32(uint32_t crc, const uint8_t* data, size_t length);
 
 enum class DatabaseFormat {
   Unknown,
@@ -125,7 +127,7 @@ class DmrIdDatabase {
   ImportReport ImportUsers(DatabaseFormat format, TextLineReader& lines, ProgressSink* progress);
   ImportReport ImportJson(std::string_view text, ProgressSink* progress);
   ImportReport ImportLastHeard(TextLineReader& lines, bool any_separator, ProgressSink* progress);
-  void MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress);
+  void MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, ImportReport& report, ProgressSink* progress);
 
   std::vector<DmrIdEntry> entries_;
 };
