@@ -3,7 +3,7 @@
 // users into an empty and into a full cache.
 //
 // Counters: peak_mb is the command's peak resident memory; for the imports, floor_ms is the time
-// to read the input and to write and sync a file of the cache's size (the best of three), best_ms
+// to read the input and to write and sync a file of the cache's size (the best of seven), best_ms
 // the import's best time and x_floor the one over the other, cpu_ms the import's best user and
 // system time. Best times, because a machine shared with other work only ever makes a run slower.
 //
@@ -110,7 +110,7 @@ double FloorSeconds() {
     const auto cache = fs::file_size(fs::path(FullData()) / "dmr_database.dat");
     double best = 1e9;
     std::vector<char> buf(1 << 20);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 7; ++round) {
       const auto start = std::chrono::steady_clock::now();
       FILE* in = std::fopen(UsersCsv().c_str(), "rb");
       while (std::fread(buf.data(), 1, buf.size(), in) > 0) {

@@ -191,7 +191,7 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
   }
   // Each list that failed is said once, on standard error; the result goes to standard output.
   for (const auto& l : d.lists)
-    if (!l.skipped && !l.ok()) ctx.prompter.Error(RepeaterDownload{{l}}.message());
+    if (!l.skipped && !l.ok()) ctx.prompter.Error(RepeaterListMessage(l));
   if (ctx.json) {
     std::vector<std::string> rows;
     for (const auto& l : d.lists) {
@@ -207,7 +207,7 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
     std::printf("%s\n", o2.str().c_str());
   } else {
     for (const auto& l : d.lists)
-      if (l.ok()) std::printf("%s\n", RepeaterDownload{{l}}.message().c_str());
+      if (l.ok()) std::printf("%s\n", RepeaterListMessage(l).c_str());
     std::printf("%zu repeaters in the database\n", total);
   }
   // Every configured list has to arrive for the command to succeed.

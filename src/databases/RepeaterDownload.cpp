@@ -18,19 +18,20 @@ int RepeaterDownload::added() const {
   return n;
 }
 
+std::string RepeaterListMessage(const RepeaterListDownload& l) {
+  if (!l.http.ok()) return l.http.message;  // "Download failed: why (where)"
+  if (l.report.rc == -4) return "Download failed. " + l.url + ": " + l.report.message;
+  if (l.report.rc != 0 || l.report.imported == 0)
+    return "Download failed. " + l.url + " holds no repeater list (" + ImportSummary(l.report) + ")";
+  return l.url + ": " + ImportSummary(l.report);
+}
+
 std::string RepeaterDownload::message() const {
   std::string out;
   for (const auto& l : lists) {
     if (l.skipped) continue;
     if (!out.empty()) out += "\n";
-    if (!l.http.ok())
-      out += l.http.message;  // "Download failed: why (where)"
-    else if (l.report.rc == -4)
-      out += "Download failed. " + l.url + ": " + l.report.message;
-    else if (l.report.rc != 0 || l.report.imported == 0)
-      out += "Download failed. " + l.url + " holds no repeater list (" + ImportSummary(l.report) + ")";
-    else
-      out += l.url + ": " + ImportSummary(l.report);
+    out += RepeaterListMessage(l);
   }
   return out;
 }
