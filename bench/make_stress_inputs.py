@@ -42,6 +42,38 @@ def users_csv(path, n):
             f.write("%d,%s,%s,%s,%s,%s,%s\n" % (rid, call, fname, surname, city, state, country))
 
 
+def users_csv_size(path, size):
+    # The users CSV grown to `size` bytes (some 3 million users for 200 MB).
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY\n")
+        written = 0
+        for rid, call, fname, surname, city, state, country in users(16000000):
+            line = "%d,%s,%s,%s,%s,%s,%s\n" % (rid, call, fname, surname, city, state, country)
+            f.write(line)
+            written += len(line)
+            if written >= size:
+                break
+
+
+def repeater_list(path, size, count, info_max=300):
+    # Today's named-column layout; `count` distinct repeaters, written again from the first
+    # until the file holds `size` bytes, each line with up to `info_max` bytes of map information.
+    info = "Time Slot 1 - TG 91 World Wide<br>Time Slot 2 - TG 9 Local<br>" * 6
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("callsign,city,state,country,assigned,color_code,frequency,id,ipsc_network,locator,map,"
+                "map_info,offset,trustee,ts_linked\n")
+        written = 0
+        i = 0
+        while written < size:
+            k = i % count
+            line = ('DB%dX,Town %d,State %d,%s,Peer,%d,43%d.%04d,%d,BrandMeister,JO62QM,1,"%s",-7.600,'
+                    'DL%dABC,TS1 TS2\n' % (k, k % 997, k % 50, COUNTRIES[k % len(COUNTRIES)], k % 16, k % 10,
+                                          k % 10000, 100000 + k, info[:k % info_max], k % 1000))
+            f.write(line)
+            written += len(line)
+            i += 1
+
+
 def long_line(path, size, header=""):
     with open(path, "w") as f:
         f.write(header)
@@ -118,6 +150,9 @@ def many_keys_ini(path, n):
 INPUTS = {
     "users_1m.json": lambda p: users_json(p, 1000000),
     "users_1m.csv": lambda p: users_csv(p, 1000000),
+    "users_200m.csv": lambda p: users_csv_size(p, 200 << 20),
+    "repeaters_200m.csv": lambda p: repeater_list(p, 200 << 20, 400000),
+    "repeaters_1300k.csv": lambda p: repeater_list(p, 200 << 20, 1300000, 40),
     "line_50m.csv": lambda p: long_line(p, 50 << 20),
     "line_200m.csv": lambda p: long_line(p, 200 << 20),
     "dmr_1m.dat": lambda p: dmr_cache(p, 1000000),

@@ -399,7 +399,8 @@ void DmrIdBrowser::FinishWork(std::shared_ptr<Job> job) {
       ok = true;
       std::string keep_error;
       if (job->download && !store().KeepDownload(*job->download, keep_error)) ctx_.prompter.Error(keep_error);
-      if (report && (report->added > 0 || report->skipped > 0)) ctx_.prompter.Info(ImportSummary(*report));
+      if (report && (report->added > 0 || report->skipped > 0 || report->repaired > 0))
+        ctx_.prompter.Info(ImportSummary(*report));
     }
   }
   if (changed) {

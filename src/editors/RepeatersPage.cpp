@@ -526,7 +526,7 @@ void RepeatersPage::FinishWork() {
   switch (job->kind) {
     case Job::Import: {
       const RepeaterImportResult& r = job->report;
-      if (r.rc == -3) {
+      if (r.rc == -3 || r.rc == -4) {
         ctx_.prompter.Error(r.message);
       } else if (r.rc != 0) {
         ctx_.prompter.ShowTimedMessage("error: file size " + job->path, PromptIcon::Error, kMessageSeconds);

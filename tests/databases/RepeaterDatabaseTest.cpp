@@ -227,6 +227,36 @@ TEST(RepeaterImport, DuplicatesRepeatsAndEmptyInput) {
   EXPECT_EQ(db.size(), 2u);
 }
 
+void Rechecksum(std::vector<uint8_t>& f);
+
+// The import and the cache file share one limit: a list that would make the database hold more
+// than a cache can keep is refused whole, naming the limit, and a cache claiming more is damaged.
+TEST(RepeaterImport, ListsBeyondTheCacheLimitAreRefusedWhole) {
+  RepeaterDatabase db;
+  ASSERT_EQ(db.ImportRepeaterText("100,KEEP,City,St,Land,438.1,1,0\n").added, 1);
+  std::string list = "100,CHANGED,City,St,Land,438.1,1,0\n";  // would be replaced at once before
+  for (size_t i = 1; i <= kMaxRepeaters; ++i) list += std::to_string(1000 + i) + ",C,,,Land,438.5,1,0\n";
+  RepeaterImportResult r = db.ImportRepeaterText(list);
+  EXPECT_EQ(r.rc, -4);
+  EXPECT_NE(r.message.find("at most " + std::to_string(kMaxRepeaters) + " repeaters"), std::string::npos) << r.message;
+  ASSERT_EQ(db.size(), 1u);
+  EXPECT_EQ(EntryText(db[0].callsign), "KEEP");
+
+  // A cache claiming one more than the limit is refused for it, one at the limit for its size.
+  TempDir dir;
+  for (size_t claimed : {kMaxRepeaters + 1, kMaxRepeaters}) {
+    std::vector<uint8_t> header(kRepeaterCacheHeaderSize, 0);
+    WriteU32(header.data(), kRepeaterCacheMagic);
+    WriteU32(header.data() + 4, static_cast<uint32_t>(claimed));
+    WriteU32(header.data() + 13, static_cast<uint32_t>(claimed * kRepeaterEntrySize));
+    Rechecksum(header);
+    test::WriteFileBytes(dir.file("cache.dat"), header);
+    RepeaterDatabase back;
+    EXPECT_EQ(back.ReadRepeaterDatabaseFile(dir.file("cache.dat")).reason,
+              claimed > kMaxRepeaters ? "too many entries" : "file size does not match the entry count");
+  }
+}
+
 TEST(RepeaterImport, Windows1252TextBecomesUtf8) {
   RepeaterDatabase db;
   db.ImportRepeaterText("1,Q9ZZ,K\xf6ln,NRW,Germany,438.5,1,0\n");
