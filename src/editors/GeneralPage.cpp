@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "codeplug/GeneralSettingsBlock.h"
+#include "editors/EscapeRevert.h"
 #include "editors/SettingControls.h"
 
 namespace varnholt {
@@ -152,6 +153,7 @@ QLineEdit* GeneralPage::MakePasswordEdit(const SettingDef& def, const char* name
   });
   if (kind != SettingKind::PcPassword)
     connect(e, &QLineEdit::editingFinished, this, [this, e] { CheckPassword(e, false); });
+  new EscapeRevert(e, [this] { return slot(); });
   return e;
 }
 

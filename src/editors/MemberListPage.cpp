@@ -183,8 +183,11 @@ void MemberListPage::BuildPage(QWidget* extra) {
     connect(bank.members, &RecordListView::moveRequested, this, [this, b](int d) { MoveSelectedMembers(b, d); });
     connect(bank.available, &RecordListView::selectionChangedByUser, this, [this] { UpdateButtons(); });
     connect(bank.members, &RecordListView::selectionChangedByUser, this, [this] { UpdateButtons(); });
-    new MoveRepeater(bank.up, ticker_, 1, 10, [this, b](int d) { MoveSelectedMembers(b, d); });
-    new MoveRepeater(bank.down, ticker_, -1, -10, [this, b](int d) { MoveSelectedMembers(b, d); });
+    // A click here moves one place whatever the keyboard holds; only the repeat reads Shift.
+    new MoveRepeater(
+        bank.up, ticker_, 1, 10, [this, b](int d) { MoveSelectedMembers(b, d); }, MoveRepeater::Click::Plain);
+    new MoveRepeater(
+        bank.down, ticker_, -1, -10, [this, b](int d) { MoveSelectedMembers(b, d); }, MoveRepeater::Click::Plain);
   }
   rv->addWidget(bank_splitter_, 1);
   if (extra) rv->addWidget(extra);
@@ -195,8 +198,10 @@ void MemberListPage::BuildPage(QWidget* extra) {
   connect(add_, &QPushButton::clicked, this, [this] { AddRecord(); });
   connect(insert_, &QPushButton::clicked, this, [this] { InsertRecord(); });
   connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelectedRecords(); });
-  new MoveRepeater(up_, ticker_, 1, 10, [this](int d) { MoveSelectedRecords(d); });
-  new MoveRepeater(down_, ticker_, -1, -10, [this](int d) { MoveSelectedRecords(d); });
+  new MoveRepeater(
+      up_, ticker_, 1, 10, [this](int d) { MoveSelectedRecords(d); }, MoveRepeater::Click::Plain);
+  new MoveRepeater(
+      down_, ticker_, -1, -10, [this](int d) { MoveSelectedRecords(d); }, MoveRepeater::Click::Plain);
   connect(records_, &RecordListView::moveRequested, this, [this](int d) { MoveSelectedRecords(d); });
   connect(records_, &RecordListView::deleteRequested, this, [this] { DeleteSelectedRecords(); });
   connect(records_, &RecordListView::selectionChangedByUser, this, [this] { refresh_->post(false); });

@@ -581,15 +581,18 @@ void RepeatersPage::AddSelectedToChannels() {
     ctx_.prompter.Error(kNoZoneSpace);
     return;
   }
-  // The boxes close themselves: the status bar keeps the outcome and the repeaters left out.
+  // The status bar keeps the outcome and the repeaters left out after the boxes are gone.
   QString note =
       tr("Added %1 new %2").arg(r.channels_added).arg(r.channels_added == 1 ? tr("channel") : tr("channels"));
   if (r.out_of_space) note += QStringLiteral(". ") + Q(std::string(kNoChannelSpace));
   const std::string skipped = SkippedRepeatersText(r, ctx_.workspace.decimal_sign);
   if (!skipped.empty()) note += QStringLiteral(". ") + Q(skipped);
-  ShowStatusNote(this, note, 0);  // stays until the next note
+  ShowStatusNote(this, note);
   if (r.out_of_space) ctx_.prompter.ShowTimedMessage(kNoChannelSpace, PromptIcon::Error, kMessageSeconds);
-  ctx_.prompter.ShowTimedMessage(AddRepeatersReport(r), PromptIcon::Information, kMessageSeconds);
+  // A list of what was left out takes longer to read than the box would stay: it waits for OK.
+  ctx_.prompter.ShowTimedMessage(
+      AddRepeatersReport(r), PromptIcon::Information,
+      r.skipped.empty() && r.skipped_frequency == 0 && r.skipped_unknown == 0 ? kMessageSeconds : 0);
 }
 
 void RepeatersPage::DeleteSelectedRepeaters() {
