@@ -139,6 +139,7 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   scroll->setWidget(editors_);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  editors_->FollowWidthOf(scroll->viewport());
 
   auto* heading = new QLabel(tr("Channels"), this);
   heading->setObjectName("PageTitle");

@@ -91,6 +91,7 @@ VfoPage::VfoPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
   scroll->setWidget(page);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  editors_->FollowWidthOf(scroll->viewport());
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
