@@ -200,7 +200,7 @@ std::string DmrDatabasePath(const std::string& data_directory) {
 
 std::string ImportSummary(const ImportReport& r) {
   std::string s = "Imported " + std::to_string(r.imported) + ", skipped " + std::to_string(r.skipped);
-  if (r.added > 0) s += "; added " + std::to_string(r.added) + " new ID's";
+  if (r.added > 0) s += "; added " + std::to_string(r.added) + " new IDs";
   return s;
 }
 
@@ -313,7 +313,7 @@ CacheLoad LoadCache(DmrIdDatabase& db, const std::string& path) {
 
 bool SaveCache(const DmrIdDatabase& db, const std::string& path, std::string& error) {
   if (db.SaveDmrDatabaseFile(path) >= 0) return true;
-  error = "Could not save the DMR ID database to " + path;
+  error = WithWriteFailureReason("Could not save the DMR ID database to " + path);
   return false;
 }
 
@@ -676,7 +676,7 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
 
 void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress) {
   if (fresh.empty()) return;
-  Status(progress, "Sorting the new ID's");
+  Status(progress, "Sorting the new IDs");
   // Registry files come sorted; otherwise the entries are ordered through a small key index
   // rather than by moving 172-byte records around.
   if (!std::is_sorted(fresh.begin(), fresh.end(), EntryLess)) {
@@ -688,7 +688,7 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& repor
     for (const auto& k : keys) sorted.push_back(fresh[k.second]);
     fresh.swap(sorted);
   }
-  Status(progress, "Scanning for duplicate entries in the new ID's");
+  Status(progress, "Scanning for duplicate entries in the new IDs");
   // The last line with an ID wins, as it does for IDs already held.
   size_t out = 0;
   for (size_t i = 0; i < fresh.size(); ++i) {
@@ -697,7 +697,7 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& repor
     ++out;
   }
   fresh.resize(out);
-  Status(progress, "Adding the new ID's into the database");
+  Status(progress, "Adding the new IDs into the database");
   report.added = static_cast<int>(fresh.size());
   if (entries_.empty()) {
     entries_.swap(fresh);

@@ -784,6 +784,10 @@ RepeaterCacheLoad RepeaterDatabase::ReadRepeaterDatabaseFile(const std::string& 
       out.reason = "larger than 1 GiB";
       break;
     case ReadFileResult::NotRegular:
+      // A folder or a device: no system error says so.
+      out.status = RepeaterCacheStatus::Unreadable;
+      out.reason = "not a regular file";
+      return out;
     case ReadFileResult::OpenFailed:
     case ReadFileResult::ReadFailed:
       out.status = RepeaterCacheStatus::Unreadable;
@@ -814,7 +818,7 @@ bool SaveCache(const RepeaterDatabase& database, const std::string& path, std::s
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (database.SaveRepeaterDatabaseFile(path) == 0) return true;
-  error = "Could not save the repeater database to " + path;
+  error = WithWriteFailureReason("Could not save the repeater database to " + path);
   return false;
 }
 

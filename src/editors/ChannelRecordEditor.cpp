@@ -138,7 +138,7 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
                tr("How long before the radio stops transmitting after you press and hold the PTT button ")));
   g.add(tr("Tx Time Out Rekey Delay "),
         Hinted(AddCombo("TxTimeoutRekeyDelayComboBox", &cf::kRekeyDelay, ComboKind::Value),
-               tr("How long you have to wait after the above Tx time out occured before once again using the "
+               tr("How long you have to wait after the above Tx time out occurred before once again using the "
                   "PTT button")));
   g.add(tr("Talk Around "),
         Hinted(AddToggle("AllowTalkAroundToggleSwitch", cf::kTalkAround, ToggleKind::Normal),
@@ -150,7 +150,7 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
   g.add(tr("Lone Worker"), Hinted(AddToggle("LoneWorkerToggleSwitch", cf::kLoneWorker, ToggleKind::Normal),
                                   tr("Enables lone worker mode ")));
   g.add(tr("Auto Scan "), Hinted(AddToggle("AutoScanToggleSwitch", cf::kAutoScan, ToggleKind::Normal),
-                                 tr("Automaticaly starts scanning when this channel is selected")));
+                                 tr("Automatically starts scanning when this channel is selected")));
   outer->addWidget(general);
 
   // Digital

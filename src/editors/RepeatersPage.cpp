@@ -390,8 +390,8 @@ bool RepeatersPage::ImportFile(const QString& path, bool debug) {
     ReadFileResult read = ReadWholeFile(file, bytes, kMaxDownloadBytes);
     if (read != ReadFileResult::Ok || bytes.empty()) {
       job.failure = read == ReadFileResult::Ok || read == ReadFileResult::Missing
-                        ? "error: file size " + file
-                        : "error: file read whilst parsing " + file;
+                        ? "The file is empty or its size cannot be read: " + file
+                        : "Could not read the file " + file;
       return;
     }
     PageProgress progress(this, ctx_.progress);
@@ -529,7 +529,8 @@ void RepeatersPage::FinishWork() {
       if (r.rc == -3) {
         ctx_.prompter.Error(r.message);
       } else if (r.rc != 0) {
-        ctx_.prompter.ShowTimedMessage("error: file size " + job->path, PromptIcon::Error, kMessageSeconds);
+        ctx_.prompter.ShowTimedMessage("The file is empty or its size cannot be read: " + job->path, PromptIcon::Error,
+                                       kMessageSeconds);
       } else {
         std::string text = r.added > 0 ? "Added " + std::to_string(r.added) + " new repeaters \n" : std::string();
         ctx_.prompter.Info(text + ImportSummary(r));
