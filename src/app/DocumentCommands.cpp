@@ -163,7 +163,7 @@ void DocumentCommands::Place(int slot, int model, std::vector<uint8_t>&& image, 
   }
   window_.undo()->Reset(slot);
   window_.SelectSlot(slot);
-  window_.statusBar()->showMessage(what.arg(slot + 1), 8000);
+  window_.ShowNote(what.arg(slot + 1));
 }
 
 void DocumentCommands::ExportCommand() {
@@ -174,7 +174,7 @@ void DocumentCommands::ExportCommand() {
   if (ctx.workspace.HasPasswords(ctx.workspace.selected_slot)) {
     WarningBeep(ctx.workspace, ctx.beeper);
     if (!ctx.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) {
-      window_.statusBar()->showMessage(tr("Not exported"), 8000);
+      window_.ShowNote(tr("Not exported"));
       return;
     }
   }
@@ -191,7 +191,7 @@ void DocumentCommands::ExportCommand() {
     window_.context().prompter.Error(WithWriteFailureReason("Could not write the document\n\n" + S(path)));
     return;
   }
-  window_.statusBar()->showMessage(tr("Exported to %1").arg(path), 8000);
+  window_.ShowNote(tr("Exported to %1").arg(path));
 }
 
 void DocumentCommands::ImportCommand() {
@@ -270,10 +270,9 @@ void DocumentCommands::ConvertCommand() {
                        .arg(source, Q(ModelName(model)))
                        .arg(slot + 1));
   else
-    label->setText(tr("%1 was converted to the %2 into slot %3. %n thing(s) could not be carried:", nullptr,
-                      static_cast<int>(r.losses.size()))
-                       .arg(source, Q(ModelName(model)))
-                       .arg(slot + 1));
+    label->setText(tr("%1 was converted to the %2 into slot %3.").arg(source, Q(ModelName(model))).arg(slot + 1) + " " +
+                   (r.losses.size() == 1 ? tr("1 thing could not be carried:")
+                                         : tr("%1 things could not be carried:").arg(r.losses.size())));
   QString text;
   for (const std::string& l : r.losses) text += Q(l) + "\n";
   reportText_->setPlainText(text);

@@ -235,6 +235,9 @@ void ProgramRadioDialog::BuildWindow() {
     UpdateButtons();
     QueryClick();
   });
+  connect(this, &ProgramRadioDialog::CodeplugRead, this, [this](int slot) {
+    if (slot == slot_) SetSlot(slot);
+  });
   connect(ReadCodeplugRadioBitBtn, &QPushButton::clicked, this, [this] {
     int slot = slot_;
     RunJob([this, slot] { session_->ReadCodeplugJob(ctx_.workspace, slot); }, tr("Nothing is read into the slot."));
@@ -277,14 +280,12 @@ void ProgramRadioDialog::ShowForSlot(int slot) {
 void ProgramRadioDialog::SetSlot(int slot) {
   if (slot < 0 || slot >= static_cast<int>(ctx_.workspace.slot_list.size())) return;
   slot_ = slot;
-  QString name = QFileInfo(QString::fromStdString(ctx_.workspace.slot_list[slot].file_name)).fileName().trimmed();
+  const Codeplug& s = ctx_.workspace.slot_list[slot];
+  QString name = QFileInfo(QString::fromStdString(s.file_name)).fileName().trimmed();
   QString number = QString::number(slot + 1);
-  // A codeplug read from the radio (or made new) has no file yet, but the slot is not empty.
-  const Codeplug* held = ctx_.workspace.Slot(slot);
-  const bool empty = !held || held->image.empty();
-  CodeplugLabel->setText(!name.isEmpty() ? " Codeplug " + number + " .. " + name + " "
-                         : empty         ? " Codeplug " + number + " .. empty "
-                                         : " Codeplug " + number + " .. " + tr("not saved yet") + " ");
+  // A codeplug read from the radio (or made new) holds an image but has no file yet.
+  if (name.isEmpty()) name = s.image.empty() ? tr("empty") : tr("not saved yet");
+  CodeplugLabel->setText(" " + tr("Codeplug %1 .. %2").arg(number, name) + " ");
   UpdateButtons();
 }
 

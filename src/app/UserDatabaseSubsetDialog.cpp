@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -38,7 +37,9 @@ UserDatabaseSubsetDialog::UserDatabaseSubsetDialog(const UserDatabaseImage& all,
   for (const std::string& name : database.Countries()) {
     const std::string key = LowerUtf8(name);
     const QString text = QString::fromStdString(name);
-    auto* item = new QListWidgetItem(tr("%1 (%2)").arg(text, QLocale().toString(per_country[key])), countries_);
+    // A count without a group separator: with the comma as decimal sign "1,051" reads as a
+    // number below two.
+    auto* item = new QListWidgetItem(tr("%1 (%2)").arg(text, QString::number(per_country[key])), countries_);
     item->setData(Qt::UserRole, text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool ticked = key == chosen;

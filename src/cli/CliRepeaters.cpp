@@ -120,7 +120,7 @@ int Import(Context& ctx, const Options& o, const std::string& dir) {
   if (o.words.size() != 2) return UsageError(kUsage);
   FileView file;
   if (file.Open(o.words[1], kMaxDownloadBytes) != ReadFileResult::Ok) {
-    ctx.prompter.Error("error: file read whilst parsing " + o.words[1]);
+    ctx.prompter.Error("Could not read the file " + o.words[1]);
     return kExitFailure;
   }
   RepeaterCache cache(CachePath(dir), kRepeaterDatabaseWhat);
@@ -139,7 +139,7 @@ int Import(Context& ctx, const Options& o, const std::string& dir) {
     return kExitFailure;
   }
   if (r.rc != 0) {
-    ctx.prompter.Error("error: file size " + o.words[1]);
+    ctx.prompter.Error("The file is empty or its size cannot be read: " + o.words[1]);
     return kExitFailure;
   }
   // Counted in the database the import ran on, which is the cache as it is when nothing changed.

@@ -234,7 +234,7 @@ std::string DmrDatabasePath(const std::string& data_directory) {
 std::string ImportSummary(const ImportReport& r) {
   std::string s = "Imported " + std::to_string(r.imported) + ", skipped " + std::to_string(r.skipped);
   if (r.repaired > 0) s += ", repaired " + std::to_string(r.repaired);
-  if (r.added > 0) s += "; added " + std::to_string(r.added) + " new ID's";
+  if (r.added > 0) s += "; added " + std::to_string(r.added) + " new IDs";
   return s;
 }
 
@@ -781,7 +781,7 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
 void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, ImportReport& report,
                              ProgressSink* progress) {
   if (fresh.empty()) return;
-  Status(progress, "Sorting the new ID's");
+  Status(progress, "Sorting the new IDs");
   // Registry files come sorted; otherwise the entries are ordered through a small key index
   // rather than by moving 172-byte records around.
   if (!ascending && !std::is_sorted(fresh.begin(), fresh.end(), EntryLess)) {
@@ -807,7 +807,7 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, Imp
       }
     }
   }
-  Status(progress, "Scanning for duplicate entries in the new ID's");
+  Status(progress, "Scanning for duplicate entries in the new IDs");
   // The last line with an ID wins, as it does for IDs already held.
   if (!ascending) {
     size_t out = 0;
@@ -818,7 +818,7 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, Imp
     }
     fresh.resize(out);
   }
-  Status(progress, "Adding the new ID's into the database");
+  Status(progress, "Adding the new IDs into the database");
   report.added = static_cast<int>(fresh.size());
   if (entries_.empty()) {
     entries_.swap(fresh);

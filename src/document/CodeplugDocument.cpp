@@ -1261,13 +1261,13 @@ struct Builder {
     // The raw bytes first: every field and record is written over them.
     if (const DocumentNode* raw = root.Find("raw")) {
       if (same_class && source_model == model) {
-        ApplyRaw(*raw, y.image.data(), y.image.size(), "raw");
+        ApplyRaw(*raw, y.image.data(), y.image.size(), "");
       } else if (same_class) {
         // The raw bytes tell how the codeplug differed from its own model's template: those
         // bytes go over the target's template as they were; the target keeps its model string.
         const Codeplug source_template = DocumentTemplate(ws, source_model);
         std::vector<uint8_t> xr(y.image.size(), 0);
-        ApplyRaw(*raw, xr.data(), xr.size(), "raw");
+        ApplyRaw(*raw, xr.data(), xr.size(), "");
         for (size_t i = 0; i < xr.size() && i < source_template.image.size(); ++i)
           if (xr[i] && (i < kModelStringOffset || i >= kModelStringOffset + 16))
             y.image[i] = source_template.image[i] ^ xr[i];

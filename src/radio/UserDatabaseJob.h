@@ -39,7 +39,7 @@ using UserDatabaseChooser = std::function<std::optional<std::function<bool(const
     const UserDatabaseImage& all, const UserDatabaseTarget& target)>;
 
 inline constexpr const char* kNoDatabaseMessage =
-    "No database to write to the radio. \r\n\nYou can get one by going too the 'Digital Contacts' tab and using "
+    "No database to write to the radio. \r\n\nYou can get one by going to the 'Digi Contacts' tab and using "
     "the 'Download Database' button. ";
 
 // After a write that ended once sectors had been erased: what the radio now holds and how to put

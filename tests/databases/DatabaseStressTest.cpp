@@ -68,7 +68,7 @@ TEST(CacheSharing, ASecondDmrIdWriterWaitsAndAddsToTheFirstOnesResult) {
         ASSERT_EQ(first.SaveDmrDatabaseFile(cache), 2);
       });
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out, "Imported 200, skipped 0; added 200 new ID's (registry users CSV)\n");
+  EXPECT_EQ(r.out, "Imported 200, skipped 0; added 200 new IDs (registry users CSV)\n");
   DmrIdDatabase after;
   ASSERT_EQ(after.LoadDmrDatabaseFile(cache), 202);
   EXPECT_NE(after.Find(9000001), nullptr);
@@ -133,7 +133,7 @@ TEST(DamagedCaches, AFlippedByteIsSetAsideAndSaidOnce) {
   EXPECT_NE(r.err.find("set aside as " + cache + ".damaged-2 "), std::string::npos) << r.err;
   EXPECT_EQ(test::ReadFileBytes(cache + ".damaged-2"), bytes);
   EXPECT_EQ(test::ReadFileBytes(cache + ".damaged"), first);
-  EXPECT_NE(r.out.find("added 200 new ID's"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("added 200 new IDs"), std::string::npos) << r.out;
 }
 
 // A cache that cannot be read is an error, and nothing is written over it. (Run as root the
@@ -234,7 +234,7 @@ TEST(DmrIdCliResults, RedirectedOutputHoldsOnlyTheResult) {
   test::CliResult r = RunCli({"db", "import", dir.file("list.csv"), "--data-dir", dir.file("data")});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "Imported 3000, skipped 0; added 3000 new ID's (registry users CSV)\n");
+  EXPECT_EQ(r.out, "Imported 3000, skipped 0; added 3000 new IDs (registry users CSV)\n");
 }
 
 // Many IDs and call signs in one run, as arguments or one a line on standard input; any that is

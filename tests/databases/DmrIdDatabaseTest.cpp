@@ -109,7 +109,7 @@ TEST(DmrIdImport, ClassicLinesAreCleanedAndFiltered) {
   ASSERT_EQ(r.result, 0) << r.message;
   EXPECT_EQ(r.imported, 2);
   EXPECT_EQ(r.skipped, 9);
-  EXPECT_EQ(ImportSummary(r), "Imported 2, skipped 9; added 2 new ID's");
+  EXPECT_EQ(ImportSummary(r), "Imported 2, skipped 9; added 2 new IDs");
   const DmrIdEntry* e = db.Find(1234567);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(Text(e->callsign), "Q9ZZ");
@@ -303,7 +303,7 @@ TEST(DmrIdImport, CommasInCitiesAreRepairedAndABadFirstLineIsOneLine) {
     }
   }
   DmrIdDatabase db;
-  EXPECT_EQ(ImportSummary(Import(db, cases[0].text)), "Imported 3, skipped 1, repaired 2; added 3 new ID's");
+  EXPECT_EQ(ImportSummary(Import(db, cases[0].text)), "Imported 3, skipped 1, repaired 2; added 3 new IDs");
 }
 
 // The users document is parsed user by user; the progress display counts towards its real size.

@@ -91,7 +91,7 @@ TEST(DmrIdCli, ImportInfoLookupImageAndDownload) {
   };
   test::CliResult r = run({"db", "import", test::TestDataPath("databases/sample_radioid_user_200.csv")});
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out, "Imported 200, skipped 0; added 200 new ID's (registry users CSV)\n");
+  EXPECT_EQ(r.out, "Imported 200, skipped 0; added 200 new IDs (registry users CSV)\n");
   r = run({"--json", "db", "import", test::TestDataPath("databases/sample_md380tools_users_200.csv")});
   EXPECT_EQ(r.out,
             "{\"format\": \"firmware users list\", \"imported\": 201, \"skipped\": 0, \"repaired\": 0, \"added\": "

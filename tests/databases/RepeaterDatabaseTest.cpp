@@ -1,5 +1,7 @@
 // Repeater list import, merge, deletion and the cache file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <clocale>
 #include <cstring>
@@ -313,6 +315,28 @@ TEST(RepeaterCache, RoundTripsBothStorageTypes) {
   RepeaterCacheLoad missing = db.LoadRepeaterDatabaseFile(dir.file("absent.dat"));
   EXPECT_EQ(missing.status, RepeaterCacheStatus::Missing);
   EXPECT_EQ(missing.Message(), "");
+}
+
+// A cache that cannot be read or written says why in words that fit: a folder is no cache
+// file, and a full disk is named as such.
+TEST(RepeaterDatabase, CacheFailuresSayWhy) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("folder.dat"));
+  RepeaterDatabase db;
+  RepeaterCacheLoad folder = db.LoadRepeaterDatabaseFile(dir.file("folder.dat"));
+  EXPECT_EQ(folder.status, RepeaterCacheStatus::Unreadable);
+  EXPECT_EQ(folder.reason, dir.file("folder.dat") + " is a folder");
+  // A device that is always full, made here (the machine's own stays untouched).
+  const std::string full = dir.file("full");
+  if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) GTEST_SKIP() << "cannot make a device node";
+  std::string error;
+  EXPECT_FALSE(SaveCache(db, full, error));
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+  DmrIdDatabase ids;
+  ids.ImportDatabaseText(kImportDetect, "1112001,KI4ZWE,Bobby W Brown,,Hollywood,Florida,United States,DMR\n");
+  error.clear();
+  EXPECT_FALSE(SaveCache(ids, full, error));
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
 }
 
 void Rechecksum(std::vector<uint8_t>& f) {

@@ -219,7 +219,7 @@ TEST(CodeplugDocument, BrokenDocumentsNameLineColumnAndRecord) {
       {"model: MD380\nchannels:\n  - name: A\n  - name: A\n    name: B\n", 5, 5, "", "duplicate key \"name\""},
       {"model: MD380\nchannels: [\n", 3, 1, "",
        "did not find expected node content"},  // a syntax error: the parser's own words
-      {"model: MD380\nraw: {0x040235: \"ff\"}\n", 2, 7, "raw", "reaches outside"},
+      {"model: MD380\nraw: {0x040235: \"ff\"}\n", 2, 7, "", "raw: 0x040235 reaches outside"},
       {"version: 2\nmodel: MD380\n", 1, 10, "", "documents of version 1"},
   };
   Workspace ws;

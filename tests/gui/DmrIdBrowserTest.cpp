@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -100,7 +101,7 @@ TEST(DmrIdBrowserPage, DownloadBrowseAndAddToContacts) {
   EXPECT_TRUE(std::filesystem::exists(p.dir.file("data/dmr_database.dat")));
   EXPECT_EQ(p.browser->countryBox()->count(), 2);
   EXPECT_EQ(p.browser->countryBox()->itemText(1), "Poland ");
-  EXPECT_EQ(p.prompter.Last(), "Imported 200, skipped 0; added 200 new ID's");
+  EXPECT_EQ(p.prompter.Last(), "Imported 200, skipped 0; added 200 new IDs");
 
   ASSERT_TRUE(p.Run(p.browser->lastHeardButton()));
   QTest::mouseClick(p.list()->horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -154,7 +155,7 @@ TEST(DmrIdBrowserPage, ImportSortAndCountryFilter) {
   const std::string file = test::TestDataPath("databases/sample_md380tools_users_200.csv");
   p.browser->choose_import_file = [&] { return QString::fromStdString(file); };
   ASSERT_TRUE(p.Run(p.browser->importButton())) << p.prompter.Last();
-  EXPECT_EQ(p.prompter.Last(), "Imported 201, skipped 0; added 201 new ID's");
+  EXPECT_EQ(p.prompter.Last(), "Imported 201, skipped 0; added 201 new IDs");
   p.browser->countryBox()->setCurrentText("Greece ");
   Settle();
   EXPECT_EQ(p.list()->model()->rowCount(), 54);
@@ -318,6 +319,24 @@ TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
   UserDatabaseSubsetDialog without(all, {UserDatabaseFormat::SpiFlashText, flash}, db, "All ");
   EXPECT_TRUE(without.ChosenCountries().isEmpty());
   EXPECT_TRUE(without.allButton()->isChecked());
+}
+
+// The country counts carry no group separator, which the comma decimal sign would turn into
+// a decimal: "Canada (1051)", wherever the desktop groups digits.
+TEST(DmrIdBrowserPage, SubsetQuestionCountsWithoutGroupSeparators) {
+  std::string text;
+  for (int i = 0; i < 1051; ++i)
+    text += std::to_string(3020000 + i) + ",VE3X" + std::to_string(i) + ",A,,B,ON,Canada,DMR\n";
+  DmrIdDatabase db;
+  db.ImportDatabaseText(kImportDetect, text);
+  const uint64_t flash = kUserDatabaseStart + 8192;
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  UserDatabaseSubsetDialog dialog(BuildUserDatabaseImage(db.entries(), flash), {UserDatabaseFormat::SpiFlashText, flash}, db,
+                                  "Canada ");
+  QLocale::setDefault(before);
+  ASSERT_EQ(dialog.countryList()->count(), 1);
+  EXPECT_EQ(dialog.countryList()->item(0)->text(), "Canada (1051)");
 }
 
 // Several countries at once, ticked with the mouse and with the keyboard.

@@ -83,15 +83,18 @@ TEST_F(DocumentCommandsTest, FileMenuComesFirstWithTheFourCommands) {
   QList<QAction*> menus = w->menuBar()->actions();
   ASSERT_FALSE(menus.isEmpty());
   EXPECT_EQ(menus.first()->menu(), docs->fileMenu());
+  // The document commands, after the window's own file commands.
+  const QStringList documents = {"ExportDocumentAction", "ImportDocumentAction", "ConvertToModelAction",
+                                 "CompareWithAction"};
   QStringList texts;
   for (QAction* a : docs->fileMenu()->actions())
-    if (!a->isSeparator()) texts << a->text();
+    if (documents.contains(a->objectName())) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Export codeplug document..", "Import codeplug document..", "Convert to model..",
                                 "Compare with.."}));
   // With nothing open only the import can run.
   emit docs->fileMenu()->aboutToShow();
   for (QAction* a : docs->fileMenu()->actions())
-    if (!a->isSeparator())
+    if (documents.contains(a->objectName()))
       EXPECT_EQ(a->isEnabled(), a->objectName() == "ImportDocumentAction") << a->objectName().toStdString();
 }
 

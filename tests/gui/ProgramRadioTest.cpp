@@ -201,7 +201,10 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
         Log().contains("write codeplug .. \n done \nverify codeplug .. \n done \nrebooting the radio .. \n done "));
 
     form->SetSlot(1);
+    EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " Codeplug 2 .. empty ");
     RunJob("ReadCodeplugRadioBitBtn");
+    // The slot now holds what was read, which has no file yet.
+    EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " Codeplug 2 .. not saved yet ");
     EXPECT_EQ(Memory(1), Memory(0));
     EXPECT_EQ(workspace.slot_list[1].model, kMD380);  // what the radio named
     ASSERT_GE(read.count(), 1);
