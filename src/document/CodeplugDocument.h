@@ -62,14 +62,20 @@ struct BuildOptions {
   const Codeplug* onto = nullptr;  // build onto this codeplug instead of the blank template
   // Conversion: what the model cannot hold is noted and left out instead of failing the build.
   bool convert = false;
+  // A frequency in MHz outside the model's bands is a warning and kept, not an error.
+  bool outside_bands = false;
 };
 
 struct BuildResult {
   bool ok = false;
   int model = kNoModel;
-  std::vector<uint8_t> image;           // empty unless ok
-  std::vector<DocumentProblem> errors;  // the build failed (at most 100 are kept)
-  std::vector<DocumentProblem> notes;   // what was left out: dropped references, losses
+  std::vector<uint8_t> image;             // empty unless ok
+  std::vector<DocumentProblem> errors;    // the build failed (at most 100 are kept)
+  size_t errors_left_out = 0;             // errors beyond those kept
+  std::vector<DocumentProblem> notes;     // what was left out: dropped references, losses
+  std::vector<DocumentProblem> warnings;  // kept although doubtful (options.outside_bands)
+  // "... and 17 more" when errors were left out, else "".
+  std::string MoreErrorsText() const;
 };
 
 BuildResult BuildCodeplugDocument(const DocumentNode& document, const TemplateStore& templates,

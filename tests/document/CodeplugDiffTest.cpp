@@ -141,8 +141,10 @@ TEST(CodeplugDiff, DifferentModelsCompareTheirCommonFields) {
   std::vector<std::string> lines = Lines(DiffCodeplugs(a, b, ws));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "model: MD380 -> MD-UV380");
-  for (const std::string& l : lines) EXPECT_EQ(l.find("tx_power"), std::string::npos) << l;
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "VFO added"), lines.end());
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.find("tx_power"), std::string::npos) << l;
+    EXPECT_EQ(l.find("VFO"), std::string::npos) << l;  // a block one model lacks is the model change
+  }
 }
 
 }  // namespace

@@ -64,11 +64,12 @@ TEST(CodeplugDocument, TemplatesRoundTripWithNothingButTheirBlocks) {
   for (int model = kMD380; model <= kTP660; ++model) {
     Codeplug t = DocumentTemplate(ws, model);
     ExpectRoundTrip(ws, t, DocumentFormat::Yaml, ModelName(model));
-    // The template's own document lists no field and no raw byte.
+    // The template's own document lists no field and no raw byte of the image (the bits the
+    // records of a list share may be said, by block).
     DocumentNode doc = ExportCodeplugDocument(t, ws);
     const DocumentNode* raw = doc.Find("raw");
     ASSERT_NE(raw, nullptr);
-    EXPECT_TRUE(raw->entries.empty()) << ModelName(model);
+    for (const DocumentEntry& e : raw->entries) EXPECT_NE(FindDocBlock(e.key), nullptr) << ModelName(model) << e.key;
     const DocumentNode* general = doc.Find("general");
     ASSERT_NE(general, nullptr);
     EXPECT_TRUE(general->entries.empty()) << ModelName(model);
@@ -91,7 +92,7 @@ TEST(CodeplugDocument, EveryValueOfEveryFieldReadsBackAsItself) {
           WriteField(rec, f.field, static_cast<uint32_t>(v));
           ValueText t = FormatValue(f, rec, '.', 1);
           std::memset(back, 0, sizeof back);
-          ASSERT_EQ(ParseValue(f, t.text, t.quoted, back, 1), "") << b.key << "." << f.key << " " << t.text;
+          ASSERT_EQ(ParseValue(f, t.text, back, 1), "") << b.key << "." << f.key << " " << t.text;
           ASSERT_EQ(ReadField(back, f.field), v) << b.key << "." << f.key << " " << t.text;
         }
       }
@@ -178,7 +179,7 @@ TEST(CodeplugDocument, HandWrittenDocumentBuilds) {
 
   // Its export names the second "Rpt 1" as the CSV import would: "Rpt 1#2".
   std::string yaml = WriteDocument(ExportCodeplugDocument(s, ws), DocumentFormat::Yaml);
-  EXPECT_NE(yaml.find("channels: [Rpt 1, Rpt 1#2, Simplex]"), std::string::npos) << yaml;
+  EXPECT_NE(yaml.find("    channels:\n      - Rpt 1\n      - Rpt 1#2\n      - Simplex\n"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("  - {name: Jan, id: 2041235, call_type: Private call}"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("    rx_tone: 88.5\n    tx_tone: D023N\n"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("intro_line_1: \" Hello \""), std::string::npos) << yaml;
