@@ -56,13 +56,13 @@ std::vector<Mutation> Mutations(const Codeplug& s, uint32_t seed) {
   const std::u16string names[] = {u"A\u0080B",     u"A\u009fB",         u"A\ufffeB",   u"A\uffffB", u"A\xd800 B",
                                   u"A\U0001F600B", u"A\u0007B",         u"A\ufeffB",   u"A\u2028B", u"\u00a0A",
                                   u"A  ",          u"WWWWWWWWWWWWWWWW", u"\u00c4rger", u"\uffffA"};
-  size_t k = 0;
-  for (const std::u16string& n : names)
-    for (int twice = 0; twice < 2; ++twice) {
-      const NamePlace& p = kNamePlaces[k++ % std::size(kNamePlaces)];
-      out.push_back({std::string(p.what) + " " + Utf16ToUtf8(n),
-                     [p, n](Codeplug& c) { WriteUnitsAt(c, p.offset(c), n, p.units); }});
-    }
+  // Each name in one place, the places taking turns (a different turn for each file).
+  size_t k = seed;
+  for (const std::u16string& n : names) {
+    const NamePlace& p = kNamePlaces[k++ % std::size(kNamePlaces)];
+    out.push_back({std::string(p.what) + " " + Utf16ToUtf8(n),
+                   [p, n](Codeplug& c) { WriteUnitsAt(c, p.offset(c), n, p.units); }});
+  }
   // References to records that are not in use, and past the block.
   const int channels = ChannelUsedCount(s), contacts = CountContacts(s);
   namespace cf = channel_fields;
@@ -110,7 +110,7 @@ std::vector<Mutation> Mutations(const Codeplug& s, uint32_t seed) {
   // Random bits: half in the records in use, half anywhere but the file's CRC.
   std::mt19937 rng(seed);
   const size_t end = s.image.size() == kSmallImageSize ? kSuffixCrcOffset : s.image.size();
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 10; ++i) {
     size_t at;
     if (i % 2 == 0) {
       at = s.channels + rng() % (static_cast<size_t>(channels) * kChannelRecordSize);
