@@ -258,7 +258,8 @@ void DocumentCommands::ConvertCommand() {
     reportText_ = new QPlainTextEdit(report_);
     reportText_->setObjectName("ConversionLosses");
     reportText_->setReadOnly(true);
-    reportText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    reportText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // long lines wrap, never cut
+    reportText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(reportText_, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, report_);
     connect(buttons, &QDialogButtonBox::rejected, report_, &QDialog::close);
@@ -271,10 +272,10 @@ void DocumentCommands::ConvertCommand() {
                        .arg(source, Q(ModelName(model)))
                        .arg(slot + 1));
   else
-    label->setText(tr("%1 was converted to the %2 into slot %3. %n thing(s) could not be carried:", nullptr,
-                      static_cast<int>(r.losses.size()))
-                       .arg(source, Q(ModelName(model)))
-                       .arg(slot + 1));
+    label->setText(
+        tr("%1 was converted to the %2 into slot %3. Not carried (%n):", nullptr, static_cast<int>(r.losses.size()))
+            .arg(source, Q(ModelName(model)))
+            .arg(slot + 1));
   QString text;
   for (const std::string& l : r.losses) text += Q(l) + "\n";
   reportText_->setPlainText(text);

@@ -1302,11 +1302,12 @@ struct Builder {
     }
   }
 
-  void Members(const DocPart& p, const DocMembers& m, const MemberLayout& l, const DocumentNode& list, uint8_t* view,
-               const std::string& record) {
+  // Stores a member list; returns how many members it stored.
+  size_t Members(const DocPart& p, const DocMembers& m, const MemberLayout& l, const DocumentNode& list, uint8_t* view,
+                 const std::string& record) {
     if (list.kind != DocumentNode::Kind::List) {
       Error(&list, record, std::string(m.key) + " takes a list of names");
-      return;
+      return 0;
     }
     const std::string noun = TargetNoun(l.target);
     size_t n = 0;
@@ -1323,7 +1324,7 @@ struct Builder {
           Error(&item, record,
                 std::string(m.key) + ": a " + std::string(p.noun) + " holds at most " +
                     std::to_string(l.positions.size()) + " " + noun + "s");
-          return;
+          return n;
         }
         dropped.push_back(item.kind == DocumentNode::Kind::Scalar ? Quote(item.text) : "{record}");
         continue;
@@ -1338,13 +1339,12 @@ struct Builder {
     if (!gone.empty())
       Note(&list, record,
            std::string(m.key) + " " + joined(gone) + " not carried: the " + noun +
-               (gone.size() == 1 ? " is" : "s are") + " not carried");
+               (gone.size() == 1 ? " itself is" : "s themselves are") + " not carried");
     if (!dropped.empty())
       Note(&list, record,
            std::string(m.key) + ": " + ModelText() + " holds " + std::to_string(l.positions.size()) +
                "; not carried: " + joined(dropped));
-    if (n == 0 && !gone.empty())
-      Note(&list, record, "left without " + noun + "s: none of its " + std::string(m.key) + " is carried");
+    return n;
   }
 
   // Raw bytes of a record of the other model class: the records have the same layout in both
@@ -1409,15 +1409,21 @@ struct Builder {
       }
       if (item.kind == DocumentNode::Kind::Map) {
         ApplyFields(p.fields, item, view.data(), record, static_cast<int>(i), other_keys);
+        size_t given_members = 0, stored_members = 0;
         for (size_t m = 0; m < p.members.size(); ++m) {
           const DocumentNode* given = item.Find(p.members[m].key);
           if (!given) continue;
+          if (given->is_list()) given_members += given->items.size();
           if (!layouts[m].holder) {
             Loss(given, record, std::string(p.members[m].key) + " not carried: " + ModelText() + " has no such list");
             continue;
           }
-          Members(p, p.members[m], layouts[m], *given, view.data(), record);
+          stored_members += Members(p, p.members[m], layouts[m], *given, view.data(), record);
         }
+        // A list whose every member went with the conversion is said to be empty now.
+        if (options.convert && given_members && !stored_members && !layouts.empty())
+          Note(&item, record,
+               "left empty: its " + TargetNoun(HolderByName(p.members[0].holder)->target) + "s are not carried");
         if (const DocumentNode* raw = item.Find("raw")) {
           if (same_class) {
             ApplyRaw(*raw, view.data(), size, record);
