@@ -109,8 +109,7 @@ int Export(Context& ctx, const std::vector<std::string>& args) {
 }
 
 // Reads a document file; prints the errors and returns false on failure.
-bool ReadDocumentFile(Context& ctx, const std::string& path, std::string& text) {
-  std::vector<uint8_t> bytes;
+bool ReadDocumentFile(Context& ctx, const std::string& path, std::vector<uint8_t>& bytes) {
   if (path == "-") {
     char buf[65536];
     size_t n;
@@ -137,8 +136,11 @@ bool ReadDocumentFile(Context& ctx, const std::string& path, std::string& text) 
     ctx.prompter.Error("The document " + path + " is larger than 64 MiB");
     return false;
   }
-  text.assign(bytes.begin(), bytes.end());
   return true;
+}
+
+std::string_view Text(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 void PrintProblems(const std::vector<DocumentProblem>& problems, const std::string& file, const char* prefix) {
@@ -171,9 +173,9 @@ int Build(Context& ctx, const std::vector<std::string>& given) {
     options.onto = &ctx.workspace.slot_list[0];
   }
   options.outside_bands = HasOption(opts, "--allow-outside-bands");
-  std::string text;
+  std::vector<uint8_t> text;
   if (!ReadDocumentFile(ctx, args[0], text)) return kExitFailure;
-  BuildResult r = BuildCodeplugDocumentText(text, ctx.workspace, options);
+  BuildResult r = BuildCodeplugDocumentText(Text(text), ctx.workspace, options);
   PrintProblems(r.notes, args[0], "note: ");
   PrintProblems(r.warnings, args[0], "warning: ");
   if (!r.ok) {
@@ -198,9 +200,9 @@ bool LoadForDiff(Context& ctx, const std::string& path, int slot) {
     if (rc == -2) ctx.prompter.Error("Could not open the code plug file ..\n\n" + path + "\n\n(no such file)");
     return rc == 0;
   }
-  std::string text;
+  std::vector<uint8_t> text;
   if (!ReadDocumentFile(ctx, path, text)) return false;
-  BuildResult r = BuildCodeplugDocumentText(text, ctx.workspace);
+  BuildResult r = BuildCodeplugDocumentText(Text(text), ctx.workspace);
   if (!r.ok) {
     PrintErrors(r, path);
     return false;

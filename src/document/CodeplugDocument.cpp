@@ -1658,8 +1658,9 @@ std::string BuildResult::MoreErrorsText() const {
 
 namespace {
 
-// How many items of a list a reading keeps: one more than any model's block holds, so that the
-// build can name the first record too many, and no more, so that memory stays bounded.
+// How many items of a list a reading takes: one more than any model's block holds, so that the
+// build can name the first record too many for the document's model; one more than that ends
+// the reading, as no model could take the document.
 size_t DocumentListBound(const std::vector<std::string_view>& path) {
   struct Bound {
     std::vector<std::string> path;
@@ -1761,11 +1762,16 @@ BuildResult BuildCodeplugDocumentText(std::string_view text, const TemplateStore
       return r;
     }
   }
-  std::string decoded =
-      DecodeText8(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  // UTF-8 is read as it is; anything else is decoded first.
+  std::string decoded;
+  std::string_view utf8 = body;
+  if (!IsValidUtf8(body)) {
+    decoded = DecodeText8(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    utf8 = decoded;
+  }
   DocumentLimits limits;
   limits.list_bound = DocumentListBound;
-  DocumentParseResult parsed = ParseDocument(decoded, limits);
+  DocumentParseResult parsed = ParseDocument(utf8, limits);
   if (!parsed.ok) {
     std::string what = parsed.error;
     size_t colon = what.find(": ");

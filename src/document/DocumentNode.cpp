@@ -510,15 +510,14 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
   bool have_root = false;
   int documents = 0;
   size_t nodes = 0;
-  // Items of a list beyond its bound are read and dropped; `skipping` counts the collections
-  // open inside the dropped item.
-  size_t skipping = 0;
 
-  // Whether the next item of the innermost list is dropped.
-  auto dropped = [&]() {
+  // A list holds its bound of items at most; the next item ends the reading.
+  auto too_many = [&](uint32_t line, uint32_t column) -> bool {
     if (stack.empty()) return false;
     const Open& top = stack.back();
-    return top.node.kind == DocumentNode::Kind::List && top.node.items.size() >= top.bound;
+    if (top.node.kind != DocumentNode::Kind::List || top.node.items.size() < top.bound) return false;
+    fail(line, column, (top.key.empty() ? std::string("a list") : top.key) + ": more items than any codeplug holds");
+    return true;
   };
 
   // Puts a finished node into its parent (or makes it the root). False with an error set.
@@ -575,11 +574,6 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
     const yaml_event_t& e = ev.event;
     const uint32_t line = static_cast<uint32_t>(e.start_mark.line) + 1;
     const uint32_t column = static_cast<uint32_t>(e.start_mark.column) + 1;
-    if (skipping) {
-      if (e.type == YAML_SEQUENCE_START_EVENT || e.type == YAML_MAPPING_START_EVENT) ++skipping;
-      if (e.type == YAML_SEQUENCE_END_EVENT || e.type == YAML_MAPPING_END_EVENT) --skipping;
-      if (e.type != YAML_ALIAS_EVENT && e.type != YAML_DOCUMENT_START_EVENT) continue;
-    }
     switch (e.type) {
       case YAML_STREAM_START_EVENT:
       case YAML_NO_EVENT:
@@ -599,7 +593,7 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
         if (e.data.scalar.anchor) return fail(line, column, "anchors (&name) are not supported");
         if (e.data.scalar.tag && !e.data.scalar.plain_implicit && !e.data.scalar.quoted_implicit)
           return fail(line, column, "tags (!name) are not supported");
-        if (dropped()) break;
+        if (too_many(line, column)) return result;
         if (++nodes > limits.max_nodes)
           return fail(line, column, "more than " + std::to_string(limits.max_nodes) + " values in one document");
         if (e.data.scalar.length > limits.max_scalar)
@@ -631,10 +625,7 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
         if (stack.size() >= kMaxDepth) return fail(line, column, "nested too deeply");
         if (!stack.empty() && stack.back().node.kind == DocumentNode::Kind::Map && !stack.back().have_key)
           return fail(line, column, "a key must be a plain value, not a list or map");
-        if (dropped()) {
-          skipping = 1;
-          break;
-        }
+        if (too_many(line, column)) return result;
         if (++nodes > limits.max_nodes)
           return fail(line, column, "more than " + std::to_string(limits.max_nodes) + " values in one document");
         Open o;

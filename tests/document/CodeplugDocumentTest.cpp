@@ -528,22 +528,26 @@ TEST(CodeplugDocument, ErrorsBeyondAHundredAreCounted) {
   EXPECT_EQ(r.MoreErrorsText(), "... and 50 more");
 }
 
-// Reading keeps one record more than a block holds, whatever the text holds; a member list one
-// more than its list.
+// Reading takes one record more than a block holds, so that the build names it; past what any
+// model holds it stops at once, whatever follows.
 TEST(CodeplugDocument, ReadingStopsPastABlocksCapacity) {
   Workspace ws;
   std::string text = "model: MD380\ntext_messages:\n";
-  for (int i = 0; i < 20000; ++i) text += "  - x\n";
-  text += "zones:\n  - name: Z\n    channels: [";
-  for (int i = 0; i < 20000; ++i) text += i ? ", C" : "C";
-  text += "]\n";
+  for (int i = 0; i < 51; ++i) text += "  - x\n";
   BuildResult r = BuildCodeplugDocumentText(text, ws);
   ASSERT_FALSE(r.ok);
-  EXPECT_EQ(r.errors[0].line, 53u);
-  EXPECT_EQ(r.errors[0].record, "text message \"x\"");
-  EXPECT_NE(r.errors[0].message.find("more records than the block holds: the MD380 holds 50 text messages"),
-            std::string::npos);
-  EXPECT_LT(r.errors.size(), 100u);  // the members beyond the bound were never read
+  EXPECT_EQ(r.errors[0].Text(),
+            "53:5: text message \"x\": more records than the block holds: the MD380 holds 50 text messages");
+  text += "  - x\n";
+  for (int i = 0; i < 20000; ++i) text += "  - x\n";
+  r = BuildCodeplugDocumentText(text, ws);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0].Text(), "54:5: text_messages: more items than any codeplug holds");
+  text = "model: MD-UV390\nzones:\n  - name: Z\n    channels: [";
+  for (int i = 0; i < 20000; ++i) text += i ? ", C" : "C";
+  r = BuildCodeplugDocumentText(text + "]\n", ws);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0].Text(), "4:211: channels: more items than any codeplug holds");
 }
 
 TEST(CodeplugDocument, ModelMustAgreeWithTheOneGiven) {

@@ -128,17 +128,20 @@ TEST(DocumentNode, StylesHoldWhateverTheWidth) {
 }
 
 TEST(DocumentNode, ReadingIsBounded) {
-  // Lists keep their bound (the rest is read and dropped, nested items too); values and
-  // their lengths have limits.
+  // A list longer than its bound, more values than the limit and a longer value end the reading
+  // there.
   DocumentLimits limits;
   limits.list_bound = [](const std::vector<std::string_view>& path) -> size_t {
     return !path.empty() && path.back() == "short" ? 2 : SIZE_MAX;
   };
-  DocumentParseResult r = ParseDocument("short: [1, 2, 3, [4, [5]], {a: 6}]\nlong: [1, 2, 3]\nafter: x\n", limits);
+  DocumentParseResult r = ParseDocument("long: [1, 2, 3]\nshort: [1, 2]\n", limits);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.root.Find("short")->items.size(), 2u);
-  EXPECT_EQ(r.root.Find("long")->items.size(), 3u);
-  EXPECT_EQ(r.root.Find("after")->text, "x");
+  for (const char* text : {"short: [1, 2, 3]\n", "short: [1, 2, [3]]\n", "short: [1, 2, {a: 3}]\n"}) {
+    r = ParseDocument(text, limits);
+    EXPECT_FALSE(r.ok) << text;
+    EXPECT_EQ(r.error, "line 1, column 15: short: more items than any codeplug holds") << text;
+  }
   limits.max_nodes = 5;
   r = ParseDocument("a: [1, 2, 3, 4, 5, 6]\n", limits);
   EXPECT_FALSE(r.ok);
