@@ -82,9 +82,7 @@ void TabStrip::setTabVisible(int index, bool visible) {
   }
 }
 
-bool TabStrip::isTabVisible(int index) const {
-  return index >= 0 && index < count() && !buttons_[index]->isHidden();
-}
+bool TabStrip::isTabVisible(int index) const { return index >= 0 && index < count() && !buttons_[index]->isHidden(); }
 
 void TabStrip::setPage(int index, QWidget* page) {
   if (index < 0 || index >= count()) return;
@@ -95,13 +93,9 @@ void TabStrip::setPage(int index, QWidget* page) {
   if (index == current_) stack_->setCurrentIndex(index);
 }
 
-QWidget* TabStrip::page(int index) const {
-  return index >= 0 && index < count() ? stack_->widget(index) : nullptr;
-}
+QWidget* TabStrip::page(int index) const { return index >= 0 && index < count() ? stack_->widget(index) : nullptr; }
 
-QString TabStrip::tabText(int index) const {
-  return index >= 0 && index < count() ? buttons_[index]->text() : QString();
-}
+QString TabStrip::tabText(int index) const { return index >= 0 && index < count() ? buttons_[index]->text() : QString(); }
 
 void TabStrip::stepTab(int direction) {
   if (count() == 0) return;

@@ -486,7 +486,10 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
     result.error = "out of memory";
     return result;
   }
-  yaml_parser_set_input_string(parser.get(), reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  // An empty view may have no data at all; libyaml wants a pointer in any case.
+  static const char kEmpty[] = "";
+  const char* data = text.data() ? text.data() : kEmpty;
+  yaml_parser_set_input_string(parser.get(), reinterpret_cast<const unsigned char*>(data), text.size());
   yaml_parser_set_encoding(parser.get(), YAML_UTF8_ENCODING);
 
   auto fail = [&](uint32_t line, uint32_t column, std::string what) {

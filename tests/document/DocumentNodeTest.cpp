@@ -100,6 +100,7 @@ TEST(DocumentNode, ReaderRefusesWhatDocumentsDoNotUse) {
   std::string deep(200, '[');
   EXPECT_NE(ParseDocument(deep).error.find("nested too deeply"), std::string::npos);
   EXPECT_TRUE(ParseDocument("").ok);
+  EXPECT_TRUE(ParseDocument(std::string_view()).ok);  // an empty file read into nothing
   EXPECT_TRUE(ParseDocument("# only a comment\n").root.is_null());
 }
 

@@ -183,6 +183,12 @@ TEST(ModelConversion, UnnamedBitsNotCarriedAreOneLinePerBlock) {
   ASSERT_EQ(r.notes.size(), 1u) << r.notes[1].Text();
   EXPECT_EQ(r.notes[0].Text(),
             "zones: raw bits at 0x100, 0x104, 0x110 of 40 zones not carried: the MD380 gives them another meaning");
+  // A real codeplug's channels: the bit of the other class's tail reversal is a field on both
+  // sides, so nothing is said of raw bits at all.
+  test::LoadReal(ws, "barc_BARC_ver1.6.0.rdt");
+  ConversionResult real = ConvertCodeplug(ws.slot_list[0], kMD380, ws);
+  ASSERT_TRUE(real.ok);
+  EXPECT_FALSE(Contains(real.losses, "raw bits"));
 }
 
 }  // namespace
