@@ -3,10 +3,13 @@
 //
 // A document names a model and holds blocks (general, channels, zones ...). Records list only
 // the fields that differ from the model's default record and refer to other records by name
-// ("Name#2" for the second record of a name); unused records are not written. What no field
-// names is carried as "raw": XOR masks against what the fields alone would build, in a record
-// (offsets within the record) or at the top (image offsets: unused records, unknown areas).
-// Building the export of a codeplug gives back the image a save would write, byte for byte.
+// ("Name#2" for the second record of a name); unused records are not written. A value no
+// caption names is written as the number its field stores ("0x1e"). What no field names is
+// carried as "raw": XOR masks against what the fields alone would build, in a record (offsets
+// within the record), for a whole list (the bits most of its records share, at the top under
+// the block's key) or at the top (image offsets: unused records, unknown areas). Building the
+// export of a codeplug gives back the image a save would write, byte for byte, whatever the
+// image holds.
 //
 // A document may hold only some blocks: it then builds onto the model's blank template, or onto
 // a given codeplug whose other blocks stay as they are (their references to replaced records
