@@ -147,6 +147,37 @@ def many_keys_ini(path, n):
             f.write("Key%d=Value%d\n" % (i, i))
 
 
+def document_messages(path, size):
+    # Far more text messages than any codeplug holds, up to `size` bytes.
+    with open(path, "w") as f:
+        f.write("model: MD380\ntext_messages:\n")
+        line = "  - Message number %07d\n"
+        n = size // len(line % 0)
+        for i in range(n):
+            f.write(line % i)
+
+
+def document_zone(path, members):
+    # One zone naming one channel `members` times.
+    with open(path, "w") as f:
+        f.write("model: MD380\nchannels: [{name: C, rx_freq: 438.5, tx_freq: 438.5}]\nzones:\n")
+        f.write("  - name: Z\n    channels: [C")
+        chunk = ",C" * (1 << 20)
+        left = members - 1
+        while left > 0:
+            f.write(chunk[: 2 * min(left, 1 << 20)])
+            left -= 1 << 20
+        f.write("]\n")
+
+
+def document_raw(path, entries):
+    # A raw map of more values than a document may hold.
+    with open(path, "w") as f:
+        f.write("model: MD380\nraw:\n")
+        for i in range(entries):
+            f.write('  0x%06x: "01"\n' % (0x225 + i))
+
+
 INPUTS = {
     "users_1m.json": lambda p: users_json(p, 1000000),
     "users_1m.csv": lambda p: users_csv(p, 1000000),
@@ -160,6 +191,9 @@ INPUTS = {
     "repeaters_claims_455k.dat": lambda p: lying_repeater_cache(p, 455000, 1100000),
     "ini_20k.ini": lambda p: many_keys_ini(p, 20000),
     "ini_100k.ini": lambda p: many_keys_ini(p, 100000),
+    "doc_messages_62m.yaml": lambda p: document_messages(p, 62 << 20),
+    "doc_zone_31m.yaml": lambda p: document_zone(p, 31000000),
+    "doc_raw_1m.yaml": lambda p: document_raw(p, 1000000),
 }
 
 

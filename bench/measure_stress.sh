@@ -70,3 +70,8 @@ echo "== caches"
 mkdir -p "$work/rep"
 cp "$inputs/repeaters_claims_455k.dat" "$work/rep/dmr_repeater_database.dat"
 measure "repeater cache claiming 455k" "$cli" repeaters list --data-dir "$work/rep"
+
+echo "== codeplug documents far beyond any codeplug (each under the 64 MiB cap)"
+measure "build, 62 MB of messages" "$cli" build "$inputs/doc_messages_62m.yaml" "$work/doc.rdt"
+measure "build, 31M-member zone" "$cli" build "$inputs/doc_zone_31m.yaml" "$work/doc.rdt"
+measure "build, 1M raw entries" "$cli" build "$inputs/doc_raw_1m.yaml" "$work/doc.rdt"
