@@ -2,8 +2,8 @@
 # scripts/test.
 VARNHOLT_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 libusb-1.0-0-dev libcurl4-openssl-dev liblz4-dev libgtest-dev libgmock-dev libbenchmark-dev \
-libsimdjson-dev libssl-dev libyaml-dev zlib1g-dev locales dpkg-dev lintian appstream man-db \
-desktop-file-utils bash-completion zsh"
+libsimdjson-dev libssl-dev libyaml-dev zlib1g-dev libisal-dev locales dpkg-dev lintian appstream man-db \
+desktop-file-utils bash-completion zsh time hunspell hunspell-en-us"
 
 varnholt_install_deps() {
   local missing=()
