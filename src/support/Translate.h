@@ -28,3 +28,8 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
 // A text a person reads, translated in the window. Both arguments are string literals (lupdate
 // reads them from the source).
 #define VT(context, text) ::varnholt::Translate(context, text)
+
+// A caption in a table that files and the command line read in English (setting captions, list
+// items): marked for the catalogues but left as it is; the window translates it where it shows
+// it, with the context given here (always "Caption").
+#define VN(context, text) text
