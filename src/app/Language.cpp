@@ -57,18 +57,27 @@ const std::vector<WindowLanguage>& WindowLanguages() {
   return languages;
 }
 
+bool LoadCatalogues(const QString& code, QTranslator& own, QTranslator& qt) {
+  if (!own.load(QString(":/i18n/varnholt_%1.qm").arg(code))) return false;
+  // Qt's own texts (the standard buttons of message boxes and file dialogs), where installed.
+  (void)qt.load(QLocale(code), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  return true;
+}
+
+void TranslateCoreTexts() {
+  SetTranslator(&TranslateCoreText);
+}
+
 QString InstallLanguage(QCoreApplication& app, const std::string& setting) {
   g_started_setting = setting;
   const QString code = ChooseCode(setting);
-  if (code != "en") {
-    auto* own = new QTranslator(&app);
-    if (own->load(QString(":/i18n/varnholt_%1.qm").arg(code))) app.installTranslator(own);
-    // Qt's own texts (the standard buttons of message boxes and file dialogs), where installed.
-    auto* qt = new QTranslator(&app);
-    if (qt->load(QLocale(code), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      app.installTranslator(qt);
-  }
-  if (code != "en") SetTranslator(&TranslateCoreText);
+  if (code == "en") return code;
+  auto* own = new QTranslator(&app);
+  auto* qt = new QTranslator(&app);
+  if (!LoadCatalogues(code, *own, *qt)) return "en";
+  app.installTranslator(own);
+  if (!qt->isEmpty()) app.installTranslator(qt);
+  TranslateCoreTexts();
   return code;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace varnholt {
 
@@ -22,6 +23,12 @@ const std::vector<WindowLanguage>& WindowLanguages();
 // core's texts. Returns the code in use ("en" where no catalogue fits). Call once, before any
 // window is made.
 QString InstallLanguage(QCoreApplication& app, const std::string& setting);
+// Loads a language's catalogues: Varnholt's own into `own`, Qt's (its standard buttons and
+// dialogs, where installed) into `qt`. False when Varnholt has no catalogue for the code.
+bool LoadCatalogues(const QString& code, QTranslator& own, QTranslator& qt);
+// From now on the core's texts follow the installed catalogues.
+void TranslateCoreTexts();
+
 // The setting the program started with (a change in the Settings window waits for the next
 // start).
 const std::string& StartedLanguageSetting();
