@@ -52,7 +52,7 @@ const std::vector<WindowLanguage>& WindowLanguages() {
   static const std::vector<WindowLanguage> languages = {
       {"en", QStringLiteral("English")},
       {"de", QStringLiteral("Deutsch")},
-      {"es", QString::fromUtf8("Espa\xc3\xb1ol")},
+      {"es", QStringLiteral("Español")},
   };
   return languages;
 }
