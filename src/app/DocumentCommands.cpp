@@ -85,8 +85,9 @@ QString QtDocumentDialogs::SaveDocumentName(QWidget* parent, const QString& star
                                                  "YAML documents (*.yaml *.yml);;JSON documents (*.json)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("yaml");
+  // The suffix by the filter's place in the list, not by its (translated) text.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter.contains("*.json") ? "json" : "yaml");
+    dialog.setDefaultSuffix(dialog.nameFilters().indexOf(filter) == 1 ? "json" : "yaml");
   });
   dialog.selectFile(start);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();

@@ -135,8 +135,11 @@ QString QtMainDialogs::SaveFileName(QWidget* parent, const QString& start) {
                                   "All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("rdt");
+  // The suffix by the filter's place in the list, not by its (translated) text.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter.contains("*.bin") ? "bin" : filter.contains("*.ini") ? "ini" : "rdt");
+    static const char* const kSuffixes[] = {"rdt", "bin", "ini"};
+    const qsizetype at = dialog.nameFilters().indexOf(filter);
+    dialog.setDefaultSuffix(at >= 0 && at < 3 ? kSuffixes[at] : "rdt");
   });
   if (!start.isEmpty()) dialog.selectFile(start);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -670,7 +673,7 @@ void MainWindow::ReadSettings() {
   workspace_.urls = s.urls;
   workspace_.decimal_sign = s.decimal_sign;
   workspace_.warning_beep = s.warning_beep;
-  // The columns the wide lists show (ColumnChooser); empty: as they start.
+  // The columns the wide lists show (ColumnChooser); without the keys they start as they are made.
   if (auto text = ini.Get(kColumnsSection, kRepeaterColumnsKey)) repeaterColumns_ = ToQ(*text);
   if (auto text = ini.Get(kColumnsSection, kDtmfColumnsKey)) dtmfColumns_ = ToQ(*text);
   recentFiles_.clear();

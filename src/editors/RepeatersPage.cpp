@@ -247,9 +247,10 @@ RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent)
     if (choose_file_) {
       path = choose_file_();
     } else {
-      QString filter = tr("*.csv (*.csv)");
+      // Patterns only: the same in every language, and the chosen one must match the list.
+      QString filter = QStringLiteral("*.csv (*.csv)");
       path = QFileDialog::getOpenFileName(this, tr("Import a repeater list"), QString(),
-                                          tr("*.txt (*.txt);;*.csv (*.csv);;*.* (*)"), &filter);
+                                          QStringLiteral("*.txt (*.txt);;*.csv (*.csv);;*.* (*)"), &filter);
     }
     if (!path.isEmpty()) ImportFile(path, debug);
   });
