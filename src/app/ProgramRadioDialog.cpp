@@ -137,7 +137,7 @@ void ProgramRadioDialog::BuildWindow() {
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  CodeplugLabel = new QLabel(" No Codeplug loaded ", this);
+  CodeplugLabel = new QLabel(tr(" No Codeplug loaded "), this);
   CodeplugLabel->setObjectName("CodeplugLabel");
   CloseBitBtn = button("CloseBitBtn", tr("Close"), tr("Close this window"));
   top->addWidget(CodeplugLabel, 1);
@@ -417,7 +417,7 @@ ProgramRadioDialog::CancelAnswer ProgramRadioDialog::AskToCancel(const QString& 
   if (!ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Question)) return CancelAnswer::Declined;
   // The job may have ended while the question was open.
   if (!busy_ || job != job_number_) {
-    ctx_.prompter.Info(kJobAlreadyFinishedMessage);
+    ctx_.prompter.Info(tr(kJobAlreadyFinishedMessage).toStdString());
     return CancelAnswer::AlreadyFinished;
   }
   session_->RequestCancel();

@@ -21,10 +21,14 @@
 namespace varnholt {
 
 namespace {
-const char* const kUrlLabels[kUrlCount] = {"DMR ID database HTTP URL ",          "DMR ID database HTTPS URL ",
-                                           "DMR last heard database HTTPS URL ", "DMR Repeater 1 database HTTP URL ",
-                                           "DMR Repeater 1 database HTTPS URL ", "DMR Repeater 2 database HTTP URL ",
-                                           "DMR Repeater 2 database HTTPS URL "};
+const char* const kUrlLabels[kUrlCount] = {
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR ID database HTTP URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR ID database HTTPS URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR last heard database HTTPS URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR Repeater 1 database HTTP URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR Repeater 1 database HTTPS URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR Repeater 2 database HTTP URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR Repeater 2 database HTTPS URL ")};
 const char* const kUrlEditNames[kUrlCount] = {"DMRIDDatabaseHTTPURLEdit",         "DMRIDDatabaseHTTPSURLEdit",
                                               "DMRLastHeardDatabaseHTTPSURLEdit", "DMRRepeater1DatabaseHTTPURLEdit",
                                               "DMRRepeater1DatabaseHTTPSURLEdit", "DMRRepeater2DatabaseHTTPURLEdit",
