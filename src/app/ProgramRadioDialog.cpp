@@ -475,7 +475,7 @@ void ProgramRadioDialog::WriteDatabaseClick() {
   if (busy_ || session_->IsDeviceOpen()) return;
   const DmrIdDatabase& database = DmrIdStoreOf(ctx_.workspace).database();
   if (database.empty()) {
-    ctx_.prompter.Info(kNoDatabaseMessage);
+    ctx_.prompter.Info(QCoreApplication::translate("Caption", kNoDatabaseMessage).toStdString());
     return;
   }
   UserDatabaseChooser choose = [this, &database](const UserDatabaseImage& all, const UserDatabaseTarget& target) {
@@ -505,10 +505,10 @@ bool ProgramRadioDialog::MayClose() {
   if (busy_ || session_->IsDeviceOpen()) {
     ctx_.beeper.Tone(800, 500);
     if (!busy_ || close_after_job_) {
-      ctx_.prompter.Info(kBusyMessage);
+      ctx_.prompter.Info(QCoreApplication::translate("Caption", kBusyMessage).toStdString());
       return false;
     }
-    switch (AskToCancel(QString(kBusyMessage) + "\n\n")) {
+    switch (AskToCancel(QCoreApplication::translate("Caption", kBusyMessage) + "\n\n")) {
       case CancelAnswer::Requested:
         // The job ends at a block boundary; the window closes once it has.
         close_after_job_ = true;

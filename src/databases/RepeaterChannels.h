@@ -78,7 +78,7 @@ std::string AddRepeatersReport(const AddRepeatersResult& r);
 std::string SkippedRepeatersText(const AddRepeatersResult& r, char decimal_sign = '.', size_t most = 10);
 
 // Shown through Translate("Caption", ...) (the window) or as they are (the command line).
-inline constexpr const char* kNoCodeplugForChannels = VN("Caption", "No codeplug to add channels too.");
+inline constexpr const char* kNoCodeplugForChannels = VN("Caption", "No codeplug to add channels to.");
 inline constexpr const char* kNoChannelSpace = VN("Caption", "No more channel space available.");
 inline constexpr const char* kNoZoneSpace = VN("Caption", "No more zone space available.");
 

@@ -631,7 +631,7 @@ void RepeatersPage::AddSelectedToChannels() {
   if (ids.empty() || database().empty()) return;
   Codeplug* s = slot();
   if (!s) {
-    ctx_.prompter.ShowTimedMessage(kNoCodeplugForChannels, PromptIcon::Error, kMessageSeconds);
+    ctx_.prompter.ShowTimedMessage(Caption(std::string_view(kNoCodeplugForChannels)).toStdString(), PromptIcon::Error, kMessageSeconds);
     return;
   }
   std::optional<NewChannelOptions> options;
@@ -644,16 +644,16 @@ void RepeatersPage::AddSelectedToChannels() {
   if (!options) return;
   AddRepeatersResult r = AddRepeatersToChannels(*s, database(), ids, *options);
   if (r.rc == -3) {
-    ctx_.prompter.Error(kNoZoneSpace);
+    ctx_.prompter.Error(Caption(std::string_view(kNoZoneSpace)).toStdString());
     return;
   }
   // The status bar keeps the outcome and the repeaters left out after the boxes are gone.
   QString note = r.channels_added == 1 ? tr("Added 1 new channel") : tr("Added %1 new channels").arg(r.channels_added);
-  if (r.out_of_space) note += QStringLiteral(". ") + Q(std::string(kNoChannelSpace));
+  if (r.out_of_space) note += QStringLiteral(". ") + Caption(std::string_view(kNoChannelSpace));
   const std::string skipped = SkippedRepeatersText(r, ctx_.workspace.decimal_sign);
   if (!skipped.empty()) note += QStringLiteral(". ") + Q(skipped);
   ShowStatusNote(this, note);
-  if (r.out_of_space) ctx_.prompter.ShowTimedMessage(kNoChannelSpace, PromptIcon::Error, kMessageSeconds);
+  if (r.out_of_space) ctx_.prompter.ShowTimedMessage(Caption(std::string_view(kNoChannelSpace)).toStdString(), PromptIcon::Error, kMessageSeconds);
   // A list of what was left out takes longer to read than the box would stay: it waits for OK.
   ctx_.prompter.ShowTimedMessage(
       AddRepeatersReport(r), PromptIcon::Information,

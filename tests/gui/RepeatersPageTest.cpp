@@ -174,7 +174,7 @@ TEST(RepeatersPageTest, DamagedCacheIsSetAsideAndSaidOnce) {
   test::ClickRow(f.page->listView(), 0);
   f.page->setZoneQuestion([](int) { return QString(); });
   QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Last(), "No codeplug to add channels too.");
+  EXPECT_EQ(f.prompter.Last(), "No codeplug to add channels to.");
 }
 
 TEST(RepeatersPageTest, DownloadFetchesBothLists) {
