@@ -2,214 +2,1548 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>QObject</name>
+    <name>CacheFile</name>
     <message>
-        <source> codeplug check: %1 warning(s), see Check codeplug </source>
-        <translation> comprobación del codeplug: %1 aviso(s), vea Comprobar codeplug </translation>
+        <source>The %1 cache is damaged (%2) and could not be set aside. The %1 starts empty.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(added)</source>
-        <translation>(añadido)</translation>
+        <source>The %1 cache is damaged (%2). It was set aside as %3 and the %1 starts empty.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(removed)</source>
-        <translation>(eliminado)</translation>
+        <source>The %1 cache could not be read (%2). The %1 starts empty, and it is not saved until the cache can be read.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(position)</source>
-        <translation>(posición)</translation>
+        <source>Waiting while another copy of Varnholt updates the %1 ..</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (added)</source>
-        <translation> (añadido)</translation>
+        <source>Could not lock %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (removed)</source>
-        <translation> (eliminado)</translation>
+        <source>Cancelled while waiting for another copy of Varnholt.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import codeplug document</source>
-        <translation>Importar documento de codeplug</translation>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Caption</name>
+    <message>
+        <source>database</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Codeplug documents (*.yaml *.yml *.json);;All files (*)</source>
-        <translation>Documentos de codeplug (*.yaml *.yml *.json);;Todos los archivos (*)</translation>
+        <source>All </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export codeplug document</source>
-        <translation>Exportar documento de codeplug</translation>
+        <source>No.</source>
+        <translation type="unfinished">N.º</translation>
     </message>
     <message>
-        <source>YAML documents (*.yaml *.yml);;JSON documents (*.json)</source>
-        <translation>Documentos YAML (*.yaml *.yml);;Documentos JSON (*.json)</translation>
+        <source>DMR ID</source>
+        <translation type="unfinished">ID DMR</translation>
     </message>
     <message>
-        <source>Compare with</source>
-        <translation>Comparar con</translation>
+        <source>Callsign</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compare the codeplug with</source>
-        <translation>Comparar el codeplug con</translation>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
     </message>
     <message>
-        <source>This list of keyboard shortcuts</source>
-        <translation>Esta lista de atajos de teclado</translation>
+        <source>Days LH</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New codeplug (asks for the radio type)</source>
-        <translation>Nuevo codeplug (pregunta el tipo de radio)</translation>
+        <source>Town/City</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open a codeplug file</source>
-        <translation>Abrir un archivo de codeplug</translation>
+        <source>County/State</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload the codeplug file</source>
-        <translation>Recargar el archivo de codeplug</translation>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save the codeplug</source>
-        <translation>Guardar el codeplug</translation>
+        <source>last-heard list</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save the codeplug as</source>
-        <translation>Guardar el codeplug como</translation>
+        <source>DMR ID CSV</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close the codeplug</source>
-        <translation>Cerrar el codeplug</translation>
+        <source>DMR ID CSV (state/prov)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select codeplug slot 1, 2, 3 or 4</source>
-        <translation>Seleccionar la posición de codeplug 1, 2, 3 o 4</translation>
+        <source>registry users CSV</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
-        <translation>Ctrl+Tab, Ctrl+Mayús+Tab</translation>
+        <source>registry users JSON</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next or previous page</source>
-        <translation>Página siguiente o anterior</translation>
+        <source>firmware users list</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
+        <source>repeater database</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
+        <source>web page</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel the edit in progress; else close the window</source>
-        <translation>Cancelar la edición en curso; si no hay ninguna, cerrar la ventana</translation>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alt+underlined letter</source>
-        <translation>Alt+letra subrayada</translation>
+        <source>DMR ID database</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The toolbar&apos;s commands: New, Open, Reload, Save, Save As, Close, Radio, Exit</source>
-        <translation>Los comandos de la barra de herramientas: Nuevo, Abrir, Recargar, Guardar, Guardar como, Cerrar, Radio, Salir</translation>
+        <source>Tx MHz</source>
+        <translation type="unfinished">TX MHz</translation>
     </message>
     <message>
-        <source>Enter, double click</source>
-        <translation>Intro, doble clic</translation>
+        <source>Offset MHz</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit the name in place</source>
-        <translation>Editar el nombre directamente en la lista</translation>
+        <source>Rx MHz</source>
+        <translation type="unfinished">RX MHz</translation>
     </message>
     <message>
-        <source>Enter / Esc in the name</source>
-        <translation>Intro / Esc en el nombre</translation>
+        <source>Colour code</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keep / drop the edited name</source>
-        <translation>Conservar / descartar el nombre editado</translation>
+        <source>km</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete the selected records</source>
-        <translation>Eliminar los registros seleccionados</translation>
+        <source>Trustee</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move the selected records one place up or down (with Shift: ten places)</source>
-        <translation>Mover los registros seleccionados un lugar arriba o abajo (con Mayús: diez lugares)</translation>
+        <source>IP site connect</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy the selected records</source>
-        <translation>Copiar los registros seleccionados</translation>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paste records</source>
-        <translation>Pegar registros</translation>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Seleccionar todo</translation>
+        <source>No codeplug to add channels to.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shift+click, Ctrl+click, drag</source>
-        <translation>Mayús+clic, Ctrl+clic, arrastrar</translation>
+        <source>No more channel space available.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a range, add to the selection</source>
-        <translation>Seleccionar un rango, añadir a la selección</translation>
+        <source>No more zone space available.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click on a column caption</source>
-        <translation>Clic en el título de una columna</translation>
+        <source>%1 sec</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sort by that column (Channels, Digi Contacts database, Digi Repeaters)</source>
-        <translation>Ordenar por esa columna (Canales, base de datos de Contactos digitales, Repetidores digitales)</translation>
+        <source>%1 secs</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter in a search box</source>
-        <translation>Intro en un cuadro de búsqueda</translation>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Search at once</source>
-        <translation>Buscar al instante</translation>
+        <source>%1 mins</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes them over USB, and fills contacts and channels from the DMR ID and repeater databases.&lt;/p&gt;&lt;p&gt;by Brenvik, compiled %2 %3, Qt %4&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Editor de codeplugs para radios DMR de la familia MD-380: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 y TP660. Edita archivos de codeplug, los lee y escribe por USB, y rellena contactos y canales a partir de las bases de datos de ID DMR y de repetidores.&lt;/p&gt;&lt;p&gt;por Brenvik, compilado el %2 %3, Qt %4&lt;/p&gt;</translation>
+        <source>%1 deg</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open codeplug</source>
-        <translation>Abrir codeplug</translation>
+        <source>%1 .. high sensitivity</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Codeplug files (*.rdt);;Raw radio memory (*.bin *.img);;All files (*)</source>
-        <translation>Archivos de codeplug (*.rdt);;Memoria de radio en bruto (*.bin *.img);;Todos los archivos (*)</translation>
+        <source>%1 .. low sensitivity</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save codeplug as</source>
-        <translation>Guardar codeplug como</translation>
+        <source>utc %1 hour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Codeplug files (*.rdt);;.bin (raw radio memory) (*.bin);;Text export (*.ini);;All files (*)</source>
-        <translation>Archivos de codeplug (*.rdt);;.bin (memoria de radio en bruto) (*.bin);;Exportación de texto (*.ini);;Todos los archivos (*)</translation>
+        <source>Unknown %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
+        <source>Encode %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
+        <source>MD-380 class</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
+        <source>UV class</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt)</source>
-        <translation>Archivos de texto (*.txt)</translation>
+        <source>You need to have the radio in normal user mode. <byte value="xd"/>
+
+Please switch it off and on again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: not stored. The radio takes only ASCII characters (space to ~), not &quot;%2&quot;; delete it to edit this text.</source>
-        <translation>%1: no se guardó. La radio solo admite caracteres ASCII (del espacio a ~), no &quot;%2&quot;; bórrelo para editar este texto.</translation>
+        <source>You need to have the radio in firmware mode. <byte value="xd"/>
+
+Please switch the radio off, then switch back on whilst holding in both the top user button and the PTT button. <byte value="xd"/>
+
+The top LED should then be alternating Red/Green. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently busy reading/writing with the radio. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the codeplug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the codeplug </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write the firmware. <byte value="xd"/>
+
+Please reboot the radio back into firmware mode and try again. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the firmware failed after the old firmware was erased. <byte value="xd"/>
+
+The radio stays in firmware mode: do not unplug it or switch it off, and start Write Firmware again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the codeplug was cancelled. Nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the codeplug was cancelled. <byte value="xd"/>
+
+The radio holds an incomplete codeplug: write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the codeplug was cancelled. <byte value="xd"/>
+
+Nothing was written; the radio is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the written codeplug was cancelled. <byte value="xd"/>
+
+The write was complete: the radio holds the whole codeplug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was erased: the radio is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio was erased and now holds an incomplete codeplug: write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the firmware was cancelled. <byte value="xd"/>
+
+If the old firmware was already erased, the radio stays in firmware mode: write the firmware again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing firmware is known to work only on MD-380-class radios (MD-380, MD-390), so nothing was erased: the radio keeps its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DM-1701 is not known to keep a user database in its memory, where the other UV-class radios keep theirs, so nothing was erased or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job with the radio was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> cancelled </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device is not the radio&apos;s bootloader, so no firmware is written to it. <byte value="xd"/>
+
+Switch the radio off, then switch back on whilst holding in both the top user button and the PTT button. <byte value="xd"/>
+
+The top LED should then be alternating Red/Green. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No database to write to the radio. <byte value="xd"/>
+
+You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apos;Download Database&apos; button. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio&apos;s user database is now partly erased: the radio shows no names for many callers. To restore it, write the user database again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user database is now partly erased: erase it again to finish, or write a user database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the user database was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DmrIdBrowser</name>
+    <message>
+        <source>DMR Ham Database   %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR Ham Database  %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR Ham Database   %1 of %2 selected </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR Ham Database  %1 of %2 selected </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DmrIdDatabase</name>
+    <message>
+        <source>Wrong .csv file 
+
+Repeater database rather than DMR database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1, skipped %2, repaired %3; added %4 new IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1, skipped %2, repaired %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1, skipped %2; added %3 new IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1, skipped %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shorter than its header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a DMR ID cache file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size field does not match the entry count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file size does not match the entry count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stored block size does not match the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compressed block too small for the entry count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compressed block checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown storage type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compressed block does not unpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an ID is held twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR ID %1 out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the DMR ID database to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown import mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown .csv file format 
+
+This is a web page, not a DMR ID database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown .csv file format </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing the database %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No DMR ID was found in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting the new IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning for duplicate entries in the new IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding the new IDs into the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last-heard list holds no valid record; the database is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating the DMR ID database with the last heard age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON document is damaged or not a DMR ID database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing the database (%1 users)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON document holds no list of users.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DmrIdStore</name>
+    <message>
+        <source>The last-heard download is a %1, not a last-heard list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the downloaded data to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source> error: firmware file is too small </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too small to be a firmware file (%1 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not begin as a firmware file for these radios does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not end as a firmware file does (with &quot;OutputBinDataEnd&quot;): it may be cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware header magic string </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware header jst string </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware header foo value </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware header ff-1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware header ff-2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware footer ff </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware footer magic string </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the firmware in it is too small (%1 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware radio model </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header names radio model %1, not the MD-380&apos;s (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware base address </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its firmware is meant for address %1, not for 0x0800C000 where the radio&apos;s firmware begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid firmware size </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header says the firmware holds %1 bytes, but the file holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: firmware too large for the radio&apos;s flash </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its firmware (%1 bytes) is larger than the radio&apos;s firmware flash (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: block size does not fit the flash sectors </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio&apos;s block size (%1 bytes) does not fit its flash sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file cannot be written: %1. <byte value="xd"/>
+
+Nothing was sent to the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the firmware file .. <byte value="xd"/>
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek error .. <byte value="xd"/>
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size error. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown file type. Only .bin files are used .. 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file is too large: %1 bytes, where a firmware file for these radios holds at most %2. <byte value="xd"/>
+
+Nothing was sent to the radio. <byte value="xd"/>
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File read error .. <byte value="xd"/>
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HttpDownload</name>
+    <message>
+        <source>Downloading %1 .. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No download address is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: the network library (libcurl.so.4) could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: the network library did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data arrived for %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server sent less than %1 KiB/s for %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document is larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server moved the document without saying where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server redirected a secure download to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server redirected to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 redirects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP response code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RadioJobs</name>
+    <message>
+        <source>The radio is an %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio is a %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the radio is an %1 (&quot;%2&quot;) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the radio is a %1 (&quot;%2&quot;) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: unknown radio model &quot;%1&quot; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio stays in firmware mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> the radio did not say which model it is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio did not say which model it is. Varnholt writes firmware only on a radio that names its model, so nothing was erased or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio did not say which model it is. Varnholt erases the user database only on a radio that names its model, so nothing was erased or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio did not say which model it is. Varnholt writes the user database only on a radio that names its model, so nothing was erased or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt writes firmware only on the MD-380 and MD-390, so nothing was erased or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt erases the user database only on the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600, so nothing was erased or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt writes the user database only on the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600, so nothing was erased or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was stored; the radio is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> the codeplug goes to the radio as it is open here, which differs from %1 in %2 byte of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> the codeplug goes to the radio as it is open here, which differs from %1 in %2 bytes of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codeplug was written completely, but reading it back found a difference at address %1 of the radio memory: write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codeplug was written completely; only reading it back to check it failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: not the radio&apos;s bootloader (manufacturer &quot;%1&quot;) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was erased: the radio keeps its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No flash chip size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading the SPI flash chip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create file .. <byte value="xd"/>
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write error .. <byte value="xd"/>
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entire SPI flash chip saved to .. <byte value="xd"/>
+
+  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing erased: the radio is unchanged </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User database erased: 224 sectors, 14680064 bytes from 00200000 to 00FFFFFF, and an empty list written; the codeplug was not touched </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User database area erased: %1 sector, %2 bytes from %3 to %4; the chip&apos;s first 1 MiB was not touched </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User database area erased: %1 sectors, %2 bytes from %3 to %4; the chip&apos;s first 1 MiB was not touched </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing erased: the flash chip has no user database area </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was erased: the radio is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to erase the user database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to erase the flash chip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read codeplug </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: config </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt reads and writes the codeplugs of the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701 only. <byte value="xd"/>
+
+Nothing was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: no block size </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: block size %1 does not divide the codeplug memory </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: address pointer </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: reading block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> done </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write codeplug .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: incorrect codeplug size </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: entering programming mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt reads and writes the codeplugs of the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701 only. <byte value="xd"/>
+
+Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the radio is an %1, the codeplug is for the %2 (%3) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the radio is a %1, the codeplug is for the %2 (%3) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This codeplug is for the %1 (%2), but the radio is an %3 (%4). <byte value="xd"/>
+
+A codeplug never fits a radio of the other class. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This codeplug is for the %1 (%2), but the radio is a %3 (%4). <byte value="xd"/>
+
+A codeplug never fits a radio of the other class. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the radio is an %1, the codeplug is for a radio of the %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the radio is a %1, the codeplug is for a radio of the %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This codeplug is for a radio of the %1, but the radio is an %2 (%3). <byte value="xd"/>
+
+A codeplug never fits a radio of the other class. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This codeplug is for a radio of the %1, but the radio is a %2 (%3). <byte value="xd"/>
+
+A codeplug never fits a radio of the other class. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This codeplug is for the %1, but the radio is an %2. The two keep their settings in different places: the radio may show wrong settings. <byte value="xd"/>
+
+Write it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This codeplug is for the %1, but the radio is a %2. The two keep their settings in different places: the radio may show wrong settings. <byte value="xd"/>
+
+Write it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> not written: the codeplug is for the %1, the radio is an %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> not written: the codeplug is for the %1, the radio is a %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> the codeplug for the %1 goes to an %2 as asked </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> the codeplug for the %1 goes to a %2 as asked </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: invalid block size </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: block erase %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: writing block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verify codeplug .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: verify failed at address 0x%1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: programming mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> not written: no firmware file was chosen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erasing old firmware .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: erasing block 0x%1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing new firmware .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: weird block number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading SPI flash chip .. %1 %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: read flash </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erasing SPI flash chip sectors .. %1 %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: erasing block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> permission denied: install the udev rule %1 and plug the radio in again </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> radio reported an error: %1 (status %2) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the radio stopped answering: still busy after %1 s </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the radio stopped answering: still not ready after %1 s </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio stopped answering: it was still busy after %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio stopped answering: it was still not ready after %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad LibUSB connection. The radio&apos;s answers are garbled: unplug it, use another cable or USB port, and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown SPI flash: %1, please report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> open failed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> the radio is in use by another program </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio is in use by another program; close that program first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio is no longer connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the USB system reported &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> get dfu descriptor failed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not describe a DFU interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> invalid block size </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad DFU protocol version. Should be 1.1A </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: select current config </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it refused alternate setting %1 of its DFU interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it stopped answering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit is READ PROTECTED </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit is not read protected </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPI flash chip: %1 bytes, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied opening the radio %1.
+
+Install the udev rule %2 (see docs/radio.md), then unplug the radio and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not answer as a radio does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the radio %1: %2. <byte value="xd"/>
+
+Nothing was written to it. Unplug the radio, switch it off and on again, plug it in and try once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rebooting the radio .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rebooting the radio ..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erasing radio memory sectors .. %1 %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: writing sector </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sector %1 is not blank: erasing it again after a %2 ms wait (try %3 of %4) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sector %1 differs: erasing and writing it again after a %2 ms wait (try %3 of %4) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: no flash chip size </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: flash chip size too small </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: erasing flash chip sectors </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erased %1 sector, %2 bytes from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erased %1 sectors, %2 bytes from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing user database .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrote %1 bytes at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the user database back .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: sector %1 still differs after %2 tries </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SPI flash sector at 0x%1 did not take the data after %2 tries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio memory sector at 0x%1 did not take the data after %2 tries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sector %1 now holds its data </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read back and compared: the flash holds the image (%1 sector)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read back and compared: the flash holds the image (%1 sectors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read back and compared: the memory holds the image (%1 sector)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read back and compared: the memory holds the image (%1 sectors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checking the erased sectors .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: sector %1 is still not blank after %2 tries </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SPI flash sector at 0x%1 could not be erased after %2 tries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio memory sector at 0x%1 could not be erased after %2 tries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> done: %1 erases repeated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing an empty user database .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> error: the empty list did not take </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio memory at 0x%1 did not take the empty list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the USB device. <byte value="xd"/>
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SPI flash chip size .. we need it. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user database of the %1: the radio memory from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user database of the %1: the SPI flash chip from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing written: cancelled before erasing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the chosen entries can be written; the radio is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User database written: %1 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was erased: the radio keeps its user database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeaterBrowser</name>
+    <message>
+        <source>DMR amateur repeater list %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR amateur repeater list  %1 of %2 selected </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeaterChannels</name>
+    <message>
+        <source>Added %1 new channels .. 2 slots per repeater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 repeater whose frequencies the radio cannot hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 repeaters whose frequencies the radio cannot hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 repeater without a frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 repeaters without a frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone %1 holds %2 of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not fit into the zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not in the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (no frequency)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz / %3 MHz (outside the radio&apos;s bands)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz (outside the radio&apos;s bands)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: %1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeaterDatabase</name>
+    <message>
+        <source>imported %1, skipped %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; this list would make it hold more. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting the new repeaters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding the new repeaters into the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeater ID %1 out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated text in repeater %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>negative frequency in repeater %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour code out of range in repeater %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offset out of range in repeater %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>negative map value in repeater %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coordinates out of range in repeater %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeater IDs not ascending and unique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shorter than its header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than 1 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a repeater cache file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size field does not match the entry count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file size does not match the entry count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stored block size does not match the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compressed block too small for the entry count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compressed block too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compressed block checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown storage type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compressed block does not unpack to the entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repeater database holds at most %1 repeaters, as many as its cache file (at most 1 GiB) can keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the repeater database to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeaterDownload</name>
+    <message>
+        <source>Download failed. %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed. %1 holds no repeater list (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the downloaded data to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserDatabase</name>
+    <message>
+        <source>%1 of %2 entries fit in the radio&apos;s %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries fit in the radio&apos;s user database (at most %3)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -217,18 +1551,6 @@
     <message>
         <source>Add to channels</source>
         <translation>Añadir a canales</translation>
-    </message>
-    <message>
-        <source>the selected repeater</source>
-        <translation>el repetidor seleccionado</translation>
-    </message>
-    <message>
-        <source>the %1 selected repeaters</source>
-        <translation>los %1 repetidores seleccionados</translation>
-    </message>
-    <message>
-        <source>Add %1 to the channels list (time slots 1 and 2) ?</source>
-        <translation>¿Añadir %1 a la lista de canales (ranuras de tiempo 1 y 2)?</translation>
     </message>
     <message>
         <source>none</source>
@@ -257,6 +1579,18 @@
     <message>
         <source>Rx group list</source>
         <translation>Lista de grupos RX</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Add the selected repeater to the channels list (time slots 1 and 2) ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the %1 selected repeaters to the channels list (time slots 1 and 2) ?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -396,6 +1730,14 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <source>Text Message</source>
         <translation>Mensaje de texto</translation>
     </message>
+    <message>
+        <source>DTMF-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnholt::ChannelRecordEditor</name>
@@ -476,10 +1818,6 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <translation>Retardo tras tiempo máximo TX </translation>
     </message>
     <message>
-        <source>How long you have to wait after the above Tx time out occured before once again using the PTT button</source>
-        <translation>Cuánto tiempo debe esperar, tras agotarse el tiempo máximo de TX anterior, antes de volver a usar el PTT</translation>
-    </message>
-    <message>
         <source>Talk Around </source>
         <translation>Modo directo </translation>
     </message>
@@ -514,10 +1852,6 @@ Los canales fuera de la banda nueva no se moverán: </translation>
     <message>
         <source>Auto Scan </source>
         <translation>Escaneo automático </translation>
-    </message>
-    <message>
-        <source>Automaticaly starts scanning when this channel is selected</source>
-        <translation>Empieza a escanear automáticamente al seleccionar este canal</translation>
     </message>
     <message>
         <source> Digital </source>
@@ -630,6 +1964,118 @@ Los canales fuera de la banda nueva no se moverán: </translation>
     <message>
         <source>%1 MHz is outside the radio&apos;s bands: %2 MHz was stored instead</source>
         <translation>%1 MHz está fuera de las bandas de la radio: se guardó %2 MHz en su lugar</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation type="unfinished">Digital</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <translation type="unfinished">Analógico</translation>
+    </message>
+    <message>
+        <source>How long you have to wait after the above Tx time out occurred before once again using the PTT button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically starts scanning when this channel is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 secs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Off </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTMF %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deg </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Admit Criteria </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Interrupt </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leader </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Free </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct CTCSS / CDCSS </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -754,6 +2200,22 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <source>Import channels</source>
         <translation>Importar canales</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Mode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished">Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>varnholt::CheckDialog</name>
@@ -801,6 +2263,39 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <source>Slot %1: %2 error(s), %3 warning(s). A write with errors asks first.</source>
         <translation>Posición %1: %2 error(es), %3 aviso(s). Si hay errores, se pedirá confirmación antes de escribir.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>page: finding</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codeplug check found 1 error the radio may trip over:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codeplug check found %1 errors the radio may trip over:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+... and %1 more (Check codeplug lists them all).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Write the codeplug to the radio anyway ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnholt::ColumnChooser</name>
+    <message>
+        <source>Right-click a column caption to choose the columns shown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnholt::CompareDialog</name>
@@ -844,12 +2339,32 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <translation>Todos los bloques</translation>
     </message>
     <message>
-        <source>added</source>
-        <translation>añadido</translation>
+        <source>(added)</source>
+        <translation type="unfinished">(añadido)</translation>
     </message>
     <message>
-        <source>removed</source>
-        <translation>eliminado</translation>
+        <source>(removed)</source>
+        <translation type="unfinished">(eliminado)</translation>
+    </message>
+    <message>
+        <source>(position)</source>
+        <translation type="unfinished">(posición)</translation>
+    </message>
+    <message>
+        <source>%1 (added)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1003,12 +2518,20 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <translation>Sí</translation>
     </message>
     <message>
-        <source>Contacts </source>
-        <translation>Contactos </translation>
-    </message>
-    <message>
         <source>Contacts</source>
         <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished">Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished">Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +2632,50 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <source>Database files (*.csv *.json *.txt);;All files (*)</source>
         <translation>Archivos de base de datos (*.csv *.json *.txt);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Downloading .. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the DMR ID database %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building the country list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No download address is set for this database; see the Settings window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep the DMR ID database in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No DMR ID was taken from the file (%1); the database is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact table is full: %1 of %2 entries were added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the selected database entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading ..</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnholt::DocumentCommands</name>
@@ -1172,12 +2739,81 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <source>%1 was converted to the %2 into slot %3 with nothing left out.</source>
         <translation>%1 se convirtió al %2 en la posición %3 sin omitir nada.</translation>
     </message>
+    <message>
+        <source>Import codeplug document</source>
+        <translation type="unfinished">Importar documento de codeplug</translation>
+    </message>
+    <message>
+        <source>Codeplug documents (*.yaml *.yml *.json);;All files (*)</source>
+        <translation type="unfinished">Documentos de codeplug (*.yaml *.yml *.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export codeplug document</source>
+        <translation type="unfinished">Exportar documento de codeplug</translation>
+    </message>
+    <message>
+        <source>YAML documents (*.yaml *.yml);;JSON documents (*.json)</source>
+        <translation type="unfinished">Documentos YAML (*.yaml *.yml);;Documentos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation type="unfinished">Comparar con</translation>
+    </message>
+    <message>
+        <source>Compare the codeplug with</source>
+        <translation type="unfinished">Comparar el codeplug con</translation>
+    </message>
+    <message>
+        <source>Slot %1 (%2, %3)</source>
+        <comment>slot number (file name, model)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All four slots hold a codeplug.
+
+Close one to make room, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set codeplug .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the document
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the document
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be imported; nothing was changed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codeplug could not be converted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>%1 was converted to the %2 into slot %3. %n thing(s) could not be carried:</source>
-        <translation>
-            <numerusform>%1 se convirtió al %2 en la posición %3. %n elemento no se pudo trasladar:</numerusform>
-            <numerusform>%1 se convirtió al %2 en la posición %3. %n elementos no se pudieron trasladar:</numerusform>
+        <source>%1 was converted to the %2 into slot %3. Not carried (%n):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Open a second codeplug in another slot to compare it with this one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1282,6 +2918,10 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <source>Decode</source>
         <translation>Decodificación</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
 </context>
 <context>
     <name>varnholt::EmergencySystemsPage</name>
@@ -1366,12 +3006,32 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <translation>Bajar la entrada 1 lugar</translation>
     </message>
     <message>
-        <source>Emergency Systems </source>
-        <translation>Sistemas de emergencia </translation>
-    </message>
-    <message>
         <source>Emergency Systems</source>
         <translation>Sistemas de emergencia</translation>
+    </message>
+    <message>
+        <source>Radio Disable Decode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Monitor Decode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Remote Monitor Decode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 secs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1391,6 +3051,10 @@ Los canales fuera de la banda nueva no se moverán: </translation>
     <message>
         <source>Dual Band </source>
         <translation>Doble banda </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +3094,10 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <source>Available Contacts </source>
         <translation>Contactos disponibles </translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished">ID</translation>
+    </message>
 </context>
 <context>
     <name>varnholt::KeyboardShortcutsDialog</name>
@@ -1444,6 +3112,138 @@ Los canales fuera de la banda nueva no se moverán: </translation>
     <message>
         <source>Action</source>
         <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This list of keyboard shortcuts</source>
+        <translation type="unfinished">Esta lista de atajos de teclado</translation>
+    </message>
+    <message>
+        <source>New codeplug (asks for the radio type)</source>
+        <translation type="unfinished">Nuevo codeplug (pregunta el tipo de radio)</translation>
+    </message>
+    <message>
+        <source>Open a codeplug file</source>
+        <translation type="unfinished">Abrir un archivo de codeplug</translation>
+    </message>
+    <message>
+        <source>Reload the codeplug file</source>
+        <translation type="unfinished">Recargar el archivo de codeplug</translation>
+    </message>
+    <message>
+        <source>Save the codeplug</source>
+        <translation type="unfinished">Guardar el codeplug</translation>
+    </message>
+    <message>
+        <source>Save the codeplug as</source>
+        <translation type="unfinished">Guardar el codeplug como</translation>
+    </message>
+    <message>
+        <source>Close the codeplug</source>
+        <translation type="unfinished">Cerrar el codeplug</translation>
+    </message>
+    <message>
+        <source>Exit the program</source>
+        <translation type="unfinished">Salir del programa</translation>
+    </message>
+    <message>
+        <source>Select codeplug slot 1, 2, 3 or 4</source>
+        <translation type="unfinished">Seleccionar la posición de codeplug 1, 2, 3 o 4</translation>
+    </message>
+    <message>
+        <source>Next or previous page</source>
+        <translation type="unfinished">Página siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished">Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished">Rehacer</translation>
+    </message>
+    <message>
+        <source>Cancel the edit in progress; else close the window</source>
+        <translation type="unfinished">Cancelar la edición en curso; si no hay ninguna, cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>%1+underlined letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The toolbar&apos;s commands: New, Open, Reload, Save, Save As, Close, Radio, Exit</source>
+        <translation type="unfinished">Los comandos de la barra de herramientas: Nuevo, Abrir, Recargar, Guardar, Guardar como, Cerrar, Radio, Salir</translation>
+    </message>
+    <message>
+        <source>%1, double click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name in place</source>
+        <translation type="unfinished">Editar el nombre directamente en la lista</translation>
+    </message>
+    <message>
+        <source>%1 / %2 in the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep / drop the edited name</source>
+        <translation type="unfinished">Conservar / descartar el nombre editado</translation>
+    </message>
+    <message>
+        <source>Delete the selected records</source>
+        <translation type="unfinished">Eliminar los registros seleccionados</translation>
+    </message>
+    <message>
+        <source>Move the selected records one place up or down (with Shift: ten places)</source>
+        <translation type="unfinished">Mover los registros seleccionados un lugar arriba o abajo (con Mayús: diez lugares)</translation>
+    </message>
+    <message>
+        <source>Copy the selected records</source>
+        <translation type="unfinished">Copiar los registros seleccionados</translation>
+    </message>
+    <message>
+        <source>Paste records</source>
+        <translation type="unfinished">Pegar registros</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished">Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>%1+click, %2+click, drag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a range, add to the selection</source>
+        <translation type="unfinished">Seleccionar un rango, añadir a la selección</translation>
+    </message>
+    <message>
+        <source>Click on a column caption</source>
+        <translation type="unfinished">Clic en el título de una columna</translation>
+    </message>
+    <message>
+        <source>Sort by that column (Channels, Digi Contacts database, Digi Repeaters)</source>
+        <translation type="unfinished">Ordenar por esa columna (Canales, base de datos de Contactos digitales, Repetidores digitales)</translation>
+    </message>
+    <message>
+        <source>%1 in a search box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search at once</source>
+        <translation type="unfinished">Buscar al instante</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes them over USB, and fills contacts and channels from the DMR ID and repeater databases.&lt;/p&gt;&lt;p&gt;by Brenvik, compiled %2 %3, Qt %4&lt;/p&gt;</source>
+        <translation type="unfinished">&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Editor de codeplugs para radios DMR de la familia MD-380: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 y TP660. Edita archivos de codeplug, los lee y escribe por USB, y rellena contactos y canales a partir de las bases de datos de ID DMR y de repetidores.&lt;/p&gt;&lt;p&gt;por Brenvik, compilado el %2 %3, Qt %4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1597,10 +3397,6 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <translation>Vaciar lista</translation>
     </message>
     <message>
-        <source>&lt;p style=&apos;font-size:14pt&apos;&gt;Slot %1 holds no codeplug.&lt;/p&gt;&lt;p&gt;Use &lt;b&gt;New&lt;/b&gt; to start from a blank codeplug or &lt;b&gt;Open&lt;/b&gt; to load an .rdt file (or drop one on this window).&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:14pt&apos;&gt;La posición %1 no contiene ningún codeplug.&lt;/p&gt;&lt;p&gt;Use &lt;b&gt;Nuevo&lt;/b&gt; para empezar con un codeplug vacío o &lt;b&gt;Abrir&lt;/b&gt; para cargar un archivo .rdt (o arrástrelo a esta ventana).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The file &lt;i&gt;%1&lt;/i&gt; could not be opened. Use &lt;b&gt;Reload&lt;/b&gt; to try again.&lt;/p&gt;</source>
         <translation>&lt;p&gt;No se pudo abrir el archivo &lt;i&gt;%1&lt;/i&gt;. Use &lt;b&gt;Recargar&lt;/b&gt; para intentarlo de nuevo.&lt;/p&gt;</translation>
     </message>
@@ -1617,20 +3413,8 @@ Los canales fuera de la banda nueva no se moverán: </translation>
         <translation>Posición %1: codeplug nuevo, aún sin guardar</translation>
     </message>
     <message>
-        <source>Greyed out: the selected slot is empty. Open a codeplug or make a new one first.</source>
-        <translation>Desactivado: la posición seleccionada está vacía. Abra un codeplug o cree uno nuevo primero.</translation>
-    </message>
-    <message>
         <source>Greyed out: TP660 codeplugs are not read or written over USB.</source>
         <translation>Desactivado: los codeplugs de TP660 no se leen ni se escriben por USB.</translation>
-    </message>
-    <message>
-        <source> %1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read would build it </source>
-        <translation> %1: memoria de radio en bruto (262144 bytes), abierta como codeplug de MD390 tal como la construiría una lectura de la radio </translation>
-    </message>
-    <message>
-        <source>Only four codeplugs can be open at once; %1 file(s) were not opened.</source>
-        <translation>Solo se pueden abrir cuatro codeplugs a la vez; %1 archivo(s) no se abrieron.</translation>
     </message>
     <message>
         <source>Not saved</source>
@@ -1651,6 +3435,174 @@ Replace it ?</source>
     <message>
         <source>Redone: %1</source>
         <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation type="unfinished">Menús</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digi Text Msg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digi Voice Encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digi Emergency Systems</source>
+        <translation type="unfinished">Sistemas de emergencia digitales</translation>
+    </message>
+    <message>
+        <source>Digi Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digi Repeaters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digi Rx Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation type="unfinished">Zonas</translation>
+    </message>
+    <message>
+        <source>Scan Lists</source>
+        <translation type="unfinished">Listas de escaneo</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished">Canales</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation type="unfinished">DTMF</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished">GPS</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open codeplug</source>
+        <translation type="unfinished">Abrir codeplug</translation>
+    </message>
+    <message>
+        <source>Codeplug files (*.rdt);;Raw radio memory (*.bin *.img);;All files (*)</source>
+        <translation type="unfinished">Archivos de codeplug (*.rdt);;Memoria de radio en bruto (*.bin *.img);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save codeplug as</source>
+        <translation type="unfinished">Guardar codeplug como</translation>
+    </message>
+    <message>
+        <source>Codeplug files (*.rdt);;.bin (raw radio memory) (*.bin);;Text export (*.ini);;All files (*)</source>
+        <translation type="unfinished">Archivos de codeplug (*.rdt);;.bin (memoria de radio en bruto) (*.bin);;Exportación de texto (*.ini);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;font-size:14pt&apos;&gt;Slot %1 holds no codeplug.&lt;/p&gt;&lt;p&gt;Use &lt;b&gt;New&lt;/b&gt; to start from a blank codeplug or &lt;b&gt;Open&lt;/b&gt; to load an .rdt file (or drop one on this window), or &lt;b&gt;Radio&lt;/b&gt; to read the codeplug of a radio.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected slot is empty: Read Codeplug fills it with the radio&apos;s codeplug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 v%2 by Brenvik   compiled %3 %4  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read would build it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>file name: the names tidied</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only four codeplugs can be open at once; 1 file was not opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only four codeplugs can be open at once; %1 files were not opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No codeplug to save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text export saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently busy reading/writing with the radio. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the code plug file ..
+
+%1
+The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new codeplug in slot %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1696,20 +3648,16 @@ Replace it ?</source>
         <translation>Bajar la entrada 1 lugar</translation>
     </message>
     <message>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
         <source>Add the selected entries to the members</source>
         <translation>Añadir las entradas seleccionadas a los miembros</translation>
     </message>
     <message>
         <source>Remove the selected members</source>
         <translation>Quitar los miembros seleccionados</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1900,10 +3848,6 @@ Replace it ?</source>
         <translation>No se cargará nada en la posición.</translation>
     </message>
     <message>
-        <source>The radio is left with an incomplete codeplug until it is written again.</source>
-        <translation>La radio quedará con un codeplug incompleto hasta que se vuelva a escribir.</translation>
-    </message>
-    <message>
         <source>Nothing is saved.</source>
         <translation>No se guardará nada.</translation>
     </message>
@@ -1920,16 +3864,115 @@ Replace it ?</source>
         <translation>cancelando: la tarea se detiene tras el bloque que está procesando .. </translation>
     </message>
     <message>
-        <source>The user database area is left partly erased.</source>
-        <translation>El área de la base de datos de usuarios quedará parcialmente borrada.</translation>
-    </message>
-    <message>
         <source>Once the old firmware is erased, the radio stays in firmware mode until a firmware is written.</source>
         <translation>Una vez borrado el firmware anterior, la radio permanece en modo firmware hasta que se escriba un firmware.</translation>
     </message>
     <message>
-        <source>The radio&apos;s user database is left partly erased until it is written again.</source>
-        <translation>La base de datos de usuarios de la radio quedará parcialmente borrada hasta que se vuelva a escribir.</translation>
+        <source> No Codeplug loaded </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MD-380, MD-390 and the UV-class radios but the DM-1701, each in the form its firmware reads; the radio is asked for its model first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fills the slot with the codeplug of the model the radio names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the erase the radio stays as it is; once erased, it is left with an incomplete codeplug until it is written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saved yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codeplug %1 .. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greyed out: the slot is empty. Read the radio&apos;s codeplug, or open or make one, first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the erase the radio stays as it is; once begun, the user database area is left partly erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the erase the radio stays as it is; once begun, its user database is left partly erased until it is written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase the user database in the radio? 
+
+Everything in the radio&apos;s SPI flash from 1 MiB (0x100000) to the end of the chip is erased: the call signs and names the radio shows for DMR IDs are lost until a user database is written again. The codeplug and the firmware are not touched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase the user database in the radio? 
+
+The radio&apos;s memory from 0x200000 to 0xFFFFFF, where its user database lies, is erased and an empty list put in its place: the call signs and names the radio shows for DMR IDs are lost until a user database is written again. The codeplug and the firmware are not touched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the firmware %1 to the radio? 
+
+The firmware now in the radio is erased and replaced by this file; it cannot be read back first. The codeplug and the user database are not touched. Do not switch the radio off or unplug it until the log says done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the job? It stops after the block it is working on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job had already finished, so nothing was cancelled. The log shows how it ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnholt::QtPrompter</name>
+    <message>
+        <source> OK %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnholt::RecordListView</name>
+    <message>
+        <source>%1 .. up to %2. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 .. up to %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  used %2 of %3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <translation type="unfinished">Analógico</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation type="unfinished">Digital</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +4008,13 @@ Replace it ?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>varnholt::RecordTransfer</name>
+    <message>
+        <source>Error: could not get the clipboard data. </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2050,28 +4100,61 @@ Replace it ?</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>*.csv (*.csv)</source>
-        <translation>*.csv (*.csv)</translation>
-    </message>
-    <message>
         <source>Import a repeater list</source>
         <translation>Importar una lista de repetidores</translation>
     </message>
     <message>
-        <source>*.txt (*.txt);;*.csv (*.csv);;*.* (*)</source>
-        <translation>*.txt (*.txt);;*.csv (*.csv);;*.* (*)</translation>
+        <source>Added %1 new repeaters 
+</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Added %1 new %2</source>
-        <translation>Añadidos: %1 %2</translation>
+        <source>no coordinates</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>channel</source>
-        <translation>canal</translation>
+        <source>no own position</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>canales</translation>
+        <source>All </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the repeater database %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading ..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep the repeater database in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty or its size cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added 1 new channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %1 new channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the selected database entries</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2119,6 +4202,25 @@ Replace it ?</source>
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished">Modo</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnholt::SettingControls</name>
+    <message>
+        <source>unknown (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not stored. The radio takes only ASCII characters (space to ~), not &quot;%2&quot;; delete it to edit this text.</source>
+        <translation type="unfinished">%1: no se guardó. La radio solo admite caracteres ASCII (del espacio a ~), no &quot;%2&quot;; bórrelo para editar este texto.</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +4317,34 @@ Replace it ?</source>
         <source>%1, %2 (%3)</source>
         <translation>%1, %2 (%3)</translation>
     </message>
+    <message>
+        <source>DMR ID database HTTP URL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR ID database HTTPS URL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR last heard database HTTPS URL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR Repeater 1 database HTTP URL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR Repeater 1 database HTTPS URL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR Repeater 2 database HTTP URL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMR Repeater 2 database HTTPS URL </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnholt::TextMessagesPage</name>
@@ -2255,12 +4385,19 @@ Replace it ?</source>
         <translation>Eliminar los mensajes de texto seleccionados</translation>
     </message>
     <message>
-        <source>Text Messages </source>
-        <translation>Mensajes de texto </translation>
-    </message>
-    <message>
         <source>Text Messages</source>
         <translation>Mensajes de texto</translation>
+    </message>
+</context>
+<context>
+    <name>varnholt::ToggleSwitch</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2280,6 +4417,144 @@ Replace it ?</source>
     <message>
         <source>Redo</source>
         <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation type="unfinished">canal</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation type="unfinished">canales</translation>
+    </message>
+    <message>
+        <source>contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scan list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scan lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emergency system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emergency systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>privacy key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>privacy keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>general settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>menu settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>button settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTMF settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFOs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drag and drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>undo step: verb, count, plural noun</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>undo step: verb, noun</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2331,6 +4606,10 @@ Replace it ?</source>
         <source>VFO </source>
         <translation>VFO </translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>varnholt::ZonesPage</name>
@@ -2361,6 +4640,10 @@ Replace it ?</source>
     <message>
         <source>Copy top bank to bottom bank</source>
         <translation>Copiar el banco superior en el inferior</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished">Modo</translation>
     </message>
 </context>
 </TS>
