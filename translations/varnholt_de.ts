@@ -5,216 +5,216 @@
     <name>CacheFile</name>
     <message>
         <source>The %1 cache is damaged (%2) and could not be set aside. The %1 starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1-Cache ist beschädigt (%2) und konnte nicht beiseitegelegt werden. Die %1 beginnt leer.</translation>
     </message>
     <message>
         <source>The %1 cache is damaged (%2). It was set aside as %3 and the %1 starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1-Cache ist beschädigt (%2). Er wurde als %3 beiseitegelegt, und die %1 beginnt leer.</translation>
     </message>
     <message>
         <source>The %1 cache could not be read (%2). The %1 starts empty, and it is not saved until the cache can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1-Cache konnte nicht gelesen werden (%2). Die %1 beginnt leer und wird erst gespeichert, wenn der Cache gelesen werden kann.</translation>
     </message>
     <message>
         <source>Waiting while another copy of Varnholt updates the %1 ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, während eine andere Varnholt-Instanz die %1 aktualisiert ..</translation>
     </message>
     <message>
         <source>Could not lock %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gesperrt werden (%2)</translation>
     </message>
     <message>
         <source>Cancelled while waiting for another copy of Varnholt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen beim Warten auf eine andere Varnholt-Instanz.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
     <name>Caption</name>
     <message>
         <source>database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>All </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle </translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished">Nr.</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>DMR ID</source>
-        <translation type="unfinished">DMR-ID</translation>
+        <translation>DMR ID</translation>
     </message>
     <message>
         <source>Callsign</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Days LH</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage LH</translation>
     </message>
     <message>
         <source>Town/City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort/Stadt</translation>
     </message>
     <message>
         <source>County/State</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezirk/Bundesland</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>last-heard list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt-gehört-Liste</translation>
     </message>
     <message>
         <source>DMR ID CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR ID CSV</translation>
     </message>
     <message>
         <source>DMR ID CSV (state/prov)</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR ID CSV (Bundesland/Prov.)</translation>
     </message>
     <message>
         <source>registry users CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierte-Benutzer-CSV</translation>
     </message>
     <message>
         <source>registry users JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierte-Benutzer-JSON</translation>
     </message>
     <message>
         <source>firmware users list</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Benutzerliste</translation>
     </message>
     <message>
         <source>repeater database</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaisdatenbank</translation>
     </message>
     <message>
         <source>web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>DMR ID database</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-ID-Datenbank</translation>
     </message>
     <message>
         <source>Tx MHz</source>
-        <translation type="unfinished">TX MHz</translation>
+        <translation>Tx MHz</translation>
     </message>
     <message>
         <source>Offset MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage MHz</translation>
     </message>
     <message>
         <source>Rx MHz</source>
-        <translation type="unfinished">RX MHz</translation>
+        <translation>Rx MHz</translation>
     </message>
     <message>
         <source>Colour code</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbcode</translation>
     </message>
     <message>
         <source>km</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>Trustee</source>
-        <translation type="unfinished"></translation>
+        <translation>Verantwortlicher</translation>
     </message>
     <message>
         <source>IP site connect</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Site Connect</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad</translation>
     </message>
     <message>
         <source>No codeplug to add channels to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Codeplug, zu dem Kanäle hinzugefügt werden können.</translation>
     </message>
     <message>
         <source>No more channel space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Platz für weitere Kanäle.</translation>
     </message>
     <message>
         <source>No more zone space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Platz für weitere Zonen.</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 deg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grad</translation>
     </message>
     <message>
         <source>%1 .. high sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 .. hohe Empfindlichkeit</translation>
     </message>
     <message>
         <source>%1 .. low sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 .. niedrige Empfindlichkeit</translation>
     </message>
     <message>
         <source>utc %1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC %1 Std.</translation>
     </message>
     <message>
         <source>Unknown %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt %1</translation>
     </message>
     <message>
         <source>Encode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodieren %1</translation>
     </message>
     <message>
         <source>MD-380 class</source>
-        <translation type="unfinished"></translation>
+        <translation>MD-380-Klasse</translation>
     </message>
     <message>
         <source>UV class</source>
-        <translation type="unfinished"></translation>
+        <translation>UV-Klasse</translation>
     </message>
     <message>
         <source>You need to have the radio in normal user mode. <byte value="xd"/>
 
 Please switch it off and on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät muss sich im normalen Benutzermodus befinden. </translation>
     </message>
     <message>
         <source>You need to have the radio in firmware mode. <byte value="xd"/>
@@ -222,83 +222,83 @@ Please switch it off and on again.</source>
 Please switch the radio off, then switch back on whilst holding in both the top user button and the PTT button. <byte value="xd"/>
 
 The top LED should then be alternating Red/Green. </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät muss sich im Firmware-Modus befinden. </translation>
     </message>
     <message>
         <source>Currently busy reading/writing with the radio. </source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit wird mit dem Funkgerät gelesen/geschrieben. </translation>
     </message>
     <message>
         <source>Failed to read the codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codeplug konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Could not write the codeplug </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codeplug konnte nicht geschrieben werden </translation>
     </message>
     <message>
         <source>Failed to write the firmware. <byte value="xd"/>
 
 Please reboot the radio back into firmware mode and try again. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware konnte nicht geschrieben werden. </translation>
     </message>
     <message>
         <source>Writing the firmware failed after the old firmware was erased. <byte value="xd"/>
 
 The radio stays in firmware mode: do not unplug it or switch it off, and start Write Firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben der Firmware schlug fehl, nachdem die alte Firmware gelöscht wurde. </translation>
     </message>
     <message>
         <source>Reading the codeplug was cancelled. Nothing was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen des Codeplugs wurde abgebrochen. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Writing the codeplug was cancelled. <byte value="xd"/>
 
 The radio holds an incomplete codeplug: write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben des Codeplugs wurde abgebrochen. </translation>
     </message>
     <message>
         <source>Writing the codeplug was cancelled. <byte value="xd"/>
 
 Nothing was written; the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben des Codeplugs wurde abgebrochen. </translation>
     </message>
     <message>
         <source>Checking the written codeplug was cancelled. <byte value="xd"/>
 
 The write was complete: the radio holds the whole codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung des geschriebenen Codeplugs wurde abgebrochen. </translation>
     </message>
     <message>
         <source>Nothing was erased: the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gelöscht: Das Funkgerät ist unverändert.</translation>
     </message>
     <message>
         <source>The radio was erased and now holds an incomplete codeplug: write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät wurde gelöscht und enthält jetzt einen unvollständigen Codeplug: Schreiben Sie ihn erneut.</translation>
     </message>
     <message>
         <source>Writing the firmware was cancelled. <byte value="xd"/>
 
 If the old firmware was already erased, the radio stays in firmware mode: write the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben der Firmware wurde abgebrochen. </translation>
     </message>
     <message>
         <source>Writing firmware is known to work only on MD-380-class radios (MD-380, MD-390), so nothing was erased: the radio keeps its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben der Firmware funktioniert bekanntermaßen nur bei Funkgeräten der MD-380-Klasse (MD-380, MD-390), daher wurde nichts gelöscht: Das Funkgerät behält seine Firmware.</translation>
     </message>
     <message>
         <source>The DM-1701 is not known to keep a user database in its memory, where the other UV-class radios keep theirs, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom DM-1701 ist nicht bekannt, dass es eine Benutzerdatenbank an der Stelle im Speicher hält, an der die anderen Funkgeräte der UV-Klasse ihre halten, daher wurde nichts gelöscht oder geschrieben.</translation>
     </message>
     <message>
         <source>The job with the radio was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang mit dem Funkgerät wurde abgebrochen.</translation>
     </message>
     <message>
         <source> cancelled </source>
-        <translation type="unfinished"></translation>
+        <translation> abgebrochen </translation>
     </message>
     <message>
         <source>This device is not the radio&apos;s bootloader, so no firmware is written to it. <byte value="xd"/>
@@ -306,44 +306,44 @@ If the old firmware was already erased, the radio stays in firmware mode: write 
 Switch the radio off, then switch back on whilst holding in both the top user button and the PTT button. <byte value="xd"/>
 
 The top LED should then be alternating Red/Green. </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät ist nicht der Bootloader des Funkgeräts, daher wird keine Firmware darauf geschrieben. </translation>
     </message>
     <message>
         <source>No database to write to the radio. <byte value="xd"/>
 
 You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apos;Download Database&apos; button. </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datenbank zum Schreiben auf das Funkgerät. </translation>
     </message>
     <message>
         <source>The radio&apos;s user database is now partly erased: the radio shows no names for many callers. To restore it, write the user database again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatenbank des Funkgeräts ist jetzt teilweise gelöscht: Das Funkgerät zeigt für viele Anrufer keine Namen an. Schreiben Sie die Benutzerdatenbank erneut, um sie wiederherzustellen.</translation>
     </message>
     <message>
         <source>The user database is now partly erased: erase it again to finish, or write a user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatenbank ist jetzt teilweise gelöscht: Löschen Sie sie erneut, um den Vorgang abzuschließen, oder schreiben Sie eine Benutzerdatenbank.</translation>
     </message>
     <message>
         <source>Writing the user database was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben der Benutzerdatenbank wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>DmrIdBrowser</name>
     <message>
         <source>DMR Ham Database   %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Amateurfunk-Datenbank   %1 </translation>
     </message>
     <message>
         <source>DMR Ham Database  %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Amateurfunk-Datenbank  %1 </translation>
     </message>
     <message>
         <source>DMR Ham Database   %1 of %2 selected </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Amateurfunk-Datenbank   %1 von %2 ausgewählt </translation>
     </message>
     <message>
         <source>DMR Ham Database  %1 of %2 selected </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Amateurfunk-Datenbank  %1 von %2 ausgewählt </translation>
     </message>
 </context>
 <context>
@@ -352,283 +352,289 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
         <source>Wrong .csv file 
 
 Repeater database rather than DMR database</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche .csv-Datei 
+
+Relaisdatenbank statt DMR-Datenbank</translation>
     </message>
     <message>
         <source>Imported %1, skipped %2, repaired %3; added %4 new IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importiert, %2 übersprungen, %3 repariert; %4 neue IDs hinzugefügt</translation>
     </message>
     <message>
         <source>Imported %1, skipped %2, repaired %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importiert, %2 übersprungen, %3 repariert</translation>
     </message>
     <message>
         <source>Imported %1, skipped %2; added %3 new IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importiert, %2 übersprungen; %3 neue IDs hinzugefügt</translation>
     </message>
     <message>
         <source>Imported %1, skipped %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importiert, %2 übersprungen</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>shorter than its header</source>
-        <translation type="unfinished"></translation>
+        <translation>kürzer als ihr Header</translation>
     </message>
     <message>
         <source>read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen fehlgeschlagen</translation>
     </message>
     <message>
         <source>not a DMR ID cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine DMR-ID-Cache-Datei</translation>
     </message>
     <message>
         <source>header checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Header-Prüfsumme</translation>
     </message>
     <message>
         <source>too many entries</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Einträge</translation>
     </message>
     <message>
         <source>size field does not match the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>Größenfeld passt nicht zur Anzahl der Einträge</translation>
     </message>
     <message>
         <source>file size does not match the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße passt nicht zur Anzahl der Einträge</translation>
     </message>
     <message>
         <source>stored block size does not match the file</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeicherte Blockgröße passt nicht zur Datei</translation>
     </message>
     <message>
         <source>compressed block too small for the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>komprimierter Block zu klein für die Anzahl der Einträge</translation>
     </message>
     <message>
         <source>compressed block checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme des komprimierten Blocks</translation>
     </message>
     <message>
         <source>unknown storage type</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Speicherart</translation>
     </message>
     <message>
         <source>compressed block does not unpack</source>
-        <translation type="unfinished"></translation>
+        <translation>komprimierter Block lässt sich nicht entpacken</translation>
     </message>
     <message>
         <source>entry checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrags-Prüfsumme</translation>
     </message>
     <message>
         <source>an ID is held twice</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ID ist doppelt vorhanden</translation>
     </message>
     <message>
         <source>DMR ID %1 out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR ID %1 außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>Could not save the DMR ID database to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DMR-ID-Datenbank konnte nicht unter %1 gespeichert werden</translation>
     </message>
     <message>
         <source>Unknown import mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Importmodus</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>Unknown .csv file format 
 
 This is a web page, not a DMR ID database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes .csv-Dateiformat 
+
+Dies ist eine Webseite, keine DMR-ID-Datenbank.</translation>
     </message>
     <message>
         <source>Unknown .csv file format </source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes .csv-Dateiformat </translation>
     </message>
     <message>
         <source>Parsing the database %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird eingelesen %1/%2</translation>
     </message>
     <message>
         <source>No DMR ID was found in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Datei wurde keine DMR ID gefunden.</translation>
     </message>
     <message>
         <source>Sorting the new IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue IDs werden sortiert</translation>
     </message>
     <message>
         <source>Scanning for duplicate entries in the new IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue IDs werden auf doppelte Einträge durchsucht</translation>
     </message>
     <message>
         <source>Adding the new IDs into the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue IDs werden in die Datenbank aufgenommen</translation>
     </message>
     <message>
         <source>The last-heard list holds no valid record; the database is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zuletzt-gehört-Liste enthält keinen gültigen Eintrag; die Datenbank ist unverändert.</translation>
     </message>
     <message>
         <source>Updating the DMR ID database with the last heard age</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-ID-Datenbank wird mit dem Zuletzt-gehört-Alter aktualisiert</translation>
     </message>
     <message>
         <source>Sorting the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird sortiert</translation>
     </message>
     <message>
         <source>The JSON document is damaged or not a DMR ID database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON-Dokument ist beschädigt oder keine DMR-ID-Datenbank.</translation>
     </message>
     <message>
         <source>Parsing the database (%1 users)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird eingelesen (%1 Benutzer)</translation>
     </message>
     <message>
         <source>The JSON document holds no list of users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON-Dokument enthält keine Benutzerliste.</translation>
     </message>
 </context>
 <context>
     <name>DmrIdStore</name>
     <message>
         <source>The last-heard download is a %1, not a last-heard list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zuletzt-gehört-Download ist keine Zuletzt-gehört-Liste, sondern: %1.</translation>
     </message>
     <message>
         <source>Could not save the downloaded data to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladenen Daten konnten nicht unter %1 gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>FirmwareImage</name>
     <message>
         <source> error: firmware file is too small </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Firmware-Datei ist zu klein </translation>
     </message>
     <message>
         <source>it is too small to be a firmware file (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist zu klein für eine Firmware-Datei (%1 Bytes)</translation>
     </message>
     <message>
         <source>it does not begin as a firmware file for these radios does</source>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt nicht so, wie eine Firmware-Datei für diese Funkgeräte beginnt</translation>
     </message>
     <message>
         <source>it does not end as a firmware file does (with &quot;OutputBinDataEnd&quot;): it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>sie endet nicht so, wie eine Firmware-Datei endet (mit &quot;OutputBinDataEnd&quot;): sie ist möglicherweise abgeschnitten</translation>
     </message>
     <message>
         <source> error: invalid firmware header magic string </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültige Magic-Zeichenfolge im Firmware-Header </translation>
     </message>
     <message>
         <source> error: invalid firmware header jst string </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültige jst-Zeichenfolge im Firmware-Header </translation>
     </message>
     <message>
         <source> error: invalid firmware header foo value </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültiger foo-Wert im Firmware-Header </translation>
     </message>
     <message>
         <source> error: invalid firmware header ff-1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültiges ff-1 im Firmware-Header </translation>
     </message>
     <message>
         <source> error: invalid firmware header ff-2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültiges ff-2 im Firmware-Header </translation>
     </message>
     <message>
         <source> error: invalid firmware footer ff </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültiges ff im Firmware-Footer </translation>
     </message>
     <message>
         <source> error: invalid firmware footer magic string </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültige Magic-Zeichenfolge im Firmware-Footer </translation>
     </message>
     <message>
         <source>the firmware in it is too small (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>die darin enthaltene Firmware ist zu klein (%1 Bytes)</translation>
     </message>
     <message>
         <source> error: invalid firmware radio model </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültiges Funkgerätemodell in der Firmware </translation>
     </message>
     <message>
         <source>its header names radio model %1, not the MD-380&apos;s (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Header nennt das Funkgerätemodell %1, nicht das des MD-380 (1)</translation>
     </message>
     <message>
         <source> error: invalid firmware base address </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültige Basisadresse der Firmware </translation>
     </message>
     <message>
         <source>its firmware is meant for address %1, not for 0x0800C000 where the radio&apos;s firmware begins</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Firmware ist für Adresse %1 bestimmt, nicht für 0x0800C000, wo die Firmware des Funkgeräts beginnt</translation>
     </message>
     <message>
         <source> error: invalid firmware size </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültige Firmware-Größe </translation>
     </message>
     <message>
         <source>its header says the firmware holds %1 bytes, but the file holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>laut ihrem Header umfasst die Firmware %1 Bytes, die Datei enthält aber %2</translation>
     </message>
     <message>
         <source> error: firmware too large for the radio&apos;s flash </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Firmware zu groß für den Flash-Speicher des Funkgeräts </translation>
     </message>
     <message>
         <source>its firmware (%1 bytes) is larger than the radio&apos;s firmware flash (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Firmware (%1 Bytes) ist größer als der Firmware-Flash des Funkgeräts (%2 Bytes)</translation>
     </message>
     <message>
         <source> error: block size does not fit the flash sectors </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Blockgröße passt nicht zu den Flash-Sektoren </translation>
     </message>
     <message>
         <source>the radio&apos;s block size (%1 bytes) does not fit its flash sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>die Blockgröße des Funkgeräts (%1 Bytes) passt nicht zu seinen Flash-Sektoren</translation>
     </message>
     <message>
         <source>The firmware file cannot be written: %1. <byte value="xd"/>
 
 Nothing was sent to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei kann nicht geschrieben werden: %1. </translation>
     </message>
     <message>
         <source>Could not open the firmware file .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei konnte nicht geöffnet werden .. </translation>
     </message>
     <message>
         <source>Seek error .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionierungsfehler .. </translation>
     </message>
     <message>
         <source>File size error. </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Dateigröße. </translation>
     </message>
     <message>
         <source>Unknown file type. Only .bin files are used .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Dateityp. Es werden nur .bin-Dateien verwendet .. 
+
+%1</translation>
     </message>
     <message>
         <source>The firmware file is too large: %1 bytes, where a firmware file for these radios holds at most %2. <byte value="xd"/>
@@ -636,914 +642,916 @@ Nothing was sent to the radio.</source>
 Nothing was sent to the radio. <byte value="xd"/>
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei ist zu groß: %1 Bytes, während eine Firmware-Datei für diese Funkgeräte höchstens %2 enthält. </translation>
     </message>
     <message>
         <source>File read error .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Datei .. </translation>
     </message>
 </context>
 <context>
     <name>HttpDownload</name>
     <message>
         <source>Downloading %1 .. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen .. %2</translation>
     </message>
     <message>
         <source>No download address is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Download-Adresse eingestellt.</translation>
     </message>
     <message>
         <source>Download failed: the network library (libcurl.so.4) could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: Die Netzwerkbibliothek (libcurl.so.4) konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Download failed: the network library did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: Die Netzwerkbibliothek ist nicht gestartet.</translation>
     </message>
     <message>
         <source>Download failed: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: %1 (%2)</translation>
     </message>
     <message>
         <source>the connection closed after %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung wurde nach %1 von %2 Bytes geschlossen</translation>
     </message>
     <message>
         <source>the connection closed after %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung wurde nach %1 Bytes geschlossen</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>no data arrived for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>seit %1 Sekunden sind keine Daten eingetroffen</translation>
     </message>
     <message>
         <source>the server sent less than %1 KiB/s for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server sendete %2 Sekunden lang weniger als %1 KiB/s</translation>
     </message>
     <message>
         <source>the document is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument ist größer als %1 MiB</translation>
     </message>
     <message>
         <source>the server moved the document without saying where</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat das Dokument verschoben, ohne anzugeben, wohin</translation>
     </message>
     <message>
         <source>the server redirected a secure download to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat einen sicheren Download auf %1 umgeleitet</translation>
     </message>
     <message>
         <source>the server redirected to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat auf %1 umgeleitet</translation>
     </message>
     <message>
         <source>more than %1 redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Umleitungen</translation>
     </message>
     <message>
         <source>HTTP response code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Antwortcode %1</translation>
     </message>
 </context>
 <context>
     <name>RadioJobs</name>
     <message>
         <source>The radio is an %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät ist ein %1.</translation>
     </message>
     <message>
         <source>The radio is a %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät ist ein %1.</translation>
     </message>
     <message>
         <source> error: the radio is an %1 (&quot;%2&quot;) </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät ist ein %1 (&quot;%2&quot;) </translation>
     </message>
     <message>
         <source> error: the radio is a %1 (&quot;%2&quot;) </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät ist ein %1 (&quot;%2&quot;) </translation>
     </message>
     <message>
         <source> error: unknown radio model &quot;%1&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: unbekanntes Funkgerätemodell &quot;%1&quot; </translation>
     </message>
     <message>
         <source> error %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler %1 </translation>
     </message>
     <message>
         <source>the radio stays in firmware mode </source>
-        <translation type="unfinished"></translation>
+        <translation>das Funkgerät bleibt im Firmware-Modus </translation>
     </message>
     <message>
         <source> the radio did not say which model it is </source>
-        <translation type="unfinished"></translation>
+        <translation> das Funkgerät hat sein Modell nicht genannt </translation>
     </message>
     <message>
         <source>The radio did not say which model it is. Varnholt writes firmware only on a radio that names its model, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät hat sein Modell nicht genannt. Varnholt schreibt Firmware nur auf ein Funkgerät, das sein Modell nennt, daher wurde nichts gelöscht oder geschrieben.</translation>
     </message>
     <message>
         <source>The radio did not say which model it is. Varnholt erases the user database only on a radio that names its model, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät hat sein Modell nicht genannt. Varnholt löscht die Benutzerdatenbank nur auf einem Funkgerät, das sein Modell nennt, daher wurde nichts gelöscht oder geschrieben.</translation>
     </message>
     <message>
         <source>The radio did not say which model it is. Varnholt writes the user database only on a radio that names its model, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät hat sein Modell nicht genannt. Varnholt schreibt die Benutzerdatenbank nur auf ein Funkgerät, das sein Modell nennt, daher wurde nichts gelöscht oder geschrieben.</translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt writes firmware only on the MD-380 and MD-390, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät antwortete auf die Frage nach seinem Modell mit &quot;%1&quot;. Varnholt schreibt Firmware nur auf MD-380 und MD-390, daher wurde nichts gelöscht oder geschrieben.</translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt erases the user database only on the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät antwortete auf die Frage nach seinem Modell mit &quot;%1&quot;. Varnholt löscht die Benutzerdatenbank nur auf MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 und MD-9600, daher wurde nichts gelöscht oder geschrieben.</translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt writes the user database only on the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät antwortete auf die Frage nach seinem Modell mit &quot;%1&quot;. Varnholt schreibt die Benutzerdatenbank nur auf MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 und MD-9600, daher wurde nichts gelöscht oder geschrieben.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher.</translation>
     </message>
     <message>
         <source>Nothing was stored; the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gespeichert; das Funkgerät ist unverändert.</translation>
     </message>
     <message>
         <source> the codeplug goes to the radio as it is open here, which differs from %1 in %2 byte of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) </source>
-        <translation type="unfinished"></translation>
+        <translation> der Codeplug wird so auf das Funkgerät geschrieben, wie er hier geöffnet ist; er weicht in %2 Byte des Funkgerätespeichers von %1 ab (Namen beim Öffnen bereinigt und Listen lückenlos zusammengeschoben, oder Änderungen nicht gespeichert) </translation>
     </message>
     <message>
         <source> the codeplug goes to the radio as it is open here, which differs from %1 in %2 bytes of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) </source>
-        <translation type="unfinished"></translation>
+        <translation> der Codeplug wird so auf das Funkgerät geschrieben, wie er hier geöffnet ist; er weicht in %2 Bytes des Funkgerätespeichers von %1 ab (Namen beim Öffnen bereinigt und Listen lückenlos zusammengeschoben, oder Änderungen nicht gespeichert) </translation>
     </message>
     <message>
         <source>The codeplug was written completely, but reading it back found a difference at address %1 of the radio memory: write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codeplug wurde vollständig geschrieben, aber beim Zurücklesen wurde an Adresse %1 des Funkgerätespeichers ein Unterschied gefunden: Schreiben Sie ihn erneut.</translation>
     </message>
     <message>
         <source>The codeplug was written completely; only reading it back to check it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codeplug wurde vollständig geschrieben; nur das Zurücklesen zur Prüfung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source> error: not the radio&apos;s bootloader (manufacturer &quot;%1&quot;) </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: nicht der Bootloader des Funkgeräts (Hersteller &quot;%1&quot;) </translation>
     </message>
     <message>
         <source>Nothing was erased: the radio keeps its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gelöscht: Das Funkgerät behält seine Firmware.</translation>
     </message>
     <message>
         <source>No flash chip size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Größe des Flash-Chips.</translation>
     </message>
     <message>
         <source>Error reading the SPI flash chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des SPI-Flash-Chips.</translation>
     </message>
     <message>
         <source>Could not create file .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht erstellt werden .. </translation>
     </message>
     <message>
         <source>Write error .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler .. </translation>
     </message>
     <message>
         <source>Entire SPI flash chip saved to .. <byte value="xd"/>
 
   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter SPI-Flash-Chip gespeichert unter .. </translation>
     </message>
     <message>
         <source>Nothing erased: the radio is unchanged </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gelöscht: Das Funkgerät ist unverändert </translation>
     </message>
     <message>
         <source>User database erased: 224 sectors, 14680064 bytes from 00200000 to 00FFFFFF, and an empty list written; the codeplug was not touched </source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdatenbank gelöscht: 224 Sektoren, 14680064 Bytes von 00200000 bis 00FFFFFF, und eine leere Liste geschrieben; der Codeplug wurde nicht berührt </translation>
     </message>
     <message>
         <source>User database area erased: %1 sector, %2 bytes from %3 to %4; the chip&apos;s first 1 MiB was not touched </source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich der Benutzerdatenbank gelöscht: %1 Sektor, %2 Bytes von %3 bis %4; das erste 1 MiB des Chips wurde nicht berührt </translation>
     </message>
     <message>
         <source>User database area erased: %1 sectors, %2 bytes from %3 to %4; the chip&apos;s first 1 MiB was not touched </source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich der Benutzerdatenbank gelöscht: %1 Sektoren, %2 Bytes von %3 bis %4; das erste 1 MiB des Chips wurde nicht berührt </translation>
     </message>
     <message>
         <source>Nothing erased: the flash chip has no user database area </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gelöscht: Der Flash-Chip hat keinen Bereich für die Benutzerdatenbank </translation>
     </message>
     <message>
         <source>Nothing was erased: the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gelöscht: Das Funkgerät ist unverändert.</translation>
     </message>
     <message>
         <source>Failed to erase the user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatenbank konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Failed to erase the flash chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Flash-Chip konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>read codeplug </source>
-        <translation type="unfinished"></translation>
+        <translation>Codeplug lesen </translation>
     </message>
     <message>
         <source> error: config </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Konfiguration </translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt reads and writes the codeplugs of the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701 only. <byte value="xd"/>
 
 Nothing was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät antwortete auf die Frage nach seinem Modell mit &quot;%1&quot;. Varnholt liest und schreibt nur die Codeplugs von MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 und DM-1701. </translation>
     </message>
     <message>
         <source> error: no block size </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: keine Blockgröße </translation>
     </message>
     <message>
         <source> error: block size %1 does not divide the codeplug memory </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Blockgröße %1 teilt den Codeplug-Speicher nicht </translation>
     </message>
     <message>
         <source> error: address pointer </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Adresszeiger </translation>
     </message>
     <message>
         <source> error: reading block </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Block lesen </translation>
     </message>
     <message>
         <source> done </source>
-        <translation type="unfinished"></translation>
+        <translation> fertig </translation>
     </message>
     <message>
         <source>write codeplug .. </source>
-        <translation type="unfinished"></translation>
+        <translation>Codeplug schreiben .. </translation>
     </message>
     <message>
         <source> error: incorrect codeplug size </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: falsche Codeplug-Größe </translation>
     </message>
     <message>
         <source> error: entering programming mode </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Programmiermodus aktivieren </translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt reads and writes the codeplugs of the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701 only. <byte value="xd"/>
 
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät antwortete auf die Frage nach seinem Modell mit &quot;%1&quot;. Varnholt liest und schreibt nur die Codeplugs von MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 und DM-1701. </translation>
     </message>
     <message>
         <source> error: the radio is an %1, the codeplug is for the %2 (%3) </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät ist ein %1, der Codeplug ist für das %2 (%3) </translation>
     </message>
     <message>
         <source> error: the radio is a %1, the codeplug is for the %2 (%3) </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät ist ein %1, der Codeplug ist für das %2 (%3) </translation>
     </message>
     <message>
         <source>This codeplug is for the %1 (%2), but the radio is an %3 (%4). <byte value="xd"/>
 
 A codeplug never fits a radio of the other class. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Codeplug ist für das %1 (%2), aber das Funkgerät ist ein %3 (%4). </translation>
     </message>
     <message>
         <source>This codeplug is for the %1 (%2), but the radio is a %3 (%4). <byte value="xd"/>
 
 A codeplug never fits a radio of the other class. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Codeplug ist für das %1 (%2), aber das Funkgerät ist ein %3 (%4). </translation>
     </message>
     <message>
         <source> error: the radio is an %1, the codeplug is for a radio of the %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät ist ein %1, der Codeplug ist für ein Funkgerät der %2 </translation>
     </message>
     <message>
         <source> error: the radio is a %1, the codeplug is for a radio of the %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät ist ein %1, der Codeplug ist für ein Funkgerät der %2 </translation>
     </message>
     <message>
         <source>This codeplug is for a radio of the %1, but the radio is an %2 (%3). <byte value="xd"/>
 
 A codeplug never fits a radio of the other class. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Codeplug ist für ein Funkgerät der %1, aber das Funkgerät ist ein %2 (%3). </translation>
     </message>
     <message>
         <source>This codeplug is for a radio of the %1, but the radio is a %2 (%3). <byte value="xd"/>
 
 A codeplug never fits a radio of the other class. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Codeplug ist für ein Funkgerät der %1, aber das Funkgerät ist ein %2 (%3). </translation>
     </message>
     <message>
         <source>This codeplug is for the %1, but the radio is an %2. The two keep their settings in different places: the radio may show wrong settings. <byte value="xd"/>
 
 Write it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Codeplug ist für das %1, aber das Funkgerät ist ein %2. Die beiden speichern ihre Einstellungen an unterschiedlichen Stellen: Das Funkgerät zeigt möglicherweise falsche Einstellungen an. </translation>
     </message>
     <message>
         <source>This codeplug is for the %1, but the radio is a %2. The two keep their settings in different places: the radio may show wrong settings. <byte value="xd"/>
 
 Write it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Codeplug ist für das %1, aber das Funkgerät ist ein %2. Die beiden speichern ihre Einstellungen an unterschiedlichen Stellen: Das Funkgerät zeigt möglicherweise falsche Einstellungen an. </translation>
     </message>
     <message>
         <source> not written: the codeplug is for the %1, the radio is an %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> nicht geschrieben: Der Codeplug ist für das %1, das Funkgerät ist ein %2 </translation>
     </message>
     <message>
         <source> not written: the codeplug is for the %1, the radio is a %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> nicht geschrieben: Der Codeplug ist für das %1, das Funkgerät ist ein %2 </translation>
     </message>
     <message>
         <source> the codeplug for the %1 goes to an %2 as asked </source>
-        <translation type="unfinished"></translation>
+        <translation> der Codeplug für das %1 wird wie gewünscht auf ein %2 geschrieben </translation>
     </message>
     <message>
         <source> the codeplug for the %1 goes to a %2 as asked </source>
-        <translation type="unfinished"></translation>
+        <translation> der Codeplug für das %1 wird wie gewünscht auf ein %2 geschrieben </translation>
     </message>
     <message>
         <source> error: invalid block size </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: ungültige Blockgröße </translation>
     </message>
     <message>
         <source> error: block erase %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Block löschen %1 </translation>
     </message>
     <message>
         <source> error: writing block </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Block schreiben </translation>
     </message>
     <message>
         <source>verify codeplug .. </source>
-        <translation type="unfinished"></translation>
+        <translation>Codeplug prüfen .. </translation>
     </message>
     <message>
         <source> error: verify failed at address 0x%1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Prüfung an Adresse 0x%1 fehlgeschlagen </translation>
     </message>
     <message>
         <source> error: programming mode </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Programmiermodus </translation>
     </message>
     <message>
         <source> not written: no firmware file was chosen </source>
-        <translation type="unfinished"></translation>
+        <translation> nicht geschrieben: Es wurde keine Firmware-Datei ausgewählt </translation>
     </message>
     <message>
         <source>****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!</source>
-        <translation type="unfinished"></translation>
+        <translation>****   FUNKGERÄT BIS ZUM ENDE NICHT AUSSCHALTEN ODER ABZIEHEN !!</translation>
     </message>
     <message>
         <source>erasing old firmware .. </source>
-        <translation type="unfinished"></translation>
+        <translation>alte Firmware wird gelöscht .. </translation>
     </message>
     <message>
         <source> error: erasing block 0x%1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Block 0x%1 löschen </translation>
     </message>
     <message>
         <source>writing new firmware .. </source>
-        <translation type="unfinished"></translation>
+        <translation>neue Firmware wird geschrieben .. </translation>
     </message>
     <message>
         <source> error: weird block number </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: seltsame Blocknummer </translation>
     </message>
     <message>
         <source>reading SPI flash chip .. %1 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>SPI-Flash-Chip wird gelesen .. %1 %2 </translation>
     </message>
     <message>
         <source> error: read flash </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Flash lesen </translation>
     </message>
     <message>
         <source>erasing SPI flash chip sectors .. %1 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sektoren des SPI-Flash-Chips werden gelöscht .. %1 %2 </translation>
     </message>
     <message>
         <source> error: erasing block </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Block löschen </translation>
     </message>
     <message>
         <source> permission denied: install the udev rule %1 and plug the radio in again </source>
-        <translation type="unfinished"></translation>
+        <translation> Zugriff verweigert: Installieren Sie die udev-Regel %1 und stecken Sie das Funkgerät erneut an </translation>
     </message>
     <message>
         <source> radio reported an error: %1 (status %2) </source>
-        <translation type="unfinished"></translation>
+        <translation> Funkgerät meldete einen Fehler: %1 (Status %2) </translation>
     </message>
     <message>
         <source> error: the radio stopped answering: still busy after %1 s </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät antwortet nicht mehr: nach %1 s noch beschäftigt </translation>
     </message>
     <message>
         <source> error: the radio stopped answering: still not ready after %1 s </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Das Funkgerät antwortet nicht mehr: nach %1 s noch nicht bereit </translation>
     </message>
     <message>
         <source>The radio stopped answering: it was still busy after %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät antwortet nicht mehr: Es war nach %1 s noch beschäftigt.</translation>
     </message>
     <message>
         <source>The radio stopped answering: it was still not ready after %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät antwortet nicht mehr: Es war nach %1 s noch nicht bereit.</translation>
     </message>
     <message>
         <source>Bad LibUSB connection. The radio&apos;s answers are garbled: unplug it, use another cable or USB port, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte LibUSB-Verbindung. Die Antworten des Funkgeräts sind verstümmelt: Ziehen Sie es ab, verwenden Sie ein anderes Kabel oder einen anderen USB-Anschluss und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Unknown SPI flash: %1, please report</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter SPI-Flash: %1, bitte melden</translation>
     </message>
     <message>
         <source>Opening %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet </translation>
     </message>
     <message>
         <source> open failed </source>
-        <translation type="unfinished"></translation>
+        <translation> Öffnen fehlgeschlagen </translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source> the radio is in use by another program </source>
-        <translation type="unfinished"></translation>
+        <translation> das Funkgerät wird von einem anderen Programm verwendet </translation>
     </message>
     <message>
         <source>the radio is in use by another program; close that program first</source>
-        <translation type="unfinished"></translation>
+        <translation>das Funkgerät wird von einem anderen Programm verwendet; schließen Sie zuerst dieses Programm</translation>
     </message>
     <message>
         <source>the radio is no longer connected</source>
-        <translation type="unfinished"></translation>
+        <translation>das Funkgerät ist nicht mehr angeschlossen</translation>
     </message>
     <message>
         <source>the USB system reported &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>das USB-System meldete &quot;%1&quot;</translation>
     </message>
     <message>
         <source> get dfu descriptor failed </source>
-        <translation type="unfinished"></translation>
+        <translation> DFU-Deskriptor konnte nicht abgerufen werden </translation>
     </message>
     <message>
         <source>it does not describe a DFU interface</source>
-        <translation type="unfinished"></translation>
+        <translation>es beschreibt keine DFU-Schnittstelle</translation>
     </message>
     <message>
         <source> invalid block size </source>
-        <translation type="unfinished"></translation>
+        <translation> ungültige Blockgröße </translation>
     </message>
     <message>
         <source>Bad DFU protocol version. Should be 1.1A </source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche DFU-Protokollversion. Sollte 1.1A sein </translation>
     </message>
     <message>
         <source> error: select current config </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: aktuelle Konfiguration auswählen </translation>
     </message>
     <message>
         <source>it refused alternate setting %1 of its DFU interface</source>
-        <translation type="unfinished"></translation>
+        <translation>es lehnte die alternative Einstellung %1 seiner DFU-Schnittstelle ab</translation>
     </message>
     <message>
         <source>it stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>es antwortet nicht mehr</translation>
     </message>
     <message>
         <source>unit is READ PROTECTED </source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät ist LESEGESCHÜTZT </translation>
     </message>
     <message>
         <source>unit is not read protected </source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät ist nicht lesegeschützt </translation>
     </message>
     <message>
         <source>SPI flash chip: %1 bytes, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>SPI-Flash-Chip: %1 Bytes, %2</translation>
     </message>
     <message>
         <source>Permission denied opening the radio %1.
 
 Install the udev rule %2 (see docs/radio.md), then unplug the radio and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert beim Öffnen des Funkgeräts %1.
+
+Installieren Sie die udev-Regel %2 (siehe docs/radio.md), ziehen Sie dann das Funkgerät ab und stecken Sie es erneut an.</translation>
     </message>
     <message>
         <source>it did not answer as a radio does</source>
-        <translation type="unfinished"></translation>
+        <translation>es antwortete nicht wie ein Funkgerät</translation>
     </message>
     <message>
         <source>Could not open the radio %1: %2. <byte value="xd"/>
 
 Nothing was written to it. Unplug the radio, switch it off and on again, plug it in and try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät %1 konnte nicht geöffnet werden: %2. </translation>
     </message>
     <message>
         <source>rebooting the radio .. </source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät wird neu gestartet .. </translation>
     </message>
     <message>
         <source>rebooting the radio ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät wird neu gestartet ..</translation>
     </message>
     <message>
         <source>erasing radio memory sectors .. %1 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Speichersektoren des Funkgeräts werden gelöscht .. %1 %2 </translation>
     </message>
     <message>
         <source> error: writing sector </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Sektor schreiben </translation>
     </message>
     <message>
         <source> sector %1 is not blank: erasing it again after a %2 ms wait (try %3 of %4) </source>
-        <translation type="unfinished"></translation>
+        <translation> Sektor %1 ist nicht leer: wird nach %2 ms Wartezeit erneut gelöscht (Versuch %3 von %4) </translation>
     </message>
     <message>
         <source> sector %1 differs: erasing and writing it again after a %2 ms wait (try %3 of %4) </source>
-        <translation type="unfinished"></translation>
+        <translation> Sektor %1 weicht ab: wird nach %2 ms Wartezeit erneut gelöscht und geschrieben (Versuch %3 von %4) </translation>
     </message>
     <message>
         <source> error: no flash chip size </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: keine Größe des Flash-Chips </translation>
     </message>
     <message>
         <source> error: flash chip size too small </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Flash-Chip zu klein </translation>
     </message>
     <message>
         <source> error: erasing flash chip sectors </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Sektoren des Flash-Chips löschen </translation>
     </message>
     <message>
         <source>erased %1 sector, %2 bytes from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sektor gelöscht, %2 Bytes von %3 bis %4</translation>
     </message>
     <message>
         <source>erased %1 sectors, %2 bytes from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sektoren gelöscht, %2 Bytes von %3 bis %4</translation>
     </message>
     <message>
         <source>writing user database .. </source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdatenbank wird geschrieben .. </translation>
     </message>
     <message>
         <source>wrote %1 bytes at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes an %2 geschrieben</translation>
     </message>
     <message>
         <source>reading the user database back .. </source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdatenbank wird zurückgelesen .. </translation>
     </message>
     <message>
         <source> error: sector %1 still differs after %2 tries </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Sektor %1 weicht nach %2 Versuchen noch immer ab </translation>
     </message>
     <message>
         <source>The SPI flash sector at 0x%1 did not take the data after %2 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SPI-Flash-Sektor an 0x%1 hat die Daten nach %2 Versuchen nicht übernommen.</translation>
     </message>
     <message>
         <source>The radio memory sector at 0x%1 did not take the data after %2 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speichersektor des Funkgeräts an 0x%1 hat die Daten nach %2 Versuchen nicht übernommen.</translation>
     </message>
     <message>
         <source> sector %1 now holds its data </source>
-        <translation type="unfinished"></translation>
+        <translation> Sektor %1 enthält jetzt seine Daten </translation>
     </message>
     <message>
         <source>read back and compared: the flash holds the image (%1 sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>zurückgelesen und verglichen: Der Flash enthält das Abbild (%1 Sektor)</translation>
     </message>
     <message>
         <source>read back and compared: the flash holds the image (%1 sectors)</source>
-        <translation type="unfinished"></translation>
+        <translation>zurückgelesen und verglichen: Der Flash enthält das Abbild (%1 Sektoren)</translation>
     </message>
     <message>
         <source>read back and compared: the memory holds the image (%1 sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>zurückgelesen und verglichen: Der Speicher enthält das Abbild (%1 Sektor)</translation>
     </message>
     <message>
         <source>read back and compared: the memory holds the image (%1 sectors)</source>
-        <translation type="unfinished"></translation>
+        <translation>zurückgelesen und verglichen: Der Speicher enthält das Abbild (%1 Sektoren)</translation>
     </message>
     <message>
         <source>checking the erased sectors .. </source>
-        <translation type="unfinished"></translation>
+        <translation>gelöschte Sektoren werden geprüft .. </translation>
     </message>
     <message>
         <source> error: sector %1 is still not blank after %2 tries </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Sektor %1 ist nach %2 Versuchen noch immer nicht leer </translation>
     </message>
     <message>
         <source>The SPI flash sector at 0x%1 could not be erased after %2 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SPI-Flash-Sektor an 0x%1 konnte nach %2 Versuchen nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The radio memory sector at 0x%1 could not be erased after %2 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speichersektor des Funkgeräts an 0x%1 konnte nach %2 Versuchen nicht gelöscht werden.</translation>
     </message>
     <message>
         <source> done: %1 erases repeated </source>
-        <translation type="unfinished"></translation>
+        <translation> fertig: %1 Löschvorgänge wiederholt </translation>
     </message>
     <message>
         <source>writing an empty user database .. </source>
-        <translation type="unfinished"></translation>
+        <translation>leere Benutzerdatenbank wird geschrieben .. </translation>
     </message>
     <message>
         <source> error: the empty list did not take </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: Die leere Liste wurde nicht übernommen </translation>
     </message>
     <message>
         <source>Radio memory at 0x%1 did not take the empty list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Funkgerätespeicher an 0x%1 hat die leere Liste nicht übernommen.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the USB device. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das USB-Gerät konnte nicht geöffnet werden. </translation>
     </message>
     <message>
         <source>No SPI flash chip size .. we need it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Größe des SPI-Flash-Chips .. sie wird benötigt. </translation>
     </message>
     <message>
         <source>user database of the %1: the radio memory from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdatenbank des %1: der Funkgerätespeicher ab %2</translation>
     </message>
     <message>
         <source>user database of the %1: the SPI flash chip from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdatenbank des %1: der SPI-Flash-Chip ab %2</translation>
     </message>
     <message>
         <source>Nothing written: cancelled before erasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts geschrieben: vor dem Löschen abgebrochen.</translation>
     </message>
     <message>
         <source>None of the chosen entries can be written; the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner der ausgewählten Einträge kann geschrieben werden; das Funkgerät ist unverändert.</translation>
     </message>
     <message>
         <source>User database written: %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdatenbank geschrieben: %1 Einträge</translation>
     </message>
     <message>
         <source>Failed to write the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Nothing was erased: the radio keeps its user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gelöscht: Das Funkgerät behält seine Benutzerdatenbank.</translation>
     </message>
 </context>
 <context>
     <name>RepeaterBrowser</name>
     <message>
         <source>DMR amateur repeater list %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Amateurfunk-Relaisliste %1 </translation>
     </message>
     <message>
         <source>DMR amateur repeater list  %1 of %2 selected </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Amateurfunk-Relaisliste  %1 von %2 ausgewählt </translation>
     </message>
 </context>
 <context>
     <name>RepeaterChannels</name>
     <message>
         <source>Added %1 new channels .. 2 slots per repeater</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neue Kanäle hinzugefügt .. 2 Zeitschlitze pro Relais</translation>
     </message>
     <message>
         <source>Skipped %1 repeater whose frequencies the radio cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Relais übersprungen, dessen Frequenzen das Funkgerät nicht speichern kann.</translation>
     </message>
     <message>
         <source>Skipped %1 repeaters whose frequencies the radio cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Relais übersprungen, deren Frequenzen das Funkgerät nicht speichern kann.</translation>
     </message>
     <message>
         <source>Skipped %1 repeater without a frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Relais ohne Frequenz übersprungen.</translation>
     </message>
     <message>
         <source>Skipped %1 repeaters without a frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Relais ohne Frequenz übersprungen.</translation>
     </message>
     <message>
         <source>Zone %1 holds %2 of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1 enthält %2 davon.</translation>
     </message>
     <message>
         <source>%1 did not fit into the zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passte nicht mehr in die Zone.</translation>
     </message>
     <message>
         <source>ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID %1</translation>
     </message>
     <message>
         <source>%1 (not in the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht in der Liste)</translation>
     </message>
     <message>
         <source>%1 (no frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (keine Frequenz)</translation>
     </message>
     <message>
         <source>%1 %2 MHz / %3 MHz (outside the radio&apos;s bands)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MHz / %3 MHz (außerhalb der Frequenzbereiche des Funkgeräts)</translation>
     </message>
     <message>
         <source>%1 %2 MHz (outside the radio&apos;s bands)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MHz (außerhalb der Frequenzbereiche des Funkgeräts)</translation>
     </message>
     <message>
         <source>Skipped: %1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: %1 und %2 weitere</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: %1</translation>
     </message>
 </context>
 <context>
     <name>RepeaterDatabase</name>
     <message>
         <source>imported %1, skipped %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importiert, %2 übersprungen</translation>
     </message>
     <message>
         <source>Parsing the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird eingelesen</translation>
     </message>
     <message>
         <source>%1; this list would make it hold more. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; mit dieser Liste wären es mehr. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Sorting the new repeaters</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Relais werden sortiert</translation>
     </message>
     <message>
         <source>Adding the new repeaters into the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Relais werden in die Datenbank aufgenommen</translation>
     </message>
     <message>
         <source>repeater ID %1 out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais-ID %1 außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>unterminated text in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossener Text in Relais %1</translation>
     </message>
     <message>
         <source>negative frequency in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>negative Frequenz in Relais %1</translation>
     </message>
     <message>
         <source>colour code out of range in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbcode außerhalb des gültigen Bereichs in Relais %1</translation>
     </message>
     <message>
         <source>offset out of range in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage außerhalb des gültigen Bereichs in Relais %1</translation>
     </message>
     <message>
         <source>negative map value in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>negativer Kartenwert in Relais %1</translation>
     </message>
     <message>
         <source>coordinates out of range in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten außerhalb des gültigen Bereichs in Relais %1</translation>
     </message>
     <message>
         <source>repeater IDs not ascending and unique</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais-IDs nicht aufsteigend und eindeutig</translation>
     </message>
     <message>
         <source>shorter than its header</source>
-        <translation type="unfinished"></translation>
+        <translation>kürzer als der Dateikopf</translation>
     </message>
     <message>
         <source>larger than 1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als 1 GiB</translation>
     </message>
     <message>
         <source>read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen fehlgeschlagen</translation>
     </message>
     <message>
         <source>not a repeater cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Relais-Cache-Datei</translation>
     </message>
     <message>
         <source>header checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme des Dateikopfs</translation>
     </message>
     <message>
         <source>size field does not match the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>Größenfeld passt nicht zur Anzahl der Einträge</translation>
     </message>
     <message>
         <source>too many entries</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Einträge</translation>
     </message>
     <message>
         <source>file size does not match the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße passt nicht zur Anzahl der Einträge</translation>
     </message>
     <message>
         <source>stored block size does not match the file</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeicherte Blockgröße passt nicht zur Datei</translation>
     </message>
     <message>
         <source>compressed block too small for the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>komprimierter Block zu klein für die Anzahl der Einträge</translation>
     </message>
     <message>
         <source>compressed block too large</source>
-        <translation type="unfinished"></translation>
+        <translation>komprimierter Block zu groß</translation>
     </message>
     <message>
         <source>compressed block checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme des komprimierten Blocks</translation>
     </message>
     <message>
         <source>unknown storage type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Speicherart %1</translation>
     </message>
     <message>
         <source>compressed block does not unpack to the entries</source>
-        <translation type="unfinished"></translation>
+        <translation>komprimierter Block ergibt entpackt nicht die Einträge</translation>
     </message>
     <message>
         <source>entry checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme eines Eintrags</translation>
     </message>
     <message>
         <source>The repeater database holds at most %1 repeaters, as many as its cache file (at most 1 GiB) can keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Relaisdatenbank fasst höchstens %1 Relais, so viele, wie ihre Cache-Datei (höchstens 1 GiB) aufnehmen kann</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>Could not save the repeater database to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Relaisdatenbank konnte nicht in %1 gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>RepeaterDownload</name>
     <message>
         <source>Download failed. %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen fehlgeschlagen. %1: %2</translation>
     </message>
     <message>
         <source>Download failed. %1 holds no repeater list (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen fehlgeschlagen. %1 enthält keine Relaisliste (%2)</translation>
     </message>
     <message>
         <source>Could not save the downloaded data to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladenen Daten konnten nicht in %1 gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>UserDatabase</name>
     <message>
         <source>%1 of %2 entries fit in the radio&apos;s %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Einträgen passen in das Funkgerät (%3)</translation>
     </message>
     <message>
         <source>%1 of %2 entries fit in the radio&apos;s user database (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Einträgen passen in die Benutzerdatenbank des Funkgeräts (höchstens %3)</translation>
     </message>
 </context>
 <context>
@@ -1582,15 +1590,15 @@ Nothing was written to it. Unplug the radio, switch it off and on again, plug it
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Add the selected repeater to the channels list (time slots 1 and 2) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Relais zur Kanalliste hinzufügen (Zeitschlitze 1 und 2) ?</translation>
     </message>
     <message>
         <source>Add the %1 selected repeaters to the channels list (time slots 1 and 2) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 ausgewählten Relais zur Kanalliste hinzufügen (Zeitschlitze 1 und 2) ?</translation>
     </message>
 </context>
 <context>
@@ -1732,11 +1740,11 @@ Kanäle außerhalb des neuen Bandes werden nicht verschoben: </translation>
     </message>
     <message>
         <source>DTMF-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-%1</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
 </context>
 <context>
@@ -1967,115 +1975,115 @@ Kanäle außerhalb des neuen Bandes werden nicht verschoben: </translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished">Digital</translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Analogue</source>
-        <translation type="unfinished">Analog</translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>How long you have to wait after the above Tx time out occurred before once again using the PTT button</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit nach Ablauf der obigen Sendezeitbegrenzung (TOT), bevor die PTT-Taste wieder benutzt werden kann</translation>
     </message>
     <message>
         <source>Automatically starts scanning when this channel is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet den Scan automatisch, wenn dieser Kanal gewählt wird</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Infinite </source>
-        <translation type="unfinished"></translation>
+        <translation>Unendlich </translation>
     </message>
     <message>
         <source>%1 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sek.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Off </source>
-        <translation type="unfinished"></translation>
+        <translation>Aus </translation>
     </message>
     <message>
         <source>DTMF %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF %1 </translation>
     </message>
     <message>
         <source>None </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine </translation>
     </message>
     <message>
         <source>Basic %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Basis %1 </translation>
     </message>
     <message>
         <source>Enhanced %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert %1 </translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Hard </source>
-        <translation type="unfinished"></translation>
+        <translation>Hart </translation>
     </message>
     <message>
         <source>Normal </source>
-        <translation type="unfinished"></translation>
+        <translation>Normal </translation>
     </message>
     <message>
         <source>%1 deg </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grad </translation>
     </message>
     <message>
         <source>Silent </source>
-        <translation type="unfinished"></translation>
+        <translation>Lautlos </translation>
     </message>
     <message>
         <source>Always </source>
-        <translation type="unfinished"></translation>
+        <translation>Immer </translation>
     </message>
     <message>
         <source>Follow Admit Criteria </source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Zulassungskriterium </translation>
     </message>
     <message>
         <source>Tx Interrupt </source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Unterbrechung </translation>
     </message>
     <message>
         <source>Leader </source>
-        <translation type="unfinished"></translation>
+        <translation>Leader </translation>
     </message>
     <message>
         <source>MS </source>
-        <translation type="unfinished"></translation>
+        <translation>MS </translation>
     </message>
     <message>
         <source>Channel Free </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal frei </translation>
     </message>
     <message>
         <source>Correct CTCSS / CDCSS </source>
-        <translation type="unfinished"></translation>
+        <translation>Richtiger CTCSS / CDCSS </translation>
     </message>
 </context>
 <context>
@@ -2202,19 +2210,19 @@ Kanäle außerhalb des neuen Bandes werden nicht verschoben: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus %1</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2266,35 +2274,40 @@ Kanäle außerhalb des neuen Bandes werden nicht verschoben: </translation>
     <message>
         <source>%1: %2</source>
         <comment>page: finding</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The codeplug check found 1 error the radio may trip over:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Codeplug-Prüfung hat 1 Fehler gefunden, über den das Funkgerät stolpern kann:
+%1</translation>
     </message>
     <message>
         <source>The codeplug check found %1 errors the radio may trip over:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Codeplug-Prüfung hat %1 Fehler gefunden, über die das Funkgerät stolpern kann:
+%2</translation>
     </message>
     <message>
         <source>
 ... and %1 more (Check codeplug lists them all).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... und %1 weitere („Codeplug prüfen“ listet alle auf).</translation>
     </message>
     <message>
         <source>
 
 Write the codeplug to the radio anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Den Codeplug trotzdem ins Funkgerät schreiben ?</translation>
     </message>
 </context>
 <context>
     <name>varnholt::ColumnChooser</name>
     <message>
         <source>Right-click a column caption to choose the columns shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf eine Spaltenüberschrift wählt die angezeigten Spalten</translation>
     </message>
 </context>
 <context>
@@ -2340,31 +2353,31 @@ Write the codeplug to the radio anyway ?</source>
     </message>
     <message>
         <source>(added)</source>
-        <translation type="unfinished">(hinzugefügt)</translation>
+        <translation>(hinzugefügt)</translation>
     </message>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished">(entfernt)</translation>
+        <translation>(entfernt)</translation>
     </message>
     <message>
         <source>(position)</source>
-        <translation type="unfinished">(Position)</translation>
+        <translation>(Position)</translation>
     </message>
     <message>
         <source>%1 (added)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (hinzugefügt)</translation>
     </message>
     <message>
         <source>%1 (removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (entfernt)</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>vorhanden</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer %1</translation>
     </message>
 </context>
 <context>
@@ -2523,15 +2536,15 @@ Write the codeplug to the radio anyway ?</source>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished">Textdateien (*.txt)</translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2634,47 +2647,47 @@ Write the codeplug to the radio anyway ?</source>
     </message>
     <message>
         <source>Downloading .. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen .. %1</translation>
     </message>
     <message>
         <source>All </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle </translation>
     </message>
     <message>
         <source>Loading the DMR ID database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-ID-Datenbank wird geladen %1</translation>
     </message>
     <message>
         <source>Building the country list</source>
-        <translation type="unfinished"></translation>
+        <translation>Länderliste wird erstellt</translation>
     </message>
     <message>
         <source>No download address is set for this database; see the Settings window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Datenbank ist keine Download-Adresse eingestellt; siehe Fenster „Einstellungen“.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>There is no data folder to keep the DMR ID database in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Datenordner, in dem die DMR-ID-Datenbank abgelegt werden kann.</translation>
     </message>
     <message>
         <source>No DMR ID was taken from the file (%1); the database is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Datei wurde keine DMR-ID übernommen (%1); die Datenbank ist unverändert.</translation>
     </message>
     <message>
         <source>The contact table is full: %1 of %2 entries were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontakttabelle ist voll: %1 von %2 Einträgen wurden hinzugefügt.</translation>
     </message>
     <message>
         <source>Deleting the selected database entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Datenbankeinträge werden gelöscht</translation>
     </message>
     <message>
         <source>Loading ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen ..</translation>
     </message>
 </context>
 <context>
@@ -2741,79 +2754,87 @@ Write the codeplug to the radio anyway ?</source>
     </message>
     <message>
         <source>Import codeplug document</source>
-        <translation type="unfinished">Codeplug-Dokument importieren</translation>
+        <translation>Codeplug-Dokument importieren</translation>
     </message>
     <message>
         <source>Codeplug documents (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished">Codeplug-Dokumente (*.yaml *.yml *.json);;Alle Dateien (*)</translation>
+        <translation>Codeplug-Dokumente (*.yaml *.yml *.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Export codeplug document</source>
-        <translation type="unfinished">Codeplug-Dokument exportieren</translation>
+        <translation>Codeplug-Dokument exportieren</translation>
     </message>
     <message>
         <source>YAML documents (*.yaml *.yml);;JSON documents (*.json)</source>
-        <translation type="unfinished">YAML-Dokumente (*.yaml *.yml);;JSON-Dokumente (*.json)</translation>
+        <translation>YAML-Dokumente (*.yaml *.yml);;JSON-Dokumente (*.json)</translation>
     </message>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished">Vergleichen mit</translation>
+        <translation>Vergleichen mit</translation>
     </message>
     <message>
         <source>Compare the codeplug with</source>
-        <translation type="unfinished">Den Codeplug vergleichen mit</translation>
+        <translation>Codeplug vergleichen mit</translation>
     </message>
     <message>
         <source>Slot %1 (%2, %3)</source>
         <comment>slot number (file name, model)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1 (%2, %3)</translation>
     </message>
     <message>
         <source>All four slots hold a codeplug.
 
 Close one to make room, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vier Plätze enthalten einen Codeplug.
+
+Schließen Sie einen, um Platz zu schaffen, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Failed to set codeplug .. </source>
-        <translation type="unfinished"></translation>
+        <translation>Codeplug konnte nicht gesetzt werden .. </translation>
     </message>
     <message>
         <source>Could not write the document
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geschrieben werden
+
+%1</translation>
     </message>
     <message>
         <source>Could not read the document
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gelesen werden
+
+%1</translation>
     </message>
     <message>
         <source>
 ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... und %1 weitere</translation>
     </message>
     <message>
         <source>The document could not be imported; nothing was changed.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht importiert werden; es wurde nichts geändert.
+%1</translation>
     </message>
     <message>
         <source>The codeplug could not be converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codeplug konnte nicht umgewandelt werden: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 was converted to the %2 into slot %3. Not carried (%n):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 wurde für das %2 umgewandelt und in Platz %3 abgelegt. Nicht übernommen (%n):</numerusform>
+            <numerusform>%1 wurde für das %2 umgewandelt und in Platz %3 abgelegt. Nicht übernommen (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a second codeplug in another slot to compare it with this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie einen zweiten Codeplug in einem anderen Platz, um ihn mit diesem zu vergleichen.</translation>
     </message>
 </context>
 <context>
@@ -2920,7 +2941,7 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
@@ -3011,27 +3032,27 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>Radio Disable Decode </source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätesperre dekodieren </translation>
     </message>
     <message>
         <source>Remote Monitor Decode </source>
-        <translation type="unfinished"></translation>
+        <translation>Fernüberwachung dekodieren </translation>
     </message>
     <message>
         <source>Emergency Remote Monitor Decode </source>
-        <translation type="unfinished"></translation>
+        <translation>Notfall-Fernüberwachung dekodieren </translation>
     </message>
     <message>
         <source>%1 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sek.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Unendlich</translation>
     </message>
 </context>
 <context>
@@ -3054,7 +3075,7 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -3096,7 +3117,7 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -3115,135 +3136,135 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>This list of keyboard shortcuts</source>
-        <translation type="unfinished">Diese Liste der Tastenkürzel</translation>
+        <translation>Diese Liste der Tastenkürzel</translation>
     </message>
     <message>
         <source>New codeplug (asks for the radio type)</source>
-        <translation type="unfinished">Neuer Codeplug (fragt nach dem Funkgerätetyp)</translation>
+        <translation>Neuer Codeplug (fragt nach dem Funkgerätetyp)</translation>
     </message>
     <message>
         <source>Open a codeplug file</source>
-        <translation type="unfinished">Codeplug-Datei öffnen</translation>
+        <translation>Codeplug-Datei öffnen</translation>
     </message>
     <message>
         <source>Reload the codeplug file</source>
-        <translation type="unfinished">Codeplug-Datei neu laden</translation>
+        <translation>Codeplug-Datei neu laden</translation>
     </message>
     <message>
         <source>Save the codeplug</source>
-        <translation type="unfinished">Codeplug speichern</translation>
+        <translation>Codeplug speichern</translation>
     </message>
     <message>
         <source>Save the codeplug as</source>
-        <translation type="unfinished">Codeplug speichern unter</translation>
+        <translation>Codeplug speichern unter</translation>
     </message>
     <message>
         <source>Close the codeplug</source>
-        <translation type="unfinished">Codeplug schließen</translation>
+        <translation>Codeplug schließen</translation>
     </message>
     <message>
         <source>Exit the program</source>
-        <translation type="unfinished">Programm beenden</translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Select codeplug slot 1, 2, 3 or 4</source>
-        <translation type="unfinished">Codeplug-Platz 1, 2, 3 oder 4 wählen</translation>
+        <translation>Codeplug-Platz 1, 2, 3 oder 4 wählen</translation>
     </message>
     <message>
         <source>Next or previous page</source>
-        <translation type="unfinished">Nächste oder vorige Seite</translation>
+        <translation>Nächste oder vorherige Seite</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Wiederherstellen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cancel the edit in progress; else close the window</source>
-        <translation type="unfinished">Laufende Bearbeitung abbrechen, sonst das Fenster schließen</translation>
+        <translation>Laufende Bearbeitung abbrechen, sonst Fenster schließen</translation>
     </message>
     <message>
         <source>%1+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+unterstrichener Buchstabe</translation>
     </message>
     <message>
         <source>The toolbar&apos;s commands: New, Open, Reload, Save, Save As, Close, Radio, Exit</source>
-        <translation type="unfinished">Befehle der Werkzeugleiste: Neu, Öffnen, Neu laden, Speichern, Speichern unter, Schließen, Funkgerät, Beenden</translation>
+        <translation>Befehle der Symbolleiste: Neu, Öffnen, Neu laden, Speichern, Speichern unter, Schließen, Funkgerät, Beenden</translation>
     </message>
     <message>
         <source>%1, double click</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Doppelklick</translation>
     </message>
     <message>
         <source>Edit the name in place</source>
-        <translation type="unfinished">Namen direkt in der Liste bearbeiten</translation>
+        <translation>Namen direkt bearbeiten</translation>
     </message>
     <message>
         <source>%1 / %2 in the name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 im Namen</translation>
     </message>
     <message>
         <source>Keep / drop the edited name</source>
-        <translation type="unfinished">Geänderten Namen übernehmen / verwerfen</translation>
+        <translation>Bearbeiteten Namen übernehmen / verwerfen</translation>
     </message>
     <message>
         <source>Delete the selected records</source>
-        <translation type="unfinished">Ausgewählte Einträge löschen</translation>
+        <translation>Ausgewählte Einträge löschen</translation>
     </message>
     <message>
         <source>Move the selected records one place up or down (with Shift: ten places)</source>
-        <translation type="unfinished">Ausgewählte Einträge um eine Stelle nach oben oder unten verschieben (mit Umschalt: zehn Stellen)</translation>
+        <translation>Ausgewählte Einträge um eine Position nach oben oder unten verschieben (mit Umschalt: zehn Positionen)</translation>
     </message>
     <message>
         <source>Copy the selected records</source>
-        <translation type="unfinished">Ausgewählte Einträge kopieren</translation>
+        <translation>Ausgewählte Einträge kopieren</translation>
     </message>
     <message>
         <source>Paste records</source>
-        <translation type="unfinished">Einträge einfügen</translation>
+        <translation>Einträge einfügen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished">Alle auswählen</translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>%1+click, %2+click, drag</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+Klick, %2+Klick, Ziehen</translation>
     </message>
     <message>
         <source>Select a range, add to the selection</source>
-        <translation type="unfinished">Bereich auswählen, zur Auswahl hinzufügen</translation>
+        <translation>Bereich auswählen, zur Auswahl hinzufügen</translation>
     </message>
     <message>
         <source>Click on a column caption</source>
-        <translation type="unfinished">Klick auf eine Spaltenüberschrift</translation>
+        <translation>Klick auf eine Spaltenüberschrift</translation>
     </message>
     <message>
         <source>Sort by that column (Channels, Digi Contacts database, Digi Repeaters)</source>
-        <translation type="unfinished">Nach dieser Spalte sortieren (Kanäle, DMR-ID-Datenbank, Relais)</translation>
+        <translation>Nach dieser Spalte sortieren (Kanäle, Datenbank unter Digi Kontakte, Digi Relais)</translation>
     </message>
     <message>
         <source>%1 in a search box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in einem Suchfeld</translation>
     </message>
     <message>
         <source>Search at once</source>
-        <translation type="unfinished">Sofort suchen</translation>
+        <translation>Sofort suchen</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes them over USB, and fills contacts and channels from the DMR ID and repeater databases.&lt;/p&gt;&lt;p&gt;by Brenvik, compiled %2 %3, Qt %4&lt;/p&gt;</source>
-        <translation type="unfinished">&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug-Editor für DMR-Funkgeräte der MD-380-Familie: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 und TP660. Er bearbeitet Codeplug-Dateien, liest und schreibt sie über USB und füllt Kontakte und Kanäle aus der DMR-ID- und der Relais-Datenbank.&lt;/p&gt;&lt;p&gt;von Brenvik, kompiliert %2 %3, Qt %4&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug-Editor für DMR-Funkgeräte der MD-380-Familie: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 und TP660. Er bearbeitet Codeplug-Dateien, liest und schreibt sie über USB und füllt Kontakte und Kanäle aus der DMR-ID- und der Relaisdatenbank.&lt;/p&gt;&lt;p&gt;von Brenvik, kompiliert %2 %3, Qt %4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3438,171 +3459,174 @@ Ersetzen?</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished">Menüs</translation>
+        <translation>Menüs</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Digi Text Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Digi Textnachr.</translation>
     </message>
     <message>
         <source>Digi Voice Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Digi Sprachverschlüsselung</translation>
     </message>
     <message>
         <source>Digi Emergency Systems</source>
-        <translation type="unfinished">Digitale Notrufsysteme</translation>
+        <translation>Digi Notrufsysteme</translation>
     </message>
     <message>
         <source>Digi Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Digi Kontakte</translation>
     </message>
     <message>
         <source>Digi Repeaters</source>
-        <translation type="unfinished"></translation>
+        <translation>Digi Relais</translation>
     </message>
     <message>
         <source>Digi Rx Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Digi Rx-Gruppen</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zonen</translation>
+        <translation>Zonen</translation>
     </message>
     <message>
         <source>Scan Lists</source>
-        <translation type="unfinished">Scanlisten</translation>
+        <translation>Scanlisten</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Kanäle</translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished">DTMF</translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>Open codeplug</source>
-        <translation type="unfinished">Codeplug öffnen</translation>
+        <translation>Codeplug öffnen</translation>
     </message>
     <message>
         <source>Codeplug files (*.rdt);;Raw radio memory (*.bin *.img);;All files (*)</source>
-        <translation type="unfinished">Codeplug-Dateien (*.rdt);;Rohes Speicherabbild (*.bin *.img);;Alle Dateien (*)</translation>
+        <translation>Codeplug-Dateien (*.rdt);;Roher Funkgerätespeicher (*.bin *.img);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save codeplug as</source>
-        <translation type="unfinished">Codeplug speichern unter</translation>
+        <translation>Codeplug speichern unter</translation>
     </message>
     <message>
         <source>Codeplug files (*.rdt);;.bin (raw radio memory) (*.bin);;Text export (*.ini);;All files (*)</source>
-        <translation type="unfinished">Codeplug-Dateien (*.rdt);;.bin (rohes Speicherabbild) (*.bin);;Textexport (*.ini);;Alle Dateien (*)</translation>
+        <translation>Codeplug-Dateien (*.rdt);;.bin (roher Funkgerätespeicher) (*.bin);;Textexport (*.ini);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu...</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:14pt&apos;&gt;Slot %1 holds no codeplug.&lt;/p&gt;&lt;p&gt;Use &lt;b&gt;New&lt;/b&gt; to start from a blank codeplug or &lt;b&gt;Open&lt;/b&gt; to load an .rdt file (or drop one on this window), or &lt;b&gt;Radio&lt;/b&gt; to read the codeplug of a radio.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;font-size:14pt&apos;&gt;Platz %1 enthält keinen Codeplug.&lt;/p&gt;&lt;p&gt;Mit &lt;b&gt;Neu&lt;/b&gt; beginnen Sie mit einem leeren Codeplug, mit &lt;b&gt;Öffnen&lt;/b&gt; laden Sie eine .rdt-Datei (oder ziehen Sie eine auf dieses Fenster), mit &lt;b&gt;Funkgerät&lt;/b&gt; lesen Sie den Codeplug eines Funkgeräts aus.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>The selected slot is empty: Read Codeplug fills it with the radio&apos;s codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Platz ist leer: „Codeplug lesen“ füllt ihn mit dem Codeplug des Funkgeräts.</translation>
     </message>
     <message>
         <source>%1 v%2 by Brenvik   compiled %3 %4  </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v%2 von Brenvik   kompiliert %3 %4  </translation>
     </message>
     <message>
         <source>%1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read would build it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: roher Funkgerätespeicher (262144 Bytes), als MD390-Codeplug geöffnet, so wie ihn ein Auslesen des Funkgeräts erzeugen würde</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>file name: the names tidied</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Only four codeplugs can be open at once; 1 file was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können nur vier Codeplugs gleichzeitig geöffnet sein; 1 Datei wurde nicht geöffnet.</translation>
     </message>
     <message>
         <source>Only four codeplugs can be open at once; %1 files were not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können nur vier Codeplugs gleichzeitig geöffnet sein; %1 Dateien wurden nicht geöffnet.</translation>
     </message>
     <message>
         <source>No codeplug to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Codeplug zum Speichern</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als %1</translation>
     </message>
     <message>
         <source>Text export saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textexport gespeichert als %1</translation>
     </message>
     <message>
         <source>Currently busy reading/writing with the radio. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen/Schreiben mit dem Funkgerät läuft gerade. </translation>
     </message>
     <message>
         <source>Save the changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Could not open the code plug file ..
 
 %1
 The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Codeplug-Datei konnte nicht geöffnet werden ..
+
+%1
+Die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>the new codeplug in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der neue Codeplug in Platz %1</translation>
     </message>
 </context>
 <context>
@@ -3657,7 +3681,7 @@ The file does not exist.</source>
     </message>
     <message>
         <source>Unknown %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt %1</translation>
     </message>
 </context>
 <context>
@@ -3869,110 +3893,116 @@ The file does not exist.</source>
     </message>
     <message>
         <source> No Codeplug loaded </source>
-        <translation type="unfinished"></translation>
+        <translation> Kein Codeplug geladen </translation>
     </message>
     <message>
         <source>MD-380, MD-390 and the UV-class radios but the DM-1701, each in the form its firmware reads; the radio is asked for its model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>MD-380, MD-390 und die UV-Geräte außer dem DM-1701, jeweils in der Form, die ihre Firmware liest; das Funkgerät wird zuerst nach seinem Modell gefragt.</translation>
     </message>
     <message>
         <source>Fills the slot with the codeplug of the model the radio names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt den Platz mit dem Codeplug des Modells, das das Funkgerät meldet.</translation>
     </message>
     <message>
         <source>Before the erase the radio stays as it is; once erased, it is left with an incomplete codeplug until it is written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Löschen bleibt das Funkgerät unverändert; nach dem Löschen enthält es einen unvollständigen Codeplug, bis dieser erneut geschrieben wird.</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht gespeichert</translation>
     </message>
     <message>
         <source>Codeplug %1 .. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeplug %1 .. %2</translation>
     </message>
     <message>
         <source>Greyed out: the slot is empty. Read the radio&apos;s codeplug, or open or make one, first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegraut: Der Platz ist leer. Lesen Sie zuerst den Codeplug des Funkgeräts aus, oder öffnen oder erstellen Sie einen.</translation>
     </message>
     <message>
         <source>Before the erase the radio stays as it is; once begun, the user database area is left partly erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Löschen bleibt das Funkgerät unverändert; sobald begonnen, bleibt der Bereich der Benutzerdatenbank teilweise gelöscht.</translation>
     </message>
     <message>
         <source>Before the erase the radio stays as it is; once begun, its user database is left partly erased until it is written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Löschen bleibt das Funkgerät unverändert; sobald begonnen, bleibt seine Benutzerdatenbank teilweise gelöscht, bis sie erneut geschrieben wird.</translation>
     </message>
     <message>
         <source>Erase the user database in the radio? 
 
 Everything in the radio&apos;s SPI flash from 1 MiB (0x100000) to the end of the chip is erased: the call signs and names the radio shows for DMR IDs are lost until a user database is written again. The codeplug and the firmware are not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdatenbank im Funkgerät löschen? 
+
+Alles im SPI-Flash des Funkgeräts ab 1 MiB (0x100000) bis zum Ende des Chips wird gelöscht: Die Rufzeichen und Namen, die das Funkgerät zu DMR-IDs anzeigt, gehen verloren, bis wieder eine Benutzerdatenbank geschrieben wird. Codeplug und Firmware bleiben unberührt.</translation>
     </message>
     <message>
         <source>Erase the user database in the radio? 
 
 The radio&apos;s memory from 0x200000 to 0xFFFFFF, where its user database lies, is erased and an empty list put in its place: the call signs and names the radio shows for DMR IDs are lost until a user database is written again. The codeplug and the firmware are not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdatenbank im Funkgerät löschen? 
+
+Der Speicher des Funkgeräts von 0x200000 bis 0xFFFFFF, in dem seine Benutzerdatenbank liegt, wird gelöscht und durch eine leere Liste ersetzt: Die Rufzeichen und Namen, die das Funkgerät zu DMR-IDs anzeigt, gehen verloren, bis wieder eine Benutzerdatenbank geschrieben wird. Codeplug und Firmware bleiben unberührt.</translation>
     </message>
     <message>
         <source>Write the firmware %1 to the radio? 
 
 The firmware now in the radio is erased and replaced by this file; it cannot be read back first. The codeplug and the user database are not touched. Do not switch the radio off or unplug it until the log says done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1 ins Funkgerät schreiben? 
+
+Die Firmware im Funkgerät wird gelöscht und durch diese Datei ersetzt; sie kann vorher nicht ausgelesen werden. Codeplug und Benutzerdatenbank bleiben unberührt. Schalten Sie das Funkgerät nicht aus und trennen Sie es nicht, bis das Protokoll den Abschluss meldet.</translation>
     </message>
     <message>
         <source>Cancel the job? It stops after the block it is working on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag abbrechen? Er endet nach dem Block, der gerade bearbeitet wird.</translation>
     </message>
     <message>
         <source>The job had already finished, so nothing was cancelled. The log shows how it ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag war bereits beendet, daher wurde nichts abgebrochen. Das Protokoll zeigt, wie er endete.</translation>
     </message>
 </context>
 <context>
     <name>varnholt::QtPrompter</name>
     <message>
         <source> OK %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> OK %1 </translation>
     </message>
 </context>
 <context>
     <name>varnholt::RecordListView</name>
     <message>
         <source>%1 .. up to %2. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 .. bis zu %2. </translation>
     </message>
     <message>
         <source>%1 .. up to %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 .. bis zu %2 </translation>
     </message>
     <message>
         <source>%1  used %2 of %3 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 von %3 belegt </translation>
     </message>
     <message numerus="yes">
         <source>%n selected </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewählt </numerusform>
+            <numerusform>%n ausgewählt </numerusform>
         </translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Analogue</source>
-        <translation type="unfinished">Analog</translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished">Digital</translation>
+        <translation>Digital</translation>
     </message>
 </context>
 <context>
@@ -4014,7 +4044,7 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     <name>varnholt::RecordTransfer</name>
     <message>
         <source>Error: could not get the clipboard data. </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Daten der Zwischenablage konnten nicht abgerufen werden. </translation>
     </message>
 </context>
 <context>
@@ -4106,55 +4136,56 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     <message>
         <source>Added %1 new repeaters 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neue Relais hinzugefügt 
+</translation>
     </message>
     <message>
         <source>no coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Koordinaten</translation>
     </message>
     <message>
         <source>no own position</source>
-        <translation type="unfinished"></translation>
+        <translation>keine eigene Position</translation>
     </message>
     <message>
         <source>All </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle </translation>
     </message>
     <message>
         <source>Loading the repeater database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaisdatenbank wird geladen %1</translation>
     </message>
     <message>
         <source>Loading ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen ..</translation>
     </message>
     <message>
         <source>There is no data folder to keep the repeater database in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Datenordner, in dem die Relaisdatenbank abgelegt werden kann.</translation>
     </message>
     <message>
         <source>The file is empty or its size cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer oder ihre Größe kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Could not read the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen %1</translation>
     </message>
     <message>
         <source>Added 1 new channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 neuer Kanal hinzugefügt</translation>
     </message>
     <message>
         <source>Added %1 new channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neue Kanäle hinzugefügt</translation>
     </message>
     <message>
         <source>Deleting the selected database entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Datenbankeinträge werden gelöscht</translation>
     </message>
 </context>
 <context>
@@ -4205,22 +4236,22 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Modus</translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Unknown %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt %1</translation>
     </message>
 </context>
 <context>
     <name>varnholt::SettingControls</name>
     <message>
         <source>unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt (%1)</translation>
     </message>
     <message>
         <source>%1: not stored. The radio takes only ASCII characters (space to ~), not &quot;%2&quot;; delete it to edit this text.</source>
-        <translation type="unfinished">%1: nicht gespeichert. Das Funkgerät nimmt nur ASCII-Zeichen an (Leerzeichen bis ~), nicht „%2“; löschen Sie das Zeichen, um diesen Text zu bearbeiten.</translation>
+        <translation>%1: nicht gespeichert. Das Funkgerät nimmt nur ASCII-Zeichen an (Leerzeichen bis ~), nicht „%2“; löschen Sie dieses, um den Text zu bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -4319,31 +4350,31 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>DMR ID database HTTP URL </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-ID-Datenbank HTTP-URL </translation>
     </message>
     <message>
         <source>DMR ID database HTTPS URL </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-ID-Datenbank HTTPS-URL </translation>
     </message>
     <message>
         <source>DMR last heard database HTTPS URL </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Last-Heard-Datenbank HTTPS-URL </translation>
     </message>
     <message>
         <source>DMR Repeater 1 database HTTP URL </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Relaisdatenbank 1 HTTP-URL </translation>
     </message>
     <message>
         <source>DMR Repeater 1 database HTTPS URL </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Relaisdatenbank 1 HTTPS-URL </translation>
     </message>
     <message>
         <source>DMR Repeater 2 database HTTP URL </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Relaisdatenbank 2 HTTP-URL </translation>
     </message>
     <message>
         <source>DMR Repeater 2 database HTTPS URL </source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-Relaisdatenbank 2 HTTPS-URL </translation>
     </message>
 </context>
 <context>
@@ -4393,11 +4424,11 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     <name>varnholt::ToggleSwitch</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -4420,141 +4451,141 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished">Kanal</translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished">Kanäle</translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonen</translation>
     </message>
     <message>
         <source>scan list</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanliste</translation>
     </message>
     <message>
         <source>scan lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanlisten</translation>
     </message>
     <message>
         <source>group list</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenliste</translation>
     </message>
     <message>
         <source>group lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenlisten</translation>
     </message>
     <message>
         <source>text message</source>
-        <translation type="unfinished"></translation>
+        <translation>Textnachricht</translation>
     </message>
     <message>
         <source>text messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Textnachrichten</translation>
     </message>
     <message>
         <source>emergency system</source>
-        <translation type="unfinished"></translation>
+        <translation>Notrufsystem</translation>
     </message>
     <message>
         <source>emergency systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Notrufsysteme</translation>
     </message>
     <message>
         <source>privacy key</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselungsschlüssel</translation>
     </message>
     <message>
         <source>privacy keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselungsschlüssel</translation>
     </message>
     <message>
         <source>basic information</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisinformationen</translation>
     </message>
     <message>
         <source>general settings</source>
-        <translation type="unfinished"></translation>
+        <translation>allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>menu settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüeinstellungen</translation>
     </message>
     <message>
         <source>button settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasteneinstellungen</translation>
     </message>
     <message>
         <source>DTMF settings</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-Einstellungen</translation>
     </message>
     <message>
         <source>GPS settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Einstellungen</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>VFOs</source>
-        <translation type="unfinished"></translation>
+        <translation>VFOs</translation>
     </message>
     <message>
         <source>drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>ziehen und ablegen</translation>
     </message>
     <message>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>ändern</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>bearbeiten</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>einfügen</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>ausschneiden</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>löschen</translation>
     </message>
     <message>
         <source>move</source>
-        <translation type="unfinished"></translation>
+        <translation>verschieben</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>undo step: verb, count, plural noun</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %3 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>undo step: verb, noun</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4639,7 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -4643,7 +4674,7 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Modus</translation>
+        <translation>Modus</translation>
     </message>
 </context>
 </TS>

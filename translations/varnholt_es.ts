@@ -5,216 +5,216 @@
     <name>CacheFile</name>
     <message>
         <source>The %1 cache is damaged (%2) and could not be set aside. The %1 starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caché de la %1 está dañada (%2) y no se pudo apartar. La %1 se inicia vacía.</translation>
     </message>
     <message>
         <source>The %1 cache is damaged (%2). It was set aside as %3 and the %1 starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caché de la %1 está dañada (%2). Se apartó como %3 y la %1 se inicia vacía.</translation>
     </message>
     <message>
         <source>The %1 cache could not be read (%2). The %1 starts empty, and it is not saved until the cache can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la caché de la %1 (%2). La %1 se inicia vacía y no se guarda hasta que se pueda leer la caché.</translation>
     </message>
     <message>
         <source>Waiting while another copy of Varnholt updates the %1 ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando mientras otra copia de Varnholt actualiza la %1 ..</translation>
     </message>
     <message>
         <source>Could not lock %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo bloquear %1 (%2)</translation>
     </message>
     <message>
         <source>Cancelled while waiting for another copy of Varnholt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado mientras se esperaba a otra copia de Varnholt.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió nada.</translation>
     </message>
 </context>
 <context>
     <name>Caption</name>
     <message>
         <source>database</source>
-        <translation type="unfinished"></translation>
+        <translation>base de datos</translation>
     </message>
     <message>
         <source>All </source>
-        <translation type="unfinished"></translation>
+        <translation>Todos </translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished">N.º</translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>DMR ID</source>
-        <translation type="unfinished">ID DMR</translation>
+        <translation>ID DMR</translation>
     </message>
     <message>
         <source>Callsign</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicativo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Days LH</source>
-        <translation type="unfinished"></translation>
+        <translation>Días LH</translation>
     </message>
     <message>
         <source>Town/City</source>
-        <translation type="unfinished"></translation>
+        <translation>Localidad/Ciudad</translation>
     </message>
     <message>
         <source>County/State</source>
-        <translation type="unfinished"></translation>
+        <translation>Provincia/Estado</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>last-heard list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de últimos escuchados</translation>
     </message>
     <message>
         <source>DMR ID CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV de ID DMR</translation>
     </message>
     <message>
         <source>DMR ID CSV (state/prov)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV de ID DMR (estado/prov.)</translation>
     </message>
     <message>
         <source>registry users CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV de usuarios del registro</translation>
     </message>
     <message>
         <source>registry users JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de usuarios del registro</translation>
     </message>
     <message>
         <source>firmware users list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de usuarios del firmware</translation>
     </message>
     <message>
         <source>repeater database</source>
-        <translation type="unfinished"></translation>
+        <translation>base de datos de repetidores</translation>
     </message>
     <message>
         <source>web page</source>
-        <translation type="unfinished"></translation>
+        <translation>página web</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>DMR ID database</source>
-        <translation type="unfinished"></translation>
+        <translation>base de datos de ID DMR</translation>
     </message>
     <message>
         <source>Tx MHz</source>
-        <translation type="unfinished">TX MHz</translation>
+        <translation>Tx MHz</translation>
     </message>
     <message>
         <source>Offset MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaz. MHz</translation>
     </message>
     <message>
         <source>Rx MHz</source>
-        <translation type="unfinished">RX MHz</translation>
+        <translation>Rx MHz</translation>
     </message>
     <message>
         <source>Colour code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de color</translation>
     </message>
     <message>
         <source>km</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>Trustee</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsable</translation>
     </message>
     <message>
         <source>IP site connect</source>
-        <translation type="unfinished"></translation>
+        <translation>IP site connect</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>No codeplug to add channels to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún codeplug al que añadir canales.</translation>
     </message>
     <message>
         <source>No more channel space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda espacio para más canales.</translation>
     </message>
     <message>
         <source>No more zone space available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda espacio para más zonas.</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seg</translation>
     </message>
     <message>
         <source>%1 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seg</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 deg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grados</translation>
     </message>
     <message>
         <source>%1 .. high sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 .. alta sensibilidad</translation>
     </message>
     <message>
         <source>%1 .. low sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 .. baja sensibilidad</translation>
     </message>
     <message>
         <source>utc %1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>utc %1 hora</translation>
     </message>
     <message>
         <source>Unknown %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desconocido</translation>
     </message>
     <message>
         <source>Encode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar %1</translation>
     </message>
     <message>
         <source>MD-380 class</source>
-        <translation type="unfinished"></translation>
+        <translation>clase MD-380</translation>
     </message>
     <message>
         <source>UV class</source>
-        <translation type="unfinished"></translation>
+        <translation>clase UV</translation>
     </message>
     <message>
         <source>You need to have the radio in normal user mode. <byte value="xd"/>
 
 Please switch it off and on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio debe estar en modo de usuario normal. </translation>
     </message>
     <message>
         <source>You need to have the radio in firmware mode. <byte value="xd"/>
@@ -222,83 +222,83 @@ Please switch it off and on again.</source>
 Please switch the radio off, then switch back on whilst holding in both the top user button and the PTT button. <byte value="xd"/>
 
 The top LED should then be alternating Red/Green. </source>
-        <translation type="unfinished"></translation>
+        <translation>La radio debe estar en modo firmware. </translation>
     </message>
     <message>
         <source>Currently busy reading/writing with the radio. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado leyendo/escribiendo en la radio. </translation>
     </message>
     <message>
         <source>Failed to read the codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el codeplug.</translation>
     </message>
     <message>
         <source>Could not write the codeplug </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el codeplug </translation>
     </message>
     <message>
         <source>Failed to write the firmware. <byte value="xd"/>
 
 Please reboot the radio back into firmware mode and try again. </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el firmware. </translation>
     </message>
     <message>
         <source>Writing the firmware failed after the old firmware was erased. <byte value="xd"/>
 
 The radio stays in firmware mode: do not unplug it or switch it off, and start Write Firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La escritura del firmware falló después de borrar el firmware antiguo. </translation>
     </message>
     <message>
         <source>Reading the codeplug was cancelled. Nothing was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la lectura del codeplug. No se guardó nada.</translation>
     </message>
     <message>
         <source>Writing the codeplug was cancelled. <byte value="xd"/>
 
 The radio holds an incomplete codeplug: write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la escritura del codeplug. </translation>
     </message>
     <message>
         <source>Writing the codeplug was cancelled. <byte value="xd"/>
 
 Nothing was written; the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la escritura del codeplug. </translation>
     </message>
     <message>
         <source>Checking the written codeplug was cancelled. <byte value="xd"/>
 
 The write was complete: the radio holds the whole codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la comprobación del codeplug escrito. </translation>
     </message>
     <message>
         <source>Nothing was erased: the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se borró nada: la radio no ha cambiado.</translation>
     </message>
     <message>
         <source>The radio was erased and now holds an incomplete codeplug: write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio se borró y ahora contiene un codeplug incompleto: escríbalo de nuevo.</translation>
     </message>
     <message>
         <source>Writing the firmware was cancelled. <byte value="xd"/>
 
 If the old firmware was already erased, the radio stays in firmware mode: write the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la escritura del firmware. </translation>
     </message>
     <message>
         <source>Writing firmware is known to work only on MD-380-class radios (MD-380, MD-390), so nothing was erased: the radio keeps its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se sabe que la escritura de firmware funciona en radios de la clase MD-380 (MD-380, MD-390), así que no se borró nada: la radio conserva su firmware.</translation>
     </message>
     <message>
         <source>The DM-1701 is not known to keep a user database in its memory, where the other UV-class radios keep theirs, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se sabe que la DM-1701 guarde una base de datos de usuarios en su memoria, donde las demás radios de la clase UV guardan la suya, así que no se borró ni se escribió nada.</translation>
     </message>
     <message>
         <source>The job with the radio was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la tarea con la radio.</translation>
     </message>
     <message>
         <source> cancelled </source>
-        <translation type="unfinished"></translation>
+        <translation> cancelado </translation>
     </message>
     <message>
         <source>This device is not the radio&apos;s bootloader, so no firmware is written to it. <byte value="xd"/>
@@ -306,44 +306,44 @@ If the old firmware was already erased, the radio stays in firmware mode: write 
 Switch the radio off, then switch back on whilst holding in both the top user button and the PTT button. <byte value="xd"/>
 
 The top LED should then be alternating Red/Green. </source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo no es el cargador de arranque (bootloader) de la radio, así que no se escribe firmware en él. </translation>
     </message>
     <message>
         <source>No database to write to the radio. <byte value="xd"/>
 
 You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apos;Download Database&apos; button. </source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna base de datos que escribir en la radio. </translation>
     </message>
     <message>
         <source>The radio&apos;s user database is now partly erased: the radio shows no names for many callers. To restore it, write the user database again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de usuarios de la radio está ahora parcialmente borrada: la radio no muestra nombres para muchos interlocutores. Para restaurarla, escriba de nuevo la base de datos de usuarios.</translation>
     </message>
     <message>
         <source>The user database is now partly erased: erase it again to finish, or write a user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de usuarios está ahora parcialmente borrada: bórrela de nuevo para terminar o escriba una base de datos de usuarios.</translation>
     </message>
     <message>
         <source>Writing the user database was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la escritura de la base de datos de usuarios.</translation>
     </message>
 </context>
 <context>
     <name>DmrIdBrowser</name>
     <message>
         <source>DMR Ham Database   %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos DMR de radioaficionados   %1 </translation>
     </message>
     <message>
         <source>DMR Ham Database  %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos DMR de radioaficionados  %1 </translation>
     </message>
     <message>
         <source>DMR Ham Database   %1 of %2 selected </source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos DMR de radioaficionados   %1 de %2 seleccionados </translation>
     </message>
     <message>
         <source>DMR Ham Database  %1 of %2 selected </source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos DMR de radioaficionados  %1 de %2 seleccionados </translation>
     </message>
 </context>
 <context>
@@ -352,283 +352,289 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
         <source>Wrong .csv file 
 
 Repeater database rather than DMR database</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo .csv incorrecto 
+
+Base de datos de repetidores en lugar de base de datos DMR</translation>
     </message>
     <message>
         <source>Imported %1, skipped %2, repaired %3; added %4 new IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados %1, omitidos %2, reparados %3; añadidos %4 ID nuevos</translation>
     </message>
     <message>
         <source>Imported %1, skipped %2, repaired %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados %1, omitidos %2, reparados %3</translation>
     </message>
     <message>
         <source>Imported %1, skipped %2; added %3 new IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados %1, omitidos %2; añadidos %3 ID nuevos</translation>
     </message>
     <message>
         <source>Imported %1, skipped %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados %1, omitidos %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>shorter than its header</source>
-        <translation type="unfinished"></translation>
+        <translation>más corto que su cabecera</translation>
     </message>
     <message>
         <source>read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>error de lectura</translation>
     </message>
     <message>
         <source>not a DMR ID cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de caché de ID DMR</translation>
     </message>
     <message>
         <source>header checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>suma de comprobación de la cabecera</translation>
     </message>
     <message>
         <source>too many entries</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas entradas</translation>
     </message>
     <message>
         <source>size field does not match the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo de tamaño no coincide con el número de entradas</translation>
     </message>
     <message>
         <source>file size does not match the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño del archivo no coincide con el número de entradas</translation>
     </message>
     <message>
         <source>stored block size does not match the file</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño de bloque guardado no coincide con el archivo</translation>
     </message>
     <message>
         <source>compressed block too small for the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>bloque comprimido demasiado pequeño para el número de entradas</translation>
     </message>
     <message>
         <source>compressed block checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>suma de comprobación del bloque comprimido</translation>
     </message>
     <message>
         <source>unknown storage type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de almacenamiento desconocido</translation>
     </message>
     <message>
         <source>compressed block does not unpack</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque comprimido no se puede descomprimir</translation>
     </message>
     <message>
         <source>entry checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>suma de comprobación de una entrada</translation>
     </message>
     <message>
         <source>an ID is held twice</source>
-        <translation type="unfinished"></translation>
+        <translation>un ID aparece dos veces</translation>
     </message>
     <message>
         <source>DMR ID %1 out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ID DMR %1 fuera de rango</translation>
     </message>
     <message>
         <source>Could not save the DMR ID database to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la base de datos de ID DMR en %1</translation>
     </message>
     <message>
         <source>Unknown import mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de importación desconocido</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>Unknown .csv file format 
 
 This is a web page, not a DMR ID database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo .csv desconocido 
+
+Esto es una página web, no una base de datos de ID DMR.</translation>
     </message>
     <message>
         <source>Unknown .csv file format </source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo .csv desconocido </translation>
     </message>
     <message>
         <source>Parsing the database %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando la base de datos %1/%2</translation>
     </message>
     <message>
         <source>No DMR ID was found in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún ID DMR en el archivo.</translation>
     </message>
     <message>
         <source>Sorting the new IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenando los ID nuevos</translation>
     </message>
     <message>
         <source>Scanning for duplicate entries in the new IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando entradas duplicadas en los ID nuevos</translation>
     </message>
     <message>
         <source>Adding the new IDs into the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo los ID nuevos a la base de datos</translation>
     </message>
     <message>
         <source>The last-heard list holds no valid record; the database is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de últimos escuchados no contiene ningún registro válido; la base de datos no ha cambiado.</translation>
     </message>
     <message>
         <source>Updating the DMR ID database with the last heard age</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la base de datos de ID DMR con la antigüedad de la última escucha</translation>
     </message>
     <message>
         <source>Sorting the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenando la base de datos</translation>
     </message>
     <message>
         <source>The JSON document is damaged or not a DMR ID database.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento JSON está dañado o no es una base de datos de ID DMR.</translation>
     </message>
     <message>
         <source>Parsing the database (%1 users)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando la base de datos (%1 usuarios)</translation>
     </message>
     <message>
         <source>The JSON document holds no list of users.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento JSON no contiene ninguna lista de usuarios.</translation>
     </message>
 </context>
 <context>
     <name>DmrIdStore</name>
     <message>
         <source>The last-heard download is a %1, not a last-heard list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de últimos escuchados es «%1», no una lista de últimos escuchados.</translation>
     </message>
     <message>
         <source>Could not save the downloaded data to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los datos descargados en %1</translation>
     </message>
 </context>
 <context>
     <name>FirmwareImage</name>
     <message>
         <source> error: firmware file is too small </source>
-        <translation type="unfinished"></translation>
+        <translation> error: el archivo de firmware es demasiado pequeño </translation>
     </message>
     <message>
         <source>it is too small to be a firmware file (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado pequeño para ser un archivo de firmware (%1 bytes)</translation>
     </message>
     <message>
         <source>it does not begin as a firmware file for these radios does</source>
-        <translation type="unfinished"></translation>
+        <translation>no empieza como empieza un archivo de firmware para estas radios</translation>
     </message>
     <message>
         <source>it does not end as a firmware file does (with &quot;OutputBinDataEnd&quot;): it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>no termina como termina un archivo de firmware (con &quot;OutputBinDataEnd&quot;): puede estar truncado</translation>
     </message>
     <message>
         <source> error: invalid firmware header magic string </source>
-        <translation type="unfinished"></translation>
+        <translation> error: cadena mágica de la cabecera del firmware no válida </translation>
     </message>
     <message>
         <source> error: invalid firmware header jst string </source>
-        <translation type="unfinished"></translation>
+        <translation> error: cadena jst de la cabecera del firmware no válida </translation>
     </message>
     <message>
         <source> error: invalid firmware header foo value </source>
-        <translation type="unfinished"></translation>
+        <translation> error: valor foo de la cabecera del firmware no válido </translation>
     </message>
     <message>
         <source> error: invalid firmware header ff-1 </source>
-        <translation type="unfinished"></translation>
+        <translation> error: ff-1 de la cabecera del firmware no válido </translation>
     </message>
     <message>
         <source> error: invalid firmware header ff-2 </source>
-        <translation type="unfinished"></translation>
+        <translation> error: ff-2 de la cabecera del firmware no válido </translation>
     </message>
     <message>
         <source> error: invalid firmware footer ff </source>
-        <translation type="unfinished"></translation>
+        <translation> error: ff del pie del firmware no válido </translation>
     </message>
     <message>
         <source> error: invalid firmware footer magic string </source>
-        <translation type="unfinished"></translation>
+        <translation> error: cadena mágica del pie del firmware no válida </translation>
     </message>
     <message>
         <source>the firmware in it is too small (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>el firmware que contiene es demasiado pequeño (%1 bytes)</translation>
     </message>
     <message>
         <source> error: invalid firmware radio model </source>
-        <translation type="unfinished"></translation>
+        <translation> error: modelo de radio del firmware no válido </translation>
     </message>
     <message>
         <source>its header names radio model %1, not the MD-380&apos;s (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera indica el modelo de radio %1, no el de la MD-380 (1)</translation>
     </message>
     <message>
         <source> error: invalid firmware base address </source>
-        <translation type="unfinished"></translation>
+        <translation> error: dirección base del firmware no válida </translation>
     </message>
     <message>
         <source>its firmware is meant for address %1, not for 0x0800C000 where the radio&apos;s firmware begins</source>
-        <translation type="unfinished"></translation>
+        <translation>su firmware está pensado para la dirección %1, no para 0x0800C000, donde empieza el firmware de la radio</translation>
     </message>
     <message>
         <source> error: invalid firmware size </source>
-        <translation type="unfinished"></translation>
+        <translation> error: tamaño del firmware no válido </translation>
     </message>
     <message>
         <source>its header says the firmware holds %1 bytes, but the file holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera dice que el firmware ocupa %1 bytes, pero el archivo contiene %2</translation>
     </message>
     <message>
         <source> error: firmware too large for the radio&apos;s flash </source>
-        <translation type="unfinished"></translation>
+        <translation> error: firmware demasiado grande para la flash de la radio </translation>
     </message>
     <message>
         <source>its firmware (%1 bytes) is larger than the radio&apos;s firmware flash (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>su firmware (%1 bytes) es mayor que la flash de firmware de la radio (%2 bytes)</translation>
     </message>
     <message>
         <source> error: block size does not fit the flash sectors </source>
-        <translation type="unfinished"></translation>
+        <translation> error: el tamaño de bloque no encaja con los sectores de la flash </translation>
     </message>
     <message>
         <source>the radio&apos;s block size (%1 bytes) does not fit its flash sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño de bloque de la radio (%1 bytes) no encaja con sus sectores de flash</translation>
     </message>
     <message>
         <source>The firmware file cannot be written: %1. <byte value="xd"/>
 
 Nothing was sent to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de firmware: %1. </translation>
     </message>
     <message>
         <source>Could not open the firmware file .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de firmware .. </translation>
     </message>
     <message>
         <source>Seek error .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de posicionamiento .. </translation>
     </message>
     <message>
         <source>File size error. </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de tamaño de archivo. </translation>
     </message>
     <message>
         <source>Unknown file type. Only .bin files are used .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo desconocido. Solo se usan archivos .bin .. 
+
+%1</translation>
     </message>
     <message>
         <source>The firmware file is too large: %1 bytes, where a firmware file for these radios holds at most %2. <byte value="xd"/>
@@ -636,914 +642,916 @@ Nothing was sent to the radio.</source>
 Nothing was sent to the radio. <byte value="xd"/>
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware es demasiado grande: %1 bytes, cuando un archivo de firmware para estas radios ocupa como máximo %2. </translation>
     </message>
     <message>
         <source>File read error .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del archivo .. </translation>
     </message>
 </context>
 <context>
     <name>HttpDownload</name>
     <message>
         <source>Downloading %1 .. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1 .. %2</translation>
     </message>
     <message>
         <source>No download address is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado ninguna dirección de descarga.</translation>
     </message>
     <message>
         <source>Download failed: the network library (libcurl.so.4) could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga: no se pudo cargar la biblioteca de red (libcurl.so.4).</translation>
     </message>
     <message>
         <source>Download failed: the network library did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga: la biblioteca de red no se inició.</translation>
     </message>
     <message>
         <source>Download failed: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga: %1 (%2)</translation>
     </message>
     <message>
         <source>the connection closed after %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>la conexión se cerró tras %1 de %2 bytes</translation>
     </message>
     <message>
         <source>the connection closed after %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>la conexión se cerró tras %1 bytes</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelada</translation>
     </message>
     <message>
         <source>no data arrived for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>no llegaron datos durante %1 segundos</translation>
     </message>
     <message>
         <source>the server sent less than %1 KiB/s for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor envió menos de %1 KiB/s durante %2 segundos</translation>
     </message>
     <message>
         <source>the document is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento ocupa más de %1 MiB</translation>
     </message>
     <message>
         <source>the server moved the document without saying where</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor movió el documento sin indicar adónde</translation>
     </message>
     <message>
         <source>the server redirected a secure download to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor redirigió una descarga segura a %1</translation>
     </message>
     <message>
         <source>the server redirected to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor redirigió a %1</translation>
     </message>
     <message>
         <source>more than %1 redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 redirecciones</translation>
     </message>
     <message>
         <source>HTTP response code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código de respuesta HTTP %1</translation>
     </message>
 </context>
 <context>
     <name>RadioJobs</name>
     <message>
         <source>The radio is an %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio es una %1.</translation>
     </message>
     <message>
         <source>The radio is a %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio es una %1.</translation>
     </message>
     <message>
         <source> error: the radio is an %1 (&quot;%2&quot;) </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la radio es una %1 (&quot;%2&quot;) </translation>
     </message>
     <message>
         <source> error: the radio is a %1 (&quot;%2&quot;) </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la radio es una %1 (&quot;%2&quot;) </translation>
     </message>
     <message>
         <source> error: unknown radio model &quot;%1&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation> error: modelo de radio desconocido &quot;%1&quot; </translation>
     </message>
     <message>
         <source> error %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> error %1 </translation>
     </message>
     <message>
         <source>the radio stays in firmware mode </source>
-        <translation type="unfinished"></translation>
+        <translation>la radio permanece en modo firmware </translation>
     </message>
     <message>
         <source> the radio did not say which model it is </source>
-        <translation type="unfinished"></translation>
+        <translation> la radio no indicó qué modelo es </translation>
     </message>
     <message>
         <source>The radio did not say which model it is. Varnholt writes firmware only on a radio that names its model, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio no indicó qué modelo es. Varnholt solo escribe firmware en una radio que indique su modelo, así que no se borró ni se escribió nada.</translation>
     </message>
     <message>
         <source>The radio did not say which model it is. Varnholt erases the user database only on a radio that names its model, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio no indicó qué modelo es. Varnholt solo borra la base de datos de usuarios en una radio que indique su modelo, así que no se borró ni se escribió nada.</translation>
     </message>
     <message>
         <source>The radio did not say which model it is. Varnholt writes the user database only on a radio that names its model, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio no indicó qué modelo es. Varnholt solo escribe la base de datos de usuarios en una radio que indique su modelo, así que no se borró ni se escribió nada.</translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt writes firmware only on the MD-380 and MD-390, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio respondió &quot;%1&quot; al preguntarle su modelo. Varnholt solo escribe firmware en la MD-380 y la MD-390, así que no se borró ni se escribió nada.</translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt erases the user database only on the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio respondió &quot;%1&quot; al preguntarle su modelo. Varnholt solo borra la base de datos de usuarios en la MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 y MD-9600, así que no se borró ni se escribió nada.</translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt writes the user database only on the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600, so nothing was erased or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio respondió &quot;%1&quot; al preguntarle su modelo. Varnholt solo escribe la base de datos de usuarios en la MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 y MD-9600, así que no se borró ni se escribió nada.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Nothing was stored; the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada; la radio no ha cambiado.</translation>
     </message>
     <message>
         <source> the codeplug goes to the radio as it is open here, which differs from %1 in %2 byte of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) </source>
-        <translation type="unfinished"></translation>
+        <translation> el codeplug se envía a la radio tal como está abierto aquí, lo que difiere de %1 en %2 byte de la memoria de la radio (nombres depurados y listas compactadas al abrirlo, o cambios sin guardar) </translation>
     </message>
     <message>
         <source> the codeplug goes to the radio as it is open here, which differs from %1 in %2 bytes of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) </source>
-        <translation type="unfinished"></translation>
+        <translation> el codeplug se envía a la radio tal como está abierto aquí, lo que difiere de %1 en %2 bytes de la memoria de la radio (nombres depurados y listas compactadas al abrirlo, o cambios sin guardar) </translation>
     </message>
     <message>
         <source>The codeplug was written completely, but reading it back found a difference at address %1 of the radio memory: write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El codeplug se escribió por completo, pero al releerlo se encontró una diferencia en la dirección %1 de la memoria de la radio: escríbalo de nuevo.</translation>
     </message>
     <message>
         <source>The codeplug was written completely; only reading it back to check it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El codeplug se escribió por completo; solo falló la relectura para comprobarlo.</translation>
     </message>
     <message>
         <source> error: not the radio&apos;s bootloader (manufacturer &quot;%1&quot;) </source>
-        <translation type="unfinished"></translation>
+        <translation> error: no es el cargador de arranque de la radio (fabricante &quot;%1&quot;) </translation>
     </message>
     <message>
         <source>Nothing was erased: the radio keeps its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se borró nada: la radio conserva su firmware.</translation>
     </message>
     <message>
         <source>No flash chip size.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce el tamaño del chip flash.</translation>
     </message>
     <message>
         <source>Error reading the SPI flash chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el chip flash SPI.</translation>
     </message>
     <message>
         <source>Could not create file .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo .. </translation>
     </message>
     <message>
         <source>Write error .. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura .. </translation>
     </message>
     <message>
         <source>Entire SPI flash chip saved to .. <byte value="xd"/>
 
   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip flash SPI completo guardado en .. </translation>
     </message>
     <message>
         <source>Nothing erased: the radio is unchanged </source>
-        <translation type="unfinished"></translation>
+        <translation>No se borró nada: la radio no ha cambiado </translation>
     </message>
     <message>
         <source>User database erased: 224 sectors, 14680064 bytes from 00200000 to 00FFFFFF, and an empty list written; the codeplug was not touched </source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de usuarios borrada: 224 sectores, 14680064 bytes de 00200000 a 00FFFFFF, y se escribió una lista vacía; el codeplug no se tocó </translation>
     </message>
     <message>
         <source>User database area erased: %1 sector, %2 bytes from %3 to %4; the chip&apos;s first 1 MiB was not touched </source>
-        <translation type="unfinished"></translation>
+        <translation>Área de la base de datos de usuarios borrada: %1 sector, %2 bytes de %3 a %4; el primer MiB del chip no se tocó </translation>
     </message>
     <message>
         <source>User database area erased: %1 sectors, %2 bytes from %3 to %4; the chip&apos;s first 1 MiB was not touched </source>
-        <translation type="unfinished"></translation>
+        <translation>Área de la base de datos de usuarios borrada: %1 sectores, %2 bytes de %3 a %4; el primer MiB del chip no se tocó </translation>
     </message>
     <message>
         <source>Nothing erased: the flash chip has no user database area </source>
-        <translation type="unfinished"></translation>
+        <translation>No se borró nada: el chip flash no tiene área de base de datos de usuarios </translation>
     </message>
     <message>
         <source>Nothing was erased: the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se borró nada: la radio no ha cambiado.</translation>
     </message>
     <message>
         <source>Failed to erase the user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al borrar la base de datos de usuarios.</translation>
     </message>
     <message>
         <source>Failed to erase the flash chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al borrar el chip flash.</translation>
     </message>
     <message>
         <source>read codeplug </source>
-        <translation type="unfinished"></translation>
+        <translation>lectura del codeplug </translation>
     </message>
     <message>
         <source> error: config </source>
-        <translation type="unfinished"></translation>
+        <translation> error: configuración </translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt reads and writes the codeplugs of the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701 only. <byte value="xd"/>
 
 Nothing was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio respondió &quot;%1&quot; al preguntarle su modelo. Varnholt solo lee y escribe los codeplugs de la MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 y DM-1701. </translation>
     </message>
     <message>
         <source> error: no block size </source>
-        <translation type="unfinished"></translation>
+        <translation> error: sin tamaño de bloque </translation>
     </message>
     <message>
         <source> error: block size %1 does not divide the codeplug memory </source>
-        <translation type="unfinished"></translation>
+        <translation> error: el tamaño de bloque %1 no divide la memoria del codeplug </translation>
     </message>
     <message>
         <source> error: address pointer </source>
-        <translation type="unfinished"></translation>
+        <translation> error: puntero de dirección </translation>
     </message>
     <message>
         <source> error: reading block </source>
-        <translation type="unfinished"></translation>
+        <translation> error: al leer el bloque </translation>
     </message>
     <message>
         <source> done </source>
-        <translation type="unfinished"></translation>
+        <translation> hecho </translation>
     </message>
     <message>
         <source>write codeplug .. </source>
-        <translation type="unfinished"></translation>
+        <translation>escritura del codeplug .. </translation>
     </message>
     <message>
         <source> error: incorrect codeplug size </source>
-        <translation type="unfinished"></translation>
+        <translation> error: tamaño de codeplug incorrecto </translation>
     </message>
     <message>
         <source> error: entering programming mode </source>
-        <translation type="unfinished"></translation>
+        <translation> error: al entrar en modo de programación </translation>
     </message>
     <message>
         <source>The radio answered &quot;%1&quot; when asked for its model. Varnholt reads and writes the codeplugs of the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701 only. <byte value="xd"/>
 
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio respondió &quot;%1&quot; al preguntarle su modelo. Varnholt solo lee y escribe los codeplugs de la MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 y DM-1701. </translation>
     </message>
     <message>
         <source> error: the radio is an %1, the codeplug is for the %2 (%3) </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la radio es una %1, el codeplug es para la %2 (%3) </translation>
     </message>
     <message>
         <source> error: the radio is a %1, the codeplug is for the %2 (%3) </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la radio es una %1, el codeplug es para la %2 (%3) </translation>
     </message>
     <message>
         <source>This codeplug is for the %1 (%2), but the radio is an %3 (%4). <byte value="xd"/>
 
 A codeplug never fits a radio of the other class. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este codeplug es para la %1 (%2), pero la radio es una %3 (%4). </translation>
     </message>
     <message>
         <source>This codeplug is for the %1 (%2), but the radio is a %3 (%4). <byte value="xd"/>
 
 A codeplug never fits a radio of the other class. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este codeplug es para la %1 (%2), pero la radio es una %3 (%4). </translation>
     </message>
     <message>
         <source> error: the radio is an %1, the codeplug is for a radio of the %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la radio es una %1, el codeplug es para una radio de la %2 </translation>
     </message>
     <message>
         <source> error: the radio is a %1, the codeplug is for a radio of the %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la radio es una %1, el codeplug es para una radio de la %2 </translation>
     </message>
     <message>
         <source>This codeplug is for a radio of the %1, but the radio is an %2 (%3). <byte value="xd"/>
 
 A codeplug never fits a radio of the other class. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este codeplug es para una radio de la %1, pero la radio es una %2 (%3). </translation>
     </message>
     <message>
         <source>This codeplug is for a radio of the %1, but the radio is a %2 (%3). <byte value="xd"/>
 
 A codeplug never fits a radio of the other class. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este codeplug es para una radio de la %1, pero la radio es una %2 (%3). </translation>
     </message>
     <message>
         <source>This codeplug is for the %1, but the radio is an %2. The two keep their settings in different places: the radio may show wrong settings. <byte value="xd"/>
 
 Write it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este codeplug es para la %1, pero la radio es una %2. Ambas guardan sus ajustes en lugares distintos: la radio puede mostrar ajustes erróneos. </translation>
     </message>
     <message>
         <source>This codeplug is for the %1, but the radio is a %2. The two keep their settings in different places: the radio may show wrong settings. <byte value="xd"/>
 
 Write it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este codeplug es para la %1, pero la radio es una %2. Ambas guardan sus ajustes en lugares distintos: la radio puede mostrar ajustes erróneos. </translation>
     </message>
     <message>
         <source> not written: the codeplug is for the %1, the radio is an %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> no escrito: el codeplug es para la %1, la radio es una %2 </translation>
     </message>
     <message>
         <source> not written: the codeplug is for the %1, the radio is a %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> no escrito: el codeplug es para la %1, la radio es una %2 </translation>
     </message>
     <message>
         <source> the codeplug for the %1 goes to an %2 as asked </source>
-        <translation type="unfinished"></translation>
+        <translation> el codeplug para la %1 se envía a una %2, como se pidió </translation>
     </message>
     <message>
         <source> the codeplug for the %1 goes to a %2 as asked </source>
-        <translation type="unfinished"></translation>
+        <translation> el codeplug para la %1 se envía a una %2, como se pidió </translation>
     </message>
     <message>
         <source> error: invalid block size </source>
-        <translation type="unfinished"></translation>
+        <translation> error: tamaño de bloque no válido </translation>
     </message>
     <message>
         <source> error: block erase %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> error: borrado del bloque %1 </translation>
     </message>
     <message>
         <source> error: writing block </source>
-        <translation type="unfinished"></translation>
+        <translation> error: al escribir el bloque </translation>
     </message>
     <message>
         <source>verify codeplug .. </source>
-        <translation type="unfinished"></translation>
+        <translation>verificación del codeplug .. </translation>
     </message>
     <message>
         <source> error: verify failed at address 0x%1 </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la verificación falló en la dirección 0x%1 </translation>
     </message>
     <message>
         <source> error: programming mode </source>
-        <translation type="unfinished"></translation>
+        <translation> error: modo de programación </translation>
     </message>
     <message>
         <source> not written: no firmware file was chosen </source>
-        <translation type="unfinished"></translation>
+        <translation> no escrito: no se eligió ningún archivo de firmware </translation>
     </message>
     <message>
         <source>****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!</source>
-        <translation type="unfinished"></translation>
+        <translation>****   ¡¡NO APAGUE NI DESCONECTE LA RADIO HASTA QUE TERMINE!!</translation>
     </message>
     <message>
         <source>erasing old firmware .. </source>
-        <translation type="unfinished"></translation>
+        <translation>borrando el firmware antiguo .. </translation>
     </message>
     <message>
         <source> error: erasing block 0x%1 </source>
-        <translation type="unfinished"></translation>
+        <translation> error: al borrar el bloque 0x%1 </translation>
     </message>
     <message>
         <source>writing new firmware .. </source>
-        <translation type="unfinished"></translation>
+        <translation>escribiendo el firmware nuevo .. </translation>
     </message>
     <message>
         <source> error: weird block number </source>
-        <translation type="unfinished"></translation>
+        <translation> error: número de bloque extraño </translation>
     </message>
     <message>
         <source>reading SPI flash chip .. %1 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>leyendo el chip flash SPI .. %1 %2 </translation>
     </message>
     <message>
         <source> error: read flash </source>
-        <translation type="unfinished"></translation>
+        <translation> error: lectura de la flash </translation>
     </message>
     <message>
         <source>erasing SPI flash chip sectors .. %1 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>borrando sectores del chip flash SPI .. %1 %2 </translation>
     </message>
     <message>
         <source> error: erasing block </source>
-        <translation type="unfinished"></translation>
+        <translation> error: al borrar el bloque </translation>
     </message>
     <message>
         <source> permission denied: install the udev rule %1 and plug the radio in again </source>
-        <translation type="unfinished"></translation>
+        <translation> permiso denegado: instale la regla udev %1 y vuelva a conectar la radio </translation>
     </message>
     <message>
         <source> radio reported an error: %1 (status %2) </source>
-        <translation type="unfinished"></translation>
+        <translation> la radio informó de un error: %1 (estado %2) </translation>
     </message>
     <message>
         <source> error: the radio stopped answering: still busy after %1 s </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la radio dejó de responder: sigue ocupada tras %1 s </translation>
     </message>
     <message>
         <source> error: the radio stopped answering: still not ready after %1 s </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la radio dejó de responder: sigue sin estar lista tras %1 s </translation>
     </message>
     <message>
         <source>The radio stopped answering: it was still busy after %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio dejó de responder: seguía ocupada tras %1 s.</translation>
     </message>
     <message>
         <source>The radio stopped answering: it was still not ready after %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio dejó de responder: seguía sin estar lista tras %1 s.</translation>
     </message>
     <message>
         <source>Bad LibUSB connection. The radio&apos;s answers are garbled: unplug it, use another cable or USB port, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión LibUSB defectuosa. Las respuestas de la radio llegan corruptas: desconéctela, use otro cable u otro puerto USB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Unknown SPI flash: %1, please report</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash SPI desconocida: %1; por favor, infórmelo</translation>
     </message>
     <message>
         <source>Opening %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo %1 </translation>
     </message>
     <message>
         <source> open failed </source>
-        <translation type="unfinished"></translation>
+        <translation> error al abrir </translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <source> the radio is in use by another program </source>
-        <translation type="unfinished"></translation>
+        <translation> la radio está siendo usada por otro programa </translation>
     </message>
     <message>
         <source>the radio is in use by another program; close that program first</source>
-        <translation type="unfinished"></translation>
+        <translation>la radio está siendo usada por otro programa; cierre primero ese programa</translation>
     </message>
     <message>
         <source>the radio is no longer connected</source>
-        <translation type="unfinished"></translation>
+        <translation>la radio ya no está conectada</translation>
     </message>
     <message>
         <source>the USB system reported &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema USB informó &quot;%1&quot;</translation>
     </message>
     <message>
         <source> get dfu descriptor failed </source>
-        <translation type="unfinished"></translation>
+        <translation> error al obtener el descriptor DFU </translation>
     </message>
     <message>
         <source>it does not describe a DFU interface</source>
-        <translation type="unfinished"></translation>
+        <translation>no describe una interfaz DFU</translation>
     </message>
     <message>
         <source> invalid block size </source>
-        <translation type="unfinished"></translation>
+        <translation> tamaño de bloque no válido </translation>
     </message>
     <message>
         <source>Bad DFU protocol version. Should be 1.1A </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de protocolo DFU incorrecta. Debería ser 1.1A </translation>
     </message>
     <message>
         <source> error: select current config </source>
-        <translation type="unfinished"></translation>
+        <translation> error: seleccionar la configuración actual </translation>
     </message>
     <message>
         <source>it refused alternate setting %1 of its DFU interface</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazó la configuración alternativa %1 de su interfaz DFU</translation>
     </message>
     <message>
         <source>it stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>dejó de responder</translation>
     </message>
     <message>
         <source>unit is READ PROTECTED </source>
-        <translation type="unfinished"></translation>
+        <translation>la unidad está PROTEGIDA CONTRA LECTURA </translation>
     </message>
     <message>
         <source>unit is not read protected </source>
-        <translation type="unfinished"></translation>
+        <translation>la unidad no está protegida contra lectura </translation>
     </message>
     <message>
         <source>SPI flash chip: %1 bytes, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip flash SPI: %1 bytes, %2</translation>
     </message>
     <message>
         <source>Permission denied opening the radio %1.
 
 Install the udev rule %2 (see docs/radio.md), then unplug the radio and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado al abrir la radio %1.
+
+Instale la regla udev %2 (consulte docs/radio.md) y después desconecte la radio y vuelva a conectarla.</translation>
     </message>
     <message>
         <source>it did not answer as a radio does</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió como responde una radio</translation>
     </message>
     <message>
         <source>Could not open the radio %1: %2. <byte value="xd"/>
 
 Nothing was written to it. Unplug the radio, switch it off and on again, plug it in and try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la radio %1: %2. </translation>
     </message>
     <message>
         <source>rebooting the radio .. </source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciando la radio .. </translation>
     </message>
     <message>
         <source>rebooting the radio ..</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciando la radio ..</translation>
     </message>
     <message>
         <source>erasing radio memory sectors .. %1 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>borrando sectores de la memoria de la radio .. %1 %2 </translation>
     </message>
     <message>
         <source> error: writing sector </source>
-        <translation type="unfinished"></translation>
+        <translation> error: al escribir el sector </translation>
     </message>
     <message>
         <source> sector %1 is not blank: erasing it again after a %2 ms wait (try %3 of %4) </source>
-        <translation type="unfinished"></translation>
+        <translation> el sector %1 no está en blanco: se vuelve a borrar tras una espera de %2 ms (intento %3 de %4) </translation>
     </message>
     <message>
         <source> sector %1 differs: erasing and writing it again after a %2 ms wait (try %3 of %4) </source>
-        <translation type="unfinished"></translation>
+        <translation> el sector %1 difiere: se vuelve a borrar y escribir tras una espera de %2 ms (intento %3 de %4) </translation>
     </message>
     <message>
         <source> error: no flash chip size </source>
-        <translation type="unfinished"></translation>
+        <translation> error: no se conoce el tamaño del chip flash </translation>
     </message>
     <message>
         <source> error: flash chip size too small </source>
-        <translation type="unfinished"></translation>
+        <translation> error: tamaño del chip flash demasiado pequeño </translation>
     </message>
     <message>
         <source> error: erasing flash chip sectors </source>
-        <translation type="unfinished"></translation>
+        <translation> error: al borrar sectores del chip flash </translation>
     </message>
     <message>
         <source>erased %1 sector, %2 bytes from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>borrado %1 sector, %2 bytes de %3 a %4</translation>
     </message>
     <message>
         <source>erased %1 sectors, %2 bytes from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>borrados %1 sectores, %2 bytes de %3 a %4</translation>
     </message>
     <message>
         <source>writing user database .. </source>
-        <translation type="unfinished"></translation>
+        <translation>escribiendo la base de datos de usuarios .. </translation>
     </message>
     <message>
         <source>wrote %1 bytes at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>escritos %1 bytes en %2</translation>
     </message>
     <message>
         <source>reading the user database back .. </source>
-        <translation type="unfinished"></translation>
+        <translation>releyendo la base de datos de usuarios .. </translation>
     </message>
     <message>
         <source> error: sector %1 still differs after %2 tries </source>
-        <translation type="unfinished"></translation>
+        <translation> error: el sector %1 sigue difiriendo tras %2 intentos </translation>
     </message>
     <message>
         <source>The SPI flash sector at 0x%1 did not take the data after %2 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sector de la flash SPI en 0x%1 no aceptó los datos tras %2 intentos.</translation>
     </message>
     <message>
         <source>The radio memory sector at 0x%1 did not take the data after %2 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sector de la memoria de la radio en 0x%1 no aceptó los datos tras %2 intentos.</translation>
     </message>
     <message>
         <source> sector %1 now holds its data </source>
-        <translation type="unfinished"></translation>
+        <translation> el sector %1 ya contiene sus datos </translation>
     </message>
     <message>
         <source>read back and compared: the flash holds the image (%1 sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>releído y comparado: la flash contiene la imagen (%1 sector)</translation>
     </message>
     <message>
         <source>read back and compared: the flash holds the image (%1 sectors)</source>
-        <translation type="unfinished"></translation>
+        <translation>releído y comparado: la flash contiene la imagen (%1 sectores)</translation>
     </message>
     <message>
         <source>read back and compared: the memory holds the image (%1 sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>releído y comparado: la memoria contiene la imagen (%1 sector)</translation>
     </message>
     <message>
         <source>read back and compared: the memory holds the image (%1 sectors)</source>
-        <translation type="unfinished"></translation>
+        <translation>releído y comparado: la memoria contiene la imagen (%1 sectores)</translation>
     </message>
     <message>
         <source>checking the erased sectors .. </source>
-        <translation type="unfinished"></translation>
+        <translation>comprobando los sectores borrados .. </translation>
     </message>
     <message>
         <source> error: sector %1 is still not blank after %2 tries </source>
-        <translation type="unfinished"></translation>
+        <translation> error: el sector %1 sigue sin estar en blanco tras %2 intentos </translation>
     </message>
     <message>
         <source>The SPI flash sector at 0x%1 could not be erased after %2 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sector de la flash SPI en 0x%1 no se pudo borrar tras %2 intentos.</translation>
     </message>
     <message>
         <source>The radio memory sector at 0x%1 could not be erased after %2 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sector de la memoria de la radio en 0x%1 no se pudo borrar tras %2 intentos.</translation>
     </message>
     <message>
         <source> done: %1 erases repeated </source>
-        <translation type="unfinished"></translation>
+        <translation> hecho: %1 borrados repetidos </translation>
     </message>
     <message>
         <source>writing an empty user database .. </source>
-        <translation type="unfinished"></translation>
+        <translation>escribiendo una base de datos de usuarios vacía .. </translation>
     </message>
     <message>
         <source> error: the empty list did not take </source>
-        <translation type="unfinished"></translation>
+        <translation> error: la lista vacía no se aplicó </translation>
     </message>
     <message>
         <source>Radio memory at 0x%1 did not take the empty list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria de la radio en 0x%1 no aceptó la lista vacía.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the USB device. <byte value="xd"/>
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el dispositivo USB. </translation>
     </message>
     <message>
         <source>No SPI flash chip size .. we need it. </source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce el tamaño del chip flash SPI .. y es necesario. </translation>
     </message>
     <message>
         <source>user database of the %1: the radio memory from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>base de datos de usuarios de la %1: la memoria de la radio desde %2</translation>
     </message>
     <message>
         <source>user database of the %1: the SPI flash chip from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>base de datos de usuarios de la %1: el chip flash SPI desde %2</translation>
     </message>
     <message>
         <source>Nothing written: cancelled before erasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió nada: cancelado antes de borrar.</translation>
     </message>
     <message>
         <source>None of the chosen entries can be written; the radio is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de las entradas elegidas se puede escribir; la radio no ha cambiado.</translation>
     </message>
     <message>
         <source>User database written: %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de usuarios escrita: %1 entradas</translation>
     </message>
     <message>
         <source>Failed to write the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir la base de datos.</translation>
     </message>
     <message>
         <source>Nothing was erased: the radio keeps its user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se borró nada: la radio conserva su base de datos de usuarios.</translation>
     </message>
 </context>
 <context>
     <name>RepeaterBrowser</name>
     <message>
         <source>DMR amateur repeater list %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de repetidores DMR de radioaficionados %1 </translation>
     </message>
     <message>
         <source>DMR amateur repeater list  %1 of %2 selected </source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de repetidores DMR de radioaficionados  %1 de %2 seleccionados </translation>
     </message>
 </context>
 <context>
     <name>RepeaterChannels</name>
     <message>
         <source>Added %1 new channels .. 2 slots per repeater</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadieron %1 canales nuevos .. 2 ranuras de tiempo por repetidor</translation>
     </message>
     <message>
         <source>Skipped %1 repeater whose frequencies the radio cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1 repetidor cuyas frecuencias la radio no puede admitir.</translation>
     </message>
     <message>
         <source>Skipped %1 repeaters whose frequencies the radio cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron %1 repetidores cuyas frecuencias la radio no puede admitir.</translation>
     </message>
     <message>
         <source>Skipped %1 repeater without a frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1 repetidor sin frecuencia.</translation>
     </message>
     <message>
         <source>Skipped %1 repeaters without a frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron %1 repetidores sin frecuencia.</translation>
     </message>
     <message>
         <source>Zone %1 holds %2 of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zona %1 contiene %2 de ellos.</translation>
     </message>
     <message>
         <source>%1 did not fit into the zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin espacio en la zona: %1.</translation>
     </message>
     <message>
         <source>ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID %1</translation>
     </message>
     <message>
         <source>%1 (not in the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no está en la lista)</translation>
     </message>
     <message>
         <source>%1 (no frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sin frecuencia)</translation>
     </message>
     <message>
         <source>%1 %2 MHz / %3 MHz (outside the radio&apos;s bands)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MHz / %3 MHz (fuera de las bandas de la radio)</translation>
     </message>
     <message>
         <source>%1 %2 MHz (outside the radio&apos;s bands)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MHz (fuera de las bandas de la radio)</translation>
     </message>
     <message>
         <source>Skipped: %1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidos: %1 y %2 más</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidos: %1</translation>
     </message>
 </context>
 <context>
     <name>RepeaterDatabase</name>
     <message>
         <source>imported %1, skipped %2</source>
-        <translation type="unfinished"></translation>
+        <translation>importados %1, omitidos %2</translation>
     </message>
     <message>
         <source>Parsing the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando la base de datos</translation>
     </message>
     <message>
         <source>%1; this list would make it hold more. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; esta lista haría que contuviera más. No se importó nada.</translation>
     </message>
     <message>
         <source>Sorting the new repeaters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenando los repetidores nuevos</translation>
     </message>
     <message>
         <source>Adding the new repeaters into the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo los repetidores nuevos a la base de datos</translation>
     </message>
     <message>
         <source>repeater ID %1 out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de repetidor %1 fuera de rango</translation>
     </message>
     <message>
         <source>unterminated text in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>texto sin terminar en el repetidor %1</translation>
     </message>
     <message>
         <source>negative frequency in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>frecuencia negativa en el repetidor %1</translation>
     </message>
     <message>
         <source>colour code out of range in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código de color fuera de rango en el repetidor %1</translation>
     </message>
     <message>
         <source>offset out of range in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desplazamiento fuera de rango en el repetidor %1</translation>
     </message>
     <message>
         <source>negative map value in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valor de mapa negativo en el repetidor %1</translation>
     </message>
     <message>
         <source>coordinates out of range in repeater %1</source>
-        <translation type="unfinished"></translation>
+        <translation>coordenadas fuera de rango en el repetidor %1</translation>
     </message>
     <message>
         <source>repeater IDs not ascending and unique</source>
-        <translation type="unfinished"></translation>
+        <translation>los ID de repetidor no son ascendentes y únicos</translation>
     </message>
     <message>
         <source>shorter than its header</source>
-        <translation type="unfinished"></translation>
+        <translation>más corto que su cabecera</translation>
     </message>
     <message>
         <source>larger than 1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor de 1 GiB</translation>
     </message>
     <message>
         <source>read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>error de lectura</translation>
     </message>
     <message>
         <source>not a repeater cache file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de caché de repetidores</translation>
     </message>
     <message>
         <source>header checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>suma de comprobación de la cabecera</translation>
     </message>
     <message>
         <source>size field does not match the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo de tamaño no coincide con el número de entradas</translation>
     </message>
     <message>
         <source>too many entries</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas entradas</translation>
     </message>
     <message>
         <source>file size does not match the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño del archivo no coincide con el número de entradas</translation>
     </message>
     <message>
         <source>stored block size does not match the file</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño de bloque almacenado no coincide con el archivo</translation>
     </message>
     <message>
         <source>compressed block too small for the entry count</source>
-        <translation type="unfinished"></translation>
+        <translation>bloque comprimido demasiado pequeño para el número de entradas</translation>
     </message>
     <message>
         <source>compressed block too large</source>
-        <translation type="unfinished"></translation>
+        <translation>bloque comprimido demasiado grande</translation>
     </message>
     <message>
         <source>compressed block checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>suma de comprobación del bloque comprimido</translation>
     </message>
     <message>
         <source>unknown storage type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de almacenamiento desconocido %1</translation>
     </message>
     <message>
         <source>compressed block does not unpack to the entries</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque comprimido no se descomprime en las entradas</translation>
     </message>
     <message>
         <source>entry checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>suma de comprobación de la entrada</translation>
     </message>
     <message>
         <source>The repeater database holds at most %1 repeaters, as many as its cache file (at most 1 GiB) can keep</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de repetidores admite como máximo %1 repetidores, tantos como puede guardar su archivo de caché (como máximo 1 GiB)</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
         <source>Could not save the repeater database to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la base de datos de repetidores en %1</translation>
     </message>
 </context>
 <context>
     <name>RepeaterDownload</name>
     <message>
         <source>Download failed. %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga. %1: %2</translation>
     </message>
     <message>
         <source>Download failed. %1 holds no repeater list (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga. %1 no contiene ninguna lista de repetidores (%2)</translation>
     </message>
     <message>
         <source>Could not save the downloaded data to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los datos descargados en %1</translation>
     </message>
 </context>
 <context>
     <name>UserDatabase</name>
     <message>
         <source>%1 of %2 entries fit in the radio&apos;s %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 entradas caben en la radio (%3)</translation>
     </message>
     <message>
         <source>%1 of %2 entries fit in the radio&apos;s user database (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 entradas caben en la base de datos de usuarios de la radio (como máximo %3)</translation>
     </message>
 </context>
 <context>
@@ -1582,15 +1590,15 @@ Nothing was written to it. Unplug the radio, switch it off and on again, plug it
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Add the selected repeater to the channels list (time slots 1 and 2) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir el repetidor seleccionado a la lista de canales (ranuras de tiempo 1 y 2)?</translation>
     </message>
     <message>
         <source>Add the %1 selected repeaters to the channels list (time slots 1 and 2) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir los %1 repetidores seleccionados a la lista de canales (ranuras de tiempo 1 y 2)?</translation>
     </message>
 </context>
 <context>
@@ -1732,11 +1740,11 @@ Los canales fuera de la banda nueva no se moverán: </translation>
     </message>
     <message>
         <source>DTMF-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-%1</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1</translation>
     </message>
 </context>
 <context>
@@ -1967,115 +1975,115 @@ Los canales fuera de la banda nueva no se moverán: </translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished">Digital</translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Analogue</source>
-        <translation type="unfinished">Analógico</translation>
+        <translation>Analógico</translation>
     </message>
     <message>
         <source>How long you have to wait after the above Tx time out occurred before once again using the PTT button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera, tras agotarse el tiempo límite de Tx anterior, antes de poder volver a usar el botón PTT</translation>
     </message>
     <message>
         <source>Automatically starts scanning when this channel is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia el escaneo automáticamente al seleccionar este canal</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Infinite </source>
-        <translation type="unfinished"></translation>
+        <translation>Infinito </translation>
     </message>
     <message>
         <source>%1 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Off </source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado </translation>
     </message>
     <message>
         <source>DTMF %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF %1 </translation>
     </message>
     <message>
         <source>None </source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno </translation>
     </message>
     <message>
         <source>Basic %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Básico %1 </translation>
     </message>
     <message>
         <source>Enhanced %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorado %1 </translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Hard </source>
-        <translation type="unfinished"></translation>
+        <translation>Estricto </translation>
     </message>
     <message>
         <source>Normal </source>
-        <translation type="unfinished"></translation>
+        <translation>Normal </translation>
     </message>
     <message>
         <source>%1 deg </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grados </translation>
     </message>
     <message>
         <source>Silent </source>
-        <translation type="unfinished"></translation>
+        <translation>Silencioso </translation>
     </message>
     <message>
         <source>Always </source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre </translation>
     </message>
     <message>
         <source>Follow Admit Criteria </source>
-        <translation type="unfinished"></translation>
+        <translation>Según criterio de admisión </translation>
     </message>
     <message>
         <source>Tx Interrupt </source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupción Tx </translation>
     </message>
     <message>
         <source>Leader </source>
-        <translation type="unfinished"></translation>
+        <translation>Líder </translation>
     </message>
     <message>
         <source>MS </source>
-        <translation type="unfinished"></translation>
+        <translation>MS </translation>
     </message>
     <message>
         <source>Channel Free </source>
-        <translation type="unfinished"></translation>
+        <translation>Canal libre </translation>
     </message>
     <message>
         <source>Correct CTCSS / CDCSS </source>
-        <translation type="unfinished"></translation>
+        <translation>CTCSS / CDCSS correcto </translation>
     </message>
 </context>
 <context>
@@ -2202,19 +2210,19 @@ Los canales fuera de la banda nueva no se moverán: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo %1</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Todos los archivos (*)</translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -2266,35 +2274,40 @@ Los canales fuera de la banda nueva no se moverán: </translation>
     <message>
         <source>%1: %2</source>
         <comment>page: finding</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The codeplug check found 1 error the radio may trip over:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación del codeplug encontró 1 error que puede causar problemas en la radio:
+%1</translation>
     </message>
     <message>
         <source>The codeplug check found %1 errors the radio may trip over:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación del codeplug encontró %1 errores que pueden causar problemas en la radio:
+%2</translation>
     </message>
     <message>
         <source>
 ... and %1 more (Check codeplug lists them all).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... y %1 más (Comprobar codeplug los muestra todos).</translation>
     </message>
     <message>
         <source>
 
 Write the codeplug to the radio anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+¿Escribir el codeplug en la radio de todos modos?</translation>
     </message>
 </context>
 <context>
     <name>varnholt::ColumnChooser</name>
     <message>
         <source>Right-click a column caption to choose the columns shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic derecho en el título de una columna para elegir las columnas mostradas</translation>
     </message>
 </context>
 <context>
@@ -2340,31 +2353,31 @@ Write the codeplug to the radio anyway ?</source>
     </message>
     <message>
         <source>(added)</source>
-        <translation type="unfinished">(añadido)</translation>
+        <translation>(añadido)</translation>
     </message>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished">(eliminado)</translation>
+        <translation>(eliminado)</translation>
     </message>
     <message>
         <source>(position)</source>
-        <translation type="unfinished">(posición)</translation>
+        <translation>(posición)</translation>
     </message>
     <message>
         <source>%1 (added)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (añadido)</translation>
     </message>
     <message>
         <source>%1 (removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (eliminado)</translation>
     </message>
     <message>
         <source>present</source>
-        <translation type="unfinished"></translation>
+        <translation>presente</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número %1</translation>
     </message>
 </context>
 <context>
@@ -2523,15 +2536,15 @@ Write the codeplug to the radio anyway ?</source>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished">Archivos de texto (*.txt)</translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Todos los archivos (*)</translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -2634,47 +2647,47 @@ Write the codeplug to the radio anyway ?</source>
     </message>
     <message>
         <source>Downloading .. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando .. %1</translation>
     </message>
     <message>
         <source>All </source>
-        <translation type="unfinished"></translation>
+        <translation>Todos </translation>
     </message>
     <message>
         <source>Loading the DMR ID database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la base de datos de ID DMR %1</translation>
     </message>
     <message>
         <source>Building the country list</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la lista de países</translation>
     </message>
     <message>
         <source>No download address is set for this database; see the Settings window.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna dirección de descarga configurada para esta base de datos; consulte la ventana Ajustes.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1</translation>
     </message>
     <message>
         <source>There is no data folder to keep the DMR ID database in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta de datos donde guardar la base de datos de ID DMR.</translation>
     </message>
     <message>
         <source>No DMR ID was taken from the file (%1); the database is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se tomó ningún ID DMR del archivo (%1); la base de datos no ha cambiado.</translation>
     </message>
     <message>
         <source>The contact table is full: %1 of %2 entries were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de contactos está llena: se añadieron %1 de %2 entradas.</translation>
     </message>
     <message>
         <source>Deleting the selected database entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando las entradas seleccionadas de la base de datos</translation>
     </message>
     <message>
         <source>Loading ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando ..</translation>
     </message>
 </context>
 <context>
@@ -2741,79 +2754,87 @@ Write the codeplug to the radio anyway ?</source>
     </message>
     <message>
         <source>Import codeplug document</source>
-        <translation type="unfinished">Importar documento de codeplug</translation>
+        <translation>Importar documento de codeplug</translation>
     </message>
     <message>
         <source>Codeplug documents (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished">Documentos de codeplug (*.yaml *.yml *.json);;Todos los archivos (*)</translation>
+        <translation>Documentos de codeplug (*.yaml *.yml *.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Export codeplug document</source>
-        <translation type="unfinished">Exportar documento de codeplug</translation>
+        <translation>Exportar documento de codeplug</translation>
     </message>
     <message>
         <source>YAML documents (*.yaml *.yml);;JSON documents (*.json)</source>
-        <translation type="unfinished">Documentos YAML (*.yaml *.yml);;Documentos JSON (*.json)</translation>
+        <translation>Documentos YAML (*.yaml *.yml);;Documentos JSON (*.json)</translation>
     </message>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished">Comparar con</translation>
+        <translation>Comparar con</translation>
     </message>
     <message>
         <source>Compare the codeplug with</source>
-        <translation type="unfinished">Comparar el codeplug con</translation>
+        <translation>Comparar el codeplug con</translation>
     </message>
     <message>
         <source>Slot %1 (%2, %3)</source>
         <comment>slot number (file name, model)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1 (%2, %3)</translation>
     </message>
     <message>
         <source>All four slots hold a codeplug.
 
 Close one to make room, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuatro posiciones contienen un codeplug.
+
+Cierre uno para liberar espacio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Failed to set codeplug .. </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo establecer el codeplug .. </translation>
     </message>
     <message>
         <source>Could not write the document
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el documento
+
+%1</translation>
     </message>
     <message>
         <source>Could not read the document
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el documento
+
+%1</translation>
     </message>
     <message>
         <source>
 ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... y %1 más</translation>
     </message>
     <message>
         <source>The document could not be imported; nothing was changed.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el documento; no se cambió nada.
+%1</translation>
     </message>
     <message>
         <source>The codeplug could not be converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir el codeplug: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 was converted to the %2 into slot %3. Not carried (%n):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 se convirtió al %2 en la posición %3. Elemento no trasladado (%n):</numerusform>
+            <numerusform>%1 se convirtió al %2 en la posición %3. Elementos no trasladados (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a second codeplug in another slot to compare it with this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra un segundo codeplug en otra posición para compararlo con este.</translation>
     </message>
 </context>
 <context>
@@ -2920,7 +2941,7 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
@@ -3011,27 +3032,27 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>Radio Disable Decode </source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar desactivación de radio </translation>
     </message>
     <message>
         <source>Remote Monitor Decode </source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar monitor remoto </translation>
     </message>
     <message>
         <source>Emergency Remote Monitor Decode </source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar monitor remoto de emergencia </translation>
     </message>
     <message>
         <source>%1 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Infinito</translation>
     </message>
 </context>
 <context>
@@ -3054,7 +3075,7 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -3096,7 +3117,7 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -3115,135 +3136,135 @@ Close one to make room, then try again.</source>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas</translation>
     </message>
     <message>
         <source>This list of keyboard shortcuts</source>
-        <translation type="unfinished">Esta lista de atajos de teclado</translation>
+        <translation>Esta lista de atajos de teclado</translation>
     </message>
     <message>
         <source>New codeplug (asks for the radio type)</source>
-        <translation type="unfinished">Nuevo codeplug (pregunta el tipo de radio)</translation>
+        <translation>Nuevo codeplug (pregunta el tipo de radio)</translation>
     </message>
     <message>
         <source>Open a codeplug file</source>
-        <translation type="unfinished">Abrir un archivo de codeplug</translation>
+        <translation>Abrir un archivo de codeplug</translation>
     </message>
     <message>
         <source>Reload the codeplug file</source>
-        <translation type="unfinished">Recargar el archivo de codeplug</translation>
+        <translation>Recargar el archivo de codeplug</translation>
     </message>
     <message>
         <source>Save the codeplug</source>
-        <translation type="unfinished">Guardar el codeplug</translation>
+        <translation>Guardar el codeplug</translation>
     </message>
     <message>
         <source>Save the codeplug as</source>
-        <translation type="unfinished">Guardar el codeplug como</translation>
+        <translation>Guardar el codeplug como</translation>
     </message>
     <message>
         <source>Close the codeplug</source>
-        <translation type="unfinished">Cerrar el codeplug</translation>
+        <translation>Cerrar el codeplug</translation>
     </message>
     <message>
         <source>Exit the program</source>
-        <translation type="unfinished">Salir del programa</translation>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>Select codeplug slot 1, 2, 3 or 4</source>
-        <translation type="unfinished">Seleccionar la posición de codeplug 1, 2, 3 o 4</translation>
+        <translation>Seleccionar la posición de codeplug 1, 2, 3 o 4</translation>
     </message>
     <message>
         <source>Next or previous page</source>
-        <translation type="unfinished">Página siguiente o anterior</translation>
+        <translation>Página siguiente o anterior</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Deshacer</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Rehacer</translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Cancel the edit in progress; else close the window</source>
-        <translation type="unfinished">Cancelar la edición en curso; si no hay ninguna, cerrar la ventana</translation>
+        <translation>Cancelar la edición en curso; si no hay ninguna, cerrar la ventana</translation>
     </message>
     <message>
         <source>%1+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+letra subrayada</translation>
     </message>
     <message>
         <source>The toolbar&apos;s commands: New, Open, Reload, Save, Save As, Close, Radio, Exit</source>
-        <translation type="unfinished">Los comandos de la barra de herramientas: Nuevo, Abrir, Recargar, Guardar, Guardar como, Cerrar, Radio, Salir</translation>
+        <translation>Los comandos de la barra de herramientas: Nuevo, Abrir, Recargar, Guardar, Guardar como, Cerrar, Radio, Salir</translation>
     </message>
     <message>
         <source>%1, double click</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, doble clic</translation>
     </message>
     <message>
         <source>Edit the name in place</source>
-        <translation type="unfinished">Editar el nombre directamente en la lista</translation>
+        <translation>Editar el nombre directamente</translation>
     </message>
     <message>
         <source>%1 / %2 in the name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 en el nombre</translation>
     </message>
     <message>
         <source>Keep / drop the edited name</source>
-        <translation type="unfinished">Conservar / descartar el nombre editado</translation>
+        <translation>Conservar / descartar el nombre editado</translation>
     </message>
     <message>
         <source>Delete the selected records</source>
-        <translation type="unfinished">Eliminar los registros seleccionados</translation>
+        <translation>Eliminar los registros seleccionados</translation>
     </message>
     <message>
         <source>Move the selected records one place up or down (with Shift: ten places)</source>
-        <translation type="unfinished">Mover los registros seleccionados un lugar arriba o abajo (con Mayús: diez lugares)</translation>
+        <translation>Mover los registros seleccionados un puesto arriba o abajo (con Mayús: diez puestos)</translation>
     </message>
     <message>
         <source>Copy the selected records</source>
-        <translation type="unfinished">Copiar los registros seleccionados</translation>
+        <translation>Copiar los registros seleccionados</translation>
     </message>
     <message>
         <source>Paste records</source>
-        <translation type="unfinished">Pegar registros</translation>
+        <translation>Pegar registros</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished">Seleccionar todo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>%1+click, %2+click, drag</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+clic, %2+clic, arrastrar</translation>
     </message>
     <message>
         <source>Select a range, add to the selection</source>
-        <translation type="unfinished">Seleccionar un rango, añadir a la selección</translation>
+        <translation>Seleccionar un rango, añadir a la selección</translation>
     </message>
     <message>
         <source>Click on a column caption</source>
-        <translation type="unfinished">Clic en el título de una columna</translation>
+        <translation>Clic en el título de una columna</translation>
     </message>
     <message>
         <source>Sort by that column (Channels, Digi Contacts database, Digi Repeaters)</source>
-        <translation type="unfinished">Ordenar por esa columna (Canales, base de datos de Contactos digitales, Repetidores digitales)</translation>
+        <translation>Ordenar por esa columna (Canales, base de datos de Contactos Digi, Repetidores Digi)</translation>
     </message>
     <message>
         <source>%1 in a search box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en un cuadro de búsqueda</translation>
     </message>
     <message>
         <source>Search at once</source>
-        <translation type="unfinished">Buscar al instante</translation>
+        <translation>Buscar de inmediato</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes them over USB, and fills contacts and channels from the DMR ID and repeater databases.&lt;/p&gt;&lt;p&gt;by Brenvik, compiled %2 %3, Qt %4&lt;/p&gt;</source>
-        <translation type="unfinished">&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Editor de codeplugs para radios DMR de la familia MD-380: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 y TP660. Edita archivos de codeplug, los lee y escribe por USB, y rellena contactos y canales a partir de las bases de datos de ID DMR y de repetidores.&lt;/p&gt;&lt;p&gt;por Brenvik, compilado el %2 %3, Qt %4&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Editor de codeplugs para radios DMR de la familia MD-380: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 y TP660. Edita archivos de codeplug, los lee y escribe por USB, y rellena contactos y canales a partir de las bases de datos de ID DMR y de repetidores.&lt;/p&gt;&lt;p&gt;por Brenvik, compilado %2 %3, Qt %4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3438,171 +3459,174 @@ Replace it ?</source>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished">Menús</translation>
+        <translation>Menús</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones</translation>
     </message>
     <message>
         <source>Digi Text Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Msj. texto Digi</translation>
     </message>
     <message>
         <source>Digi Voice Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado de voz Digi</translation>
     </message>
     <message>
         <source>Digi Emergency Systems</source>
-        <translation type="unfinished">Sistemas de emergencia digitales</translation>
+        <translation>Sistemas de emergencia Digi</translation>
     </message>
     <message>
         <source>Digi Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactos Digi</translation>
     </message>
     <message>
         <source>Digi Repeaters</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetidores Digi</translation>
     </message>
     <message>
         <source>Digi Rx Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos Rx Digi</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zonas</translation>
+        <translation>Zonas</translation>
     </message>
     <message>
         <source>Scan Lists</source>
-        <translation type="unfinished">Listas de escaneo</translation>
+        <translation>Listas de escaneo</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Canales</translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished">DTMF</translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>Open codeplug</source>
-        <translation type="unfinished">Abrir codeplug</translation>
+        <translation>Abrir codeplug</translation>
     </message>
     <message>
         <source>Codeplug files (*.rdt);;Raw radio memory (*.bin *.img);;All files (*)</source>
-        <translation type="unfinished">Archivos de codeplug (*.rdt);;Memoria de radio en bruto (*.bin *.img);;Todos los archivos (*)</translation>
+        <translation>Archivos de codeplug (*.rdt);;Memoria de radio sin procesar (*.bin *.img);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save codeplug as</source>
-        <translation type="unfinished">Guardar codeplug como</translation>
+        <translation>Guardar codeplug como</translation>
     </message>
     <message>
         <source>Codeplug files (*.rdt);;.bin (raw radio memory) (*.bin);;Text export (*.ini);;All files (*)</source>
-        <translation type="unfinished">Archivos de codeplug (*.rdt);;.bin (memoria de radio en bruto) (*.bin);;Exportación de texto (*.ini);;Todos los archivos (*)</translation>
+        <translation>Archivos de codeplug (*.rdt);;.bin (memoria de radio sin procesar) (*.bin);;Exportación de texto (*.ini);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo...</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recientes</translation>
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:14pt&apos;&gt;Slot %1 holds no codeplug.&lt;/p&gt;&lt;p&gt;Use &lt;b&gt;New&lt;/b&gt; to start from a blank codeplug or &lt;b&gt;Open&lt;/b&gt; to load an .rdt file (or drop one on this window), or &lt;b&gt;Radio&lt;/b&gt; to read the codeplug of a radio.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;font-size:14pt&apos;&gt;La posición %1 no contiene ningún codeplug.&lt;/p&gt;&lt;p&gt;Use &lt;b&gt;Nuevo&lt;/b&gt; para empezar con un codeplug en blanco, &lt;b&gt;Abrir&lt;/b&gt; para cargar un archivo .rdt (o arrástrelo a esta ventana) o &lt;b&gt;Radio&lt;/b&gt; para leer el codeplug de una radio.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>The selected slot is empty: Read Codeplug fills it with the radio&apos;s codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición seleccionada está vacía: Leer codeplug la rellena con el codeplug de la radio.</translation>
     </message>
     <message>
         <source>%1 v%2 by Brenvik   compiled %3 %4  </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v%2 por Brenvik   compilado %3 %4  </translation>
     </message>
     <message>
         <source>%1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read would build it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: memoria de radio sin procesar (262144 bytes), abierta como codeplug MD390 tal como lo crearía una lectura de la radio</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>file name: the names tidied</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Only four codeplugs can be open at once; 1 file was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden abrir cuatro codeplugs a la vez; 1 archivo no se abrió.</translation>
     </message>
     <message>
         <source>Only four codeplugs can be open at once; %1 files were not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden abrir cuatro codeplugs a la vez; %1 archivos no se abrieron.</translation>
     </message>
     <message>
         <source>No codeplug to save</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún codeplug que guardar</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado como %1</translation>
     </message>
     <message>
         <source>Text export saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de texto guardada como %1</translation>
     </message>
     <message>
         <source>Currently busy reading/writing with the radio. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado leyendo/escribiendo con la radio. </translation>
     </message>
     <message>
         <source>Save the changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Could not open the code plug file ..
 
 %1
 The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de codeplug ..
+
+%1
+El archivo no existe.</translation>
     </message>
     <message>
         <source>the new codeplug in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el nuevo codeplug de la posición %1</translation>
     </message>
 </context>
 <context>
@@ -3657,7 +3681,7 @@ The file does not exist.</source>
     </message>
     <message>
         <source>Unknown %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido %1</translation>
     </message>
 </context>
 <context>
@@ -3869,110 +3893,116 @@ The file does not exist.</source>
     </message>
     <message>
         <source> No Codeplug loaded </source>
-        <translation type="unfinished"></translation>
+        <translation> Ningún codeplug cargado </translation>
     </message>
     <message>
         <source>MD-380, MD-390 and the UV-class radios but the DM-1701, each in the form its firmware reads; the radio is asked for its model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>MD-380, MD-390 y las radios de clase UV excepto la DM-1701, cada una en el formato que lee su firmware; primero se pregunta a la radio su modelo.</translation>
     </message>
     <message>
         <source>Fills the slot with the codeplug of the model the radio names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena la posición con el codeplug del modelo que indica la radio.</translation>
     </message>
     <message>
         <source>Before the erase the radio stays as it is; once erased, it is left with an incomplete codeplug until it is written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes del borrado la radio queda como está; una vez borrada, queda con un codeplug incompleto hasta que se vuelva a escribir.</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no guardado</translation>
     </message>
     <message>
         <source>Codeplug %1 .. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeplug %1 .. %2</translation>
     </message>
     <message>
         <source>Greyed out: the slot is empty. Read the radio&apos;s codeplug, or open or make one, first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenuado: la posición está vacía. Primero lea el codeplug de la radio, o abra o cree uno.</translation>
     </message>
     <message>
         <source>Before the erase the radio stays as it is; once begun, the user database area is left partly erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes del borrado la radio queda como está; una vez iniciado, el área de la base de datos de usuarios queda parcialmente borrada.</translation>
     </message>
     <message>
         <source>Before the erase the radio stays as it is; once begun, its user database is left partly erased until it is written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes del borrado la radio queda como está; una vez iniciado, su base de datos de usuarios queda parcialmente borrada hasta que se vuelva a escribir.</translation>
     </message>
     <message>
         <source>Erase the user database in the radio? 
 
 Everything in the radio&apos;s SPI flash from 1 MiB (0x100000) to the end of the chip is erased: the call signs and names the radio shows for DMR IDs are lost until a user database is written again. The codeplug and the firmware are not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar la base de datos de usuarios de la radio? 
+
+Se borra todo el contenido de la memoria flash SPI de la radio desde 1 MiB (0x100000) hasta el final del chip: los indicativos y nombres que la radio muestra para los ID DMR se pierden hasta que se vuelva a escribir una base de datos de usuarios. El codeplug y el firmware no se modifican.</translation>
     </message>
     <message>
         <source>Erase the user database in the radio? 
 
 The radio&apos;s memory from 0x200000 to 0xFFFFFF, where its user database lies, is erased and an empty list put in its place: the call signs and names the radio shows for DMR IDs are lost until a user database is written again. The codeplug and the firmware are not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar la base de datos de usuarios de la radio? 
+
+Se borra la memoria de la radio de 0x200000 a 0xFFFFFF, donde se encuentra su base de datos de usuarios, y se coloca en su lugar una lista vacía: los indicativos y nombres que la radio muestra para los ID DMR se pierden hasta que se vuelva a escribir una base de datos de usuarios. El codeplug y el firmware no se modifican.</translation>
     </message>
     <message>
         <source>Write the firmware %1 to the radio? 
 
 The firmware now in the radio is erased and replaced by this file; it cannot be read back first. The codeplug and the user database are not touched. Do not switch the radio off or unplug it until the log says done.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Escribir el firmware %1 en la radio? 
+
+El firmware actual de la radio se borra y se sustituye por este archivo; no se puede leer antes. El codeplug y la base de datos de usuarios no se modifican. No apague ni desconecte la radio hasta que el registro indique que ha terminado.</translation>
     </message>
     <message>
         <source>Cancel the job? It stops after the block it is working on.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar el trabajo? Se detiene después del bloque en el que está trabajando.</translation>
     </message>
     <message>
         <source>The job had already finished, so nothing was cancelled. The log shows how it ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo ya había terminado, así que no se canceló nada. El registro muestra cómo terminó.</translation>
     </message>
 </context>
 <context>
     <name>varnholt::QtPrompter</name>
     <message>
         <source> OK %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Aceptar %1 </translation>
     </message>
 </context>
 <context>
     <name>varnholt::RecordListView</name>
     <message>
         <source>%1 .. up to %2. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 .. hasta %2. </translation>
     </message>
     <message>
         <source>%1 .. up to %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 .. hasta %2 </translation>
     </message>
     <message>
         <source>%1  used %2 of %3 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1  usados %2 de %3 </translation>
     </message>
     <message numerus="yes">
         <source>%n selected </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seleccionado </numerusform>
+            <numerusform>%n seleccionados </numerusform>
         </translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Analogue</source>
-        <translation type="unfinished">Analógico</translation>
+        <translation>Analógico</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished">Digital</translation>
+        <translation>Digital</translation>
     </message>
 </context>
 <context>
@@ -4014,7 +4044,7 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     <name>varnholt::RecordTransfer</name>
     <message>
         <source>Error: could not get the clipboard data. </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se pudieron obtener los datos del portapapeles. </translation>
     </message>
 </context>
 <context>
@@ -4106,55 +4136,56 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     <message>
         <source>Added %1 new repeaters 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadieron %1 repetidores nuevos 
+</translation>
     </message>
     <message>
         <source>no coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>sin coordenadas</translation>
     </message>
     <message>
         <source>no own position</source>
-        <translation type="unfinished"></translation>
+        <translation>sin ubicación propia</translation>
     </message>
     <message>
         <source>All </source>
-        <translation type="unfinished"></translation>
+        <translation>Todos </translation>
     </message>
     <message>
         <source>Loading the repeater database %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la base de datos de repetidores %1</translation>
     </message>
     <message>
         <source>Loading ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando ..</translation>
     </message>
     <message>
         <source>There is no data folder to keep the repeater database in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta de datos donde guardar la base de datos de repetidores.</translation>
     </message>
     <message>
         <source>The file is empty or its size cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío o no se puede leer su tamaño: %1</translation>
     </message>
     <message>
         <source>Could not read the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1</translation>
     </message>
     <message>
         <source>Added 1 new channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadió 1 canal nuevo</translation>
     </message>
     <message>
         <source>Added %1 new channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadieron %1 canales nuevos</translation>
     </message>
     <message>
         <source>Deleting the selected database entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando las entradas seleccionadas de la base de datos</translation>
     </message>
 </context>
 <context>
@@ -4205,22 +4236,22 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Modo</translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Unknown %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido %1</translation>
     </message>
 </context>
 <context>
     <name>varnholt::SettingControls</name>
     <message>
         <source>unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido (%1)</translation>
     </message>
     <message>
         <source>%1: not stored. The radio takes only ASCII characters (space to ~), not &quot;%2&quot;; delete it to edit this text.</source>
-        <translation type="unfinished">%1: no se guardó. La radio solo admite caracteres ASCII (del espacio a ~), no &quot;%2&quot;; bórrelo para editar este texto.</translation>
+        <translation>%1: no guardado. La radio solo admite caracteres ASCII (del espacio a ~), no &quot;%2&quot;; elimínelo para editar este texto.</translation>
     </message>
 </context>
 <context>
@@ -4319,31 +4350,31 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>DMR ID database HTTP URL </source>
-        <translation type="unfinished"></translation>
+        <translation>URL HTTP de la base de datos de ID DMR </translation>
     </message>
     <message>
         <source>DMR ID database HTTPS URL </source>
-        <translation type="unfinished"></translation>
+        <translation>URL HTTPS de la base de datos de ID DMR </translation>
     </message>
     <message>
         <source>DMR last heard database HTTPS URL </source>
-        <translation type="unfinished"></translation>
+        <translation>URL HTTPS de la base de datos de últimos escuchados DMR </translation>
     </message>
     <message>
         <source>DMR Repeater 1 database HTTP URL </source>
-        <translation type="unfinished"></translation>
+        <translation>URL HTTP de la base de datos de repetidores DMR 1 </translation>
     </message>
     <message>
         <source>DMR Repeater 1 database HTTPS URL </source>
-        <translation type="unfinished"></translation>
+        <translation>URL HTTPS de la base de datos de repetidores DMR 1 </translation>
     </message>
     <message>
         <source>DMR Repeater 2 database HTTP URL </source>
-        <translation type="unfinished"></translation>
+        <translation>URL HTTP de la base de datos de repetidores DMR 2 </translation>
     </message>
     <message>
         <source>DMR Repeater 2 database HTTPS URL </source>
-        <translation type="unfinished"></translation>
+        <translation>URL HTTPS de la base de datos de repetidores DMR 2 </translation>
     </message>
 </context>
 <context>
@@ -4393,11 +4424,11 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     <name>varnholt::ToggleSwitch</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -4420,141 +4451,141 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished">canal</translation>
+        <translation>canal</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished">canales</translation>
+        <translation>canales</translation>
     </message>
     <message>
         <source>contact</source>
-        <translation type="unfinished"></translation>
+        <translation>contacto</translation>
     </message>
     <message>
         <source>contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>contactos</translation>
     </message>
     <message>
         <source>zone</source>
-        <translation type="unfinished"></translation>
+        <translation>zona</translation>
     </message>
     <message>
         <source>zones</source>
-        <translation type="unfinished"></translation>
+        <translation>zonas</translation>
     </message>
     <message>
         <source>scan list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de escaneo</translation>
     </message>
     <message>
         <source>scan lists</source>
-        <translation type="unfinished"></translation>
+        <translation>listas de escaneo</translation>
     </message>
     <message>
         <source>group list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de grupos</translation>
     </message>
     <message>
         <source>group lists</source>
-        <translation type="unfinished"></translation>
+        <translation>listas de grupos</translation>
     </message>
     <message>
         <source>text message</source>
-        <translation type="unfinished"></translation>
+        <translation>mensaje de texto</translation>
     </message>
     <message>
         <source>text messages</source>
-        <translation type="unfinished"></translation>
+        <translation>mensajes de texto</translation>
     </message>
     <message>
         <source>emergency system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema de emergencia</translation>
     </message>
     <message>
         <source>emergency systems</source>
-        <translation type="unfinished"></translation>
+        <translation>sistemas de emergencia</translation>
     </message>
     <message>
         <source>privacy key</source>
-        <translation type="unfinished"></translation>
+        <translation>clave de cifrado</translation>
     </message>
     <message>
         <source>privacy keys</source>
-        <translation type="unfinished"></translation>
+        <translation>claves de cifrado</translation>
     </message>
     <message>
         <source>basic information</source>
-        <translation type="unfinished"></translation>
+        <translation>información básica</translation>
     </message>
     <message>
         <source>general settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes generales</translation>
     </message>
     <message>
         <source>menu settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes de menú</translation>
     </message>
     <message>
         <source>button settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes de botones</translation>
     </message>
     <message>
         <source>DTMF settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes DTMF</translation>
     </message>
     <message>
         <source>GPS settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes GPS</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>VFOs</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>arrastrar y soltar</translation>
     </message>
     <message>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>editar</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>pegar</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>cortar</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminar</translation>
     </message>
     <message>
         <source>move</source>
-        <translation type="unfinished"></translation>
+        <translation>mover</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>undo step: verb, count, plural noun</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>undo step: verb, noun</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4639,7 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
@@ -4643,7 +4674,7 @@ The firmware now in the radio is erased and replaced by this file; it cannot be 
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Modo</translation>
+        <translation>Modo</translation>
     </message>
 </context>
 </TS>
