@@ -60,13 +60,6 @@ int PageOfBlock(const QString& block) {
   return -1;
 }
 
-// The build failed only for want of a model: the document has no "model" key and the one error
-// stands nowhere in the text (the reader's own messages are not compared, they may be translated).
-bool NamesNoModel(std::string_view text, const BuildResult& r) {
-  if (r.ok || r.errors.size() != 1 || r.errors[0].line != 0) return false;
-  DocumentParseResult parsed = ParseDocument(text);
-  return parsed.ok && parsed.root.is_map() && !parsed.root.Find("model");
-}
 }  // namespace
 
 // ------------------------------------------------------------------ dialogs
@@ -187,7 +180,7 @@ void DocumentCommands::ExportCommand() {
   PageContext& ctx = window_.context();
   if (ctx.workspace.HasPasswords(ctx.workspace.selected_slot)) {
     WarningBeep(ctx.workspace, ctx.beeper);
-    if (!ctx.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) {
+    if (!ctx.prompter.AskYesNo(PasswordWarningText(), PromptIcon::Warning)) {
       window_.ShowNote(tr("Not exported"));
       return;
     }
@@ -222,7 +215,7 @@ void DocumentCommands::ImportCommand() {
   const Workspace& ws = window_.context().workspace;
   BuildResult r = BuildCodeplugDocumentText(text, ws);
   // A document that names no model is built for the model the user picks.
-  if (!r.ok && NamesNoModel(text, r)) {
+  if (!r.ok && r.model_missing) {
     int model = dialogs_->PickModel(&window_, tr("Model of the document"));
     if (model == 0) return;
     BuildOptions options;

@@ -888,7 +888,7 @@ void MainWindow::UpdateCaption() {
 bool MainWindow::ConfirmDiscard() {
   if (!workspace_.IsModified(workspace_.selected_slot)) return true;
   WarningBeep(workspace_, ctx_.beeper);
-  return ctx_.prompter.AskYesNo(kDiscardQuestion, PromptIcon::Question);
+  return ctx_.prompter.AskYesNo(DiscardQuestionText(), PromptIcon::Question);
 }
 
 void MainWindow::NewCommand() {

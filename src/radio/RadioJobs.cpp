@@ -342,7 +342,7 @@ RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
   if (modified) {
     Beep(800, 500);
     bool discard = false;
-    host_.OnOwnerThread([&] { discard = prompter_.AskYesNo(Translated(kDiscardQuestion), PromptIcon::Question); });
+    host_.OnOwnerThread([&] { discard = prompter_.AskYesNo(DiscardQuestionText(), PromptIcon::Question); });
     if (!discard) return RadioJobResult::NotStarted;
   }
 
