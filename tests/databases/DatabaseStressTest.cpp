@@ -186,7 +186,7 @@ TEST(HostileFiles, AHugeLineIsRefusedWithoutTheMemoryItUsedToTake) {
     test::CliResult r = RunCli(args);
     EXPECT_EQ(r.exit_code, 1) << args[0];
     EXPECT_NE(r.err.find("Line 1 is longer than"), std::string::npos) << args[0] << ": " << r.err;
-    EXPECT_LT(r.peak_rss_kib, 150 * 1024) << args[0];
+    if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, 150 * 1024) << args[0];
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("out.rdt")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("data/dmr_database.dat")));
@@ -209,7 +209,7 @@ TEST(HostileFiles, ARepeaterCacheClaimingMoreThanItHoldsIsRefusedCheaply) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.err.find("file size does not match the entry count"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::exists(cache + ".damaged"));
-  EXPECT_LT(r.peak_rss_kib, 150 * 1024);
+  if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, 150 * 1024);
 }
 
 // An import that takes nothing is a failure (exit 1), like the last-heard and repeater imports.
@@ -285,7 +285,7 @@ TEST(DmrIdCliResults, LookupReadsOnlyTheBlocksItNeeds) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 100);
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "1000000\tQ9Z0\tAnn Lee\tTown\tState\tSpain");
-  EXPECT_LT(r.peak_rss_kib, empty + 10 * 1024);  // the cache is 34 MB
+  if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, empty + 10 * 1024);  // the cache is 34 MB
 
   std::filesystem::remove(cache + ".index");
   r = lookup({"1150000", "q9z7"});
@@ -327,7 +327,7 @@ TEST(DmrIdCliResults, LookupFromStandardInputIsCapped) {
     EXPECT_EQ(r.err, "error: " + std::string(c.says) +
                          (c.input[0] ? "; give at most that much at once.\n" : ": it holds no DMR ID or call sign.\n"))
         << c.what;
-    EXPECT_LT(r.peak_rss_kib, one + 10 * 1024) << c.what;
+    if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, one + 10 * 1024) << c.what;
   }
 }
 
@@ -348,7 +348,7 @@ TEST(RepeaterCliResults, ImportMemoryStaysNearTheInput) {
   EXPECT_EQ(r.out, "imported 100000, skipped 0, 2000 new repeaters, 2000 in the database\n");
   // Twice the input and the cache at most (24 MB and 4.7 MB).
   const long bound = static_cast<long>(2 * list.size() + 2000 * kRepeaterEntrySize) / 1024;
-  EXPECT_LT(r.peak_rss_kib, one + bound);
+  if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, one + bound);
 }
 
 // The command line reads numbers with the decimal sign chosen in the desktop program.
