@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not write to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished">%1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a disk (a block device); Varnholt does not write to disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a file in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, whose folder %3 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the link %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: too many levels of symbolic links (a loop of links)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CacheFile</name>
     <message>
         <source>The %1 cache is damaged (%2) and could not be set aside. The %1 starts empty.</source>
@@ -326,6 +385,1734 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
         <source>Writing the user database was cancelled.</source>
         <translation>Se canceló la escritura de la base de datos de usuarios.</translation>
     </message>
+    <message>
+        <source>136MHz .. 174MHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>350MHz .. 400MHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>400MHz .. 480MHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>450MHz .. 520MHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassigned (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Alert Tones On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High/Low Tx Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Power Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Power Seleect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuisense Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Touch Access 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Touch Access 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Touch Access 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Touch Access 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Touch Access 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Touch Access 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeater/TalkAround</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tight/Normal Squelch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOX On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Dial For Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lone Work On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record On/Off (firmware)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Playback (firmware)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all recordings (firmware)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1750Hz Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Up/Down Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Side Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Side Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P4 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Button </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Button 1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Button 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Button 3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Press Duration </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation type="unfinished">Digital</translation>
+    </message>
+    <message>
+        <source>Text Message</source>
+        <translation type="unfinished">Mensaje de texto</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished">Llamada</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <translation type="unfinished">Analógico</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished">Auto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished">Canales</translation>
+    </message>
+    <message>
+        <source>Digi Contacts</source>
+        <translation type="unfinished">Contactos Digi</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation type="unfinished">Zonas</translation>
+    </message>
+    <message>
+        <source>Scan Lists</source>
+        <translation type="unfinished">Listas de escaneo</translation>
+    </message>
+    <message>
+        <source>Digi Rx Groups</source>
+        <translation type="unfinished">Grupos Rx Digi</translation>
+    </message>
+    <message>
+        <source>Digi Emergency Systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digi Text Msg</source>
+        <translation type="unfinished">Msj. texto Digi</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation type="unfinished">DTMF</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished">GPS</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation type="unfinished">VFO</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation type="unfinished">Botones</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished">General</translation>
+    </message>
+    <message>
+        <source>Group call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displatch call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre &amp; Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un-Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sel Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished">Seleccionado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent with Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm with Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm with Voice to Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital &amp; Analogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 .. high sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 .. low sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 secs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 secs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 secs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Call CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Call CH + Hand CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designed CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designed CH + Hand CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Name </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro Screen Line 1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro Screen Line 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro Screen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEDs </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Type </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Squelch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Alert Tones </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Free Indication Tone </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk Permit Tone </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Alert Tone Duration </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Synchronizing Preamble </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Save Mode in Receive </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Preamble Duration </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Call Hang Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Call Hang Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOX Sensitivity </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rx Low Battery Interval </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lone Worker Response Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lone Worker Reminder Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Digital Hang Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Analogue Hang Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keypad Auto Lock Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On Password </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Programming Password </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC Programming Password </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID 1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID 3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Voice Announcement </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode Select A </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode Select B </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency / Channel Mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Call Match </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Call Match </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels Hang Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Zone </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic Level </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Radio ID </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Hang Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Contacts </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Scan </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Call Log </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Utilities </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Message </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Alert </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Dial </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Check </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Monitor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Enable </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Disable </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Key </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit List </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Missed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Answered </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing Radio </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk Around </source>
+        <translation type="unfinished">Modo directo </translation>
+    </message>
+    <message>
+        <source>Tone or Alert </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackLight </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key PadLock </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Indicator </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squelch </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOX </source>
+        <translation type="unfinished">VOX </translation>
+    </message>
+    <message>
+        <source>Password and Lock </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Radio </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.5kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6.25kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8.33kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12.5kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50kHz </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBlock</name>
+    <message>
+        <source>Delete the channel ? </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCsv</name>
+    <message>
+        <source>Could not create the file ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write to the file ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is longer than %2 bytes: the file is not a channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no line of channel column names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid header line on line %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quote is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where 52 belong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field %1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free channel left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the file ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to hold channels ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the file ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export channels to .. 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1 channels to .. 
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import channels from .. (%1 lines skipped)
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import channels from .. 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 channels from .. 
+
+%2
+
+%3 replaced, %4 appended, %5 lines skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reference was cleared: it named a contact, list or emergency system not in use in this codeplug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 references were cleared: they named a contact, list or emergency system not in use in this codeplug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot;: %2 %3 -&gt; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored otherwise than the file gave them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardPayload</name>
+    <message>
+        <source>Error: incorrect clipboard format. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: no free space. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeplugCheck</name>
+    <message>
+        <source>Channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan list %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group list %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency system %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text message %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFO %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: member channel %2 is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: member contact %2 is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: emergency system revert channel refers to channel %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: scan list priority channel 1 refers to channel %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: scan list priority channel 2 refers to channel %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: scan list designated transmit channel refers to channel %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: DTMF decode revert channel refers to channel %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: GPS revert channel refers to channel %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: channel emergency system refers to emergency system %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: VFO emergency system refers to emergency system %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: one-touch contact refers to contact %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: number key contact refers to contact %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: channel contact refers to contact %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: GPS destination contact refers to contact %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: VFO contact refers to contact %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: channel receive group list refers to receive group list %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: VFO receive group list refers to receive group list %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: channel scan list refers to scan list %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: VFO scan list refers to scan list %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: one-touch text message refers to text message %2, which is not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: digital channel without a contact or a receive group list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: digital channel without a contact (it cannot transmit a call)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: transmit frequency is not a valid number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: receive frequency is not a valid number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: transmit frequency %2 MHz is outside the radio&apos;s bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: receive frequency %2 MHz is outside the radio&apos;s bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: zone without channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: scan list without channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: receive group list without contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: DMR ID 0 cannot be called</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: DMR ID 16777215 is the all-call ID, but this is not an all-call contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio DMR ID is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio DMR ID is erased (not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio DMR ID %1 is a placeholder: set your own DMR ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeplugDiff</name>
+    <message>
+        <source>%1 added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeplugDocument</name>
+    <message>
+        <source>%1: not a setting of this radio model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds at most %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value out of range: %1 takes 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 or %3 to %4 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation type="unfinished">canales</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation type="unfinished">canal</translation>
+    </message>
+    <message>
+        <source>zones</source>
+        <translation type="unfinished">zonas</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <translation type="unfinished">zona</translation>
+    </message>
+    <message>
+        <source>contacts</source>
+        <translation type="unfinished">contactos</translation>
+    </message>
+    <message>
+        <source>contact</source>
+        <translation type="unfinished">contacto</translation>
+    </message>
+    <message>
+        <source>group lists</source>
+        <translation type="unfinished">listas de grupos</translation>
+    </message>
+    <message>
+        <source>group list</source>
+        <translation type="unfinished">lista de grupos</translation>
+    </message>
+    <message>
+        <source>scan lists</source>
+        <translation type="unfinished">listas de escaneo</translation>
+    </message>
+    <message>
+        <source>scan list</source>
+        <translation type="unfinished">lista de escaneo</translation>
+    </message>
+    <message>
+        <source>emergency systems</source>
+        <translation type="unfinished">sistemas de emergencia</translation>
+    </message>
+    <message>
+        <source>emergency system</source>
+        <translation type="unfinished">sistema de emergencia</translation>
+    </message>
+    <message>
+        <source>text messages</source>
+        <translation type="unfinished">mensajes de texto</translation>
+    </message>
+    <message>
+        <source>text message</source>
+        <translation type="unfinished">mensaje de texto</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not carried: the %2 takes %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not carried: the %2 has no such setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a record number is written {record: N} with N from 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 names %3 only without regard to case; write one exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no %2 named %3 in the document; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no %2 named %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 not carried: the %3 itself is not carried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a single value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not carried: outside the bands of the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz is outside the bands of the %3 (%4); kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz is outside the bands of the %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not carried: the %2 has no such field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a field of the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no meaning for this entry&apos;s mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a map of entries by number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no entry &quot;%1&quot; (entries are %2 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no entry &quot;%1&quot; (entries are A or B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a map of fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not carried: the %1 holds %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more records than the block holds: the %1 holds %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not carried: %1 MHz is outside the bands of the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes a map of offsets and hexadecimal bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset nor a block with a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a repeated entry is {bytes: HEX, stride: N, count: M}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give an even number of hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not hexadecimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reaches outside the %2 bytes it applies to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no list whose records could share bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a list of names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a %2 holds at most %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 not carried: the %3 themselves are not carried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the %2 holds %3; not carried: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a map with at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 needs a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 may not be empty (an empty one ends the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not carried: the %2 has no such list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left empty: its %1 are not carried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raw bits at %1 of %2 %3 not carried: the %4 gives them another meaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes no field names are not carried: they belong to the image layout of the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio&apos;s bands and identity are not carried; the %1 template&apos;s are used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 has no %2 block; not carried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a list of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a codeplug document is a map of blocks (model, channels, zones ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a document holds version, model, %2 and raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this program reads documents of version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot;; the models are MD380, MD390, MD-UV380, MD-UV390, MD9600, MD2017, DM1701, TP660</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to build onto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the codeplug to build onto is an %1 codeplug, not an %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document is for the %1, not the %2 (convert moves a codeplug to another model)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document names no model: add &quot;model: MD-UV390&quot; (or the radio&apos;s model) or give one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8 (the document is UTF-8 elsewhere)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeplugFile</name>
+    <message>
+        <source>This code plug has passwords set (General Tab).
+
+MAKE SURE you know what they are !
+
+Are you sure you want to save this code plug ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved code plug. 
+
+Discard it ? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the code plug file ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not seek code plug file ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code plug file size error ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the file ..
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown codeplug type (%1) ..
+
+%2
+
+MD380, MD390, UV380, UV390, MD9600, MD2017 &amp; DM1701 only. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid code plug file .. 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set codeplug .. 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes; a codeplug file holds %2 or %3 bytes (%4 for raw radio memory).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished">El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes; a %2 codeplug holds %3 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DfuSe signature is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DfuSe format version is not 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DFU image size is not 262437.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of DFU targets is not 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown radio type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation type="unfinished">Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>Could not write codeplug to file
+Only an MD-380-class codeplug can be saved as raw radio memory (.bin, .img).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write codeplug to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export codeplug to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactBlock</name>
+    <message>
+        <source>Delete the contact ? </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactCsv</name>
+    <message>
+        <source>line %1: the contact&apos;s 0= to 3= lines are not all there or not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: no free contact left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quote is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 field where at least 4 belong (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where at least 4 belong (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no DMR ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a DMR ID (1 to 16777215)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must be at least the 4 first params on each line ..
+
+Example: &quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot; .. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t know what format you want them exporting to (only .txt or .csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is longer than %2 bytes: the file is not a contact list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t know what format you want them importing from (only .txt or .csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to hold contacts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation type="unfinished">No se pudo leer %1</translation>
+    </message>
+    <message>
+        <source>Failed to export contacts to .. 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1 contacts to .. 
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import contacts from .. (%1 lines skipped)
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import contacts from .. 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 contacts from .. (%2 lines skipped)
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 contacts from .. 
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DmrIdBrowser</name>
@@ -514,6 +2301,191 @@ Esto es una página web, no una base de datos de ID DMR.</translation>
     <message>
         <source>Could not save the downloaded data to %1</source>
         <translation>No se pudieron guardar los datos descargados en %1</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFields</name>
+    <message>
+        <source>%1, which the radio cannot show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a frequency in MHz such as 438.50000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;none&quot;, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to 30 of the digits 0-9, A-D, * and #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to %1 hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a date such as &quot;2018.08.12 14:34:05&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a version such as &quot;V01.37&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value out of range: %1 takes at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a number: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes true or false, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a number, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value out of range: %1 takes %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a frequency in MHz such as 438.50000, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;none&quot;, a CTCSS tone such as 88.5 or a DCS code such as D023N, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes the digits 0-9, A-D, * and #, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes up to %2 hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes hexadecimal digits, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes printable ASCII characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a date such as &quot;2018.08.12 14:34:05&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a version such as &quot;V01.37&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentNode</name>
+    <message>
+        <source>more than %1 values in one document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a list: more items than any codeplug holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: more items than any codeplug holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a key must be a plain value, not a list or map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duplicate key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a valid YAML or JSON document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one document may be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aliases (*name) are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anchors (&amp;name) are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tags (!name) are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value longer than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbalanced end of a collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmergencySystemBlock</name>
+    <message>
+        <source>Delete the emergency system ? </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -716,6 +2688,56 @@ Nothing was sent to the radio. <byte value="xd"/>
     <message>
         <source>HTTP response code %1</source>
         <translation>código de respuesta HTTP %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConversion</name>
+    <message>
+        <source>no codeplug to convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown model</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameNormalisation</name>
+    <message>
+        <source>%1 leading blank removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leading blanks removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trailing blank removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trailing blanks removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 name padded with zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names padded with zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 record moved up over a gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records moved up over gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names tidied: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1328,6 +3350,57 @@ Nothing was written to it. Unplug the radio, switch it off and on again, plug it
     </message>
 </context>
 <context>
+    <name>References</name>
+    <message>
+        <source>%1 emergency systems </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 zones </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 scan lists </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 DTMF settings </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GPS settings </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 channels </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 VFO settings </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 side buttons </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 key pad contacts </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 groups </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 one touch button accesses </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is used in .. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RepeaterBrowser</name>
     <message>
         <source>DMR amateur repeater list %1 </source>
@@ -1541,6 +3614,94 @@ Nothing was written to it. Unplug the radio, switch it off and on again, plug it
     <message>
         <source>Could not save the downloaded data to %1</source>
         <translation>No se pudieron guardar los datos descargados en %1</translation>
+    </message>
+</context>
+<context>
+    <name>RxGroupBlock</name>
+    <message>
+        <source>Delete the group ? </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScanListBlock</name>
+    <message>
+        <source>Delete the scan list ? </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingTable</name>
+    <message>
+        <source>Power-On-Password must be 8 characters in length, or empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-On password must be 8 characters in length, or empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio-Program password must be 8 characters in length, or empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, or the stored number as 0x..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of %1 (or the stored code)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number from 0 to 16777215</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most %1 ASCII characters (space to ~)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exactly 8 digits, or empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most 8 digits, or empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no codeplug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a setting of this radio model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: shown read-only for this radio model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not accepted; give %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 clamped to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextMessageBlock</name>
+    <message>
+        <source>Delete the text message ? </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
