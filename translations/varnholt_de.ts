@@ -5,59 +5,59 @@
     <name>AtomicFile</name>
     <message>
         <source>Could not write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe</translation>
     </message>
     <message>
         <source>No file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Dateiname angegeben</translation>
     </message>
     <message>
         <source>%1 is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht geöffnet</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished">%1 ist ein Ordner</translation>
+        <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
         <source>%1 is a disk (a block device); Varnholt does not write to disks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Datenträger (ein Blockgerät); Varnholt schreibt nicht auf Datenträger</translation>
     </message>
     <message>
         <source>%1 is a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Socket</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not create a file in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte keine Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
     <message>
         <source>%1 is a link to %2, whose folder %3 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Link auf %2, dessen Ordner %3 nicht existiert</translation>
     </message>
     <message>
         <source>Could not read the link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1: too many levels of symbolic links (a loop of links)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zu viele Ebenen symbolischer Links (eine Link-Schleife)</translation>
     </message>
 </context>
 <context>
@@ -387,810 +387,810 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
     </message>
     <message>
         <source>136MHz .. 174MHz </source>
-        <translation type="unfinished"></translation>
+        <translation>136MHz .. 174MHz </translation>
     </message>
     <message>
         <source>350MHz .. 400MHz </source>
-        <translation type="unfinished"></translation>
+        <translation>350MHz .. 400MHz </translation>
     </message>
     <message>
         <source>400MHz .. 480MHz </source>
-        <translation type="unfinished"></translation>
+        <translation>400MHz .. 480MHz </translation>
     </message>
     <message>
         <source>450MHz .. 520MHz </source>
-        <translation type="unfinished"></translation>
+        <translation>450MHz .. 520MHz </translation>
     </message>
     <message>
         <source>Unassigned (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht belegt (Standard)</translation>
     </message>
     <message>
         <source>All Alert Tones On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Signaltöne Ein/Aus</translation>
     </message>
     <message>
         <source>Emergency On</source>
-        <translation type="unfinished"></translation>
+        <translation>Notruf Ein</translation>
     </message>
     <message>
         <source>Emergency Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Notruf Aus</translation>
     </message>
     <message>
         <source>High/Low Tx Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeleistung Hoch/Niedrig</translation>
     </message>
     <message>
         <source>Tx Power Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeleistung wählen</translation>
     </message>
     <message>
         <source>Tx Power Seleect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeleistung wählen</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Nuisense Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Störkanal löschen</translation>
     </message>
     <message>
         <source>One Touch Access 1</source>
-        <translation type="unfinished"></translation>
+        <translation>One Touch Access 1</translation>
     </message>
     <message>
         <source>One Touch Access 2</source>
-        <translation type="unfinished"></translation>
+        <translation>One Touch Access 2</translation>
     </message>
     <message>
         <source>One Touch Access 3</source>
-        <translation type="unfinished"></translation>
+        <translation>One Touch Access 3</translation>
     </message>
     <message>
         <source>One Touch Access 4</source>
-        <translation type="unfinished"></translation>
+        <translation>One Touch Access 4</translation>
     </message>
     <message>
         <source>One Touch Access 5</source>
-        <translation type="unfinished"></translation>
+        <translation>One Touch Access 5</translation>
     </message>
     <message>
         <source>One Touch Access 6</source>
-        <translation type="unfinished"></translation>
+        <translation>One Touch Access 6</translation>
     </message>
     <message>
         <source>Repeater/TalkAround</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais/Talkaround</translation>
     </message>
     <message>
         <source>Scan On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan Ein/Aus</translation>
     </message>
     <message>
         <source>Tight/Normal Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Squelch Streng/Normal</translation>
     </message>
     <message>
         <source>Privacy On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung Ein/Aus</translation>
     </message>
     <message>
         <source>VOX On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>VOX Ein/Aus</translation>
     </message>
     <message>
         <source>Zone Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonenwahl</translation>
     </message>
     <message>
         <source>Zone +</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone +</translation>
     </message>
     <message>
         <source>Zone Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone umschalten</translation>
     </message>
     <message>
         <source>Battery Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkuanzeige</translation>
     </message>
     <message>
         <source>Manual Dial For Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Wahl Einzelruf</translation>
     </message>
     <message>
         <source>Lone Work On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleinarbeiter Ein/Aus</translation>
     </message>
     <message>
         <source>Record On/Off (firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme Ein/Aus (Firmware)</translation>
     </message>
     <message>
         <source>Record Playback (firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme abspielen (Firmware)</translation>
     </message>
     <message>
         <source>Delete all recordings (firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufnahmen löschen (Firmware)</translation>
     </message>
     <message>
         <source>1750Hz Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>1750Hz-Ton</translation>
     </message>
     <message>
         <source>Switch Up/Down Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige oben/unten wechseln</translation>
     </message>
     <message>
         <source>Right Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Taste</translation>
     </message>
     <message>
         <source>Left Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Taste</translation>
     </message>
     <message>
         <source>Zone -</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone -</translation>
     </message>
     <message>
         <source>Upper Side Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Seitentaste</translation>
     </message>
     <message>
         <source>Lower Side Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Seitentaste</translation>
     </message>
     <message>
         <source>P1 </source>
-        <translation type="unfinished"></translation>
+        <translation>P1 </translation>
     </message>
     <message>
         <source>P2 </source>
-        <translation type="unfinished"></translation>
+        <translation>P2 </translation>
     </message>
     <message>
         <source>P3 </source>
-        <translation type="unfinished"></translation>
+        <translation>P3 </translation>
     </message>
     <message>
         <source>P4 </source>
-        <translation type="unfinished"></translation>
+        <translation>P4 </translation>
     </message>
     <message>
         <source>Top Button </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste oben </translation>
     </message>
     <message>
         <source>Side Button 1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentaste 1 </translation>
     </message>
     <message>
         <source>Side Button 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentaste 2 </translation>
     </message>
     <message>
         <source>Side Button 3 </source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentaste 3 </translation>
     </message>
     <message>
         <source>Long Press Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer langer Druck </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished">Digital</translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Text Message</source>
-        <translation type="unfinished">Textnachricht</translation>
+        <translation>Textnachricht</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">Anruf</translation>
+        <translation>Anruf</translation>
     </message>
     <message>
         <source>Analogue</source>
-        <translation type="unfinished">Analog</translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Kanäle</translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Digi Contacts</source>
-        <translation type="unfinished">Digi Kontakte</translation>
+        <translation>Digi Kontakte</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zonen</translation>
+        <translation>Zonen</translation>
     </message>
     <message>
         <source>Scan Lists</source>
-        <translation type="unfinished">Scanlisten</translation>
+        <translation>Scanlisten</translation>
     </message>
     <message>
         <source>Digi Rx Groups</source>
-        <translation type="unfinished">Digi Rx-Gruppen</translation>
+        <translation>Digi Rx-Gruppen</translation>
     </message>
     <message>
         <source>Digi Emergency Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Digi Notrufsysteme</translation>
     </message>
     <message>
         <source>Digi Text Msg</source>
-        <translation type="unfinished">Digi Textnachr.</translation>
+        <translation>Digi Textnachr.</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished">DTMF</translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished">VFO</translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished">Tasten</translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenruf</translation>
     </message>
     <message>
         <source>Private call</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelruf</translation>
     </message>
     <message>
         <source>All call</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammelruf</translation>
     </message>
     <message>
         <source>Displatch call</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitstellenruf</translation>
     </message>
     <message>
         <source>PC call</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Ruf</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>D Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste D</translation>
     </message>
     <message>
         <source>Pre Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Anfang</translation>
     </message>
     <message>
         <source>Post Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ende</translation>
     </message>
     <message>
         <source>Pre &amp; Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang &amp; Ende</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschalten</translation>
     </message>
     <message>
         <source>Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Un-Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Sel Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektivruf</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished">Gewählter Kanal</translation>
+        <translation>Gewählter Kanal</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautlos</translation>
     </message>
     <message>
         <source>Silent with Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautlos mit Sprache</translation>
     </message>
     <message>
         <source>Emergency Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Notrufalarm</translation>
     </message>
     <message>
         <source>Emergency Alarm with Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Notrufalarm mit Ruf</translation>
     </message>
     <message>
         <source>Emergency Alarm with Voice to Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Notrufalarm mit folgender Sprache</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>unendlich</translation>
     </message>
     <message>
         <source>Digital &amp; Analogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital &amp; Analog</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerhaft</translation>
     </message>
     <message>
         <source>1 .. high sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 .. hohe Empfindlichkeit</translation>
     </message>
     <message>
         <source>10 .. low sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>10 .. niedrige Empfindlichkeit</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>5 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>5 s</translation>
     </message>
     <message>
         <source>10 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>15 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Last Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Rufkanal</translation>
     </message>
     <message>
         <source>Last Call CH + Hand CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Rufkanal + Handkanal</translation>
     </message>
     <message>
         <source>Designed CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Festgelegter Kanal</translation>
     </message>
     <message>
         <source>Designed CH + Hand CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Festgelegter Kanal + Handkanal</translation>
     </message>
     <message>
         <source>Radio Name </source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätename </translation>
     </message>
     <message>
         <source>Radio ID </source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgeräte-ID </translation>
     </message>
     <message>
         <source>Intro Screen Line 1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild Zeile 1 </translation>
     </message>
     <message>
         <source>Intro Screen Line 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild Zeile 2 </translation>
     </message>
     <message>
         <source>Intro Screen </source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild </translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>LEDs </source>
-        <translation type="unfinished"></translation>
+        <translation>LEDs </translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Monitor Type </source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor-Typ </translation>
     </message>
     <message>
         <source>Open Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Squelch offen</translation>
     </message>
     <message>
         <source>All Alert Tones </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Signaltöne </translation>
     </message>
     <message>
         <source>Channel Free Indication Tone </source>
-        <translation type="unfinished"></translation>
+        <translation>Ton Kanal frei </translation>
     </message>
     <message>
         <source>Talk Permit Tone </source>
-        <translation type="unfinished"></translation>
+        <translation>Sprecherlaubniston </translation>
     </message>
     <message>
         <source>Call Alert Tone Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer Rufalarmton </translation>
     </message>
     <message>
         <source>Send Synchronizing Preamble </source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Präambel senden </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Save Mode in Receive </source>
-        <translation type="unfinished"></translation>
+        <translation>Stromsparmodus im Empfang </translation>
     </message>
     <message>
         <source>Tx Preamble Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer Sendepräambel </translation>
     </message>
     <message>
         <source>Group Call Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit Gruppenruf </translation>
     </message>
     <message>
         <source>Private Call Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit Einzelruf </translation>
     </message>
     <message>
         <source>VOX Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>VOX-Empfindlichkeit </translation>
     </message>
     <message>
         <source>Rx Low Battery Interval </source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall Akkuwarnung </translation>
     </message>
     <message>
         <source>Lone Worker Response Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Alleinarbeiter Antwortzeit </translation>
     </message>
     <message>
         <source>Lone Worker Reminder Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Alleinarbeiter Erinnerungszeit </translation>
     </message>
     <message>
         <source>Scan Digital Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Haltezeit digital </translation>
     </message>
     <message>
         <source>Scan Analogue Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Haltezeit analog </translation>
     </message>
     <message>
         <source>Backlight Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsdauer </translation>
     </message>
     <message>
         <source>Keypad Auto Lock Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Tastensperre nach </translation>
     </message>
     <message>
         <source>Power On Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltpasswort </translation>
     </message>
     <message>
         <source>Radio Programming Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort Geräteprogrammierung </translation>
     </message>
     <message>
         <source>PC Programming Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort PC-Programmierung </translation>
     </message>
     <message>
         <source>Radio ID 1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgeräte-ID 1 </translation>
     </message>
     <message>
         <source>Radio ID 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgeräte-ID 2 </translation>
     </message>
     <message>
         <source>Radio ID 3 </source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgeräte-ID 3 </translation>
     </message>
     <message>
         <source>Tx Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Sendemodus </translation>
     </message>
     <message>
         <source>Channel Voice Announcement </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalansage </translation>
     </message>
     <message>
         <source>Mode Select A </source>
-        <translation type="unfinished"></translation>
+        <translation>Moduswahl A </translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Mode Select B </source>
-        <translation type="unfinished"></translation>
+        <translation>Moduswahl B </translation>
     </message>
     <message>
         <source>Frequency / Channel Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz-/Kanalmodus </translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Group Call Match </source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenruf-Abgleich </translation>
     </message>
     <message>
         <source>Private Call Match </source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelruf-Abgleich </translation>
     </message>
     <message>
         <source>Time Zone </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone </translation>
     </message>
     <message>
         <source>Channels Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal-Haltezeit </translation>
     </message>
     <message>
         <source>Public Zone </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentliche Zone </translation>
     </message>
     <message>
         <source>Mic Level </source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonpegel </translation>
     </message>
     <message>
         <source>Edit Radio ID </source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgeräte-ID bearbeiten </translation>
     </message>
     <message>
         <source>Current Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Kanal</translation>
     </message>
     <message>
         <source>Hang </source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit </translation>
     </message>
     <message>
         <source>Menu Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Menü-Haltezeit </translation>
     </message>
     <message>
         <source> Contacts </source>
-        <translation type="unfinished"></translation>
+        <translation> Contacts </translation>
     </message>
     <message>
         <source> Scan </source>
-        <translation type="unfinished"></translation>
+        <translation> Scan </translation>
     </message>
     <message>
         <source> Call Log </source>
-        <translation type="unfinished"></translation>
+        <translation> Call Log </translation>
     </message>
     <message>
         <source> Utilities </source>
-        <translation type="unfinished"></translation>
+        <translation> Utilities </translation>
     </message>
     <message>
         <source>Text Message </source>
-        <translation type="unfinished"></translation>
+        <translation>Text Message </translation>
     </message>
     <message>
         <source>Call Alert </source>
-        <translation type="unfinished"></translation>
+        <translation>Call Alert </translation>
     </message>
     <message>
         <source>Edit </source>
-        <translation type="unfinished"></translation>
+        <translation>Edit </translation>
     </message>
     <message>
         <source>Manual Dial </source>
-        <translation type="unfinished"></translation>
+        <translation>Manual Dial </translation>
     </message>
     <message>
         <source>Radio Check </source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Check </translation>
     </message>
     <message>
         <source>Remote Monitor </source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Monitor </translation>
     </message>
     <message>
         <source>Radio Enable </source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Enable </translation>
     </message>
     <message>
         <source>Radio Disable </source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Disable </translation>
     </message>
     <message>
         <source>Program Key </source>
-        <translation type="unfinished"></translation>
+        <translation>Program Key </translation>
     </message>
     <message>
         <source>Scan </source>
-        <translation type="unfinished"></translation>
+        <translation>Scan </translation>
     </message>
     <message>
         <source>Edit List </source>
-        <translation type="unfinished"></translation>
+        <translation>Edit List </translation>
     </message>
     <message>
         <source>Log Missed </source>
-        <translation type="unfinished"></translation>
+        <translation>Log Missed </translation>
     </message>
     <message>
         <source>Log Answered </source>
-        <translation type="unfinished"></translation>
+        <translation>Log Answered </translation>
     </message>
     <message>
         <source>Outgoing Radio </source>
-        <translation type="unfinished"></translation>
+        <translation>Outgoing Radio </translation>
     </message>
     <message>
         <source>Talk Around </source>
-        <translation type="unfinished">Talkaround </translation>
+        <translation>Talk Around </translation>
     </message>
     <message>
         <source>Tone or Alert </source>
-        <translation type="unfinished"></translation>
+        <translation>Tone or Alert </translation>
     </message>
     <message>
         <source>Power </source>
-        <translation type="unfinished"></translation>
+        <translation>Power </translation>
     </message>
     <message>
         <source>BackLight </source>
-        <translation type="unfinished"></translation>
+        <translation>BackLight </translation>
     </message>
     <message>
         <source>Key PadLock </source>
-        <translation type="unfinished"></translation>
+        <translation>Key PadLock </translation>
     </message>
     <message>
         <source>LED Indicator </source>
-        <translation type="unfinished"></translation>
+        <translation>LED Indicator </translation>
     </message>
     <message>
         <source>Squelch </source>
-        <translation type="unfinished"></translation>
+        <translation>Squelch </translation>
     </message>
     <message>
         <source>VOX </source>
-        <translation type="unfinished">VOX </translation>
+        <translation>VOX </translation>
     </message>
     <message>
         <source>Password and Lock </source>
-        <translation type="unfinished"></translation>
+        <translation>Password and Lock </translation>
     </message>
     <message>
         <source>Display Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Display Mode </translation>
     </message>
     <message>
         <source>Program Radio </source>
-        <translation type="unfinished"></translation>
+        <translation>Program Radio </translation>
     </message>
     <message>
         <source>GPS </source>
-        <translation type="unfinished"></translation>
+        <translation>GPS </translation>
     </message>
     <message>
         <source>2.5kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>2.5kHz </translation>
     </message>
     <message>
         <source>5kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>5kHz </translation>
     </message>
     <message>
         <source>6.25kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>6.25kHz </translation>
     </message>
     <message>
         <source>8.33kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>8.33kHz </translation>
     </message>
     <message>
         <source>10kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>10kHz </translation>
     </message>
     <message>
         <source>12.5kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>12.5kHz </translation>
     </message>
     <message>
         <source>20kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>20kHz </translation>
     </message>
     <message>
         <source>25kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>25kHz </translation>
     </message>
     <message>
         <source>30kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>30kHz </translation>
     </message>
     <message>
         <source>50kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>50kHz </translation>
     </message>
 </context>
 <context>
     <name>ChannelBlock</name>
     <message>
         <source>Delete the channel ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Den Kanal löschen ? </translation>
     </message>
 </context>
 <context>
@@ -1199,103 +1199,121 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
         <source>Could not create the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht angelegt werden ..
+
+%1</translation>
     </message>
     <message>
         <source>Could not write to the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Datei konnte nicht geschrieben werden ..
+
+%1</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 bytes: the file is not a channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist länger als %2 Bytes: Die Datei ist keine Kanalliste.</translation>
     </message>
     <message>
         <source>The file holds no line of channel column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Zeile mit den Spaltennamen der Kanäle.</translation>
     </message>
     <message>
         <source>Invalid header line on line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Kopfzeile in Zeile %1.</translation>
     </message>
     <message>
         <source>not text</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Text</translation>
     </message>
     <message>
         <source>a quote is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Anführungszeichen ist nicht geschlossen</translation>
     </message>
     <message>
         <source>%1 fields where 52 belong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Felder statt 52</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ ist keine Zahl</translation>
     </message>
     <message>
         <source>field %1 &quot;%2&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1 „%2“ ist keine Zahl</translation>
     </message>
     <message>
         <source>no name</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Name</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 liegt außerhalb von %3 bis %4</translation>
     </message>
     <message>
         <source>no free channel left</source>
-        <translation type="unfinished"></translation>
+        <translation>kein freier Kanal mehr</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Could not open the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden ..
+
+%1</translation>
     </message>
     <message>
         <source>The file is too large to hold channels ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Kanalliste ..
+
+%1</translation>
     </message>
     <message>
         <source>Could not read the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden ..
+
+%1</translation>
     </message>
     <message>
         <source>Failed to export channels to .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanäle konnten nicht exportiert werden nach .. 
+
+%1</translation>
     </message>
     <message>
         <source>Exported %1 channels to .. 
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kanäle exportiert nach .. 
+
+%2</translation>
     </message>
     <message>
         <source>Failed to import channels from .. (%1 lines skipped)
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanäle konnten nicht importiert werden aus .. (%1 Zeilen übersprungen)
+
+%2</translation>
     </message>
     <message>
         <source>Failed to import channels from .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanäle konnten nicht importiert werden aus .. 
+
+%1</translation>
     </message>
     <message>
         <source>Imported %1 channels from .. 
@@ -1303,563 +1321,567 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
 %2
 
 %3 replaced, %4 appended, %5 lines skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kanäle importiert aus .. 
+
+%2
+
+%3 ersetzt, %4 angefügt, %5 Zeilen übersprungen.</translation>
     </message>
     <message>
         <source>%1 reference was cleared: it named a contact, list or emergency system not in use in this codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verweis wurde geleert: Er verwies auf einen Kontakt, eine Liste oder ein Notrufsystem, die in diesem Codeplug nicht belegt sind.</translation>
     </message>
     <message>
         <source>%1 references were cleared: they named a contact, list or emergency system not in use in this codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verweise wurden geleert: Sie verwiesen auf Kontakte, Listen oder Notrufsysteme, die in diesem Codeplug nicht belegt sind.</translation>
     </message>
     <message>
         <source>channel &quot;%1&quot;: %2 %3 -&gt; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal „%1“: %2 %3 -&gt; %4</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <source>Stored otherwise than the file gave them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anders gespeichert als in der Datei angegeben:</translation>
     </message>
     <message>
         <source>Skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen:</translation>
     </message>
 </context>
 <context>
     <name>ClipboardPayload</name>
     <message>
         <source>Error: incorrect clipboard format. </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: falsches Format der Zwischenablage. </translation>
     </message>
     <message>
         <source>Error: no free space. </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: kein freier Platz. </translation>
     </message>
 </context>
 <context>
     <name>CodeplugCheck</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
     <message>
         <source>Contact %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt %1</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>Scan list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanliste %1</translation>
     </message>
     <message>
         <source>Group list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenliste %1</translation>
     </message>
     <message>
         <source>Emergency system %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notrufsystem %1</translation>
     </message>
     <message>
         <source>Text message %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textnachricht %1</translation>
     </message>
     <message>
         <source>Entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1</translation>
     </message>
     <message>
         <source>VFO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO %1</translation>
     </message>
     <message>
         <source>%1: member channel %2 is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthaltener Kanal %2 ist nicht belegt</translation>
     </message>
     <message>
         <source>%1: member contact %2 is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Mitgliedskontakt %2 wird nicht verwendet</translation>
     </message>
     <message>
         <source>%1: emergency system revert channel refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ausweichkanal des Notrufsystems verweist auf Kanal %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: scan list priority channel 1 refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Prioritätskanal 1 der Scanliste verweist auf Kanal %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: scan list priority channel 2 refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Prioritätskanal 2 der Scanliste verweist auf Kanal %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: scan list designated transmit channel refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sendekanal der Scanliste verweist auf Kanal %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: DTMF decode revert channel refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ausweichkanal der DTMF-Dekodierung verweist auf Kanal %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: GPS revert channel refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: GPS-Ausweichkanal verweist auf Kanal %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: channel emergency system refers to emergency system %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Notrufsystem des Kanals verweist auf Notrufsystem %2, das nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: VFO emergency system refers to emergency system %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: VFO-Notrufsystem verweist auf Notrufsystem %2, das nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: one-touch contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: One-Touch-Kontakt verweist auf Kontakt %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: number key contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zifferntasten-Kontakt verweist auf Kontakt %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: channel contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kanalkontakt verweist auf Kontakt %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: GPS destination contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: GPS-Zielkontakt verweist auf Kontakt %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: VFO contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: VFO-Kontakt verweist auf Kontakt %2, der nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: channel receive group list refers to receive group list %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Empfangsgruppenliste des Kanals verweist auf Empfangsgruppenliste %2, die nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: VFO receive group list refers to receive group list %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: VFO-Empfangsgruppenliste verweist auf Empfangsgruppenliste %2, die nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: channel scan list refers to scan list %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Scanliste des Kanals verweist auf Scanliste %2, die nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: VFO scan list refers to scan list %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: VFO-Scanliste verweist auf Scanliste %2, die nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: one-touch text message refers to text message %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: One-Touch-Textnachricht verweist auf Textnachricht %2, die nicht verwendet wird</translation>
     </message>
     <message>
         <source>%1: digital channel without a contact or a receive group list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Digitalkanal ohne Kontakt und ohne Empfangsgruppenliste</translation>
     </message>
     <message>
         <source>%1: digital channel without a contact (it cannot transmit a call)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Digitalkanal ohne Kontakt (kann keinen Ruf senden)</translation>
     </message>
     <message>
         <source>%1: transmit frequency is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sendefrequenz ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>%1: receive frequency is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Empfangsfrequenz ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>%1: transmit frequency %2 MHz is outside the radio&apos;s bands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sendefrequenz %2 MHz liegt außerhalb der Bänder des Funkgeräts</translation>
     </message>
     <message>
         <source>%1: receive frequency %2 MHz is outside the radio&apos;s bands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Empfangsfrequenz %2 MHz liegt außerhalb der Bänder des Funkgeräts</translation>
     </message>
     <message>
         <source>%1: zone without channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zone ohne Kanäle</translation>
     </message>
     <message>
         <source>%1: scan list without channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Scanliste ohne Kanäle</translation>
     </message>
     <message>
         <source>%1: receive group list without contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Empfangsgruppenliste ohne Kontakte</translation>
     </message>
     <message>
         <source>%1: DMR ID 0 cannot be called</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: DMR-ID 0 kann nicht angerufen werden</translation>
     </message>
     <message>
         <source>%1: DMR ID 16777215 is the all-call ID, but this is not an all-call contact</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: DMR-ID 16777215 ist die Sammelruf-ID, aber dies ist kein Sammelruf-Kontakt</translation>
     </message>
     <message>
         <source>Radio DMR ID is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-ID des Funkgeräts ist 0</translation>
     </message>
     <message>
         <source>Radio DMR ID is erased (not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-ID des Funkgeräts ist gelöscht (nicht gesetzt)</translation>
     </message>
     <message>
         <source>Radio DMR ID %1 is a placeholder: set your own DMR ID</source>
-        <translation type="unfinished"></translation>
+        <translation>DMR-ID %1 des Funkgeräts ist ein Platzhalter: Tragen Sie Ihre eigene DMR-ID ein</translation>
     </message>
     <message>
         <source>Radio name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Funkgeräts ist leer</translation>
     </message>
     <message>
         <source>error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1: %2</translation>
     </message>
     <message>
         <source>warning: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CodeplugDiff</name>
     <message>
         <source>%1 added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt</translation>
     </message>
     <message>
         <source>%1 removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernt</translation>
     </message>
     <message>
         <source>%1 moved from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 nach %3 verschoben</translation>
     </message>
 </context>
 <context>
     <name>CodeplugDocument</name>
     <message>
         <source>%1: not a setting of this radio model</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Einstellung dieses Funkgerätemodells</translation>
     </message>
     <message>
         <source>%1: holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält %2</translation>
     </message>
     <message>
         <source>%1: holds at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fasst höchstens %2 Zeichen</translation>
     </message>
     <message>
         <source>value out of range: %1 takes 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert außerhalb des gültigen Bereichs: %1 erwartet 0 bis %2</translation>
     </message>
     <message>
         <source>%1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 MHz</translation>
     </message>
     <message>
         <source>%1 to %2 or %3 to %4 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 oder %3 bis %4 MHz</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished">Kanäle</translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished">Kanal</translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>zones</source>
-        <translation type="unfinished">Zonen</translation>
+        <translation>Zonen</translation>
     </message>
     <message>
         <source>zone</source>
-        <translation type="unfinished">Zone</translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>contacts</source>
-        <translation type="unfinished">Kontakte</translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>contact</source>
-        <translation type="unfinished">Kontakt</translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>group lists</source>
-        <translation type="unfinished">Gruppenlisten</translation>
+        <translation>Gruppenlisten</translation>
     </message>
     <message>
         <source>group list</source>
-        <translation type="unfinished">Gruppenliste</translation>
+        <translation>Gruppenliste</translation>
     </message>
     <message>
         <source>scan lists</source>
-        <translation type="unfinished">Scanlisten</translation>
+        <translation>Scanlisten</translation>
     </message>
     <message>
         <source>scan list</source>
-        <translation type="unfinished">Scanliste</translation>
+        <translation>Scanliste</translation>
     </message>
     <message>
         <source>emergency systems</source>
-        <translation type="unfinished">Notrufsysteme</translation>
+        <translation>Notrufsysteme</translation>
     </message>
     <message>
         <source>emergency system</source>
-        <translation type="unfinished">Notrufsystem</translation>
+        <translation>Notrufsystem</translation>
     </message>
     <message>
         <source>text messages</source>
-        <translation type="unfinished">Textnachrichten</translation>
+        <translation>Textnachrichten</translation>
     </message>
     <message>
         <source>text message</source>
-        <translation type="unfinished">Textnachricht</translation>
+        <translation>Textnachricht</translation>
     </message>
     <message>
         <source>records</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>%1 not carried: the %2 takes %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht übernommen: das %2 erwartet %3</translation>
     </message>
     <message>
         <source>%1 not carried: the %2 has no such setting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht übernommen: das %2 hat keine solche Einstellung</translation>
     </message>
     <message>
         <source>%1: a record number is written {record: N} with N from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine Eintragsnummer wird als {record: N} geschrieben, mit N von 0 bis %2</translation>
     </message>
     <message>
         <source>%1 takes a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet einen Namen</translation>
     </message>
     <message>
         <source>%1: %2 names %3 only without regard to case; write one exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bezeichnet %3 nur ohne Beachtung der Groß-/Kleinschreibung; schreiben Sie den Namen genau</translation>
     </message>
     <message>
         <source>%1: no %2 named %3 in the document; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 namens %3 fehlt im Dokument; weggelassen</translation>
     </message>
     <message>
         <source>%1: no %2 named %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 namens %3 nicht vorhanden</translation>
     </message>
     <message>
         <source>%1 %2 not carried: the %3 itself is not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nicht übernommen: %3 selbst wird nicht übernommen</translation>
     </message>
     <message>
         <source>%1 takes a single value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet einen einzelnen Wert</translation>
     </message>
     <message>
         <source>%1 not carried: outside the bands of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht übernommen: außerhalb der Bänder des %2</translation>
     </message>
     <message>
         <source>%1 %2 MHz is outside the bands of the %3 (%4); kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MHz liegt außerhalb der Bänder des %3 (%4); beibehalten</translation>
     </message>
     <message>
         <source>%1 %2 MHz is outside the bands of the %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MHz liegt außerhalb der Bänder des %3 (%4)</translation>
     </message>
     <message>
         <source>%1 not carried: the %2 has no such field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht übernommen: das %2 hat kein solches Feld</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a field of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 hat kein Feld &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 has no meaning for this entry&apos;s mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat für den Modus dieses Eintrags keine Bedeutung</translation>
     </message>
     <message>
         <source>expected a map of entries by number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung von Einträgen nach Nummer erwartet</translation>
     </message>
     <message>
         <source>no entry &quot;%1&quot; (entries are %2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Eintrag &quot;%1&quot; (Einträge sind %2 bis %3)</translation>
     </message>
     <message>
         <source>no entry &quot;%1&quot; (entries are A or B)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Eintrag &quot;%1&quot; (Einträge sind A oder B)</translation>
     </message>
     <message>
         <source>expected a map of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung von Feldern erwartet</translation>
     </message>
     <message>
         <source>not carried: the %1 holds %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht übernommen: das %1 fasst %2 %3</translation>
     </message>
     <message>
         <source>more records than the block holds: the %1 holds %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Einträge, als der Block fasst: das %1 fasst %2 %3</translation>
     </message>
     <message>
         <source>not carried: %1 MHz is outside the bands of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht übernommen: %1 MHz liegt außerhalb der Bänder des %2</translation>
     </message>
     <message>
         <source>takes a map of offsets and hexadecimal bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet eine Zuordnung von Offsets zu hexadezimalen Bytes</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset nor a block with a list</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist weder ein Offset noch ein Block mit einer Liste</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Offset</translation>
     </message>
     <message>
         <source>a repeated entry is {bytes: HEX, stride: N, count: M}</source>
-        <translation type="unfinished"></translation>
+        <translation>ein wiederholter Eintrag lautet {bytes: HEX, stride: N, count: M}</translation>
     </message>
     <message>
         <source>give an even number of hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eine gerade Anzahl hexadezimaler Ziffern an</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist nicht hexadezimal</translation>
     </message>
     <message>
         <source>%1 reaches outside the %2 bytes it applies to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reicht über die %2 Bytes hinaus, für die es gilt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no list whose records could share bits</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hat keine Liste, deren Einträge sich Bits teilen könnten</translation>
     </message>
     <message>
         <source>%1 takes a list of names</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine Liste von Namen</translation>
     </message>
     <message>
         <source>%1: a %2 holds at most %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: höchstens %3 %4 je %2</translation>
     </message>
     <message>
         <source>%1 %2 not carried: the %3 themselves are not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nicht übernommen: die %3 selbst werden nicht übernommen</translation>
     </message>
     <message>
         <source>%1: the %2 holds %3; not carried: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das %2 fasst %3; nicht übernommen: %4</translation>
     </message>
     <message>
         <source>expected a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text erwartet</translation>
     </message>
     <message>
         <source>expected a map with at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung mit mindestens %1 erwartet</translation>
     </message>
     <message>
         <source>a %1 needs a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 erforderlich</translation>
     </message>
     <message>
         <source>the %1 may not be empty (an empty one ends the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf nicht leer sein (ein leerer Eintrag beendet die Liste)</translation>
     </message>
     <message>
         <source>%1 not carried: the %2 has no such list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht übernommen: das %2 hat keine solche Liste</translation>
     </message>
     <message>
         <source>left empty: its %1 are not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>leer gelassen: die zugehörigen %1 werden nicht übernommen</translation>
     </message>
     <message>
         <source>raw bits at %1 of %2 %3 not carried: the %4 gives them another meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>rohe Bits an %1 von %2 %3 nicht übernommen: das %4 gibt ihnen eine andere Bedeutung</translation>
     </message>
     <message>
         <source>expected a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung erwartet</translation>
     </message>
     <message>
         <source>bytes no field names are not carried: they belong to the image layout of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes, die kein Feld benennt, werden nicht übernommen: sie gehören zum Speicherlayout des %1</translation>
     </message>
     <message>
         <source>the radio&apos;s bands and identity are not carried; the %1 template&apos;s are used</source>
-        <translation type="unfinished"></translation>
+        <translation>Bänder und Identität des Funkgeräts werden nicht übernommen; es gelten die der %1-Vorlage</translation>
     </message>
     <message>
         <source>the %1 has no %2 block; not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>das %1 hat keinen Block %2; nicht übernommen</translation>
     </message>
     <message>
         <source>expected a list of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste von %1 erwartet</translation>
     </message>
     <message>
         <source>a codeplug document is a map of blocks (model, channels, zones ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Codeplug-Dokument ist eine Zuordnung von Blöcken (model, channels, zones ...)</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;; a document holds version, model, %2 and raw</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel &quot;%1&quot;; ein Dokument enthält version, model, %2 und raw</translation>
     </message>
     <message>
         <source>this program reads documents of version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Programm liest Dokumente der Version %1</translation>
     </message>
     <message>
         <source>unknown model &quot;%1&quot;; the models are MD380, MD390, MD-UV380, MD-UV390, MD9600, MD2017, DM1701, TP660</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Modell &quot;%1&quot;; die Modelle sind MD380, MD390, MD-UV380, MD-UV390, MD9600, MD2017, DM1701, TP660</translation>
     </message>
     <message>
         <source>nothing to build onto</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts, worauf aufgebaut werden kann</translation>
     </message>
     <message>
         <source>the codeplug to build onto is an %1 codeplug, not an %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Codeplug, auf dem aufgebaut wird, ist ein %1-Codeplug, kein %2-Codeplug</translation>
     </message>
     <message>
         <source>the document is for the %1, not the %2 (convert moves a codeplug to another model)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument ist für das %1, nicht für das %2 (Umwandeln überträgt einen Codeplug auf ein anderes Modell)</translation>
     </message>
     <message>
         <source>the document names no model: add &quot;model: MD-UV390&quot; (or the radio&apos;s model) or give one</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument nennt kein Modell: Fügen Sie &quot;model: MD-UV390&quot; (oder das Modell des Funkgeräts) hinzu oder geben Sie eines an</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8 (the document is UTF-8 elsewhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 ist kein UTF-8 (das übrige Dokument ist UTF-8)</translation>
     </message>
 </context>
 <context>
@@ -1870,43 +1892,59 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
 MAKE SURE you know what they are !
 
 Are you sure you want to save this code plug ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Codeplug sind Passwörter gesetzt (Registerkarte Allgemein).
+
+STELLEN SIE SICHER, dass Sie sie kennen !
+
+Möchten Sie diesen Codeplug wirklich speichern ?</translation>
     </message>
     <message>
         <source>Unsaved code plug. 
 
 Discard it ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherter Codeplug. 
+
+Verwerfen ? </translation>
     </message>
     <message>
         <source>Could not open the code plug file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Codeplug-Datei konnte nicht geöffnet werden ..
+
+%1</translation>
     </message>
     <message>
         <source>Could not seek code plug file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionierungsfehler in der Codeplug-Datei ..
+
+%1</translation>
     </message>
     <message>
         <source>Code plug file size error ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Größe der Codeplug-Datei ..
+
+%1</translation>
     </message>
     <message>
         <source>Not enough memory ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher ..
+
+%1</translation>
     </message>
     <message>
         <source>Could not read the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden ..
+
+%1</translation>
     </message>
     <message>
         <source>Unknown codeplug type (%1) ..
@@ -1914,204 +1952,227 @@ Discard it ? </source>
 %2
 
 MD380, MD390, UV380, UV390, MD9600, MD2017 &amp; DM1701 only. </source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Codeplug-Typ (%1) ..
+
+%2
+
+Nur MD380, MD390, UV380, UV390, MD9600, MD2017 &amp; DM1701. </translation>
     </message>
     <message>
         <source>Invalid code plug file .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Codeplug-Datei .. 
+
+%1</translation>
     </message>
     <message>
         <source>Failed to set codeplug .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeplug konnte nicht übernommen werden .. 
+
+%1</translation>
     </message>
     <message>
         <source>The file holds %1 bytes; a codeplug file holds %2 or %3 bytes (%4 for raw radio memory).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Bytes; eine Codeplug-Datei enthält %2 oder %3 Bytes (%4 bei rohem Funkgerätespeicher).</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine benannte Pipe, keine Datei.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished">Die Datei ist leer.</translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>Read %1 of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Bytes gelesen.</translation>
     </message>
     <message>
         <source>The file holds %1 bytes; a %2 codeplug holds %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Bytes; ein %2-Codeplug enthält %3 Bytes.</translation>
     </message>
     <message>
         <source>The DfuSe signature is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DfuSe-Signatur fehlt.</translation>
     </message>
     <message>
         <source>The DfuSe format version is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DfuSe-Formatversion ist nicht 1.</translation>
     </message>
     <message>
         <source>The DFU image size is not 262437.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe des DFU-Abbilds ist nicht 262437.</translation>
     </message>
     <message>
         <source>The number of DFU targets is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der DFU-Ziele ist nicht 1.</translation>
     </message>
     <message>
         <source>Unknown radio type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Funkgerätetyp.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished">Nicht genügend Speicher.</translation>
+        <translation>Nicht genügend Speicher.</translation>
     </message>
     <message>
         <source>Could not write codeplug to file
 Only an MD-380-class codeplug can be saved as raw radio memory (.bin, .img).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codeplug konnte nicht in die Datei geschrieben werden
+Nur ein Codeplug der MD-380-Klasse kann als roher Funkgerätespeicher (.bin, .img) gespeichert werden.</translation>
     </message>
     <message>
         <source>Could not write codeplug to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codeplug konnte nicht in die Datei geschrieben werden</translation>
     </message>
     <message>
         <source>Could not export codeplug to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Codeplug konnte nicht in eine Datei exportiert werden</translation>
     </message>
 </context>
 <context>
     <name>ContactBlock</name>
     <message>
         <source>Delete the contact ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt löschen ? </translation>
     </message>
 </context>
 <context>
     <name>ContactCsv</name>
     <message>
         <source>line %1: the contact&apos;s 0= to 3= lines are not all there or not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Die Zeilen 0= bis 3= des Kontakts sind nicht vollständig vorhanden oder ungültig</translation>
     </message>
     <message>
         <source>line %1: no free contact left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: kein freier Kontakt mehr</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>not text</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Text</translation>
     </message>
     <message>
         <source>a quote is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Anführungszeichen ist nicht geschlossen</translation>
     </message>
     <message>
         <source>%1 field where at least 4 belong (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Feld statt mindestens 4 (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</translation>
     </message>
     <message>
         <source>%1 fields where at least 4 belong (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Felder statt mindestens 4 (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</translation>
     </message>
     <message>
         <source>no DMR ID</source>
-        <translation type="unfinished"></translation>
+        <translation>keine DMR-ID</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a DMR ID (1 to 16777215)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine DMR-ID (1 bis 16777215)</translation>
     </message>
     <message>
         <source>Must be at least the 4 first params on each line ..
 
 Example: &quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot; .. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zeile muss mindestens die ersten 4 Parameter enthalten ..
+
+Beispiel: &quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot; .. %1</translation>
     </message>
     <message>
         <source>Don&apos;t know what format you want them exporting to (only .txt or .csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Exportformat (nur .txt oder .csv)</translation>
     </message>
     <message>
         <source>Could not create the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Could not write to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 bytes: the file is not a contact list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist länger als %2 Bytes: Die Datei ist keine Kontaktliste.</translation>
     </message>
     <message>
         <source>Don&apos;t know what format you want them importing from (only .txt or .csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Importformat (nur .txt oder .csv)</translation>
     </message>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The file is too large to hold contacts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Kontaktliste: %1</translation>
     </message>
     <message>
         <source>Could not read %1</source>
-        <translation type="unfinished">%1 konnte nicht gelesen werden</translation>
+        <translation>%1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Failed to export contacts to .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte konnten nicht exportiert werden nach .. 
+
+%1</translation>
     </message>
     <message>
         <source>Exported %1 contacts to .. 
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kontakte exportiert nach .. 
+
+%2</translation>
     </message>
     <message>
         <source>Failed to import contacts from .. (%1 lines skipped)
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte konnten nicht importiert werden aus .. (%1 Zeilen übersprungen)
+
+%2</translation>
     </message>
     <message>
         <source>Failed to import contacts from .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte konnten nicht importiert werden aus .. 
+
+%1</translation>
     </message>
     <message>
         <source>Imported %1 contacts from .. (%2 lines skipped)
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kontakte importiert aus .. (%2 Zeilen übersprungen)
+
+%3</translation>
     </message>
     <message>
         <source>Imported %1 contacts from .. 
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kontakte importiert aus .. 
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2307,185 +2368,185 @@ Dies ist eine Webseite, keine DMR-ID-Datenbank.</translation>
     <name>DocumentFields</name>
     <message>
         <source>%1, which the radio cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vom Funkgerät nicht anzeigbar)</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true oder false</translation>
     </message>
     <message>
         <source>a number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl von %1 bis %2</translation>
     </message>
     <message>
         <source>a frequency in MHz such as 438.50000</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frequenz in MHz wie 438.50000</translation>
     </message>
     <message>
         <source>&quot;none&quot;, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;none&quot;, ein CTCSS-Ton wie 88.5 oder ein DCS-Code wie D023N</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name</translation>
     </message>
     <message>
         <source>at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens %1 Zeichen</translation>
     </message>
     <message>
         <source>up to 30 of the digits 0-9, A-D, * and #</source>
-        <translation type="unfinished"></translation>
+        <translation>bis zu 30 Zeichen aus 0-9, A-D, * und #</translation>
     </message>
     <message>
         <source>up to %1 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>bis zu %1 hexadezimale Ziffern</translation>
     </message>
     <message>
         <source>a date such as &quot;2018.08.12 14:34:05&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datum wie &quot;2018.08.12 14:34:05&quot;</translation>
     </message>
     <message>
         <source>a version such as &quot;V01.37&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Version wie &quot;V01.37&quot;</translation>
     </message>
     <message>
         <source>value out of range: %1 takes at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert außerhalb des gültigen Bereichs: %1 erwartet höchstens %2</translation>
     </message>
     <message>
         <source>not a number: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zahl: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 takes true or false, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet true oder false, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a number, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine Zahl, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>value out of range: %1 takes %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert außerhalb des gültigen Bereichs: %1 erwartet %2 bis %3</translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2, nicht &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 takes a frequency in MHz such as 438.50000, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine Frequenz in MHz wie 438.50000, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes &quot;none&quot;, a CTCSS tone such as 88.5 or a DCS code such as D023N, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet &quot;none&quot;, einen CTCSS-Ton wie 88.5 oder einen DCS-Code wie D023N, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2</translation>
     </message>
     <message>
         <source>%1 holds at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fasst höchstens %2 Zeichen</translation>
     </message>
     <message>
         <source>%1 holds at most %2 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fasst höchstens %2 Ziffern</translation>
     </message>
     <message>
         <source>%1 takes the digits 0-9, A-D, * and #, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet die Zeichen 0-9, A-D, * und #, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes up to %2 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet bis zu %2 hexadezimale Ziffern</translation>
     </message>
     <message>
         <source>%1 takes hexadecimal digits, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet hexadezimale Ziffern, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes printable ASCII characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet druckbare ASCII-Zeichen</translation>
     </message>
     <message>
         <source>%1 takes a date such as &quot;2018.08.12 14:34:05&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet ein Datum wie &quot;2018.08.12 14:34:05&quot;</translation>
     </message>
     <message>
         <source>%1 takes a version such as &quot;V01.37&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine Version wie &quot;V01.37&quot;</translation>
     </message>
 </context>
 <context>
     <name>DocumentNode</name>
     <message>
         <source>more than %1 values in one document</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Werte in einem Dokument</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Speicher mehr</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>a list: more items than any codeplug holds</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Liste: mehr Elemente, als ein Codeplug fasst</translation>
     </message>
     <message>
         <source>%1: more items than any codeplug holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mehr Elemente, als ein Codeplug fasst</translation>
     </message>
     <message>
         <source>a key must be a plain value, not a list or map</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Schlüssel muss ein einfacher Wert sein, keine Liste oder Zuordnung</translation>
     </message>
     <message>
         <source>duplicate key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelter Schlüssel &quot;%1&quot;</translation>
     </message>
     <message>
         <source>not a valid YAML or JSON document</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gültiges YAML- oder JSON-Dokument</translation>
     </message>
     <message>
         <source>only one document may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>es darf nur ein Dokument angegeben werden</translation>
     </message>
     <message>
         <source>aliases (*name) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliase (*name) werden nicht unterstützt</translation>
     </message>
     <message>
         <source>anchors (&amp;name) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Anker (&amp;name) werden nicht unterstützt</translation>
     </message>
     <message>
         <source>tags (!name) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags (!name) werden nicht unterstützt</translation>
     </message>
     <message>
         <source>a value longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert länger als %1 Bytes</translation>
     </message>
     <message>
         <source>nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>zu tief verschachtelt</translation>
     </message>
     <message>
         <source>unbalanced end of a collection</source>
-        <translation type="unfinished"></translation>
+        <translation>unausgeglichenes Ende einer Sammlung</translation>
     </message>
 </context>
 <context>
     <name>EmergencySystemBlock</name>
     <message>
         <source>Delete the emergency system ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Notrufsystem löschen ? </translation>
     </message>
 </context>
 <context>
@@ -2694,50 +2755,50 @@ Nothing was sent to the radio. <byte value="xd"/>
     <name>ModelConversion</name>
     <message>
         <source>no codeplug to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Codeplug zum Umwandeln</translation>
     </message>
     <message>
         <source>unknown model</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Modell</translation>
     </message>
 </context>
 <context>
     <name>NameNormalisation</name>
     <message>
         <source>%1 leading blank removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 führendes Leerzeichen entfernt</translation>
     </message>
     <message>
         <source>%1 leading blanks removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 führende Leerzeichen entfernt</translation>
     </message>
     <message>
         <source>%1 trailing blank removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nachgestelltes Leerzeichen entfernt</translation>
     </message>
     <message>
         <source>%1 trailing blanks removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nachgestellte Leerzeichen entfernt</translation>
     </message>
     <message>
         <source>%1 name padded with zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Name mit Nullen aufgefüllt</translation>
     </message>
     <message>
         <source>%1 names padded with zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Namen mit Nullen aufgefüllt</translation>
     </message>
     <message>
         <source>%1 record moved up over a gap</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eintrag über eine Lücke nach oben verschoben</translation>
     </message>
     <message>
         <source>%1 records moved up over gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge über Lücken nach oben verschoben</translation>
     </message>
     <message>
         <source>names tidied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen bereinigt: %1</translation>
     </message>
 </context>
 <context>
@@ -3353,51 +3414,51 @@ Nothing was written to it. Unplug the radio, switch it off and on again, plug it
     <name>References</name>
     <message>
         <source>%1 emergency systems </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Notrufsysteme </translation>
     </message>
     <message>
         <source>%1 zones </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zonen </translation>
     </message>
     <message>
         <source>%1 scan lists </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Scanlisten </translation>
     </message>
     <message>
         <source>%1 DTMF settings </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DTMF-Einstellungen </translation>
     </message>
     <message>
         <source>%1 GPS settings </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GPS-Einstellungen </translation>
     </message>
     <message>
         <source>%1 channels </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kanäle </translation>
     </message>
     <message>
         <source>%1 VFO settings </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 VFO-Einstellungen </translation>
     </message>
     <message>
         <source>%1 side buttons </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seitentasten </translation>
     </message>
     <message>
         <source>%1 key pad contacts </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zifferntasten-Kontakte </translation>
     </message>
     <message>
         <source>%1 groups </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gruppen </translation>
     </message>
     <message>
         <source>%1 one touch button accesses </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 One-Touch-Zugriffe </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is used in .. </source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wird verwendet in .. </translation>
     </message>
 </context>
 <context>
@@ -3620,88 +3681,88 @@ Nothing was written to it. Unplug the radio, switch it off and on again, plug it
     <name>RxGroupBlock</name>
     <message>
         <source>Delete the group ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe löschen ? </translation>
     </message>
 </context>
 <context>
     <name>ScanListBlock</name>
     <message>
         <source>Delete the scan list ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Scanliste löschen ? </translation>
     </message>
 </context>
 <context>
     <name>SettingTable</name>
     <message>
         <source>Power-On-Password must be 8 characters in length, or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einschalt-Passwort muss 8 Zeichen lang oder leer sein</translation>
     </message>
     <message>
         <source>Power-On password must be 8 characters in length, or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einschalt-Passwort muss 8 Zeichen lang oder leer sein</translation>
     </message>
     <message>
         <source>Radio-Program password must be 8 characters in length, or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programmier-Passwort muss 8 Zeichen lang oder leer sein</translation>
     </message>
     <message>
         <source>%1, or the stored number as 0x..</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder die gespeicherte Zahl als 0x..</translation>
     </message>
     <message>
         <source>one of %1 (or the stored code)</source>
-        <translation type="unfinished"></translation>
+        <translation>einer der Werte %1 (oder der gespeicherte Code)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; or &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; oder &quot;%2&quot;</translation>
     </message>
     <message>
         <source>a number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl von %1 bis %2</translation>
     </message>
     <message>
         <source>a number from 0 to 16777215</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl von 0 bis 16777215</translation>
     </message>
     <message>
         <source>at most %1 ASCII characters (space to ~)</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens %1 ASCII-Zeichen (Leerzeichen bis ~)</translation>
     </message>
     <message>
         <source>exactly 8 digits, or empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>genau 8 Ziffern oder leer für keines</translation>
     </message>
     <message>
         <source>at most 8 digits, or empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens 8 Ziffern oder leer für keines</translation>
     </message>
     <message>
         <source>%1: no codeplug</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Codeplug</translation>
     </message>
     <message>
         <source>%1: not a setting of this radio model</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Einstellung dieses Funkgerätemodells</translation>
     </message>
     <message>
         <source>%1: shown read-only for this radio model</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bei diesem Funkgerätemodell schreibgeschützt angezeigt</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not accepted; give %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; wird nicht angenommen; geben Sie %3 an</translation>
     </message>
     <message>
         <source>%1: %2 clamped to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 auf %3 begrenzt</translation>
     </message>
 </context>
 <context>
     <name>TextMessageBlock</name>
     <message>
         <source>Delete the text message ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Textnachricht löschen ? </translation>
     </message>
 </context>
 <context>

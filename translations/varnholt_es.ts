@@ -5,59 +5,59 @@
     <name>AtomicFile</name>
     <message>
         <source>Could not write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en %1: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>salida estándar</translation>
     </message>
     <message>
         <source>No file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún nombre de archivo</translation>
     </message>
     <message>
         <source>%1 is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está abierto</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished">%1 es una carpeta</translation>
+        <translation>%1 es una carpeta</translation>
     </message>
     <message>
         <source>%1 is a disk (a block device); Varnholt does not write to disks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un disco (un dispositivo de bloques); Varnholt no escribe en discos</translation>
     </message>
     <message>
         <source>%1 is a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un socket</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Could not create a file in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un archivo en %1: %2</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reemplazar %1: %2</translation>
     </message>
     <message>
         <source>%1 is a link to %2, whose folder %3 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace a %2, cuya carpeta %3 no existe</translation>
     </message>
     <message>
         <source>Could not read the link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el enlace %1</translation>
     </message>
     <message>
         <source>%1: too many levels of symbolic links (a loop of links)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: demasiados niveles de enlaces simbólicos (un bucle de enlaces)</translation>
     </message>
 </context>
 <context>
@@ -387,810 +387,810 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
     </message>
     <message>
         <source>136MHz .. 174MHz </source>
-        <translation type="unfinished"></translation>
+        <translation>136MHz .. 174MHz </translation>
     </message>
     <message>
         <source>350MHz .. 400MHz </source>
-        <translation type="unfinished"></translation>
+        <translation>350MHz .. 400MHz </translation>
     </message>
     <message>
         <source>400MHz .. 480MHz </source>
-        <translation type="unfinished"></translation>
+        <translation>400MHz .. 480MHz </translation>
     </message>
     <message>
         <source>450MHz .. 520MHz </source>
-        <translation type="unfinished"></translation>
+        <translation>450MHz .. 520MHz </translation>
     </message>
     <message>
         <source>Unassigned (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin asignar (por defecto)</translation>
     </message>
     <message>
         <source>All Alert Tones On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonos de aviso act./desact.</translation>
     </message>
     <message>
         <source>Emergency On</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergencia activada</translation>
     </message>
     <message>
         <source>Emergency Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Emergencia desactivada</translation>
     </message>
     <message>
         <source>High/Low Tx Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia TX alta/baja</translation>
     </message>
     <message>
         <source>Tx Power Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de potencia TX</translation>
     </message>
     <message>
         <source>Tx Power Seleect</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de potencia TX</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Nuisense Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar canal molesto</translation>
     </message>
     <message>
         <source>One Touch Access 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de un toque 1</translation>
     </message>
     <message>
         <source>One Touch Access 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de un toque 2</translation>
     </message>
     <message>
         <source>One Touch Access 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de un toque 3</translation>
     </message>
     <message>
         <source>One Touch Access 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de un toque 4</translation>
     </message>
     <message>
         <source>One Touch Access 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de un toque 5</translation>
     </message>
     <message>
         <source>One Touch Access 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de un toque 6</translation>
     </message>
     <message>
         <source>Repeater/TalkAround</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetidor/Modo directo</translation>
     </message>
     <message>
         <source>Scan On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo act./desact.</translation>
     </message>
     <message>
         <source>Tight/Normal Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciador estricto/normal</translation>
     </message>
     <message>
         <source>Privacy On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado act./desact.</translation>
     </message>
     <message>
         <source>VOX On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>VOX act./desact.</translation>
     </message>
     <message>
         <source>Zone Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de zona</translation>
     </message>
     <message>
         <source>Zone +</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona +</translation>
     </message>
     <message>
         <source>Zone Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar zona</translation>
     </message>
     <message>
         <source>Battery Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de batería</translation>
     </message>
     <message>
         <source>Manual Dial For Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcación manual privada</translation>
     </message>
     <message>
         <source>Lone Work On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajador solitario act./desact.</translation>
     </message>
     <message>
         <source>Record On/Off (firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación act./desact. (firmware)</translation>
     </message>
     <message>
         <source>Record Playback (firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir grabación (firmware)</translation>
     </message>
     <message>
         <source>Delete all recordings (firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las grabaciones (firmware)</translation>
     </message>
     <message>
         <source>1750Hz Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono 1750Hz</translation>
     </message>
     <message>
         <source>Switch Up/Down Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar pantalla arriba/abajo</translation>
     </message>
     <message>
         <source>Right Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla derecha</translation>
     </message>
     <message>
         <source>Left Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla izquierda</translation>
     </message>
     <message>
         <source>Zone -</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona -</translation>
     </message>
     <message>
         <source>Upper Side Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón lateral superior</translation>
     </message>
     <message>
         <source>Lower Side Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón lateral inferior</translation>
     </message>
     <message>
         <source>P1 </source>
-        <translation type="unfinished"></translation>
+        <translation>P1 </translation>
     </message>
     <message>
         <source>P2 </source>
-        <translation type="unfinished"></translation>
+        <translation>P2 </translation>
     </message>
     <message>
         <source>P3 </source>
-        <translation type="unfinished"></translation>
+        <translation>P3 </translation>
     </message>
     <message>
         <source>P4 </source>
-        <translation type="unfinished"></translation>
+        <translation>P4 </translation>
     </message>
     <message>
         <source>Top Button </source>
-        <translation type="unfinished"></translation>
+        <translation>Botón superior </translation>
     </message>
     <message>
         <source>Side Button 1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Botón lateral 1 </translation>
     </message>
     <message>
         <source>Side Button 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Botón lateral 2 </translation>
     </message>
     <message>
         <source>Side Button 3 </source>
-        <translation type="unfinished"></translation>
+        <translation>Botón lateral 3 </translation>
     </message>
     <message>
         <source>Long Press Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de pulsación larga </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished">Digital</translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Text Message</source>
-        <translation type="unfinished">Mensaje de texto</translation>
+        <translation>Mensaje de texto</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">Llamada</translation>
+        <translation>Llamada</translation>
     </message>
     <message>
         <source>Analogue</source>
-        <translation type="unfinished">Analógico</translation>
+        <translation>Analógico</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Canales</translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Digi Contacts</source>
-        <translation type="unfinished">Contactos Digi</translation>
+        <translation>Contactos Digi</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zonas</translation>
+        <translation>Zonas</translation>
     </message>
     <message>
         <source>Scan Lists</source>
-        <translation type="unfinished">Listas de escaneo</translation>
+        <translation>Listas de escaneo</translation>
     </message>
     <message>
         <source>Digi Rx Groups</source>
-        <translation type="unfinished">Grupos Rx Digi</translation>
+        <translation>Grupos Rx Digi</translation>
     </message>
     <message>
         <source>Digi Emergency Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas de emergencia Digi</translation>
     </message>
     <message>
         <source>Digi Text Msg</source>
-        <translation type="unfinished">Msj. texto Digi</translation>
+        <translation>Msj. texto Digi</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished">DTMF</translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished">VFO</translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished">Botones</translation>
+        <translation>Botones</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada de grupo</translation>
     </message>
     <message>
         <source>Private call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada privada</translation>
     </message>
     <message>
         <source>All call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada a todos</translation>
     </message>
     <message>
         <source>Displatch call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada de despacho</translation>
     </message>
     <message>
         <source>PC call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada PC</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>D Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla D</translation>
     </message>
     <message>
         <source>Pre Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo pre</translation>
     </message>
     <message>
         <source>Post Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo post</translation>
     </message>
     <message>
         <source>Pre &amp; Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre &amp; post</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutilizar</translation>
     </message>
     <message>
         <source>Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Un-Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Sel Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llam. selectiva</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">No</translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished">Seleccionado</translation>
+        <translation>Seleccionado</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencioso</translation>
     </message>
     <message>
         <source>Silent with Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencioso con voz</translation>
     </message>
     <message>
         <source>Emergency Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de emergencia</translation>
     </message>
     <message>
         <source>Emergency Alarm with Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de emergencia con llamada</translation>
     </message>
     <message>
         <source>Emergency Alarm with Voice to Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de emergencia con voz posterior</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>infinito</translation>
     </message>
     <message>
         <source>Digital &amp; Analogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital &amp; analógico</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>1 .. high sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 .. alta sensibilidad</translation>
     </message>
     <message>
         <source>10 .. low sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>10 .. baja sensibilidad</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre</translation>
     </message>
     <message>
         <source>5 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>5 seg</translation>
     </message>
     <message>
         <source>10 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>10 seg</translation>
     </message>
     <message>
         <source>15 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>15 seg</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Last Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal últ. llamada</translation>
     </message>
     <message>
         <source>Last Call CH + Hand CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal últ. llamada + canal manual</translation>
     </message>
     <message>
         <source>Designed CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal designado</translation>
     </message>
     <message>
         <source>Designed CH + Hand CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal designado + canal manual</translation>
     </message>
     <message>
         <source>Radio Name </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la radio </translation>
     </message>
     <message>
         <source>Radio ID </source>
-        <translation type="unfinished"></translation>
+        <translation>ID de radio </translation>
     </message>
     <message>
         <source>Intro Screen Line 1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de inicio línea 1 </translation>
     </message>
     <message>
         <source>Intro Screen Line 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de inicio línea 2 </translation>
     </message>
     <message>
         <source>Intro Screen </source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de inicio </translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>LEDs </source>
-        <translation type="unfinished"></translation>
+        <translation>LED </translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Monitor Type </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de monitor </translation>
     </message>
     <message>
         <source>Open Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciador abierto</translation>
     </message>
     <message>
         <source>All Alert Tones </source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los tonos de aviso </translation>
     </message>
     <message>
         <source>Channel Free Indication Tone </source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de canal libre </translation>
     </message>
     <message>
         <source>Talk Permit Tone </source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de permiso para hablar </translation>
     </message>
     <message>
         <source>Call Alert Tone Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del tono de aviso de llamada </translation>
     </message>
     <message>
         <source>Send Synchronizing Preamble </source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar preámbulo de sincronización </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Save Mode in Receive </source>
-        <translation type="unfinished"></translation>
+        <translation>Modo ahorro en recepción </translation>
     </message>
     <message>
         <source>Tx Preamble Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del preámbulo TX </translation>
     </message>
     <message>
         <source>Group Call Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera llamada de grupo </translation>
     </message>
     <message>
         <source>Private Call Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera llamada privada </translation>
     </message>
     <message>
         <source>VOX Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad VOX </translation>
     </message>
     <message>
         <source>Rx Low Battery Interval </source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo batería baja RX </translation>
     </message>
     <message>
         <source>Lone Worker Response Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de respuesta trabajador solitario </translation>
     </message>
     <message>
         <source>Lone Worker Reminder Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de recordatorio trabajador solitario </translation>
     </message>
     <message>
         <source>Scan Digital Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera escaneo digital </translation>
     </message>
     <message>
         <source>Scan Analogue Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera escaneo analógico </translation>
     </message>
     <message>
         <source>Backlight Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de retroiluminación </translation>
     </message>
     <message>
         <source>Keypad Auto Lock Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de autobloqueo del teclado </translation>
     </message>
     <message>
         <source>Power On Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de encendido </translation>
     </message>
     <message>
         <source>Radio Programming Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de programación en radio </translation>
     </message>
     <message>
         <source>PC Programming Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de programación por PC </translation>
     </message>
     <message>
         <source>Radio ID 1 </source>
-        <translation type="unfinished"></translation>
+        <translation>ID de radio 1 </translation>
     </message>
     <message>
         <source>Radio ID 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>ID de radio 2 </translation>
     </message>
     <message>
         <source>Radio ID 3 </source>
-        <translation type="unfinished"></translation>
+        <translation>ID de radio 3 </translation>
     </message>
     <message>
         <source>Tx Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Modo TX </translation>
     </message>
     <message>
         <source>Channel Voice Announcement </source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncio de voz del canal </translation>
     </message>
     <message>
         <source>Mode Select A </source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de modo A </translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Mode Select B </source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de modo B </translation>
     </message>
     <message>
         <source>Frequency / Channel Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Modo frecuencia / canal </translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Group Call Match </source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia llamada de grupo </translation>
     </message>
     <message>
         <source>Private Call Match </source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia llamada privada </translation>
     </message>
     <message>
         <source>Time Zone </source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria </translation>
     </message>
     <message>
         <source>Channels Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera de canales </translation>
     </message>
     <message>
         <source>Public Zone </source>
-        <translation type="unfinished"></translation>
+        <translation>Zona pública </translation>
     </message>
     <message>
         <source>Mic Level </source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de micrófono </translation>
     </message>
     <message>
         <source>Edit Radio ID </source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ID de radio </translation>
     </message>
     <message>
         <source>Current Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal actual</translation>
     </message>
     <message>
         <source>Hang </source>
-        <translation type="unfinished"></translation>
+        <translation>Espera </translation>
     </message>
     <message>
         <source>Menu Hang Time </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera del menú </translation>
     </message>
     <message>
         <source> Contacts </source>
-        <translation type="unfinished"></translation>
+        <translation> Contacts </translation>
     </message>
     <message>
         <source> Scan </source>
-        <translation type="unfinished"></translation>
+        <translation> Scan </translation>
     </message>
     <message>
         <source> Call Log </source>
-        <translation type="unfinished"></translation>
+        <translation> Call Log </translation>
     </message>
     <message>
         <source> Utilities </source>
-        <translation type="unfinished"></translation>
+        <translation> Utilities </translation>
     </message>
     <message>
         <source>Text Message </source>
-        <translation type="unfinished"></translation>
+        <translation>Text Message </translation>
     </message>
     <message>
         <source>Call Alert </source>
-        <translation type="unfinished"></translation>
+        <translation>Call Alert </translation>
     </message>
     <message>
         <source>Edit </source>
-        <translation type="unfinished"></translation>
+        <translation>Edit </translation>
     </message>
     <message>
         <source>Manual Dial </source>
-        <translation type="unfinished"></translation>
+        <translation>Manual Dial </translation>
     </message>
     <message>
         <source>Radio Check </source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Check </translation>
     </message>
     <message>
         <source>Remote Monitor </source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Monitor </translation>
     </message>
     <message>
         <source>Radio Enable </source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Enable </translation>
     </message>
     <message>
         <source>Radio Disable </source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Disable </translation>
     </message>
     <message>
         <source>Program Key </source>
-        <translation type="unfinished"></translation>
+        <translation>Program Key </translation>
     </message>
     <message>
         <source>Scan </source>
-        <translation type="unfinished"></translation>
+        <translation>Scan </translation>
     </message>
     <message>
         <source>Edit List </source>
-        <translation type="unfinished"></translation>
+        <translation>Edit List </translation>
     </message>
     <message>
         <source>Log Missed </source>
-        <translation type="unfinished"></translation>
+        <translation>Log Missed </translation>
     </message>
     <message>
         <source>Log Answered </source>
-        <translation type="unfinished"></translation>
+        <translation>Log Answered </translation>
     </message>
     <message>
         <source>Outgoing Radio </source>
-        <translation type="unfinished"></translation>
+        <translation>Outgoing Radio </translation>
     </message>
     <message>
         <source>Talk Around </source>
-        <translation type="unfinished">Modo directo </translation>
+        <translation>Talk Around </translation>
     </message>
     <message>
         <source>Tone or Alert </source>
-        <translation type="unfinished"></translation>
+        <translation>Tone or Alert </translation>
     </message>
     <message>
         <source>Power </source>
-        <translation type="unfinished"></translation>
+        <translation>Power </translation>
     </message>
     <message>
         <source>BackLight </source>
-        <translation type="unfinished"></translation>
+        <translation>BackLight </translation>
     </message>
     <message>
         <source>Key PadLock </source>
-        <translation type="unfinished"></translation>
+        <translation>Key PadLock </translation>
     </message>
     <message>
         <source>LED Indicator </source>
-        <translation type="unfinished"></translation>
+        <translation>LED Indicator </translation>
     </message>
     <message>
         <source>Squelch </source>
-        <translation type="unfinished"></translation>
+        <translation>Squelch </translation>
     </message>
     <message>
         <source>VOX </source>
-        <translation type="unfinished">VOX </translation>
+        <translation>VOX </translation>
     </message>
     <message>
         <source>Password and Lock </source>
-        <translation type="unfinished"></translation>
+        <translation>Password and Lock </translation>
     </message>
     <message>
         <source>Display Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Display Mode </translation>
     </message>
     <message>
         <source>Program Radio </source>
-        <translation type="unfinished"></translation>
+        <translation>Program Radio </translation>
     </message>
     <message>
         <source>GPS </source>
-        <translation type="unfinished"></translation>
+        <translation>GPS </translation>
     </message>
     <message>
         <source>2.5kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>2.5kHz </translation>
     </message>
     <message>
         <source>5kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>5kHz </translation>
     </message>
     <message>
         <source>6.25kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>6.25kHz </translation>
     </message>
     <message>
         <source>8.33kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>8.33kHz </translation>
     </message>
     <message>
         <source>10kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>10kHz </translation>
     </message>
     <message>
         <source>12.5kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>12.5kHz </translation>
     </message>
     <message>
         <source>20kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>20kHz </translation>
     </message>
     <message>
         <source>25kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>25kHz </translation>
     </message>
     <message>
         <source>30kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>30kHz </translation>
     </message>
     <message>
         <source>50kHz </source>
-        <translation type="unfinished"></translation>
+        <translation>50kHz </translation>
     </message>
 </context>
 <context>
     <name>ChannelBlock</name>
     <message>
         <source>Delete the channel ? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el canal? </translation>
     </message>
 </context>
 <context>
@@ -1199,103 +1199,121 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
         <source>Could not create the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo ..
+
+%1</translation>
     </message>
     <message>
         <source>Could not write to the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en el archivo ..
+
+%1</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 bytes: the file is not a channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 tiene más de %2 bytes: el archivo no es una lista de canales.</translation>
     </message>
     <message>
         <source>The file holds no line of channel column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ninguna línea con los nombres de las columnas de canal.</translation>
     </message>
     <message>
         <source>Invalid header line on line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de cabecera no válida en la línea %1.</translation>
     </message>
     <message>
         <source>not text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto</translation>
     </message>
     <message>
         <source>a quote is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>hay una comilla sin cerrar</translation>
     </message>
     <message>
         <source>%1 fields where 52 belong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campos donde corresponden 52</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; no es un número</translation>
     </message>
     <message>
         <source>field %1 &quot;%2&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo %1 &quot;%2&quot; no es un número</translation>
     </message>
     <message>
         <source>no name</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nombre</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 está fuera del rango de %3 a %4</translation>
     </message>
     <message>
         <source>no free channel left</source>
-        <translation type="unfinished"></translation>
+        <translation>no queda ningún canal libre</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>Could not open the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo ..
+
+%1</translation>
     </message>
     <message>
         <source>The file is too large to hold channels ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para contener canales ..
+
+%1</translation>
     </message>
     <message>
         <source>Could not read the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo ..
+
+%1</translation>
     </message>
     <message>
         <source>Failed to export channels to .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar los canales a .. 
+
+%1</translation>
     </message>
     <message>
         <source>Exported %1 channels to .. 
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportaron %1 canales a .. 
+
+%2</translation>
     </message>
     <message>
         <source>Failed to import channels from .. (%1 lines skipped)
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar canales desde .. (%1 líneas omitidas)
+
+%2</translation>
     </message>
     <message>
         <source>Failed to import channels from .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar canales desde .. 
+
+%1</translation>
     </message>
     <message>
         <source>Imported %1 channels from .. 
@@ -1303,563 +1321,567 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
 %2
 
 %3 replaced, %4 appended, %5 lines skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importaron %1 canales desde .. 
+
+%2
+
+%3 reemplazados, %4 añadidos, %5 líneas omitidas.</translation>
     </message>
     <message>
         <source>%1 reference was cleared: it named a contact, list or emergency system not in use in this codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borró %1 referencia: nombraba un contacto, una lista o un sistema de emergencia que no se usa en este codeplug.</translation>
     </message>
     <message>
         <source>%1 references were cleared: they named a contact, list or emergency system not in use in this codeplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borraron %1 referencias: nombraban contactos, listas o sistemas de emergencia que no se usan en este codeplug.</translation>
     </message>
     <message>
         <source>channel &quot;%1&quot;: %2 %3 -&gt; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>canal &quot;%1&quot;: %2 %3 -&gt; %4</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <source>Stored otherwise than the file gave them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardados de forma distinta a como los daba el archivo:</translation>
     </message>
     <message>
         <source>Skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidos:</translation>
     </message>
 </context>
 <context>
     <name>ClipboardPayload</name>
     <message>
         <source>Error: incorrect clipboard format. </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: formato del portapapeles incorrecto. </translation>
     </message>
     <message>
         <source>Error: no free space. </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no hay espacio libre. </translation>
     </message>
 </context>
 <context>
     <name>CodeplugCheck</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <source>Contact %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto %1</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona %1</translation>
     </message>
     <message>
         <source>Scan list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de escaneo %1</translation>
     </message>
     <message>
         <source>Group list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de grupos %1</translation>
     </message>
     <message>
         <source>Emergency system %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de emergencia %1</translation>
     </message>
     <message>
         <source>Text message %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de texto %1</translation>
     </message>
     <message>
         <source>Entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada %1</translation>
     </message>
     <message>
         <source>VFO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO %1</translation>
     </message>
     <message>
         <source>%1: member channel %2 is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el canal miembro %2 no está en uso</translation>
     </message>
     <message>
         <source>%1: member contact %2 is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el contacto miembro %2 no está en uso</translation>
     </message>
     <message>
         <source>%1: emergency system revert channel refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el canal de retorno del sistema de emergencia hace referencia al canal %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: scan list priority channel 1 refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el canal prioritario 1 de la lista de escaneo hace referencia al canal %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: scan list priority channel 2 refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el canal prioritario 2 de la lista de escaneo hace referencia al canal %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: scan list designated transmit channel refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el canal designado TX de la lista de escaneo hace referencia al canal %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: DTMF decode revert channel refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el canal de retorno de decodificación DTMF hace referencia al canal %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: GPS revert channel refers to channel %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el canal de retorno GPS hace referencia al canal %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: channel emergency system refers to emergency system %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el sistema de emergencia del canal hace referencia al sistema de emergencia %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: VFO emergency system refers to emergency system %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el sistema de emergencia del VFO hace referencia al sistema de emergencia %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: one-touch contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el contacto de acceso de un toque hace referencia al contacto %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: number key contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el contacto de tecla numérica hace referencia al contacto %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: channel contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el contacto del canal hace referencia al contacto %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: GPS destination contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el contacto de destino GPS hace referencia al contacto %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: VFO contact refers to contact %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el contacto del VFO hace referencia al contacto %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: channel receive group list refers to receive group list %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la lista de grupos de recepción del canal hace referencia a la lista de grupos de recepción %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: VFO receive group list refers to receive group list %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la lista de grupos de recepción del VFO hace referencia a la lista de grupos de recepción %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: channel scan list refers to scan list %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la lista de escaneo del canal hace referencia a la lista de escaneo %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: VFO scan list refers to scan list %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la lista de escaneo del VFO hace referencia a la lista de escaneo %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: one-touch text message refers to text message %2, which is not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el mensaje de texto de acceso de un toque hace referencia al mensaje de texto %2, que no está en uso</translation>
     </message>
     <message>
         <source>%1: digital channel without a contact or a receive group list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: canal digital sin contacto ni lista de grupos de recepción</translation>
     </message>
     <message>
         <source>%1: digital channel without a contact (it cannot transmit a call)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: canal digital sin contacto (no puede transmitir una llamada)</translation>
     </message>
     <message>
         <source>%1: transmit frequency is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la frecuencia de transmisión no es un número válido</translation>
     </message>
     <message>
         <source>%1: receive frequency is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la frecuencia de recepción no es un número válido</translation>
     </message>
     <message>
         <source>%1: transmit frequency %2 MHz is outside the radio&apos;s bands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la frecuencia de transmisión %2 MHz está fuera de las bandas de la radio</translation>
     </message>
     <message>
         <source>%1: receive frequency %2 MHz is outside the radio&apos;s bands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la frecuencia de recepción %2 MHz está fuera de las bandas de la radio</translation>
     </message>
     <message>
         <source>%1: zone without channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zona sin canales</translation>
     </message>
     <message>
         <source>%1: scan list without channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: lista de escaneo sin canales</translation>
     </message>
     <message>
         <source>%1: receive group list without contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: lista de grupos de recepción sin contactos</translation>
     </message>
     <message>
         <source>%1: DMR ID 0 cannot be called</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede llamar al ID DMR 0</translation>
     </message>
     <message>
         <source>%1: DMR ID 16777215 is the all-call ID, but this is not an all-call contact</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el ID DMR 16777215 es el ID de llamada a todos, pero este no es un contacto de llamada a todos</translation>
     </message>
     <message>
         <source>Radio DMR ID is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID DMR de la radio es 0</translation>
     </message>
     <message>
         <source>Radio DMR ID is erased (not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID DMR de la radio está borrado (sin configurar)</translation>
     </message>
     <message>
         <source>Radio DMR ID %1 is a placeholder: set your own DMR ID</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID DMR %1 de la radio es un valor provisional: configure su propio ID DMR</translation>
     </message>
     <message>
         <source>Radio name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la radio está vacío</translation>
     </message>
     <message>
         <source>error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>error: %1: %2</translation>
     </message>
     <message>
         <source>warning: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CodeplugDiff</name>
     <message>
         <source>%1 added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 añadido</translation>
     </message>
     <message>
         <source>%1 removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eliminado</translation>
     </message>
     <message>
         <source>%1 moved from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 movido de %2 a %3</translation>
     </message>
 </context>
 <context>
     <name>CodeplugDocument</name>
     <message>
         <source>%1: not a setting of this radio model</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un ajuste de este modelo de radio</translation>
     </message>
     <message>
         <source>%1: holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: admite %2</translation>
     </message>
     <message>
         <source>%1: holds at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: admite como máximo %2 caracteres</translation>
     </message>
     <message>
         <source>value out of range: %1 takes 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>valor fuera de rango: %1 admite de 0 a %2</translation>
     </message>
     <message>
         <source>%1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 MHz</translation>
     </message>
     <message>
         <source>%1 to %2 or %3 to %4 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 o %3 a %4 MHz</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished">canales</translation>
+        <translation>canales</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished">canal</translation>
+        <translation>canal</translation>
     </message>
     <message>
         <source>zones</source>
-        <translation type="unfinished">zonas</translation>
+        <translation>zonas</translation>
     </message>
     <message>
         <source>zone</source>
-        <translation type="unfinished">zona</translation>
+        <translation>zona</translation>
     </message>
     <message>
         <source>contacts</source>
-        <translation type="unfinished">contactos</translation>
+        <translation>contactos</translation>
     </message>
     <message>
         <source>contact</source>
-        <translation type="unfinished">contacto</translation>
+        <translation>contacto</translation>
     </message>
     <message>
         <source>group lists</source>
-        <translation type="unfinished">listas de grupos</translation>
+        <translation>listas de grupos</translation>
     </message>
     <message>
         <source>group list</source>
-        <translation type="unfinished">lista de grupos</translation>
+        <translation>lista de grupos</translation>
     </message>
     <message>
         <source>scan lists</source>
-        <translation type="unfinished">listas de escaneo</translation>
+        <translation>listas de escaneo</translation>
     </message>
     <message>
         <source>scan list</source>
-        <translation type="unfinished">lista de escaneo</translation>
+        <translation>lista de escaneo</translation>
     </message>
     <message>
         <source>emergency systems</source>
-        <translation type="unfinished">sistemas de emergencia</translation>
+        <translation>sistemas de emergencia</translation>
     </message>
     <message>
         <source>emergency system</source>
-        <translation type="unfinished">sistema de emergencia</translation>
+        <translation>sistema de emergencia</translation>
     </message>
     <message>
         <source>text messages</source>
-        <translation type="unfinished">mensajes de texto</translation>
+        <translation>mensajes de texto</translation>
     </message>
     <message>
         <source>text message</source>
-        <translation type="unfinished">mensaje de texto</translation>
+        <translation>mensaje de texto</translation>
     </message>
     <message>
         <source>records</source>
-        <translation type="unfinished"></translation>
+        <translation>registros</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>registro</translation>
     </message>
     <message>
         <source>%1 not carried: the %2 takes %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se traslada: el %2 admite %3</translation>
     </message>
     <message>
         <source>%1 not carried: the %2 has no such setting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se traslada: el %2 no tiene ese ajuste</translation>
     </message>
     <message>
         <source>%1: a record number is written {record: N} with N from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: un número de registro se escribe {record: N} con N de 0 a %2</translation>
     </message>
     <message>
         <source>%1 takes a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 requiere un nombre</translation>
     </message>
     <message>
         <source>%1: %2 names %3 only without regard to case; write one exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3 solo coincide con nombres de %2 sin distinguir mayúsculas y minúsculas; escriba uno exactamente</translation>
     </message>
     <message>
         <source>%1: no %2 named %3 in the document; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: en el documento no hay %2 con el nombre %3; se omite</translation>
     </message>
     <message>
         <source>%1: no %2 named %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay %2 con el nombre %3</translation>
     </message>
     <message>
         <source>%1 %2 not carried: the %3 itself is not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no se traslada porque %3 tampoco se traslada</translation>
     </message>
     <message>
         <source>%1 takes a single value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un solo valor</translation>
     </message>
     <message>
         <source>%1 not carried: outside the bands of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se traslada: fuera de las bandas del %2</translation>
     </message>
     <message>
         <source>%1 %2 MHz is outside the bands of the %3 (%4); kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MHz está fuera de las bandas del %3 (%4); se conserva</translation>
     </message>
     <message>
         <source>%1 %2 MHz is outside the bands of the %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MHz está fuera de las bandas del %3 (%4)</translation>
     </message>
     <message>
         <source>%1 not carried: the %2 has no such field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se traslada: el %2 no tiene ese campo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a field of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un campo de %2</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 has no meaning for this entry&apos;s mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene sentido en el modo de esta entrada</translation>
     </message>
     <message>
         <source>expected a map of entries by number</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba un mapa de entradas por número</translation>
     </message>
     <message>
         <source>no entry &quot;%1&quot; (entries are %2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la entrada &quot;%1&quot; (las entradas van de %2 a %3)</translation>
     </message>
     <message>
         <source>no entry &quot;%1&quot; (entries are A or B)</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la entrada &quot;%1&quot; (las entradas son A o B)</translation>
     </message>
     <message>
         <source>expected a map of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba un mapa de campos</translation>
     </message>
     <message>
         <source>not carried: the %1 holds %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se traslada: el %1 admite %2 %3</translation>
     </message>
     <message>
         <source>more records than the block holds: the %1 holds %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>más registros de los que admite el bloque: el %1 admite %2 %3</translation>
     </message>
     <message>
         <source>not carried: %1 MHz is outside the bands of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se traslada: %1 MHz está fuera de las bandas del %2</translation>
     </message>
     <message>
         <source>takes a map of offsets and hexadecimal bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>admite un mapa de desplazamientos y bytes hexadecimales</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset nor a block with a list</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un desplazamiento ni un bloque con una lista</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un desplazamiento</translation>
     </message>
     <message>
         <source>a repeated entry is {bytes: HEX, stride: N, count: M}</source>
-        <translation type="unfinished"></translation>
+        <translation>una entrada repetida es {bytes: HEX, stride: N, count: M}</translation>
     </message>
     <message>
         <source>give an even number of hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>indique un número par de dígitos hexadecimales</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es hexadecimal</translation>
     </message>
     <message>
         <source>%1 reaches outside the %2 bytes it applies to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sobrepasa los %2 bytes a los que se aplica</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no list whose records could share bits</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no tiene ninguna lista cuyos registros puedan compartir bits</translation>
     </message>
     <message>
         <source>%1 takes a list of names</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite una lista de nombres</translation>
     </message>
     <message>
         <source>%1: a %2 holds at most %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: cada %2 admite como máximo %3 %4</translation>
     </message>
     <message>
         <source>%1 %2 not carried: the %3 themselves are not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no se traslada porque %3 tampoco se trasladan</translation>
     </message>
     <message>
         <source>%1: the %2 holds %3; not carried: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el %2 admite %3; no se trasladan: %4</translation>
     </message>
     <message>
         <source>expected a text</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba un texto</translation>
     </message>
     <message>
         <source>expected a map with at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba un mapa con al menos %1</translation>
     </message>
     <message>
         <source>a %1 needs a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cada %1 necesita %2</translation>
     </message>
     <message>
         <source>the %1 may not be empty (an empty one ends the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo %1 no puede estar vacío (si está vacío, termina la lista)</translation>
     </message>
     <message>
         <source>%1 not carried: the %2 has no such list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se traslada: el %2 no tiene esa lista</translation>
     </message>
     <message>
         <source>left empty: its %1 are not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>se deja vacío: sus %1 no se trasladan</translation>
     </message>
     <message>
         <source>raw bits at %1 of %2 %3 not carried: the %4 gives them another meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>no se trasladan los bits sin procesar en %1 de %2 %3: el %4 les da otro significado</translation>
     </message>
     <message>
         <source>expected a map</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba un mapa</translation>
     </message>
     <message>
         <source>bytes no field names are not carried: they belong to the image layout of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se trasladan los bytes que ningún campo nombra: pertenecen a la disposición de la imagen del %1</translation>
     </message>
     <message>
         <source>the radio&apos;s bands and identity are not carried; the %1 template&apos;s are used</source>
-        <translation type="unfinished"></translation>
+        <translation>no se trasladan las bandas ni la identidad de la radio; se usan las de la plantilla del %1</translation>
     </message>
     <message>
         <source>the %1 has no %2 block; not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>el %1 no tiene bloque %2; no se traslada</translation>
     </message>
     <message>
         <source>expected a list of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba una lista de %1</translation>
     </message>
     <message>
         <source>a codeplug document is a map of blocks (model, channels, zones ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>un documento de codeplug es un mapa de bloques (model, channels, zones ...)</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;; a document holds version, model, %2 and raw</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida &quot;%1&quot;; un documento contiene version, model, %2 y raw</translation>
     </message>
     <message>
         <source>this program reads documents of version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>este programa lee documentos de la versión %1</translation>
     </message>
     <message>
         <source>unknown model &quot;%1&quot;; the models are MD380, MD390, MD-UV380, MD-UV390, MD9600, MD2017, DM1701, TP660</source>
-        <translation type="unfinished"></translation>
+        <translation>modelo desconocido &quot;%1&quot;; los modelos son MD380, MD390, MD-UV380, MD-UV390, MD9600, MD2017, DM1701, TP660</translation>
     </message>
     <message>
         <source>nothing to build onto</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay nada sobre lo que construir</translation>
     </message>
     <message>
         <source>the codeplug to build onto is an %1 codeplug, not an %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el codeplug base es un codeplug %1, no %2</translation>
     </message>
     <message>
         <source>the document is for the %1, not the %2 (convert moves a codeplug to another model)</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento es para el %1, no para el %2 (para pasar un codeplug a otro modelo, conviértalo)</translation>
     </message>
     <message>
         <source>the document names no model: add &quot;model: MD-UV390&quot; (or the radio&apos;s model) or give one</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento no indica ningún modelo: añada &quot;model: MD-UV390&quot; (o el modelo de la radio) o indique uno</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8 (the document is UTF-8 elsewhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>el byte %1 no es UTF-8 (el resto del documento es UTF-8)</translation>
     </message>
 </context>
 <context>
@@ -1870,43 +1892,59 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
 MAKE SURE you know what they are !
 
 Are you sure you want to save this code plug ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este codeplug tiene contraseñas configuradas (pestaña General).
+
+¡ASEGÚRESE de que las conoce!
+
+¿Seguro que desea guardar este codeplug?</translation>
     </message>
     <message>
         <source>Unsaved code plug. 
 
 Discard it ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Codeplug sin guardar. 
+
+¿Descartarlo? </translation>
     </message>
     <message>
         <source>Could not open the code plug file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de codeplug ..
+
+%1</translation>
     </message>
     <message>
         <source>Could not seek code plug file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo posicionar en el archivo de codeplug ..
+
+%1</translation>
     </message>
     <message>
         <source>Code plug file size error ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de tamaño del archivo de codeplug ..
+
+%1</translation>
     </message>
     <message>
         <source>Not enough memory ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente ..
+
+%1</translation>
     </message>
     <message>
         <source>Could not read the file ..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo ..
+
+%1</translation>
     </message>
     <message>
         <source>Unknown codeplug type (%1) ..
@@ -1914,204 +1952,227 @@ Discard it ? </source>
 %2
 
 MD380, MD390, UV380, UV390, MD9600, MD2017 &amp; DM1701 only. </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de codeplug desconocido (%1) ..
+
+%2
+
+Solo MD380, MD390, UV380, UV390, MD9600, MD2017 &amp; DM1701. </translation>
     </message>
     <message>
         <source>Invalid code plug file .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de codeplug no válido .. 
+
+%1</translation>
     </message>
     <message>
         <source>Failed to set codeplug .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo asignar el codeplug .. 
+
+%1</translation>
     </message>
     <message>
         <source>The file holds %1 bytes; a codeplug file holds %2 or %3 bytes (%4 for raw radio memory).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene %1 bytes; un archivo de codeplug contiene %2 o %3 bytes (%4 para memoria de radio sin procesar).</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una tubería con nombre, no un archivo.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished">El archivo está vacío.</translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>Read %1 of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leídos %1 de %2 bytes.</translation>
     </message>
     <message>
         <source>The file holds %1 bytes; a %2 codeplug holds %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene %1 bytes; un codeplug %2 contiene %3 bytes.</translation>
     </message>
     <message>
         <source>The DfuSe signature is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la firma DfuSe.</translation>
     </message>
     <message>
         <source>The DfuSe format version is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión del formato DfuSe no es 1.</translation>
     </message>
     <message>
         <source>The DFU image size is not 262437.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de la imagen DFU no es 262437.</translation>
     </message>
     <message>
         <source>The number of DFU targets is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de destinos DFU no es 1.</translation>
     </message>
     <message>
         <source>Unknown radio type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de radio desconocido.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished">Memoria insuficiente.</translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Could not write codeplug to file
 Only an MD-380-class codeplug can be saved as raw radio memory (.bin, .img).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el codeplug en el archivo
+Solo un codeplug de clase MD-380 se puede guardar como memoria de radio sin procesar (.bin, .img).</translation>
     </message>
     <message>
         <source>Could not write codeplug to file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el codeplug en el archivo</translation>
     </message>
     <message>
         <source>Could not export codeplug to file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el codeplug al archivo</translation>
     </message>
 </context>
 <context>
     <name>ContactBlock</name>
     <message>
         <source>Delete the contact ? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el contacto? </translation>
     </message>
 </context>
 <context>
     <name>ContactCsv</name>
     <message>
         <source>line %1: the contact&apos;s 0= to 3= lines are not all there or not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: las líneas 0= a 3= del contacto no están todas o no son válidas</translation>
     </message>
     <message>
         <source>line %1: no free contact left</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: no queda ningún contacto libre</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>not text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto</translation>
     </message>
     <message>
         <source>a quote is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>unas comillas no están cerradas</translation>
     </message>
     <message>
         <source>%1 field where at least 4 belong (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campo, cuando corresponden al menos 4 (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</translation>
     </message>
     <message>
         <source>%1 fields where at least 4 belong (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campos, cuando corresponden al menos 4 (&quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot;)</translation>
     </message>
     <message>
         <source>no DMR ID</source>
-        <translation type="unfinished"></translation>
+        <translation>sin ID DMR</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a DMR ID (1 to 16777215)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un ID DMR (1 a 16777215)</translation>
     </message>
     <message>
         <source>Must be at least the 4 first params on each line ..
 
 Example: &quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot; .. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada línea debe tener al menos los 4 primeros parámetros ..
+
+Ejemplo: &quot;1&quot;,&quot;TG1 WW&quot;,&quot;Private Call&quot;,&quot;No&quot; .. %1</translation>
     </message>
     <message>
         <source>Don&apos;t know what format you want them exporting to (only .txt or .csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se sabe a qué formato exportarlos (solo .txt o .csv)</translation>
     </message>
     <message>
         <source>Could not create the file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo</translation>
     </message>
     <message>
         <source>Could not write to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en el archivo</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 bytes: the file is not a contact list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 ocupa más de %2 bytes: el archivo no es una lista de contactos.</translation>
     </message>
     <message>
         <source>Don&apos;t know what format you want them importing from (only .txt or .csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se sabe desde qué formato importarlos (solo .txt o .csv)</translation>
     </message>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1</translation>
     </message>
     <message>
         <source>The file is too large to hold contacts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para contener contactos: %1</translation>
     </message>
     <message>
         <source>Could not read %1</source>
-        <translation type="unfinished">No se pudo leer %1</translation>
+        <translation>No se pudo leer %1</translation>
     </message>
     <message>
         <source>Failed to export contacts to .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar los contactos a .. 
+
+%1</translation>
     </message>
     <message>
         <source>Exported %1 contacts to .. 
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportaron %1 contactos a .. 
+
+%2</translation>
     </message>
     <message>
         <source>Failed to import contacts from .. (%1 lines skipped)
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar los contactos desde .. (%1 líneas omitidas)
+
+%2</translation>
     </message>
     <message>
         <source>Failed to import contacts from .. 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar los contactos desde .. 
+
+%1</translation>
     </message>
     <message>
         <source>Imported %1 contacts from .. (%2 lines skipped)
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importaron %1 contactos desde .. (%2 líneas omitidas)
+
+%3</translation>
     </message>
     <message>
         <source>Imported %1 contacts from .. 
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importaron %1 contactos desde .. 
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2307,185 +2368,185 @@ Esto es una página web, no una base de datos de ID DMR.</translation>
     <name>DocumentFields</name>
     <message>
         <source>%1, which the radio cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que la radio no puede mostrar</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true o false</translation>
     </message>
     <message>
         <source>a number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de %1 a %2</translation>
     </message>
     <message>
         <source>a frequency in MHz such as 438.50000</source>
-        <translation type="unfinished"></translation>
+        <translation>una frecuencia en MHz, como 438.50000</translation>
     </message>
     <message>
         <source>&quot;none&quot;, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;none&quot;, un tono CTCSS como 88.5 o un código DCS como D023N</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre</translation>
     </message>
     <message>
         <source>at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo %1 caracteres</translation>
     </message>
     <message>
         <source>up to 30 of the digits 0-9, A-D, * and #</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta 30 de los dígitos 0-9, A-D, * y #</translation>
     </message>
     <message>
         <source>up to %1 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta %1 dígitos hexadecimales</translation>
     </message>
     <message>
         <source>a date such as &quot;2018.08.12 14:34:05&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>una fecha como &quot;2018.08.12 14:34:05&quot;</translation>
     </message>
     <message>
         <source>a version such as &quot;V01.37&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>una versión como &quot;V01.37&quot;</translation>
     </message>
     <message>
         <source>value out of range: %1 takes at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>valor fuera de rango: %1 admite como máximo %2</translation>
     </message>
     <message>
         <source>not a number: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 takes true or false, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite true o false, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a number, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un número, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>value out of range: %1 takes %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>valor fuera de rango: %1 admite de %2 a %3</translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2, no &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 takes a frequency in MHz such as 438.50000, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite una frecuencia en MHz como 438.50000, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes &quot;none&quot;, a CTCSS tone such as 88.5 or a DCS code such as D023N, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite &quot;none&quot;, un tono CTCSS como 88.5 o un código DCS como D023N, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2</translation>
     </message>
     <message>
         <source>%1 holds at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite como máximo %2 caracteres</translation>
     </message>
     <message>
         <source>%1 holds at most %2 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite como máximo %2 dígitos</translation>
     </message>
     <message>
         <source>%1 takes the digits 0-9, A-D, * and #, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite los dígitos 0-9, A-D, * y #, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes up to %2 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite hasta %2 dígitos hexadecimales</translation>
     </message>
     <message>
         <source>%1 takes hexadecimal digits, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite dígitos hexadecimales, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes printable ASCII characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite caracteres ASCII imprimibles</translation>
     </message>
     <message>
         <source>%1 takes a date such as &quot;2018.08.12 14:34:05&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite una fecha como &quot;2018.08.12 14:34:05&quot;</translation>
     </message>
     <message>
         <source>%1 takes a version such as &quot;V01.37&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite una versión como &quot;V01.37&quot;</translation>
     </message>
 </context>
 <context>
     <name>DocumentNode</name>
     <message>
         <source>more than %1 values in one document</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 valores en un documento</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria agotada</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2: %3</translation>
     </message>
     <message>
         <source>a list: more items than any codeplug holds</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista: más elementos de los que admite cualquier codeplug</translation>
     </message>
     <message>
         <source>%1: more items than any codeplug holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: más elementos de los que admite cualquier codeplug</translation>
     </message>
     <message>
         <source>a key must be a plain value, not a list or map</source>
-        <translation type="unfinished"></translation>
+        <translation>una clave debe ser un valor simple, no una lista ni un mapa</translation>
     </message>
     <message>
         <source>duplicate key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>clave duplicada &quot;%1&quot;</translation>
     </message>
     <message>
         <source>not a valid YAML or JSON document</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un documento YAML o JSON válido</translation>
     </message>
     <message>
         <source>only one document may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se puede indicar un documento</translation>
     </message>
     <message>
         <source>aliases (*name) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>no se admiten alias (*nombre)</translation>
     </message>
     <message>
         <source>anchors (&amp;name) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>no se admiten anclas (&amp;nombre)</translation>
     </message>
     <message>
         <source>tags (!name) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>no se admiten etiquetas (!nombre)</translation>
     </message>
     <message>
         <source>a value longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor de más de %1 bytes</translation>
     </message>
     <message>
         <source>nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>anidamiento demasiado profundo</translation>
     </message>
     <message>
         <source>unbalanced end of a collection</source>
-        <translation type="unfinished"></translation>
+        <translation>cierre de colección sin apertura correspondiente</translation>
     </message>
 </context>
 <context>
     <name>EmergencySystemBlock</name>
     <message>
         <source>Delete the emergency system ? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el sistema de emergencia? </translation>
     </message>
 </context>
 <context>
@@ -2694,50 +2755,50 @@ Nothing was sent to the radio. <byte value="xd"/>
     <name>ModelConversion</name>
     <message>
         <source>no codeplug to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún codeplug que convertir</translation>
     </message>
     <message>
         <source>unknown model</source>
-        <translation type="unfinished"></translation>
+        <translation>modelo desconocido</translation>
     </message>
 </context>
 <context>
     <name>NameNormalisation</name>
     <message>
         <source>%1 leading blank removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espacio inicial eliminado</translation>
     </message>
     <message>
         <source>%1 leading blanks removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espacios iniciales eliminados</translation>
     </message>
     <message>
         <source>%1 trailing blank removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espacio final eliminado</translation>
     </message>
     <message>
         <source>%1 trailing blanks removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espacios finales eliminados</translation>
     </message>
     <message>
         <source>%1 name padded with zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nombre rellenado con ceros</translation>
     </message>
     <message>
         <source>%1 names padded with zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nombres rellenados con ceros</translation>
     </message>
     <message>
         <source>%1 record moved up over a gap</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registro desplazado hacia arriba sobre un hueco</translation>
     </message>
     <message>
         <source>%1 records moved up over gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registros desplazados hacia arriba sobre huecos</translation>
     </message>
     <message>
         <source>names tidied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombres depurados: %1</translation>
     </message>
 </context>
 <context>
@@ -3353,51 +3414,51 @@ Nothing was written to it. Unplug the radio, switch it off and on again, plug it
     <name>References</name>
     <message>
         <source>%1 emergency systems </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sistemas de emergencia </translation>
     </message>
     <message>
         <source>%1 zones </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zonas </translation>
     </message>
     <message>
         <source>%1 scan lists </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 listas de escaneo </translation>
     </message>
     <message>
         <source>%1 DTMF settings </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajustes DTMF </translation>
     </message>
     <message>
         <source>%1 GPS settings </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajustes GPS </translation>
     </message>
     <message>
         <source>%1 channels </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canales </translation>
     </message>
     <message>
         <source>%1 VFO settings </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajustes VFO </translation>
     </message>
     <message>
         <source>%1 side buttons </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 botones laterales </translation>
     </message>
     <message>
         <source>%1 key pad contacts </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contactos de teclas numéricas </translation>
     </message>
     <message>
         <source>%1 groups </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grupos </translation>
     </message>
     <message>
         <source>%1 one touch button accesses </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accesos de un toque </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is used in .. </source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; se usa en .. </translation>
     </message>
 </context>
 <context>
@@ -3620,88 +3681,88 @@ Nothing was written to it. Unplug the radio, switch it off and on again, plug it
     <name>RxGroupBlock</name>
     <message>
         <source>Delete the group ? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el grupo? </translation>
     </message>
 </context>
 <context>
     <name>ScanListBlock</name>
     <message>
         <source>Delete the scan list ? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la lista de escaneo? </translation>
     </message>
 </context>
 <context>
     <name>SettingTable</name>
     <message>
         <source>Power-On-Password must be 8 characters in length, or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de encendido debe tener 8 caracteres o estar vacía</translation>
     </message>
     <message>
         <source>Power-On password must be 8 characters in length, or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de encendido debe tener 8 caracteres o estar vacía</translation>
     </message>
     <message>
         <source>Radio-Program password must be 8 characters in length, or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de programación de la radio debe tener 8 caracteres o estar vacía</translation>
     </message>
     <message>
         <source>%1, or the stored number as 0x..</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, o el número almacenado como 0x..</translation>
     </message>
     <message>
         <source>one of %1 (or the stored code)</source>
-        <translation type="unfinished"></translation>
+        <translation>uno de %1 (o el código almacenado)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; or &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; o &quot;%2&quot;</translation>
     </message>
     <message>
         <source>a number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de %1 a %2</translation>
     </message>
     <message>
         <source>a number from 0 to 16777215</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de 0 a 16777215</translation>
     </message>
     <message>
         <source>at most %1 ASCII characters (space to ~)</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo %1 caracteres ASCII (del espacio a ~)</translation>
     </message>
     <message>
         <source>exactly 8 digits, or empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>exactamente 8 dígitos, o vacío para ninguna</translation>
     </message>
     <message>
         <source>at most 8 digits, or empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo 8 dígitos, o vacío para ninguna</translation>
     </message>
     <message>
         <source>%1: no codeplug</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay codeplug</translation>
     </message>
     <message>
         <source>%1: not a setting of this radio model</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un ajuste de este modelo de radio</translation>
     </message>
     <message>
         <source>%1: shown read-only for this radio model</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: solo lectura en este modelo de radio</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not accepted; give %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se acepta &quot;%2&quot;; indique %3</translation>
     </message>
     <message>
         <source>%1: %2 clamped to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 limitado a %3</translation>
     </message>
 </context>
 <context>
     <name>TextMessageBlock</name>
     <message>
         <source>Delete the text message ? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el mensaje de texto? </translation>
     </message>
 </context>
 <context>
