@@ -503,19 +503,19 @@ You can get one by going to the &apos;Digi Contacts&apos; tab and using the &apo
     </message>
     <message>
         <source>Lone Work On/Off</source>
-        <translation>Trabajador solitario act./desact.</translation>
+        <translation>Trabajo solitario sí/no</translation>
     </message>
     <message>
         <source>Record On/Off (firmware)</source>
-        <translation>Grabación act./desact. (firmware)</translation>
+        <translation>Grabar sí/no (firmware)</translation>
     </message>
     <message>
         <source>Record Playback (firmware)</source>
-        <translation>Reproducir grabación (firmware)</translation>
+        <translation>Reproducir grab. (firmware)</translation>
     </message>
     <message>
         <source>Delete all recordings (firmware)</source>
-        <translation>Eliminar todas las grabaciones (firmware)</translation>
+        <translation>Borrar grabaciones (firmware)</translation>
     </message>
     <message>
         <source>1750Hz Tone</source>
@@ -5139,7 +5139,7 @@ Cierre uno para liberar espacio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Revert Channel</source>
-        <translation>Canal de retorno</translation>
+        <translation>Canal retorno</translation>
     </message>
     <message>
         <source>DTMF ID</source>
@@ -5194,27 +5194,27 @@ Cierre uno para liberar espacio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation>Tipo de alarma</translation>
+        <translation>Tipo alarma</translation>
     </message>
     <message>
         <source>Alarm Mode</source>
-        <translation>Modo de alarma</translation>
+        <translation>Modo alarma</translation>
     </message>
     <message>
         <source>Revert Channel</source>
-        <translation>Canal de retorno</translation>
+        <translation>Canal retorno</translation>
     </message>
     <message>
         <source>Impolite Replies</source>
-        <translation>Reintentos descorteses</translation>
+        <translation>Reint. descorteses</translation>
     </message>
     <message>
         <source>Polite Retries</source>
-        <translation>Reintentos corteses</translation>
+        <translation>Reint. corteses</translation>
     </message>
     <message>
         <source>Hot Mic Duration</source>
-        <translation>Duración micro abierto</translation>
+        <translation>Micro abierto</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5312,7 +5312,7 @@ Cierre uno para liberar espacio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Revert Channel</source>
-        <translation>Canal de retorno</translation>
+        <translation>Canal retorno</translation>
     </message>
     <message>
         <source>Default GPS Report Interval</source>

@@ -3,6 +3,7 @@
 // has a translation slot for, and no control is cut (the same check as for English).
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -113,6 +114,7 @@ QStringList VisibleTexts(QWidget* root) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) add(b->text());
     if (auto* g = qobject_cast<QGroupBox*>(w)) add(g->title());
     if (auto* e = qobject_cast<QLineEdit*>(w)) add(e->placeholderText());
+    if (auto* box = qobject_cast<QComboBox*>(w)) add(box->currentText());
     if (auto* t = qobject_cast<QTabBar*>(w))
       for (int i = 0; i < t->count(); ++i) add(t->tabText(i));
     if (auto* v = qobject_cast<QTableView*>(w); v && v->model())
