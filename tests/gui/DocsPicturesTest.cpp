@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -110,10 +111,18 @@ TEST(DocsPictures, DigiContactsWithTheDmrIdDatabase) {
   MainWindow& w = pw.Open("yeyus_usa_codeplug.rdt", kPageContacts);
   auto* browser = qobject_cast<DmrIdBrowser*>(static_cast<ContactsPage*>(w.page(kPageContacts))->databasePanel());
   ASSERT_NE(browser, nullptr);
+  // The page reads its (empty) cache first, as it does at the start.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return browser->titleLabel()->text() != "Loading .."; }, 5000));
+  // The import's summary is a message box: OK, as a person reads it.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  answer.start(50);
   QSignalSpy finished(browser, &DmrIdBrowser::updateFinished);
   browser->ImportFile(QString::fromStdString(test::TestDataPath("databases/sample_radioid_user_200.csv")));
   ASSERT_TRUE(finished.wait(20000));
-  test::Settle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return browser->listView()->model()->rowCount() > 0; }, 5000));
   ExpectWholeWindow(w, kPageContacts, true);
   Save(w.grab(), "pages/digi-contacts.png");
 }
@@ -148,10 +157,14 @@ TEST(DocsPictures, BasicPageBandQuestion) {
     painter.end();
     box->button(QMessageBox::No)->click();
   });
-  // Chosen with the keyboard, as a person scrolling the closed list does.
+  // Chosen from the open list with the keyboard; No then leaves the band as it was.
   band->setFocus();
-  while (band->currentIndex() != target)
-    QTest::keyClick(band, band->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+  QTest::keyClick(band, Qt::Key_F4);
+  QAbstractItemView* view = band->view();
+  ASSERT_TRUE(view->isVisible());
+  while (view->currentIndex().row() != target)
+    QTest::keyClick(view, view->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+  QTest::keyClick(view, Qt::Key_Return);
   test::Settle();
   EXPECT_TRUE(question.startsWith("Change frequency range A to 136MHz .. 174MHz?")) << question.toStdString();
   Save(shot, "pages/basic-band-question.png");
