@@ -523,6 +523,12 @@ std::vector<CommandHelp> MakeHelps() {
                      {"--country C", "write-userdb: only the users of country C; give it again for more"},
                      JsonOption("list: an array of objects (path, location, description, manufacturer, "
                                 "service)")}},
+                   {"exit status",
+                    {{"0", "the job succeeded (list: also when it finds no radio)"},
+                     {"1",
+                      "the job failed or was cancelled, no radio was found, or the radio refused the "
+                      "codeplug, firmware or user database"},
+                     {"2", "wrong usage"}}},
                    {"examples",
                     {{"varnholt-cli --yes radio read club.rdt", "the codeplug of the only radio connected"},
                      {"varnholt-cli radio write --device usb:1-2 club.rdt", "write to one of several radios"},
@@ -641,6 +647,19 @@ std::vector<CommandHelp> MakeHelps() {
                    {"examples", {{"varnholt-cli help radio", "the radio commands"}}}},
       .completes = {{"COMMAND", Words(command_names)}},
   });
+  // Every command says what its exit status means; most mean the usual.
+  for (CommandHelp& c : h) {
+    if (c.Section("exit status")) continue;
+    HelpSection status{"exit status",
+                       {{"0", "done"},
+                        {"1",
+                         "the operation failed (standard error says why), for instance a file that cannot be "
+                         "read or written"},
+                        {"2", "wrong usage: a missing or extra argument, an unknown option"}}};
+    auto examples =
+        std::find_if(c.sections.begin(), c.sections.end(), [](const HelpSection& s) { return s.title == "examples"; });
+    c.sections.insert(examples, std::move(status));
+  }
   return h;
 }
 
