@@ -985,9 +985,10 @@ std::string Capitalised(std::string text) {
   return text;
 }
 
-void RoffEntries(std::FILE* out, const std::vector<HelpEntry>& entries, bool term_bold) {
+// `indent`: the column the texts start in, 0 for the page's usual one.
+void RoffEntries(std::FILE* out, const std::vector<HelpEntry>& entries, bool term_bold, size_t indent = 0) {
   for (const HelpEntry& e : entries) {
-    std::fprintf(out, ".TP\n%s\n%s\n",
+    std::fprintf(out, "%s\n%s\n%s\n", indent ? (".TP " + std::to_string(indent)).c_str() : ".TP",
                  term_bold ? ("\\fB" + RoffEscape(e.term) + "\\fR").c_str() : RoffStyled(e.term).c_str(),
                  RoffText(e.text).c_str());
   }
@@ -1002,7 +1003,17 @@ void RoffCommand(std::FILE* out, const CommandHelp& help) {
   for (const HelpSection& s : help.sections) {
     std::fprintf(out, ".PP\n.I %s\n", Capitalised(s.title).c_str());
     const bool literal = s.title == "examples" || s.title == "keys" || s.title == "exit status";
-    RoffEntries(out, s.entries, literal);
+    // Long lists of short entries (the keys of set) as a table: no blank line between them, the
+    // texts beside the terms.
+    const bool dense = s.entries.size() > 12;
+    size_t indent = 0;
+    if (dense) {
+      std::fprintf(out, ".PD 0\n");
+      for (const HelpEntry& e : s.entries)
+        if (e.term.size() + 2 <= kWidestTermColumn) indent = std::max(indent, e.term.size() + 2);
+    }
+    RoffEntries(out, s.entries, literal, indent);
+    if (dense) std::fprintf(out, ".PD\n");
   }
 }
 
