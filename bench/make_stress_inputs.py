@@ -42,6 +42,38 @@ def users_csv(path, n):
             f.write("%d,%s,%s,%s,%s,%s,%s\n" % (rid, call, fname, surname, city, state, country))
 
 
+def users_csv_size(path, size):
+    # The users CSV grown to `size` bytes (some 3 million users for 200 MB).
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY\n")
+        written = 0
+        for rid, call, fname, surname, city, state, country in users(16000000):
+            line = "%d,%s,%s,%s,%s,%s,%s\n" % (rid, call, fname, surname, city, state, country)
+            f.write(line)
+            written += len(line)
+            if written >= size:
+                break
+
+
+def repeater_list(path, size, count, info_max=300):
+    # Today's named-column layout; `count` distinct repeaters, written again from the first
+    # until the file holds `size` bytes, each line with up to `info_max` bytes of map information.
+    info = "Time Slot 1 - TG 91 World Wide<br>Time Slot 2 - TG 9 Local<br>" * 6
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("callsign,city,state,country,assigned,color_code,frequency,id,ipsc_network,locator,map,"
+                "map_info,offset,trustee,ts_linked\n")
+        written = 0
+        i = 0
+        while written < size:
+            k = i % count
+            line = ('DB%dX,Town %d,State %d,%s,Peer,%d,43%d.%04d,%d,BrandMeister,JO62QM,1,"%s",-7.600,'
+                    'DL%dABC,TS1 TS2\n' % (k, k % 997, k % 50, COUNTRIES[k % len(COUNTRIES)], k % 16, k % 10,
+                                          k % 10000, 100000 + k, info[:k % info_max], k % 1000))
+            f.write(line)
+            written += len(line)
+            i += 1
+
+
 def long_line(path, size, header=""):
     with open(path, "w") as f:
         f.write(header)
@@ -115,9 +147,43 @@ def many_keys_ini(path, n):
             f.write("Key%d=Value%d\n" % (i, i))
 
 
+def document_messages(path, size):
+    # Far more text messages than any codeplug holds, up to `size` bytes.
+    with open(path, "w") as f:
+        f.write("model: MD380\ntext_messages:\n")
+        line = "  - Message number %07d\n"
+        n = size // len(line % 0)
+        for i in range(n):
+            f.write(line % i)
+
+
+def document_zone(path, members):
+    # One zone naming one channel `members` times.
+    with open(path, "w") as f:
+        f.write("model: MD380\nchannels: [{name: C, rx_freq: 438.5, tx_freq: 438.5}]\nzones:\n")
+        f.write("  - name: Z\n    channels: [C")
+        chunk = ",C" * (1 << 20)
+        left = members - 1
+        while left > 0:
+            f.write(chunk[: 2 * min(left, 1 << 20)])
+            left -= 1 << 20
+        f.write("]\n")
+
+
+def document_raw(path, entries):
+    # A raw map of more values than a document may hold.
+    with open(path, "w") as f:
+        f.write("model: MD380\nraw:\n")
+        for i in range(entries):
+            f.write('  0x%06x: "01"\n' % (0x225 + i))
+
+
 INPUTS = {
     "users_1m.json": lambda p: users_json(p, 1000000),
     "users_1m.csv": lambda p: users_csv(p, 1000000),
+    "users_200m.csv": lambda p: users_csv_size(p, 200 << 20),
+    "repeaters_200m.csv": lambda p: repeater_list(p, 200 << 20, 400000),
+    "repeaters_1300k.csv": lambda p: repeater_list(p, 200 << 20, 1300000, 40),
     "line_50m.csv": lambda p: long_line(p, 50 << 20),
     "line_200m.csv": lambda p: long_line(p, 200 << 20),
     "dmr_1m.dat": lambda p: dmr_cache(p, 1000000),
@@ -125,6 +191,9 @@ INPUTS = {
     "repeaters_claims_455k.dat": lambda p: lying_repeater_cache(p, 455000, 1100000),
     "ini_20k.ini": lambda p: many_keys_ini(p, 20000),
     "ini_100k.ini": lambda p: many_keys_ini(p, 100000),
+    "doc_messages_62m.yaml": lambda p: document_messages(p, 62 << 20),
+    "doc_zone_31m.yaml": lambda p: document_zone(p, 31000000),
+    "doc_raw_1m.yaml": lambda p: document_raw(p, 1000000),
 }
 
 

@@ -58,7 +58,20 @@ done
 measure "db info, 1M cache" "$cli" db info --data-dir "$work/data"
 measure "db lookup, one ID" "$cli" db lookup 1000500 --data-dir "$work/data"
 
+echo "== 200 MB lists (peak memory against twice the input plus the cache)"
+fresh; measure "db import, users 200 MB" "$cli" db import "$inputs/users_200m.csv" --data-dir "$work/data"
+measure "db import again, full cache" "$cli" db import "$inputs/users_200m.csv" --data-dir "$work/data"
+fresh; measure "repeaters import, 200 MB" "$cli" repeaters import "$inputs/repeaters_200m.csv" --data-dir "$work/data"
+fresh; measure "repeaters import, 1.3M (2.5 GB)" sh -c \
+  "ulimit -v 2621440; exec '$cli' repeaters import '$inputs/repeaters_1300k.csv' --data-dir '$work/data'"
+measure "db lookup -, 1 GiB of zeros" sh -c "head -c 1073741824 /dev/zero | '$cli' db lookup - --data-dir '$work/data'"
+
 echo "== caches"
 mkdir -p "$work/rep"
 cp "$inputs/repeaters_claims_455k.dat" "$work/rep/dmr_repeater_database.dat"
 measure "repeater cache claiming 455k" "$cli" repeaters list --data-dir "$work/rep"
+
+echo "== codeplug documents far beyond any codeplug (each under the 64 MiB cap)"
+measure "build, 62 MB of messages" "$cli" build "$inputs/doc_messages_62m.yaml" "$work/doc.rdt"
+measure "build, 31M-member zone" "$cli" build "$inputs/doc_zone_31m.yaml" "$work/doc.rdt"
+measure "build, 1M raw entries" "$cli" build "$inputs/doc_raw_1m.yaml" "$work/doc.rdt"

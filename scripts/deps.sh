@@ -3,7 +3,7 @@
 
 # Building and running the two programs.
 VARNHOLT_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-libusb-1.0-0-dev libcurl4-openssl-dev liblz4-dev libsimdjson-dev libyaml-dev zlib1g-dev"
+libusb-1.0-0-dev libcurl4-openssl-dev liblz4-dev libsimdjson-dev libyaml-dev zlib1g-dev libisal-dev"
 # Making the Debian package: hardening flags, run-time dependencies; ccache lets the second
 # build of the reproducibility check take the compiler's work from the first.
 VARNHOLT_PACKAGE_PACKAGES="$VARNHOLT_BUILD_PACKAGES dpkg-dev ccache"
@@ -11,7 +11,7 @@ VARNHOLT_PACKAGE_PACKAGES="$VARNHOLT_BUILD_PACKAGES dpkg-dev ccache"
 # locale, and the tools that check the package.
 VARNHOLT_TEST_PACKAGES="$VARNHOLT_PACKAGE_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev libssl-dev \
 locales lintian appstream man-db desktop-file-utils bash-completion zsh shared-mime-info \
-libglib2.0-bin git"
+libglib2.0-bin git time hunspell hunspell-en-us"
 
 # varnholt_install_deps [--no-install-recommends] PACKAGE...: installs those of PACKAGE that are
 # missing.

@@ -1,8 +1,10 @@
 // The codeplug document on the fullest MD-UV390 codeplug: 3000 channels, 10000 contacts and
 // every zone, scan list, group list, emergency system and text message filled. Export (tree and
-// YAML text), build (text to image), the differences of two such codeplugs, and conversion.
+// YAML text), build (text to image), the differences of two such codeplugs, and conversion; and
+// the build of documents far larger than any codeplug.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "codeplug/ChannelBlock.h"
@@ -166,6 +168,42 @@ void BM_Convert(benchmark::State& state) {
   state.counters["losses"] = static_cast<double>(losses);
 }
 BENCHMARK(BM_Convert)->Arg(kDM1701)->Arg(kMD380)->Unit(benchmark::kMillisecond);
+
+// Documents far beyond any codeplug, each just under the 64 MiB a document may have: 62 MB of
+// text messages, a zone of 31 million members, a million raw entries. Each must fail at once;
+// peak memory is measured on the command line (bench/measure_stress.sh).
+std::string HugeDocument(int kind) {
+  std::string text = "model: MD380\n";
+  if (kind == 0) {
+    text += "text_messages:\n";
+    while (text.size() < (62u << 20)) text += "  - Message number 1234567\n";
+  } else if (kind == 1) {
+    text += "channels: [{name: C}]\nzones:\n  - name: Z\n    channels: [C";
+    text.reserve(62u << 20);
+    for (int i = 1; i < 31000000; ++i) text += ",C";
+    text += "]\n";
+  } else {
+    text += "raw:\n";
+    char line[32];
+    for (int i = 0; i < 1000000; ++i) {
+      std::snprintf(line, sizeof line, "  0x%06x: \"01\"\n", 0x225 + i);
+      text += line;
+    }
+  }
+  return text;
+}
+
+void BM_BuildHugeDocument(benchmark::State& state) {
+  Fixture& f = Shared();
+  const std::string text = HugeDocument(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    BuildResult r = BuildCodeplugDocumentText(text, f.ws);
+    if (r.ok) state.SkipWithError("a huge document was built");
+    benchmark::DoNotOptimize(r.errors.data());
+  }
+  state.counters["document_mb"] = static_cast<double>(text.size()) / (1 << 20);
+}
+BENCHMARK(BM_BuildHugeDocument)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnholt

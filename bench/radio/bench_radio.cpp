@@ -1,14 +1,19 @@
 // Radio jobs against the simulated radio with no latency: a full codeplug write (verified by
-// reading it back) plus a read, for an MD-380-class and a UV-class codeplug, and the number of
-// requests each job sends (counters, from the radio's request count).
+// reading it back) plus a read, for an MD-380-class and a UV-class codeplug, the number of
+// requests each job sends (counters, from the radio's request count), and what the pause after
+// the radio's own commands costs each job in requests and simulated seconds.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "harness/RealSizeUserList.h"
 #include "RadioBenchSupport.h"
+#include "databases/DmrIdDatabase.h"
 #include "radio/RadioSession.h"
 #include "radio/SimulatedRadio.h"
+#include "radio/UserDatabaseJob.h"
 #include "workspace/CodeplugFile.h"
 #include "workspace/Workspace.h"
 
@@ -134,6 +139,64 @@ void BM_RequestsPerJob(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RequestsPerJob)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One job with the pause after the radio's commands at 0 and at its default, on a radio that asks
+// for its usual poll times (5 ms a block, 1 s an erase) and a 16 MiB chip busy 150 ms after an
+// erase. Counters: requests (the same with and without), simulated seconds with and without the
+// pause, and the pause's share. Argument: the job.
+void BM_CommandPauseCost(benchmark::State& state) {
+  static const DmrIdDatabase list = [] {
+    DmrIdDatabase db;
+    db.Assign(test::RealSizeUserList(VARNHOLT_TEST_DATA, 654));
+    return db;
+  }();
+  struct Job {
+    const char* name;
+    const char* model;
+    const char* file;
+    std::function<void(Rig&)> run;
+  };
+  const char* md380 = SimulatedRadio::kModelMd380;
+  const char* uv = SimulatedRadio::kModelMdUv390;
+  const char* small = "yeyus_usa_codeplug.rdt";
+  const char* large = "barc_BARC_ver1.6.0.rdt";
+  auto read = [](Rig& r) { r.session.ReadCodeplugJob(r.workspace, 1); };
+  auto write = [](Rig& r) { r.session.WriteCodeplugJob(r.workspace, 0); };
+  auto write_userdb = [](Rig& r) { WriteUserDatabaseJob(r.session, r.quiet, r.quiet, r.beeper, list); };
+  auto erase_userdb = [](Rig& r) { r.session.EraseUserDatabaseJob(); };
+  const Job jobs[] = {
+      {"read codeplug, MD-380 class", md380, small, read},
+      {"write and verify codeplug, MD-380 class", md380, small, write},
+      {"read codeplug, UV class", uv, large, read},
+      {"write and verify codeplug, UV class", uv, large, write},
+      {"write user database (654), MD-380 class", md380, small, write_userdb},
+      {"write user database (654), UV class", uv, large, write_userdb},
+      {"erase user database, MD-380 class", md380, small, erase_userdb},
+      {"erase user database, UV class", uv, large, erase_userdb},
+  };
+  const Job& job = jobs[state.range(0)];
+  for (auto _ : state) {
+    double seconds[2] = {0, 0}, requests[2] = {0, 0};
+    for (int with = 0; with < 2; ++with) {
+      Rig rig(SimulatedRadio::Mode::Normal, 0x1000000, job.model, job.file);
+      rig.radio->SetClock(&rig.clock);
+      rig.session.command_pause_ms = with ? kDefaultCommandPauseMs : 0;
+      const uint64_t before = rig.radio->request_count(), start = rig.clock.now;
+      job.run(rig);
+      if (!rig.quiet.error.empty()) state.SkipWithError(rig.quiet.error.c_str());
+      requests[with] = static_cast<double>(rig.radio->request_count() - before);
+      // Without the settle wait after the job, which is the same either way.
+      seconds[with] = static_cast<double>(rig.clock.now - start - rig.session.settle_ms) / 1000.0;
+    }
+    state.counters["requests"] = requests[1];
+    state.counters["extra_requests"] = requests[1] - requests[0];
+    state.counters["s_without_pause"] = seconds[0];
+    state.counters["s_with_pause"] = seconds[1];
+    state.counters["pause_s"] = seconds[1] - seconds[0];
+  }
+  state.SetLabel(job.name);
+}
+BENCHMARK(BM_CommandPauseCost)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

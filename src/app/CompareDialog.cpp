@@ -69,27 +69,27 @@ CompareDialog::CompareDialog(QWidget* parent) : QDialog(parent) {
     int i = item->data(0, Qt::UserRole).toInt();
     if (i < 0 || i >= static_cast<int>(diffs_.size())) return;
     const Difference& d = diffs_[static_cast<size_t>(i)];
-    // The record in the slot that has it: the left one unless it was added on the right.
-    if (d.index_a >= 0 || d.index_b < 0)
-      emit GoTo(slot_a_, Q(d.block), d.index_a);
+    // The record in the slot that has it: the current one unless only the other has it.
+    if (d.index_b >= 0 || d.index_a < 0)
+      emit GoTo(current_, Q(d.block), d.index_b);
     else
-      emit GoTo(slot_b_, Q(d.block), d.index_b);
+      emit GoTo(other_, Q(d.block), d.index_a);
   };
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [activate](QTreeWidgetItem* item, int) { activate(item); });
   connect(list_, &QTreeWidget::itemActivated, this, [activate](QTreeWidgetItem* item, int) { activate(item); });
 }
 
-void CompareDialog::ShowDifferences(int a, int b, const QString& name_a, const QString& name_b,
+void CompareDialog::ShowDifferences(int current, int other, const QString& name_current, const QString& name_other,
                                     std::vector<Difference> diffs) {
-  slot_a_ = a;
-  slot_b_ = b;
+  current_ = current;
+  other_ = other;
   diffs_ = std::move(diffs);
-  list_->setHeaderLabels({tr("Block"), tr("Record"), tr("Field"), name_a, name_b});
+  list_->setHeaderLabels({tr("Block"), tr("Record"), tr("Field"), name_current, name_other});
   if (diffs_.empty())
-    summary_->setText(tr("%1 and %2 hold the same codeplug.").arg(name_a, name_b));
+    summary_->setText(tr("%1 and %2 hold the same codeplug.").arg(name_current, name_other));
   else
-    summary_->setText(
-        tr("%n difference(s) between %1 and %2.", nullptr, static_cast<int>(diffs_.size())).arg(name_a, name_b));
+    summary_->setText(tr("%n difference(s) between %1 and %2.", nullptr, static_cast<int>(diffs_.size()))
+                          .arg(name_current, name_other));
   QSignalBlocker block(filter_);
   filter_->clear();
   filter_->addItem(tr("All blocks"), QString());
@@ -108,10 +108,15 @@ void CompareDialog::Fill() {
   for (size_t i = 0; i < diffs_.size(); ++i) {
     const Difference& d = diffs_[i];
     if (!only.isEmpty() && Q(d.block) != only) continue;
-    QString before = Q(d.before), after = Q(d.after);
-    if (d.kind == Difference::Kind::Added) after = tr("added");
-    if (d.kind == Difference::Kind::Removed) before = tr("removed");
-    auto* item = new QTreeWidgetItem({Q(d.block), Q(d.record), FieldText(d), before, after});
+    // The current slot's value first: a difference leads from the other slot to this one.
+    QString here = Q(d.after), there = Q(d.before);
+    if (d.kind == Difference::Kind::Added) here = tr("present");
+    if (d.kind == Difference::Kind::Removed) there = tr("present");
+    if (d.kind == Difference::Kind::Moved) {
+      here = tr("number %1").arg(Q(d.after));
+      there = tr("number %1").arg(Q(d.before));
+    }
+    auto* item = new QTreeWidgetItem({Q(d.block), Q(d.record), FieldText(d), here, there});
     item->setData(0, Qt::UserRole, static_cast<int>(i));
     item->setToolTip(1, Q(d.Text()));
     items.push_back(item);

@@ -17,8 +17,11 @@ class CompareDialog : public QDialog {
   Q_OBJECT
  public:
   explicit CompareDialog(QWidget* parent = nullptr);
-  // Shows the differences of slot `a` (left) and slot `b` (right); the names head the columns.
-  void ShowDifferences(int a, int b, const QString& name_a, const QString& name_b, std::vector<Difference> diffs);
+  // Shows how the current slot differs from the other: `diffs` lead from the other slot to the
+  // current one, so a record only the current slot has is "added". The current slot's column
+  // comes first; the names head the columns.
+  void ShowDifferences(int current, int other, const QString& name_current, const QString& name_other,
+                       std::vector<Difference> diffs);
 
   QTreeWidget* differencesList() const { return list_; }
   QComboBox* blockFilter() const { return filter_; }
@@ -27,7 +30,8 @@ class CompareDialog : public QDialog {
 
  signals:
   // The user asked to see a difference: the slot, the document block ("channels") and the
-  // record's index in that slot (-1: the block as a whole).
+  // record's index in that slot (-1: the block as a whole); the current slot's record when it
+  // has one.
   void GoTo(int slot, const QString& block, int record);
 
  private:
@@ -37,8 +41,8 @@ class CompareDialog : public QDialog {
   QTreeWidget* list_;
   QLabel* summary_;
   std::vector<Difference> diffs_;
-  int slot_a_ = 0;
-  int slot_b_ = 1;
+  int current_ = 0;
+  int other_ = 1;
 };
 
 }  // namespace varnholt

@@ -163,7 +163,7 @@ void DocumentCommands::Place(int slot, int model, std::vector<uint8_t>&& image, 
   }
   window_.undo()->Reset(slot);
   window_.SelectSlot(slot);
-  window_.statusBar()->showMessage(what.arg(slot + 1), 8000);
+  window_.ShowNote(what.arg(slot + 1));
 }
 
 void DocumentCommands::ExportCommand() {
@@ -174,7 +174,7 @@ void DocumentCommands::ExportCommand() {
   if (ctx.workspace.HasPasswords(ctx.workspace.selected_slot)) {
     WarningBeep(ctx.workspace, ctx.beeper);
     if (!ctx.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) {
-      window_.statusBar()->showMessage(tr("Not exported"), 8000);
+      window_.ShowNote(tr("Not exported"));
       return;
     }
   }
@@ -191,7 +191,7 @@ void DocumentCommands::ExportCommand() {
     window_.context().prompter.Error(WithWriteFailureReason("Could not write the document\n\n" + S(path)));
     return;
   }
-  window_.statusBar()->showMessage(tr("Exported to %1").arg(path), 8000);
+  window_.ShowNote(tr("Exported to %1").arg(path));
 }
 
 void DocumentCommands::ImportCommand() {
@@ -219,7 +219,8 @@ void DocumentCommands::ImportCommand() {
     std::string lines;
     const size_t shown = std::min<size_t>(r.errors.size(), 12);
     for (size_t i = 0; i < shown; ++i) lines += "\n" + r.errors[i].Text(S(QFileInfo(path).fileName()));
-    if (r.errors.size() > shown) lines += "\n... and " + std::to_string(r.errors.size() - shown) + " more";
+    const size_t more = r.errors.size() - shown + r.errors_left_out;
+    if (more) lines += "\n... and " + std::to_string(more) + " more";
     prompter.Error("The document could not be imported; nothing was changed.\n" + lines);
     return;
   }
@@ -257,7 +258,8 @@ void DocumentCommands::ConvertCommand() {
     reportText_ = new QPlainTextEdit(report_);
     reportText_->setObjectName("ConversionLosses");
     reportText_->setReadOnly(true);
-    reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    reportText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // long lines wrap, never cut
+    reportText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(reportText_, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, report_);
     connect(buttons, &QDialogButtonBox::rejected, report_, &QDialog::close);
@@ -270,10 +272,10 @@ void DocumentCommands::ConvertCommand() {
                        .arg(source, Q(ModelName(model)))
                        .arg(slot + 1));
   else
-    label->setText(tr("%1 was converted to the %2 into slot %3. %n thing(s) could not be carried:", nullptr,
-                      static_cast<int>(r.losses.size()))
-                       .arg(source, Q(ModelName(model)))
-                       .arg(slot + 1));
+    label->setText(
+        tr("%1 was converted to the %2 into slot %3. Not carried (%n):", nullptr, static_cast<int>(r.losses.size()))
+            .arg(source, Q(ModelName(model)))
+            .arg(slot + 1));
   QString text;
   for (const std::string& l : r.losses) text += Q(l) + "\n";
   reportText_->setPlainText(text);
@@ -301,7 +303,8 @@ void DocumentCommands::CompareCommand() {
   int pick = candidates.size() == 1 ? 0 : dialogs_->PickSlot(&window_, names);
   if (pick < 0 || pick >= static_cast<int>(candidates.size())) return;
   const int b = candidates[static_cast<size_t>(pick)];
-  compare_->ShowDifferences(a, b, SlotName(a), SlotName(b), DiffCodeplugs(*s, *ws.Slot(b), ws));
+  // From the current slot's side: what it has that the other has not is "added".
+  compare_->ShowDifferences(a, b, SlotName(a), SlotName(b), DiffCodeplugs(*ws.Slot(b), *s, ws));
 }
 
 }  // namespace varnholt

@@ -32,6 +32,7 @@ const std::vector<KeyboardShortcut>& KeyboardShortcuts() {
       {"Window", standard(K::Save), {}, QObject::tr("Save the codeplug")},
       {"Window", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {}, QObject::tr("Save the codeplug as")},
       {"Window", standard(K::Close), {}, QObject::tr("Close the codeplug")},
+      {"Window", {K(Qt::CTRL | Qt::Key_Q)}, {}, QObject::tr("Exit the program")},
       {"Window",
        {K(Qt::CTRL | Qt::Key_1), K(Qt::CTRL | Qt::Key_2), K(Qt::CTRL | Qt::Key_3), K(Qt::CTRL | Qt::Key_4)},
        {},

@@ -25,11 +25,13 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 
 #include "app/CheckDialog.h"
 #include "app/DocumentCommands.h"
@@ -176,6 +178,7 @@ MainWindow::MainWindow(Workspace& workspace, Prompter& prompter, Beeper& beeper,
   if (workspace_.caption.empty()) workspace_.caption = "Varnholt";
   workspace_.ini_path = ToStd(options_.ini_path);
 
+  BuildFileActions();
   BuildToolbar();
   BuildCentralArea();
   BuildStatusBar();
@@ -204,6 +207,11 @@ MainWindow::MainWindow(Workspace& workspace, Prompter& prompter, Beeper& beeper,
   connect(checkDialog_, &CheckDialog::GoTo, this, &MainWindow::GoToRecord);
   BuildEditCommands();
   documents_ = new DocumentCommands(*this);
+  BuildFileMenu();
+  connect(undo_, &UndoController::StepRecorded, this, [this](quint64 input) {
+    // An edit made after the note was shown is the next action: the note has had its time.
+    if (input > note_input_) ClearNote();
+  });
 
   UpdateCaption();
   UpdateEmptyState();
@@ -216,6 +224,77 @@ MainWindow::~MainWindow() {
     delete pages_[i];
     pages_[i] = nullptr;
   }
+}
+
+void MainWindow::BuildFileActions() {
+  struct Command {
+    const char* name;
+    QString menu_text;
+    QString button_text;
+    QString hint;
+    QStyle::StandardPixmap icon;
+    QList<QKeySequence> keys;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"NewAction", tr("&New..."), tr("&New"), tr("Create a new codeplug"), QStyle::SP_FileIcon,
+       QKeySequence::keyBindings(QKeySequence::New), [this] { NewCommand(); }},
+      {"OpenAction", tr("&Open..."), tr("&Open"), tr("Open a codeplug file"), QStyle::SP_DialogOpenButton,
+       QKeySequence::keyBindings(QKeySequence::Open), [this] { OpenCommand(); }},
+      {"ReloadAction",
+       tr("&Reload"),
+       tr("&Reload"),
+       tr("Reload the codeplug file"),
+       QStyle::SP_BrowserReload,
+       {QKeySequence(Qt::Key_F5)},
+       [this] { ReloadCommand(); }},
+      {"SaveAction", tr("&Save"), tr("&Save"), tr("Save to codeplug file"), QStyle::SP_DialogSaveButton,
+       QKeySequence::keyBindings(QKeySequence::Save), [this] { SaveCommand(); }},
+      {"SaveAsAction",
+       tr("Save &As..."),
+       tr("Save &As"),
+       tr("Save to a different codeplug file"),
+       QStyle::SP_DriveFDIcon,
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+       [this] { SaveAsCommand(); }},
+      {"CloseAction", tr("&Close"), tr("&Close"), tr("Close the codeplug"), QStyle::SP_DialogCloseButton,
+       QKeySequence::keyBindings(QKeySequence::Close), [this] { CloseCommand(); }},
+      {"ExitAction",
+       tr("E&xit"),
+       tr("   E&xit   "),
+       tr("Exit the program"),
+       QStyle::SP_DialogCancelButton,
+       {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+       [this] { close(); }},
+  };
+  for (const Command& c : commands) {
+    auto* a = new QAction(style()->standardIcon(c.icon), c.menu_text, this);
+    a->setObjectName(c.name);
+    a->setIconText(c.button_text);
+    a->setToolTip(c.hint);
+    a->setStatusTip(c.hint);
+    a->setShortcuts(c.keys);
+    connect(a, &QAction::triggered, this, c.run);
+  }
+}
+
+QAction* MainWindow::fileAction(const QString& objectName) const {
+  return findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+void MainWindow::BuildFileMenu() {
+  // In front of the document commands, as desktop programs order their File menus.
+  QMenu* menu = documents_->fileMenu();
+  QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+  for (const char* name : {"NewAction", "OpenAction"}) menu->insertAction(first, fileAction(name));
+  QAction* recent = menu->insertMenu(first, recentMenu_);
+  recent->setText(tr("Open &Recent"));
+  recent->setObjectName("OpenRecentAction");
+  for (const char* name : {"ReloadAction", "SaveAction", "SaveAsAction", "CloseAction"})
+    menu->insertAction(first, fileAction(name));
+  menu->insertSeparator(first);
+  menu->addSeparator();
+  menu->addAction(fileAction("ExitAction"));
 }
 
 void MainWindow::BuildToolbar() {
@@ -239,20 +318,21 @@ void MainWindow::BuildToolbar() {
     return b;
   };
 
-  auto* newButton = addButton("NewToolButton", tr("&New"), tr("Create a new codeplug"), QStyle::SP_FileIcon);
-  newButton->setPopupMode(QToolButton::MenuButtonPopup);
-  connect(newButton, &QToolButton::clicked, this, [this] { NewCommand(); });
-  connect(addButton("OpenToolButton", tr("&Open"), tr("Open a codeplug file"), QStyle::SP_DialogOpenButton),
-          &QToolButton::clicked, this, &MainWindow::OpenCommand);
-  connect(addButton("ReloadToolButton", tr("&Reload"), tr("Reload the codeplug file"), QStyle::SP_BrowserReload),
-          &QToolButton::clicked, this, &MainWindow::ReloadCommand);
-  connect(addButton("SaveToolButton", tr("&Save"), tr("Save to codeplug file"), QStyle::SP_DialogSaveButton),
-          &QToolButton::clicked, this, &MainWindow::SaveCommand);
-  connect(
-      addButton("SaveAsToolButton", tr("Save &As"), tr("Save to a different codeplug file"), QStyle::SP_DriveFDIcon),
-      &QToolButton::clicked, this, &MainWindow::SaveAsCommand);
-  connect(addButton("CloseToolButton", tr("&Close"), tr("Close the codeplug"), QStyle::SP_DialogCloseButton),
-          &QToolButton::clicked, this, &MainWindow::CloseCommand);
+  // The file commands are the File menu's actions; the buttons show them with their captions.
+  auto addCommand = [&](const char* name, const char* action) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(name);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setDefaultAction(fileAction(action));
+    bar->addWidget(b);
+    return b;
+  };
+  addCommand("NewToolButton", "NewAction")->setPopupMode(QToolButton::MenuButtonPopup);
+  addCommand("OpenToolButton", "OpenAction");
+  addCommand("ReloadToolButton", "ReloadAction");
+  addCommand("SaveToolButton", "SaveAction");
+  addCommand("SaveAsToolButton", "SaveAsAction");
+  addCommand("CloseToolButton", "CloseAction");
   bar->addSeparator();
   connect(addButton("UndoToolButton", tr("Undo"), tr("Undo"), QStyle::SP_ArrowBack), &QToolButton::clicked, this,
           &MainWindow::UndoCommand);
@@ -293,25 +373,10 @@ void MainWindow::BuildToolbar() {
   settingsButton->setPopupMode(QToolButton::MenuButtonPopup);
   connect(settingsButton, &QToolButton::clicked, this, &MainWindow::ShowSettingsWindow);
   bar->addSeparator();
-  connect(addButton("ExitToolButton", tr("   E&xit   "), tr("Exit the program"), QStyle::SP_DialogCancelButton),
-          &QToolButton::clicked, this, &QWidget::close);
+  addCommand("ExitToolButton", "ExitAction");
+  // A double click beside the buttons opens the Settings window.
+  bar->installEventFilter(this);
 
-  // Keyboard: the usual desktop shortcuts beside the captions' mnemonics.
-  struct Key {
-    QKeySequence seq;
-    void (MainWindow::*fn)();
-  };
-  const Key keys[] = {{QKeySequence::Open, &MainWindow::OpenCommand},
-                      {QKeySequence::Save, &MainWindow::SaveCommand},
-                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::SaveAsCommand},
-                      {QKeySequence(Qt::Key_F5), &MainWindow::ReloadCommand},
-                      {QKeySequence::Close, &MainWindow::CloseCommand}};
-  for (const Key& k : keys) {
-    auto* sc = new QShortcut(k.seq, this);
-    connect(sc, &QShortcut::activated, this, k.fn);
-  }
-  auto* newShortcut = new QShortcut(QKeySequence::New, this);
-  connect(newShortcut, &QShortcut::activated, this, [this] { NewCommand(); });
   for (int i = 0; i < 4; ++i) {
     auto* sc = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), this);
     connect(sc, &QShortcut::activated, this, [this, i] { SelectSlot(i); });
@@ -584,6 +649,7 @@ void MainWindow::ReadSettings() {
   }
   RebuildRecentMenu();
   workspace_.user_position = s.user_position;
+  workspace_.radio_command_pause_ms = s.radio_command_pause_ms;
   if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
     ApplyVisualStyle(ToQ(s.style));
 }
@@ -600,6 +666,7 @@ void MainWindow::SaveSettings() {
   s.decimal_sign = workspace_.decimal_sign;
   s.warning_beep = workspace_.warning_beep;
   s.user_position = workspace_.user_position;
+  s.radio_command_pause_ms = workspace_.radio_command_pause_ms;
   s.style = ToStd(ActiveVisualStyle());
   if (startup_done_) s.tab = tabs_->currentIndex();
   if (auto* browser = findChild<DmrIdBrowser*>()) s.country = ToStd(browser->GetCountryFilter());
@@ -687,7 +754,7 @@ void MainWindow::UpdateEmptyState() {
   if (!loaded) {
     QString text = tr("<p style='font-size:14pt'>Slot %1 holds no codeplug.</p>"
                       "<p>Use <b>New</b> to start from a blank codeplug or <b>Open</b> to load an .rdt file "
-                      "(or drop one on this window).</p>")
+                      "(or drop one on this window), or <b>Radio</b> to read the codeplug of a radio.</p>")
                        .arg(workspace_.selected_slot + 1);
     if (s && !s->file_name.empty())
       text += tr("<p>The file <i>%1</i> could not be opened. Use <b>Reload</b> to try again.</p>")
@@ -714,20 +781,17 @@ void MainWindow::RefreshAllPages() {
   UpdateEmptyState();
   UpdateCaption();
   int model = s ? s->model : 0;
-  // Every model but the TP660 is read and written over USB; a greyed-out button says why.
-  const bool radio = IsKnownModel(model) && model != kTP660;
+  // Every model but the TP660 is read and written over USB, and an empty slot takes what is read
+  // from the radio; a greyed-out button says why.
+  const bool radio = model == kNoModel || (IsKnownModel(model) && model != kTP660);
   QString radioHint = tr("Read/Write directly from/to the radio ");
   if (model == kNoModel)
-    radioHint += "\n" + tr("Greyed out: the selected slot is empty. Open a codeplug or make a new one first.");
+    radioHint += "\n" + tr("The selected slot is empty: Read Codeplug fills it with the radio's codeplug.");
   else if (!radio)
     radioHint += "\n" + tr("Greyed out: TP660 codeplugs are not read or written over USB.");
   toolButton("RadioToolButton")->setEnabled(radio);
   toolButton("RadioToolButton")->setToolTip(radioHint);
-  bool hasImage = s && !s->image.empty();
-  for (const char* name : {"SaveToolButton", "SaveAsToolButton", "CloseToolButton"})
-    toolButton(name)->setEnabled(hasImage);
-  // Reload also serves a slot whose file could not be opened at start-up.
-  toolButton("ReloadToolButton")->setEnabled(hasImage || (s && !s->file_name.empty()));
+  UpdateFileActions();
   UpdateSlotHints();
   if (model == kMD380 || model == kMD390 || model == kTP660)
     tabs_->setTabVisible(kPageVFO, false);
@@ -738,6 +802,15 @@ void MainWindow::RefreshAllPages() {
   OnTabChanged(tabs_->currentIndex());
   UpdateUndoActions();
   UpdateModifiedMarks();
+}
+
+void MainWindow::UpdateFileActions() {
+  const Codeplug* s = workspace_.SelectedSlot();
+  bool hasImage = s && !s->image.empty();
+  for (const char* name : {"SaveAction", "SaveAsAction", "CloseAction"}) fileAction(name)->setEnabled(hasImage);
+  // Reload needs a file: a codeplug never saved has none. It also serves a slot whose file could
+  // not be opened at start-up.
+  fileAction("ReloadAction")->setEnabled(s && !s->file_name.empty());
 }
 
 void MainWindow::OnTabChanged(int index) {
@@ -775,6 +848,7 @@ bool MainWindow::ConfirmDiscard() {
 }
 
 void MainWindow::NewCommand() {
+  ClearNote();
   if (!ConfirmDiscard()) return;
   QPoint pos = QCursor::pos();
   if (pos.isNull()) pos = geometry().topLeft() + QPoint(20, 20);
@@ -787,6 +861,7 @@ void MainWindow::NewCommand() {
 }
 
 void MainWindow::NewCommand(int model, int band) {
+  ClearNote();
   if (!ConfirmDiscard()) return;
   if (NewCodeplug(workspace_, model, ctx_.fileUi(), band) == 0)
     AfterNewCodeplug();
@@ -802,6 +877,7 @@ void MainWindow::AfterNewCodeplug() {
 }
 
 void MainWindow::OpenCommand() {
+  ClearNote();
   if (!ConfirmDiscard()) return;
   QString file = dialogs_.OpenFileName(this, codeplugDir_);
   if (file.isEmpty()) return;
@@ -812,6 +888,7 @@ void MainWindow::OpenCommand() {
 }
 
 bool MainWindow::OpenFileCommand(const QString& file) {
+  ClearNote();
   if (!ConfirmDiscard()) return false;
   codeplugDir_ = QFileInfo(file).absolutePath();
   std::string name = ToStd(file);
@@ -834,11 +911,12 @@ void MainWindow::AfterOpen(int slot, const QString& file, const NameTidying& tid
     UpdateSlotHints();
   }
   SaveSettings();
-  if (QFileInfo(file).size() == static_cast<qint64>(kRawMemorySize))
-    statusText_->setText(tr(" %1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read "
-                            "would build it ")
-                             .arg(QFileInfo(file).fileName()));
   NoteTidying(file, tidied);
+  if (QFileInfo(file).size() == static_cast<qint64>(kRawMemorySize)) {
+    QString raw = tr("%1: raw radio memory (262144 bytes), opened as an MD390 codeplug as a radio read would build it")
+                      .arg(QFileInfo(file).fileName());
+    ShowNote(note_.isEmpty() ? raw : raw + "; " + note_);
+  }
 }
 
 void MainWindow::NoteTidying(const QString& file, const NameTidying& tidied) {
@@ -847,7 +925,17 @@ void MainWindow::NoteTidying(const QString& file, const NameTidying& tidied) {
 }
 
 void MainWindow::ShowNote(const QString& text) {
-  statusBar()->showMessage(text.trimmed(), 15000);
+  note_ = text.trimmed();
+  note_input_ = undo_ ? undo_->inputSerial() : 0;
+  if (note_.isEmpty())
+    statusBar()->clearMessage();
+  else
+    statusBar()->showMessage(note_);
+}
+
+void MainWindow::ClearNote() {
+  note_.clear();
+  statusBar()->clearMessage();
 }
 
 void MainWindow::OpenCommandLineFiles() {
@@ -855,7 +943,9 @@ void MainWindow::OpenCommandLineFiles() {
   for (int k = 0; k < files.size(); ++k) {
     if (k >= 4) {
       ctx_.prompter.Warning(
-          ToStd(tr("Only four codeplugs can be open at once; %1 file(s) were not opened.").arg(files.size() - 4)));
+          ToStd((files.size() == 5 ? tr("Only four codeplugs can be open at once; 1 file was not opened.")
+                                   : tr("Only four codeplugs can be open at once; %1 files were not opened."))
+                    .arg(files.size() - 4)));
       break;
     }
     int slot = (workspace_.selected_slot + k) % 4;
@@ -878,9 +968,10 @@ void MainWindow::OpenCommandLineFiles() {
 
 void MainWindow::ReloadCommand() {
   Codeplug* s = workspace_.SelectedSlot();
-  if (!s || (s->image.empty() && s->file_name.empty())) return;
+  // A codeplug never saved has no file to reload (the command is greyed out).
+  if (!s || s->file_name.empty()) return;
+  ClearNote();
   if (!ConfirmDiscard()) return;
-  if (s->file_name.empty()) return;
   std::string name = s->file_name;
   NameTidying tidied;
   int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi(), &tidied);
@@ -898,10 +989,7 @@ void MainWindow::SaveCommand() {
     ctx_.prompter.Error("No codeplug to save");
     return;
   }
-  if (s->file_name.empty()) {
-    ctx_.prompter.Error("No codeplug filename\r\n\nTry 'Save as'");
-    return;
-  }
+  // A codeplug that has no file yet is saved as Save As does: asking for the name.
   SaveSelectedSlot();
 }
 
@@ -913,11 +1001,13 @@ bool MainWindow::SaveSelectedSlot() {
     return !workspace_.IsModified(workspace_.selected_slot);
   }
   undo_->CommitNow();
+  ClearNote();
   int rc = SaveCodeplug(workspace_, workspace_.selected_slot, s->file_name, ctx_.fileUi());
   if (rc == 0) {
     undo_->Saved(workspace_.selected_slot);
     UpdateCaption();
     UpdateModifiedMarks();
+    ShowNote(tr("Saved as %1").arg(ToQ(s->file_name)));
     return true;
   }
   // Enter on the password warning answers No: the save did not happen, and that must show.
@@ -931,6 +1021,7 @@ void MainWindow::SaveAsCommand() {
     ctx_.prompter.Error("No codeplug to save");
     return;
   }
+  ClearNote();
   QString start = s->file_name.empty() ? codeplugDir_ : ToQ(s->file_name);
   QString chosen = dialogs_.SaveFileName(this, start);
   if (chosen.isEmpty()) return;
@@ -955,18 +1046,21 @@ void MainWindow::SaveAsCommand() {
       UpdateModifiedMarks();
       UpdateCaption();
       UpdateSlotHints();
+      UpdateFileActions();
       SaveSettings();
+      ShowNote(tr("Saved as %1").arg(path));
     } else if (rc == -3) {
       ShowNote(tr("Not saved"));
     }
-  } else {
-    SaveCodeplugText(workspace_, workspace_.selected_slot, ToStd(path), ctx_.fileUi());
+  } else if (SaveCodeplugText(workspace_, workspace_.selected_slot, ToStd(path), ctx_.fileUi()) == 0) {
+    ShowNote(tr("Text export saved as %1").arg(path));
   }
 }
 
 void MainWindow::CloseCommand() {
   Codeplug* s = workspace_.SelectedSlot();
   if (!s || s->image.empty()) return;
+  ClearNote();
   if (!ConfirmDiscard()) return;
   if (workspace_.SetCodeplug(workspace_.selected_slot, 0, "", nullptr, 0) == 0) {
     undo_->Reset(workspace_.selected_slot);
@@ -977,6 +1071,7 @@ void MainWindow::CloseCommand() {
 
 void MainWindow::SelectSlot(int slot) {
   if (slot < 0 || slot > 3) return;
+  if (slot != workspace_.selected_slot) ClearNote();
   slotButtons_[slot]->setChecked(true);
   workspace_.selected_slot = slot;
   RefreshAllPages();
@@ -1163,8 +1258,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   for (int i = 0; i < 4; ++i) {
     if (!workspace_.IsModified(i)) continue;
     WarningBeep(workspace_, ctx_.beeper);
-    int answer = ctx_.prompter.AskChoice(ToStd(QString("Unsaved code plug %1. \n\nDiscard it ? ").arg(i + 1)),
-                                         {"Save", "Discard", "Cancel"}, 2, PromptIcon::Question);
+    int answer = ctx_.prompter.AskChoice(
+        ToStd(tr("Save the changes to %1 before closing?").arg(SlotNameForQuestion(i))),
+        {ToStd(tr("Save")), ToStd(tr("Discard")), ToStd(tr("Cancel"))}, 2, PromptIcon::Question);
     if (answer == 1) continue;
     if (answer == 0) {
       // The slot is shown while it is saved (Save As may ask for a name).
@@ -1176,6 +1272,36 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   settings_->hide();
   event->accept();
+}
+
+QString MainWindow::SlotNameForQuestion(int slot) const {
+  const std::string& file = workspace_.slot_list[static_cast<size_t>(slot)].file_name;
+  if (file.empty()) return tr("the new codeplug in slot %1").arg(slot + 1);
+  return QFileInfo(ToQ(file)).fileName();
+}
+
+bool MainWindow::event(QEvent* event) {
+  // A hover tip shows in the status bar while the mouse is over its control; the note it
+  // covered comes back afterwards.
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!tip.isEmpty())
+      statusBar()->showMessage(tip);
+    else if (!note_.isEmpty())
+      statusBar()->showMessage(note_);
+    else
+      statusBar()->clearMessage();
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QToolBar*>(watched)) {
+    ShowSettingsWindow();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

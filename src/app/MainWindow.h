@@ -139,13 +139,17 @@ class MainWindow : public QMainWindow {
   bool OpenFileCommand(const QString& file);
   // Goes to a page by its tab caption and selects a record of its list (-1: none).
   void GoToRecord(const QString& page, int record);
-  // A short note in the status bar (what an undo did, what opening tidied, a save not made).
-  void ShowNote(const QString& text);
+  // An outcome in the status bar (what an undo did, what opening tidied, where a save went). It
+  // stays until the user's next command or edit; a hover tip shows over it and gives it back.
+  Q_INVOKABLE void ShowNote(const QString& text);
+  QString note() const { return note_; }
 
   // For tests and the tab handling.
   TabStrip* pageControl() const { return tabs_; }
   EditorPage* page(int index) const { return pages_[index]; }
   QToolButton* toolButton(const QString& objectName) const;
+  // The File menu's commands, shared with the toolbar ("OpenAction", "ExitAction" ...).
+  QAction* fileAction(const QString& objectName) const;
   QToolButton* slotButton(int slot) const { return slotButtons_[slot]; }
   QMenu* newMenu() const { return newMenu_; }
   QMenu* settingsMenu() const { return settingsMenu_; }
@@ -173,6 +177,8 @@ class MainWindow : public QMainWindow {
   void StartupFinished();
 
  protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -180,8 +186,13 @@ class MainWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void BuildFileActions();
   void BuildToolbar();
   void BuildMenus();
+  void BuildFileMenu();
+  void ClearNote();
+  // The close question's name for a slot: its file's name, or what it is when it has none.
+  QString SlotNameForQuestion(int slot) const;
   void BuildStatusBar();
   void BuildCentralArea();
   void ReadSettings();
@@ -191,6 +202,7 @@ class MainWindow : public QMainWindow {
   bool ConfirmDiscard();
   void AfterNewCodeplug();
   void UpdateSlotHints();
+  void UpdateFileActions();
   void SettingsChangedByWindow();
   void RedisplayFrequencies();
   void UpdateEmptyState();
@@ -247,6 +259,8 @@ class MainWindow : public QMainWindow {
   QLabel* modifiedLabel_ = nullptr;
   QStringList recentFiles_;
   QStringList command_line_files_;
+  QString note_;
+  quint64 note_input_ = 0;  // the user input during which the note was shown
 };
 
 }  // namespace varnholt

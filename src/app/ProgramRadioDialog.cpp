@@ -170,17 +170,23 @@ void ProgramRadioDialog::BuildWindow() {
   // Known to work on MD-380-class radios only; the jobs ask the radio and refuse the others.
   const QString md380_only =
       "\n" + tr("MD-380 and MD-390 only: a UV-class radio is refused before anything is erased.");
+  // The user database goes where the radio's model keeps it.
+  const QString not_dm1701 =
+      "\n" + tr("MD-380, MD-390 and the UV-class radios but the DM-1701, each in the form its firmware reads; the "
+                "radio is asked for its model first.");
   EraseUserDatabaseBitBtn =
-      button("EraseUserDatabaseBitBtn", tr("Erase User Database"), tr("Erase the large user database") + md380_only);
+      button("EraseUserDatabaseBitBtn", tr("Erase User Database"), tr("Erase the large user database") + not_dm1701);
   WriteFirmwareBitBtn =
       button("WriteFirmwareBitBtn", tr("Write Firmware"), tr("Write new firmware to the radio") + md380_only);
   WriteCodeplugRadioBitBtn =
       button("WriteCodeplugRadioBitBtn", tr("Write Codeplug"), tr("Write codeplug to the radio"));
+  ReadCodeplugRadioBitBtn->setToolTip(ReadCodeplugRadioBitBtn->toolTip() + "\n" +
+                                      tr("Fills the slot with the codeplug of the model the radio names."));
   WriteFlashChipBitBtn =
       button("WriteFlashChipBitBtn", tr("Write Flash Chip"),
              tr("WARNING !!     Writes the entire contents of the SPI flash chip from a previously saved file "));
   WriteDatabaseRadioBitBtn = button("WriteDatabaseRadioBitBtn", tr("Write User Database"),
-                                    tr("Write the large database to the radio  ") + md380_only);
+                                    tr("Write the large database to the radio  ") + not_dm1701);
   grid->addWidget(ReadFirmwareBitBtn, 0, 0);
   grid->addWidget(ReadCodeplugRadioBitBtn, 0, 1);
   grid->addWidget(SaveFlashChipBitBtn, 0, 2);
@@ -229,6 +235,9 @@ void ProgramRadioDialog::BuildWindow() {
     UpdateButtons();
     QueryClick();
   });
+  connect(this, &ProgramRadioDialog::CodeplugRead, this, [this](int slot) {
+    if (slot == slot_) SetSlot(slot);
+  });
   connect(ReadCodeplugRadioBitBtn, &QPushButton::clicked, this, [this] {
     int slot = slot_;
     RunJob([this, slot] { session_->ReadCodeplugJob(ctx_.workspace, slot); }, tr("Nothing is read into the slot."));
@@ -238,7 +247,8 @@ void ProgramRadioDialog::BuildWindow() {
     if (!CheckBeforeWrite(ctx_, slot, [this](const QString& line) { AppendLog(line); })) return;
     bool verify = VerifyCheckBox->isChecked();
     RunJob([this, slot, verify] { session_->WriteCodeplugJob(ctx_.workspace, slot, verify); },
-           tr("The radio is left with an incomplete codeplug until it is written again."));
+           tr("Before the erase the radio stays as it is; once erased, it is left with an incomplete codeplug until "
+              "it is written again."));
   });
   connect(SaveFlashChipBitBtn, &QPushButton::clicked, this,
           [this] { RunJob([this] { session_->ReadFlashChipJob(); }, tr("Nothing is saved.")); });
@@ -270,10 +280,12 @@ void ProgramRadioDialog::ShowForSlot(int slot) {
 void ProgramRadioDialog::SetSlot(int slot) {
   if (slot < 0 || slot >= static_cast<int>(ctx_.workspace.slot_list.size())) return;
   slot_ = slot;
-  QString name = QFileInfo(QString::fromStdString(ctx_.workspace.slot_list[slot].file_name)).fileName().trimmed();
+  const Codeplug& s = ctx_.workspace.slot_list[slot];
+  QString name = QFileInfo(QString::fromStdString(s.file_name)).fileName().trimmed();
   QString number = QString::number(slot + 1);
-  CodeplugLabel->setText(name.isEmpty() ? " Codeplug " + number + " .. empty "
-                                        : " Codeplug " + number + " .. " + name + " ");
+  // A codeplug read from the radio (or made new) holds an image but has no file yet.
+  if (name.isEmpty()) name = s.image.empty() ? tr("empty") : tr("not saved yet");
+  CodeplugLabel->setText(" " + tr("Codeplug %1 .. %2").arg(number, name) + " ");
   UpdateButtons();
 }
 
@@ -352,7 +364,13 @@ void ProgramRadioDialog::UpdateButtons() {
   EraseUserDatabaseBitBtn->setEnabled(selectable);
   SaveFlashChipBitBtn->setEnabled(selectable);
   WriteFirmwareBitBtn->setEnabled(selectable);
-  WriteCodeplugRadioBitBtn->setEnabled(selectable && slot && !slot->image.empty());
+  const bool has_codeplug = slot && !slot->image.empty();
+  WriteCodeplugRadioBitBtn->setEnabled(selectable && has_codeplug);
+  // A greyed-out button says why: the slot has nothing to write yet.
+  WriteCodeplugRadioBitBtn->setToolTip(
+      has_codeplug ? tr("Write codeplug to the radio")
+                   : tr("Write codeplug to the radio") + "\n" +
+                         tr("Greyed out: the slot is empty. Read the radio's codeplug, or open or make one, first."));
   VerifyCheckBox->setEnabled(!busy_);
   CancelJobButton->setEnabled(busy_ && !session_->CancelRequested());
   ReadFirmwareBitBtn->setEnabled(false);
@@ -371,6 +389,7 @@ void ProgramRadioDialog::RunJob(std::function<void()> job, const QString& conseq
   ++job_number_;
   cancel_consequence_ = consequence;
   session_->ResetCancel();
+  session_->command_pause_ms = CommandPauseFromEnvironment(ctx_.workspace.radio_command_pause_ms);
   UpdateButtons();
   worker_.reset(QThread::create(std::move(job)));
   connect(worker_.get(), &QThread::finished, this, &ProgramRadioDialog::JobDone, Qt::QueuedConnection);
@@ -382,6 +401,7 @@ void ProgramRadioDialog::JobDone() {
   worker_->wait();
   worker_.reset();
   busy_ = false;
+  SetSlot(slot_);  // a read may have filled the slot
   UpdateButtons();
   emit JobFinished();
   if (close_after_job_) {
@@ -413,9 +433,13 @@ void ProgramRadioDialog::CancelClick() {
 
 void ProgramRadioDialog::EraseUserDatabaseClick() {
   if (busy_ || session_->IsDeviceOpen()) return;
-  ctx_.beeper.Tone(800, 500);
-  if (!ctx_.prompter.AskYesNo(kEraseUserDatabaseQuestion, PromptIcon::Warning)) return;
-  RunJob([this] { session_->EraseUserDatabaseJob(); }, tr("The user database area is left partly erased."));
+  // Asked once the radio has named its model: the question says what is erased on that radio.
+  auto confirm = [this](bool uv_class) {
+    const QString question = uv_class ? tr(kEraseUvUserDatabaseQuestion) : tr(kEraseUserDatabaseQuestion);
+    return ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Warning);
+  };
+  RunJob([this, confirm] { session_->EraseUserDatabaseJob(confirm); },
+         tr("Before the erase the radio stays as it is; once begun, the user database area is left partly erased."));
 }
 
 void ProgramRadioDialog::QueryClick() {
@@ -429,15 +453,21 @@ void ProgramRadioDialog::RebootClick() {
 
 void ProgramRadioDialog::WriteFirmwareClick() {
   if (busy_ || session_->IsDeviceOpen()) return;
-  QString path = choose_firmware_file ? choose_firmware_file(firmware_directory_).trimmed() : QString();
-  if (path.isEmpty()) return;
-  firmware_directory_ = QFileInfo(path).absolutePath();
-  auto file = std::make_shared<std::vector<uint8_t>>();
-  if (!ReadFirmwareFile(path.toStdString(), *file, ctx_.prompter)) return;
-  ctx_.beeper.Tone(800, 500);
-  const QString question = QString(kWriteFirmwareQuestion).arg("\"" + QFileInfo(path).fileName() + "\"");
-  if (!ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Warning)) return;
-  RunJob([this, file] { session_->WriteFirmwareJob(*file); },
+  // The file is asked for once the radio has said it is in firmware mode and which model it is,
+  // so that a radio the firmware is not for is refused before any question. The file is checked
+  // completely before anything is sent that changes the radio.
+  RadioSession::FirmwareChooser choose = [this]() -> std::shared_ptr<const std::vector<uint8_t>> {
+    QString path = choose_firmware_file ? choose_firmware_file(firmware_directory_).trimmed() : QString();
+    if (path.isEmpty()) return nullptr;
+    firmware_directory_ = QFileInfo(path).absolutePath();
+    auto file = std::make_shared<std::vector<uint8_t>>();
+    if (!ReadFirmwareFile(path.toStdString(), *file, ctx_.prompter)) return nullptr;
+    ctx_.beeper.Tone(800, 500);
+    const QString question = tr(kWriteFirmwareQuestion).arg("\"" + QFileInfo(path).fileName() + "\"");
+    if (!ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Warning)) return nullptr;
+    return file;
+  };
+  RunJob([this, choose] { session_->WriteFirmwareJob(choose); },
          tr("Once the old firmware is erased, the radio stays in firmware mode until a firmware is written."));
 }
 
@@ -448,14 +478,15 @@ void ProgramRadioDialog::WriteDatabaseClick() {
     ctx_.prompter.Info(kNoDatabaseMessage);
     return;
   }
-  UserDatabaseChooser choose = [this, &database](const UserDatabaseImage& all, uint64_t flash_size) {
-    if (choose_user_database) return choose_user_database(all, flash_size);
-    UserDatabaseSubsetDialog dialog(all, flash_size, database, DatabaseListCountryFilter(), this);
+  UserDatabaseChooser choose = [this, &database](const UserDatabaseImage& all, const UserDatabaseTarget& target) {
+    if (choose_user_database) return choose_user_database(all, target);
+    UserDatabaseSubsetDialog dialog(all, target, database, DatabaseListCountryFilter(), this);
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Filter()) : std::nullopt;
   };
   RunJob([this, &database,
           choose] { WriteUserDatabaseJob(*session_, *host_, ctx_.prompter, ctx_.beeper, database, choose); },
-         tr("The radio's user database is left partly erased until it is written again."));
+         tr("Before the erase the radio stays as it is; once begun, its user database is left partly erased until "
+            "it is written again."));
 }
 
 void ProgramRadioDialog::AppendLog(const QString& line) {

@@ -29,11 +29,16 @@ class QTimer;
 
 namespace varnholt {
 
-// Asked before the jobs that destroy what the radio holds; No is the default.
+// Asked before the jobs that destroy what the radio holds, once the radio has named its model;
+// No is the default.
 inline constexpr const char* kEraseUserDatabaseQuestion =
     "Erase the user database in the radio? \n\nEverything in the radio's SPI flash from 1 MiB (0x100000) to the "
     "end of the chip is erased: the call signs and names the radio shows for DMR IDs are lost until a user "
     "database is written again. The codeplug and the firmware are not touched.";
+inline constexpr const char* kEraseUvUserDatabaseQuestion =
+    "Erase the user database in the radio? \n\nThe radio's memory from 0x200000 to 0xFFFFFF, where its user "
+    "database lies, is erased and an empty list put in its place: the call signs and names the radio shows for DMR "
+    "IDs are lost until a user database is written again. The codeplug and the firmware are not touched.";
 // %1: the firmware file's name.
 inline constexpr const char* kWriteFirmwareQuestion =
     "Write the firmware %1 to the radio? \n\nThe firmware now in the radio is erased and replaced by this file; "

@@ -28,6 +28,14 @@ TabStrip::TabStrip(const QStringList& captions, int first_row_count, QWidget* pa
     b->setFocusPolicy(Qt::TabFocus);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setObjectName(QStringLiteral("Tab_%1").arg(i));
+    // The chosen tab's caption is bold: every tab keeps room for that, so that choosing one
+    // moves none of the others.
+    const QFont normal = b->font();
+    QFont bold = normal;
+    bold.setBold(true);
+    b->setFont(bold);
+    b->setMinimumWidth(b->sizeHint().width());
+    b->setFont(normal);
     rows[i < first_row_count ? 0 : 1]->addWidget(b);
     group_->addButton(b, i);
     buttons_.push_back(b);
@@ -82,7 +90,9 @@ void TabStrip::setTabVisible(int index, bool visible) {
   }
 }
 
-bool TabStrip::isTabVisible(int index) const { return index >= 0 && index < count() && !buttons_[index]->isHidden(); }
+bool TabStrip::isTabVisible(int index) const {
+  return index >= 0 && index < count() && !buttons_[index]->isHidden();
+}
 
 void TabStrip::setPage(int index, QWidget* page) {
   if (index < 0 || index >= count()) return;
@@ -93,9 +103,13 @@ void TabStrip::setPage(int index, QWidget* page) {
   if (index == current_) stack_->setCurrentIndex(index);
 }
 
-QWidget* TabStrip::page(int index) const { return index >= 0 && index < count() ? stack_->widget(index) : nullptr; }
+QWidget* TabStrip::page(int index) const {
+  return index >= 0 && index < count() ? stack_->widget(index) : nullptr;
+}
 
-QString TabStrip::tabText(int index) const { return index >= 0 && index < count() ? buttons_[index]->text() : QString(); }
+QString TabStrip::tabText(int index) const {
+  return index >= 0 && index < count() ? buttons_[index]->text() : QString();
+}
 
 void TabStrip::stepTab(int direction) {
   if (count() == 0) return;

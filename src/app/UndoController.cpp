@@ -216,7 +216,10 @@ void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
   QString verb = "change";
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
-    bool editing_key = TypesText(k) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
+    // Esc in a field takes back what was typed there: it joins the typing, and a run that ends
+    // where it began leaves no step.
+    bool editing_key =
+        TypesText(k) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Escape;
     // Ctrl+Backspace deletes a word: still typing. Ctrl+V and the like are commands of their own.
     if (focus && IsTextField(focus) && editing_key) {
       typing_key = reinterpret_cast<quintptr>(focus);
@@ -266,6 +269,7 @@ void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
   trigger_.widget = source;
   trigger_.verb = verb;
   trigger_.typing_key = typing_key;
+  trigger_.input = ++inputs_;
   trigger_.selected = 0;
   if (EditorPage* page = PageOf(source))
     if (RecordListView* list = MainRecordList(page)) trigger_.selected = static_cast<int>(SelectedRows(list).size());
@@ -310,8 +314,12 @@ void UndoController::CommitNow() {
     if (EditorPage* page = PageOf(trigger_.widget)) origin = page->metaObject()->className();
     changed |= h.Commit(image, label.toStdString(), trigger_.typing_key, origin);
   }
+  const quint64 input = trigger_.input;
   trigger_ = {};
-  if (changed) emit HistoryChanged();
+  if (changed) {
+    emit HistoryChanged();
+    emit StepRecorded(input);
+  }
 }
 
 QString UndoController::LabelFor(const Trigger& t) const {

@@ -64,10 +64,14 @@ class UndoController : public QObject {
   QString UndoText() const;
   QString RedoText() const;
   const UndoHistory& history(int slot) const { return histories_[static_cast<size_t>(slot)]; }
+  // Counts the user's inputs: the number of the latest one.
+  quint64 inputSerial() const { return inputs_; }
 
  signals:
   // The history of some slot changed: menus and buttons update.
   void HistoryChanged();
+  // A user input (numbered as inputSerial() counts) changed an image and became a step.
+  void StepRecorded(quint64 input);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +83,7 @@ class UndoController : public QObject {
     QString verb;
     int selected = 0;
     uint64_t typing_key = 0;
+    quint64 input = 0;
   };
   bool Concerns(QWidget* w) const;
   void NoteInput(QWidget* receiver, QEvent* event);
@@ -95,6 +100,7 @@ class UndoController : public QObject {
   Trigger trigger_;
   AppliedStep applied_;
   bool scheduled_ = false;
+  quint64 inputs_ = 0;
   QTimer* retry_ = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -17,13 +16,13 @@
 
 namespace varnholt {
 
-UserDatabaseSubsetDialog::UserDatabaseSubsetDialog(const UserDatabaseImage& all, uint64_t flash_size,
+UserDatabaseSubsetDialog::UserDatabaseSubsetDialog(const UserDatabaseImage& all, const UserDatabaseTarget& target,
                                                    const DmrIdDatabase& database, const QString& country,
                                                    QWidget* parent)
-    : QDialog(parent), database_(database), flash_size_(flash_size) {
+    : QDialog(parent), database_(database), target_(target) {
   setWindowTitle(tr("Write User Database"));
   auto* v = new QVBoxLayout(this);
-  fit_ = new QLabel(QString::fromStdString(UserDatabaseFitText(all, flash_size)), this);
+  fit_ = new QLabel(QString::fromStdString(UserDatabaseFitText(all, target)), this);
   v->addWidget(fit_);
   all_ = new QRadioButton(all.complete() ? tr("Write every entry") : tr("Write the entries that fit"), this);
   country_button_ = new QRadioButton(tr("Only the &countries ticked below:"), this);
@@ -38,7 +37,9 @@ UserDatabaseSubsetDialog::UserDatabaseSubsetDialog(const UserDatabaseImage& all,
   for (const std::string& name : database.Countries()) {
     const std::string key = LowerUtf8(name);
     const QString text = QString::fromStdString(name);
-    auto* item = new QListWidgetItem(tr("%1 (%2)").arg(text, QLocale().toString(per_country[key])), countries_);
+    // A count without a group separator: with the comma as decimal sign "1,051" reads as a
+    // number below two.
+    auto* item = new QListWidgetItem(tr("%1 (%2)").arg(text, QString::number(per_country[key])), countries_);
     item->setData(Qt::UserRole, text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool ticked = key == chosen;
@@ -123,8 +124,8 @@ void UserDatabaseSubsetDialog::UpdateFit() {
     subset_fit_->setText(tr("Tick at least one country."));
     return;
   }
-  const UserDatabaseImage image = BuildUserDatabaseImage(database_.entries(), flash_size_, filter);
-  subset_fit_->setText(QString::fromStdString(UserDatabaseFitText(image, flash_size_)));
+  const UserDatabaseImage image = BuildUserDatabaseImage(target_, database_.entries(), filter);
+  subset_fit_->setText(QString::fromStdString(UserDatabaseFitText(image, target_)));
 }
 
 QString DatabaseListCountryFilter() {

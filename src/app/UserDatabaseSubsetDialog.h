@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "databases/DmrIdDatabase.h"
-#include "radio/UserDatabaseImage.h"
+#include "radio/UserDatabaseJob.h"
 
 class QLabel;
 class QListWidget;
@@ -23,8 +23,9 @@ class UserDatabaseSubsetDialog : public QDialog {
   Q_OBJECT
  public:
   // country: the database list's country filter ("All " or empty for none).
-  UserDatabaseSubsetDialog(const UserDatabaseImage& all, uint64_t flash_size, const DmrIdDatabase& database,
-                           const QString& country, QWidget* parent = nullptr);
+  // target: the radio's form of the list (and its chip), which decides how many entries fit.
+  UserDatabaseSubsetDialog(const UserDatabaseImage& all, const UserDatabaseTarget& target,
+                           const DmrIdDatabase& database, const QString& country, QWidget* parent = nullptr);
   // The filter chosen (empty function: every entry).
   std::function<bool(const DmrIdEntry&)> Filter() const;
   // The countries ticked, in list order.
@@ -41,7 +42,7 @@ class UserDatabaseSubsetDialog : public QDialog {
  private:
   void UpdateFit();
   const DmrIdDatabase& database_;
-  uint64_t flash_size_;
+  UserDatabaseTarget target_;
   QLabel* fit_ = nullptr;
   QLabel* subset_fit_ = nullptr;
   QRadioButton* all_ = nullptr;

@@ -5,17 +5,21 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "document/DocumentFields.h"
 #include "databases/DatabaseText.h"
+#include "databases/DmrIdCacheIndex.h"
 #include "databases/DmrIdStore.h"
 #include "radio/UserDatabaseImage.h"
 #include "radio/UserDatabaseJob.h"
 #include "support/AtomicFile.h"
+#include "support/CsvText.h"
 #include "workspace/ProgramSettings.h"
 
 namespace varnholt::cli {
@@ -23,7 +27,7 @@ namespace {
 
 constexpr const char* kUsage =
     "db import FILE | download [--http] | lastheard | info | lookup ID|CALLSIGN... (- reads them from stdin) | "
-    "image OUT [--country C]...  [--data-dir DIR] [--url URL] [--ca-file PEM]";
+    "image OUT [--country C]... [--model MODEL]  [--data-dir DIR] [--url URL] [--ca-file PEM]";
 
 struct DbOptions {
   std::vector<std::string> words;
@@ -31,6 +35,7 @@ struct DbOptions {
   std::string data_dir;
   std::string url;
   std::string ca_file;
+  std::string model;
   bool http = false;
   uint64_t flash_size = 0x1000000;
 };
@@ -51,6 +56,8 @@ bool ParseOptions(const std::vector<std::string>& args, DbOptions& o) {
       if (!value(o.url)) return false;
     } else if (a == "--ca-file") {
       if (!value(o.ca_file)) return false;
+    } else if (a == "--model") {
+      if (!value(o.model)) return false;
     } else if (a == "--country") {
       std::string c;
       if (!value(c)) return false;
@@ -86,7 +93,7 @@ int Report(Context& ctx, const ImportReport& r) {
   if (ctx.json) {
     JsonObject o;
     o.Add("format", DatabaseFormatName(r.format)).Add("imported", r.imported).Add("skipped", r.skipped);
-    o.Add("added", r.added);
+    o.Add("repaired", r.repaired).Add("added", r.added);
     std::printf("%s\n", o.str().c_str());
   } else {
     std::printf("%s (%s)\n", ImportSummary(r).c_str(), DatabaseFormatName(r.format));
@@ -117,10 +124,11 @@ int Imported(Context& ctx, const ImportReport& r) {
 
 int Download(Context& ctx, DmrIdStore& store, const DbOptions& o, DmrDownloadKind kind) {
   HttpRequest request;
+  const std::array<std::string, kUrlCount> urls = ConfiguredUrls();
   request.url = !o.url.empty()                       ? o.url
-                : kind == DmrDownloadKind::LastHeard ? ctx.workspace.urls[kUrlHttpsLastHeard]
-                : o.http                             ? ctx.workspace.urls[kUrlHttpDmrId]
-                                                     : ctx.workspace.urls[kUrlHttpsDmrId];
+                : kind == DmrDownloadKind::LastHeard ? urls[kUrlHttpsLastHeard]
+                : o.http                             ? urls[kUrlHttpDmrId]
+                                                     : urls[kUrlHttpsDmrId];
   request.ca_file = o.ca_file;
   SystemClock clock;
   TerminalDownload observer(ctx.progress);
@@ -143,66 +151,173 @@ int Download(Context& ctx, DmrIdStore& store, const DbOptions& o, DmrDownloadKin
   return Report(ctx, d.report);
 }
 
-// The keys of a lookup: the arguments, or the lines of standard input for "-".
-std::vector<std::string> LookupKeys(const std::vector<std::string>& words) {
-  std::vector<std::string> keys;
-  for (size_t i = 1; i < words.size(); ++i) {
-    if (words[i] != "-") {
-      keys.push_back(words[i]);
-      continue;
-    }
-    std::string line;
-    int c;
-    while ((c = std::getchar()) != EOF) {
-      if (c != '\n') {
-        line += static_cast<char>(c);
+// Standard input for "lookup -" is read as "build -" reads it: at most this much in all.
+constexpr size_t kMaxLookupInput = kMaxImportFileSize;
+// No ID or call sign comes near this; a longer line is no key at all.
+constexpr size_t kMaxKeyLine = 256;
+// Keys answered together, so a long list runs in little memory.
+constexpr size_t kLookupBatch = 4096;
+
+// The keys of a lookup, a batch at a time: the arguments, and the lines of standard input in
+// place of "-".
+class LookupKeys {
+ public:
+  explicit LookupKeys(const std::vector<std::string>& words) : words_(words) {}
+  // The next keys (up to a batch); false once there are none. `error` says why standard input
+  // was refused.
+  bool Next(std::vector<std::string>& keys, std::string& error) {
+    keys.clear();
+    while (keys.size() < kLookupBatch && error.empty()) {
+      if (reading_) {
+        if (!ReadLine(keys, error)) reading_ = false;
         continue;
       }
-      if (!TrimView(line).empty()) keys.emplace_back(TrimView(line));
-      line.clear();
+      if (++at_ >= words_.size()) break;
+      if (words_[at_] == "-")
+        reading_ = true;
+      else
+        keys.push_back(words_[at_]);
     }
-    if (!TrimView(line).empty()) keys.emplace_back(TrimView(line));
+    return !keys.empty();
   }
-  return keys;
-}
 
-int Lookup(Context& ctx, const DmrIdDatabase& db, const std::vector<std::string>& keys) {
-  // Call signs are found in one pass over the database, however many are asked for.
-  std::unordered_map<std::string, std::vector<const DmrIdEntry*>> by_callsign;
-  for (const std::string& key : keys) {
-    int64_t id = 0;
-    if (!ParseInteger(key, id)) by_callsign.emplace(UpperUtf8(TrimView(key)), std::vector<const DmrIdEntry*>{});
+ private:
+  // One line of standard input into `keys` (blank lines give none); false at its end.
+  bool ReadLine(std::vector<std::string>& keys, std::string& error) {
+    std::string line;
+    int c;
+    bool any = false;
+    while ((c = std::getchar()) != EOF) {
+      any = true;
+      if (++read_ > kMaxLookupInput) {
+        error = "Standard input holds more than " + std::to_string(kMaxLookupInput >> 20) +
+                " MiB of keys; give at most that much at once.";
+        return false;
+      }
+      if (c == '\n') break;
+      if (line.size() >= kMaxKeyLine) {
+        error = "Line " + std::to_string(line_number_ + 1) + " of standard input is longer than " +
+                std::to_string(kMaxKeyLine) + " bytes: it holds no DMR ID or call sign.";
+        return false;
+      }
+      line += static_cast<char>(c);
+    }
+    if (!any) return false;
+    ++line_number_;
+    if (!TrimView(line).empty()) keys.emplace_back(TrimView(line));
+    return true;
   }
-  if (!by_callsign.empty())
-    for (const auto& e : db.entries())
-      if (auto it = by_callsign.find(std::string(EntryText(e.callsign))); it != by_callsign.end())
-        it->second.push_back(&e);
-  std::vector<const DmrIdEntry*> found;
-  bool all = true;
-  for (const std::string& key : keys) {
-    const size_t before = found.size();
+
+  const std::vector<std::string>& words_;
+  size_t at_ = 0;  // words_[0] is "lookup"
+  bool reading_ = false;
+  size_t read_ = 0;
+  size_t line_number_ = 0;
+};
+
+// Answers look-ups from the cache's index while it can, and from the whole database (read and
+// checked as every command reads it) once a call sign is asked for or the index cannot answer.
+class Lookup {
+ public:
+  Lookup(Context& ctx, DmrIdStore& store) : ctx_(ctx), store_(store) { quick_ok_ = quick_.Open(store_.cache_path()); }
+
+  // Appends the entries for `key`; false when the cache cannot be read at all.
+  bool Find(const std::string& key, std::vector<DmrIdEntry>& found) {
     int64_t id = 0;
     if (ParseInteger(key, id)) {
-      if (id >= 0 && id <= kLargestDmrId)
-        if (const DmrIdEntry* e = db.Find(static_cast<int32_t>(id))) found.push_back(e);
-    } else {
-      const auto& hits = by_callsign[UpperUtf8(TrimView(key))];
-      found.insert(found.end(), hits.begin(), hits.end());
+      if (id < 1 || id > kLargestDmrId) return true;
+      if (quick_ok_ && !whole_) {
+        DmrIdEntry e;
+        switch (quick_.Find(static_cast<int32_t>(id), e)) {
+          case DmrIdCacheLookup::Answer::Found:
+            found.push_back(e);
+            return true;
+          case DmrIdCacheLookup::Answer::Absent:
+            return true;
+          case DmrIdCacheLookup::Answer::Damaged:
+            break;  // read whole, which deals with the damage
+        }
+      }
+      if (!Whole()) return false;
+      if (const DmrIdEntry* e = store_.database().Find(static_cast<int32_t>(id))) found.push_back(*e);
+      return true;
     }
-    if (found.size() == before) {
-      ctx.prompter.Error("No entry for " + key + " in the DMR ID database.");
-      all = false;
+    if (!Whole()) return false;
+    if (by_callsign_.size() != store_.database().size()) {
+      // Positions ordered by call sign, made once: every call sign is then a binary search.
+      const auto& entries = store_.database().entries();
+      by_callsign_.resize(entries.size());
+      for (size_t i = 0; i < entries.size(); ++i) by_callsign_[i] = static_cast<uint32_t>(i);
+      std::stable_sort(by_callsign_.begin(), by_callsign_.end(), [&entries](uint32_t a, uint32_t b) {
+        return EntryText(entries[a].callsign) < EntryText(entries[b].callsign);
+      });
+    }
+    const auto& entries = store_.database().entries();
+    const std::string call = UpperUtf8(TrimView(key));
+    auto [first, last] =
+        std::equal_range(by_callsign_.begin(), by_callsign_.end(), std::string_view(call), Less{&entries});
+    for (auto it = first; it != last; ++it) found.push_back(entries[*it]);
+    return true;
+  }
+
+ private:
+  struct Less {
+    const std::vector<DmrIdEntry>* entries;
+    bool operator()(uint32_t a, std::string_view b) const { return EntryText((*entries)[a].callsign) < b; }
+    bool operator()(std::string_view a, uint32_t b) const { return a < EntryText((*entries)[b].callsign); }
+  };
+  bool Whole() {
+    if (!whole_) {
+      SystemClock clock;
+      whole_ = true;
+      readable_ = LoadCacheForReading(ctx_, store_.cache(), clock);
+    }
+    return readable_;
+  }
+
+  Context& ctx_;
+  DmrIdStore& store_;
+  DmrIdCacheLookup quick_;
+  bool quick_ok_ = false;
+  bool whole_ = false;
+  bool readable_ = false;
+  std::vector<uint32_t> by_callsign_;
+};
+
+int LookupCommand(Context& ctx, DmrIdStore& store, const std::vector<std::string>& words) {
+  Lookup lookup(ctx, store);
+  LookupKeys keys(words);
+  std::vector<std::string> batch;
+  std::vector<DmrIdEntry> found;
+  std::string error;
+  bool all = true;
+  bool first = true;
+  if (ctx.json) std::printf("[");
+  while (keys.Next(batch, error)) {
+    found.clear();
+    for (const std::string& key : batch) {
+      const size_t before = found.size();
+      if (!lookup.Find(key, found)) return kExitFailure;
+      if (found.size() == before) {
+        ctx.prompter.Error("No entry for " + key + " in the DMR ID database.");
+        all = false;
+      }
+    }
+    for (const DmrIdEntry& e : found) {
+      if (ctx.json) {
+        std::printf("%s%s", first ? "" : ",\n ", EntryJson(e).c_str());
+      } else {
+        std::printf("%d\t%s\t%s\t%s\t%s\t%s\n", e.id, std::string(EntryText(e.callsign)).c_str(),
+                    std::string(EntryText(e.name)).c_str(), std::string(EntryText(e.city)).c_str(),
+                    std::string(EntryText(e.state)).c_str(), std::string(EntryText(e.country)).c_str());
+      }
+      first = false;
     }
   }
-  if (ctx.json) {
-    std::vector<std::string> items;
-    for (const DmrIdEntry* e : found) items.push_back(EntryJson(*e));
-    std::printf("%s\n", JsonArray(items).c_str());
-  } else {
-    for (const DmrIdEntry* e : found)
-      std::printf("%d\t%s\t%s\t%s\t%s\t%s\n", e->id, std::string(EntryText(e->callsign)).c_str(),
-                  std::string(EntryText(e->name)).c_str(), std::string(EntryText(e->city)).c_str(),
-                  std::string(EntryText(e->state)).c_str(), std::string(EntryText(e->country)).c_str());
+  if (ctx.json) std::printf("]\n");
+  if (!error.empty()) {
+    ctx.prompter.Error(error);
+    return kExitFailure;
   }
   return all ? kExitOk : kExitFailure;
 }
@@ -216,7 +331,23 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
   const bool words_fit =
       sub == "lookup" ? o.words.size() >= 2 : o.words.size() == ((sub == "import" || sub == "image") ? 2u : 1u);
   if (!known || !words_fit) return UsageError(kUsage);
-  if (!o.countries.empty() && sub != "image") return UsageError(kUsage);
+  if ((!o.countries.empty() || !o.model.empty()) && sub != "image") return UsageError(kUsage);
+  // The radio the image is for decides its form: the SPI flash list (MD-380, MD-390, the default)
+  // or the UV-class radios' own.
+  std::optional<UserDatabaseTarget> target = UserDatabaseTarget{UserDatabaseFormat::SpiFlashText, o.flash_size};
+  if (!o.model.empty()) {
+    const int model = ModelFromName(o.model);
+    if (model == kNoModel) {
+      std::fprintf(stderr, "Unknown radio type: %s\n", o.model.c_str());
+      return UsageError(kUsage);
+    }
+    target = UserDatabaseTargetForModel(model, o.flash_size);
+    if (!target) {
+      ctx.prompter.Error(std::string("The ") + ModelName(model) +
+                         " is not known to keep a user database Varnholt can write, so no image was made.");
+      return kExitFailure;
+    }
+  }
 
   ctx.workspace.data_directory = DataDirectory(o.data_dir);
   DmrIdStore& store = DmrIdStoreOf(ctx.workspace);
@@ -239,6 +370,7 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
   }
   if (sub == "download") return Download(ctx, store, o, DmrDownloadKind::Users);
   if (sub == "lastheard") return Download(ctx, store, o, DmrDownloadKind::LastHeard);
+  if (sub == "lookup") return LookupCommand(ctx, store, o.words);
   if (!LoadCacheForReading(ctx, store.cache(), clock)) return kExitFailure;
   const DmrIdDatabase& db = store.database();
   if (sub == "info") {
@@ -256,20 +388,19 @@ int Db(Context& ctx, const std::vector<std::string>& args) {
     }
     return kExitOk;
   }
-  if (sub == "lookup") return Lookup(ctx, db, LookupKeys(o.words));
   // image
   if (OutputIsInput(ctx, o.words[1], {store.cache_path()})) return kExitFailure;
   if (db.empty()) {
     ctx.prompter.Error("The DMR ID database is empty: import or download one first.");
     return kExitFailure;
   }
-  UserDatabaseImage image = BuildUserDatabaseImage(db.entries(), o.flash_size, CountryFilter(o.countries));
+  UserDatabaseImage image = BuildUserDatabaseImage(*target, db.entries(), CountryFilter(o.countries));
   if (WriteFileAtomically(o.words[1], image.bytes.data(), image.bytes.size()) != WriteFileResult::Ok) {
     ctx.prompter.Error(WithWriteFailureReason("Could not write " + o.words[1]));
     return kExitFailure;
   }
-  std::fprintf(stderr, "%s; %zu bytes written to %s\n", UserDatabaseFitText(image, o.flash_size).c_str(),
-               image.bytes.size(), o.words[1].c_str());
+  std::fprintf(stderr, "%s; %zu bytes written to %s\n", UserDatabaseFitText(image, *target).c_str(), image.bytes.size(),
+               o.words[1].c_str());
   return kExitOk;
 }
 
@@ -322,6 +453,12 @@ char PreferredDecimalSign() {
   return ReadProgramSettings(IniFile::Load(path), defaults).decimal_sign;
 }
 
+std::array<std::string, kUrlCount> ConfiguredUrls() {
+  const std::string path = SettingsPath();
+  if (path.empty()) return DefaultUrls();
+  return ReadProgramSettings(IniFile::Load(path), ProgramSettings{}).urls;
+}
+
 int WriteUserDatabaseCommand(Context& ctx, RadioSession& session, RadioJobHost& host,
                              const std::vector<std::string>& countries) {
   ctx.workspace.data_directory = DataDirectory("");
@@ -329,7 +466,7 @@ int WriteUserDatabaseCommand(Context& ctx, RadioSession& session, RadioJobHost& 
   SystemClock clock;
   if (!LoadCacheForReading(ctx, store.cache(), clock)) return kExitFailure;
   auto filter = CountryFilter(countries);
-  UserDatabaseChooser choose = [&](const UserDatabaseImage&, uint64_t) {
+  UserDatabaseChooser choose = [&](const UserDatabaseImage&, const UserDatabaseTarget&) {
     return std::optional<std::function<bool(const DmrIdEntry&)>>(filter);
   };
   const RadioJobResult r = WriteUserDatabaseJob(session, host, ctx.prompter, ctx.beeper, store.database(), choose);

@@ -1,6 +1,7 @@
 // The DMR ID database from a terminal; shared with the radio command for write-userdb.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "databases/CacheFile.h"
 #include "databases/HttpDownload.h"
 #include "radio/RadioSession.h"
+#include "workspace/Workspace.h"
 
 namespace varnholt::cli {
 
@@ -19,6 +21,9 @@ std::string SettingsPath();
 // The decimal sign the user chose in the desktop program ('.' or ','); without a choice, the
 // system's decimal separator, as the desktop program starts with.
 char PreferredDecimalSign();
+// The download addresses set in the desktop program's settings file; the built-in ones where it
+// sets none.
+std::array<std::string, kUrlCount> ConfiguredUrls();
 
 // Progress of a download on the terminal's progress line.
 class TerminalDownload final : public DownloadObserver {

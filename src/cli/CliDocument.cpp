@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* kExportUsage = "export IN OUT.yaml [--json]   (OUT - writes to standard output)";
 constexpr const char* kBuildUsage =
-    "build DOC.yaml OUT [--model MODEL] [--onto BASE]   (YAML or JSON; DOC - reads standard input)";
+    "build DOC.yaml OUT [--model MODEL] [--onto BASE] [--allow-outside-bands]   (YAML or JSON; DOC - reads standard "
+    "input)";
 constexpr const char* kConvertUsage = "convert [--json] IN OUT --model MODEL [--strict]   (lists what OUT cannot hold)";
 constexpr const char* kDiffUsage = "diff [--json] A B   (codeplugs or documents; exit 0 same, 1 different, 2 trouble)";
 
@@ -85,8 +86,11 @@ int Export(Context& ctx, const std::vector<std::string>& args) {
   if (!OpenForCommand(ctx, args[0])) return kExitFailure;
   const Codeplug& s = ctx.workspace.slot_list[0];
   const std::string& out = args[1];
-  // The document carries the radio's passwords as they are: the same question as Save.
-  if (ctx.workspace.HasPasswords(0)) {
+  // The document carries the radio's passwords as they are: the same question as Save. Written
+  // to standard output with the answer given (git's textconv), nothing but the document is
+  // printed.
+  const bool quiet = out == "-" && ctx.prompter.assume_yes;
+  if (ctx.workspace.HasPasswords(0) && !quiet) {
     FileOpsUi ui = ctx.ui();
     WarningBeep(ctx.workspace, ui.beeper);
     if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) {
@@ -105,8 +109,7 @@ int Export(Context& ctx, const std::vector<std::string>& args) {
 }
 
 // Reads a document file; prints the errors and returns false on failure.
-bool ReadDocumentFile(Context& ctx, const std::string& path, std::string& text) {
-  std::vector<uint8_t> bytes;
+bool ReadDocumentFile(Context& ctx, const std::string& path, std::vector<uint8_t>& bytes) {
   if (path == "-") {
     char buf[65536];
     size_t n;
@@ -133,18 +136,28 @@ bool ReadDocumentFile(Context& ctx, const std::string& path, std::string& text) 
     ctx.prompter.Error("The document " + path + " is larger than 64 MiB");
     return false;
   }
-  text.assign(bytes.begin(), bytes.end());
   return true;
+}
+
+std::string_view Text(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 void PrintProblems(const std::vector<DocumentProblem>& problems, const std::string& file, const char* prefix) {
   for (const DocumentProblem& p : problems) std::fprintf(stderr, "%s%s\n", prefix, p.Text(file).c_str());
 }
 
+// The errors of a failed build, the ones left out counted at the end.
+void PrintErrors(const BuildResult& r, const std::string& file) {
+  PrintProblems(r.errors, file, "error: ");
+  if (r.errors_left_out) std::fprintf(stderr, "error: %s\n", r.MoreErrorsText().c_str());
+}
+
 int Build(Context& ctx, const std::vector<std::string>& given) {
   std::vector<std::string> args = given;
   std::vector<std::pair<std::string, std::string>> opts;
-  if (!TakeOptions(args, {"--model", "--onto"}, {}, opts) || args.size() != 2) return UsageError(kBuildUsage);
+  if (!TakeOptions(args, {"--model", "--onto"}, {"--allow-outside-bands"}, opts) || args.size() != 2)
+    return UsageError(kBuildUsage);
   // Building onto a codeplug and writing it back is an edit in place; over the document, not.
   if (OutputIsInput(ctx, args[1], {args[0]})) return kExitFailure;
   BuildOptions options;
@@ -159,12 +172,14 @@ int Build(Context& ctx, const std::vector<std::string>& given) {
     if (!OpenForCommand(ctx, Option(opts, "--onto"))) return kExitFailure;
     options.onto = &ctx.workspace.slot_list[0];
   }
-  std::string text;
+  options.outside_bands = HasOption(opts, "--allow-outside-bands");
+  std::vector<uint8_t> text;
   if (!ReadDocumentFile(ctx, args[0], text)) return kExitFailure;
-  BuildResult r = BuildCodeplugDocumentText(text, ctx.workspace, options);
+  BuildResult r = BuildCodeplugDocumentText(Text(text), ctx.workspace, options);
   PrintProblems(r.notes, args[0], "note: ");
+  PrintProblems(r.warnings, args[0], "warning: ");
   if (!r.ok) {
-    PrintProblems(r.errors, args[0], "error: ");
+    PrintErrors(r, args[0]);
     std::fprintf(stderr, "nothing written\n");
     return kExitFailure;
   }
@@ -185,11 +200,11 @@ bool LoadForDiff(Context& ctx, const std::string& path, int slot) {
     if (rc == -2) ctx.prompter.Error("Could not open the code plug file ..\n\n" + path + "\n\n(no such file)");
     return rc == 0;
   }
-  std::string text;
+  std::vector<uint8_t> text;
   if (!ReadDocumentFile(ctx, path, text)) return false;
-  BuildResult r = BuildCodeplugDocumentText(text, ctx.workspace);
+  BuildResult r = BuildCodeplugDocumentText(Text(text), ctx.workspace);
   if (!r.ok) {
-    PrintProblems(r.errors, path, "error: ");
+    PrintErrors(r, path);
     return false;
   }
   return ctx.workspace.SetCodeplug(slot, r.model, path, std::move(r.image)) == 0;
@@ -250,7 +265,8 @@ int Convert(Context& ctx, const std::vector<std::string>& given) {
     return kExitFailure;
   }
   if (HasOption(opts, "--strict") && !r.losses.empty()) {
-    ctx.prompter.Error(std::to_string(r.losses.size()) + " thing(s) would not be carried (--strict); nothing written");
+    ctx.prompter.Error(std::to_string(r.losses.size()) + (r.losses.size() == 1 ? " loss" : " losses") +
+                       " (--strict); nothing written");
     return kExitFailure;
   }
   if (!SaveImage(ctx, r.model, std::move(r.image), args[1])) return kExitFailure;

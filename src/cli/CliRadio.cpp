@@ -8,6 +8,7 @@
 
 #include "cli/CliDatabase.h"
 #include "cli/CliSupport.h"
+#include "workspace/ProgramSettings.h"
 #include "radio/FirmwareImage.h"
 #include "radio/RadioSession.h"
 #include "radio/UsbDevice.h"
@@ -78,6 +79,14 @@ class TerminalJobHost final : public RadioJobHost {
   bool progress_shown_ = false;
   bool terminal_ = ::isatty(STDERR_FILENO) != 0;
 };
+
+// The pause after the radio's own commands, as the desktop program's settings give it.
+uint32_t CommandPauseSetting() {
+  ProgramSettings defaults;
+  const std::string path = SettingsPath();
+  if (path.empty()) return defaults.radio_command_pause_ms;
+  return ReadProgramSettings(IniFile::Load(path), defaults).radio_command_pause_ms;
+}
 
 int ExitFor(RadioJobResult r) {
   return r == RadioJobResult::Succeeded ? kExitOk : kExitFailure;
@@ -150,6 +159,7 @@ int Radio(Context& ctx, const std::vector<std::string>& args) {
   SystemClock clock;
   TerminalJobHost host;
   RadioSession session(*bus, clock, host, ctx.prompter, ctx.beeper);
+  session.command_pause_ms = CommandPauseFromEnvironment(CommandPauseSetting());
   session.ScanUsbDevices();
 
   if (sub == "list") {

@@ -120,7 +120,7 @@ int Import(Context& ctx, const Options& o, const std::string& dir) {
   if (o.words.size() != 2) return UsageError(kUsage);
   FileView file;
   if (file.Open(o.words[1], kMaxDownloadBytes) != ReadFileResult::Ok) {
-    ctx.prompter.Error("error: file read whilst parsing " + o.words[1]);
+    ctx.prompter.Error("Could not read the file " + o.words[1]);
     return kExitFailure;
   }
   RepeaterCache cache(CachePath(dir), kRepeaterDatabaseWhat);
@@ -134,22 +134,29 @@ int Import(Context& ctx, const Options& o, const std::string& dir) {
   ctx.progress.HideProgress();
   if (!Updated(ctx, status)) return kExitFailure;
   if (o.debug) WriteDebug(ctx, dir, r.debug_text);
-  if (r.rc == -3) {
+  if (r.rc == -3 || r.rc == -4) {
     ctx.prompter.Error(r.message);
     return kExitFailure;
   }
   if (r.rc != 0) {
-    ctx.prompter.Error("error: file size " + o.words[1]);
+    ctx.prompter.Error("The file is empty or its size cannot be read: " + o.words[1]);
     return kExitFailure;
   }
-  PrintImport(ctx, r, cache.database().size());
-  return r.imported > 0 ? kExitOk : kExitFailure;
+  // Counted in the database the import ran on, which is the cache as it is when nothing changed.
+  if (r.imported == 0) {
+    ctx.prompter.Error("No repeater was taken from " + o.words[1] + " (" + ImportSummary(r) +
+                       "); the database is unchanged (" + std::to_string(status.entries) + " repeaters).");
+    return kExitFailure;
+  }
+  PrintImport(ctx, r, status.entries);
+  return kExitOk;
 }
 
 int Download(Context& ctx, const Options& o, const std::string& dir) {
   if (o.words.size() != 1) return UsageError(kUsage);
-  std::array<std::string, 2> urls = {ctx.workspace.urls[o.http ? kUrlHttpRepeater1 : kUrlHttpsRepeater1],
-                                     ctx.workspace.urls[o.http ? kUrlHttpRepeater2 : kUrlHttpsRepeater2]};
+  const std::array<std::string, kUrlCount> configured = ConfiguredUrls();
+  std::array<std::string, 2> urls = {configured[o.http ? kUrlHttpRepeater1 : kUrlHttpsRepeater1],
+                                     configured[o.http ? kUrlHttpRepeater2 : kUrlHttpsRepeater2]};
   if (!o.urls.empty()) urls = {o.urls[0], o.urls.size() > 1 ? o.urls[1] : std::string()};
   HttpRequest base;
   base.ca_file = o.ca_file;
@@ -160,13 +167,17 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
   RepeaterCache cache(CachePath(dir), kRepeaterDatabaseWhat);
   bool fetched = false;
   for (const auto& l : d.lists) fetched |= l.http.ok();
+  size_t total = 0;
   if (fetched) {
     CacheProgress progress(ctx.progress, cache.what());
     const CacheUpdateStatus status = cache.Apply(ImportRepeaterListsChange(d, ImportOptions(o)), clock, &progress);
     ctx.progress.HideProgress();
     if (!Updated(ctx, status)) return kExitFailure;
+    total = status.entries;
   } else if (!LoadCache(ctx, cache)) {
     return kExitFailure;
+  } else {
+    total = cache.database().size();
   }
   std::string error;
   if (d.any_ok() && !KeepRepeaterLists(d, dir, error)) {
@@ -178,7 +189,9 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
     for (const auto& l : d.lists) notes += l.report.debug_text;
     WriteDebug(ctx, dir, notes);
   }
-  const size_t total = cache.database().size();
+  // Each list that failed is said once, on standard error; the result goes to standard output.
+  for (const auto& l : d.lists)
+    if (!l.skipped && !l.ok()) ctx.prompter.Error(RepeaterListMessage(l));
   if (ctx.json) {
     std::vector<std::string> rows;
     for (const auto& l : d.lists) {
@@ -193,7 +206,9 @@ int Download(Context& ctx, const Options& o, const std::string& dir) {
     o2.AddRaw("lists", JsonArray(rows)).Add("total", static_cast<long long>(total));
     std::printf("%s\n", o2.str().c_str());
   } else {
-    std::printf("%s\n%zu repeaters in the database\n", d.message().c_str(), total);
+    for (const auto& l : d.lists)
+      if (l.ok()) std::printf("%s\n", RepeaterListMessage(l).c_str());
+    std::printf("%zu repeaters in the database\n", total);
   }
   // Every configured list has to arrive for the command to succeed.
   for (const auto& l : d.lists)

@@ -97,7 +97,7 @@ bool ReloadUntouched(Context& ctx, const std::string& path) {
   std::vector<uint8_t> raw(s.image.size());
   if (!in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size())) ||
       in.peek() != std::char_traits<char>::eof()) {
-    ctx.prompter.Error("error: reading file ..\n\n" + path);
+    ctx.prompter.Error("Could not read the file ..\n\n" + path);
     return false;
   }
   std::string name = s.file_name;

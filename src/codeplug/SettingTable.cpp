@@ -1,6 +1,7 @@
 #include "codeplug/SettingTable.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "codeplug/Encodings.h"
@@ -50,7 +51,40 @@ std::string Fail(const SettingDef& def, std::string_view what) {
   return std::string(def.key) + ": " + std::string(what);
 }
 
+std::optional<uint64_t> ParseHex(std::string_view digits) {
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  uint64_t v = 0;
+  for (char c : digits) {
+    int d = (c >= '0' && c <= '9')   ? c - '0'
+            : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+            : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                     : -1;
+    if (d < 0) return std::nullopt;
+    v = v * 16 + static_cast<uint64_t>(d);
+  }
+  return v;
+}
+
 }  // namespace
+
+bool TakesStoredNumber(const SettingDef& def) {
+  switch (def.kind) {
+    case SettingKind::Choice:
+    case SettingKind::Switch:
+    case SettingKind::ByteSwitch:
+    case SettingKind::Number:
+    case SettingKind::DmrId:
+      return def.field.bits > 0;
+    default:
+      return false;
+  }
+}
+
+std::string StoredSettingText(const Codeplug& slot, const SettingDef& def) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%0*x", static_cast<int>(2 * FieldByteSpan(def.field)), ReadSettingValue(slot, def));
+  return buf;
+}
 
 bool SettingApplies(const SettingDef& def, int model) {
   return IsKnownModel(model) && (!def.uv_only || IsUvClass(model));
@@ -219,6 +253,10 @@ std::string PasswordLengthError(SettingKind kind, std::string_view text, bool on
 }
 
 std::string SettingAcceptedValues(const SettingDef& def) {
+  return SettingAcceptedText(def) + (TakesStoredNumber(def) ? ", or the stored number as 0x.." : "");
+}
+
+std::string SettingAcceptedText(const SettingDef& def) {
   switch (def.kind) {
     case SettingKind::Choice: {
       const ChoiceList& l = def.choices();
@@ -258,6 +296,14 @@ SettingResult ApplySettingText(Codeplug& slot, const SettingDef& def, std::strin
         false, Fail(def, "\"" + std::string(value) + "\" is not accepted; give " + SettingAcceptedValues(def))};
   };
   std::string t = TrimAscii(value);
+  if (TakesStoredNumber(def) && t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    // The number the field stores, as it is: a value no caption or range of the page names
+    // can still be put back.
+    std::optional<uint64_t> v = ParseHex(std::string_view(t).substr(2));
+    if (!v || *v > FieldMax(def.field) || !Holds(slot, def.field.offset, FieldByteSpan(def.field))) return bad();
+    WriteField(std::span<uint8_t>(slot.image), def.field, static_cast<uint32_t>(*v));
+    return {true, ""};
+  }
   switch (def.kind) {
     case SettingKind::Choice: {
       const ChoiceList& l = def.choices();

@@ -106,9 +106,9 @@ std::string PasswordLengthError(SettingKind kind, std::string_view text, bool on
 // `set KEY=VALUE`: parses a value as the page would take it and stores it. Lists take a
 // caption (case and blanks ignored) or a stored code; switches their captions, on/off,
 // yes/no, true/false or 1/0; numbers and IDs decimal digits within their range; passwords
-// only what the page stores without an error. On failure the error names the key and what it
-// accepts, and nothing is written. A DMR ID above 16777215 is clamped as the page clamps it,
-// and the note says so.
+// only what the page stores without an error. All but texts and passwords also take the
+// stored number as "0x..", whatever it is, as long as the field holds it. On failure the error names the key and what
+// it accepts, and nothing is written. A DMR ID above 16777215 is clamped as the page clamps it, and the note says so.
 struct SettingResult {
   bool ok = false;
   std::string message;  // the error, or a note on success (empty when there is nothing to say)
@@ -116,6 +116,14 @@ struct SettingResult {
 SettingResult ApplySettingText(Codeplug& slot, const SettingDef& def, std::string_view value);
 // What a setting accepts, for error messages and --help.
 std::string SettingAcceptedValues(const SettingDef& def);
+// The same without the stored number.
+std::string SettingAcceptedText(const SettingDef& def);
+
+// Settings that also take the number their field stores, written "0x1e": any value the field
+// holds, also one that no caption or range of the page names.
+bool TakesStoredNumber(const SettingDef& def);
+// That number as text, two digits a byte ("0x1e", "0xffffffff").
+std::string StoredSettingText(const Codeplug& slot, const SettingDef& def);
 
 // ---- caption lists built from ranges ----
 // Items code = first, first + step ... last, each captioned by `caption(code)`.

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/AtomicFile.h"
+
 namespace varnholt {
 
 std::string CacheLoad::Message() const {
@@ -41,9 +43,28 @@ FileStamp StampOf(const std::string& path) {
   return s;
 }
 
+bool FollowCacheLinks(const std::string& path, std::string& target, std::string& reason) {
+  return FollowLinks(path, target, &reason);
+}
+
 std::string SetCacheAside(const std::string& path) {
-  const std::string aside = path + ".damaged";
-  return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+  std::string target;
+  std::string reason;
+  if (!FollowLinks(path, target, &reason)) return {};
+  for (int n = 1; n < 10000; ++n) {
+    const std::string aside = target + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+    // Never over an existing name: an earlier damaged copy may be all that is left of a database.
+    if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return {};
+    // A file system without the no-replace rename: a hard link fails on an existing name too.
+    if (::link(target.c_str(), aside.c_str()) == 0) {
+      ::unlink(target.c_str());
+      return aside;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }
 
 std::string CacheWaitingText(const std::string& what) {
@@ -56,7 +77,10 @@ std::unique_ptr<CacheLock> CacheLock::Acquire(const std::string& cache_path, Clo
   std::error_code ec;
   const auto folder = std::filesystem::path(cache_path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  const std::string lock_path = cache_path + ".lock";
+  // Two links to one cache share its lock; a link that leads nowhere is refused when it is read.
+  std::string target;
+  std::string unreachable;
+  const std::string lock_path = (FollowLinks(cache_path, target, &unreachable) ? target : cache_path) + ".lock";
   const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = "Could not lock " + cache_path + " (" + std::strerror(errno) + ")";

@@ -44,16 +44,22 @@ struct FileStamp {
 };
 FileStamp StampOf(const std::string& path);
 
-// Renames a damaged cache to "<path>.damaged" (replacing an older one); returns the new name, or
-// "" when it could not be moved.
+// Renames a damaged cache to "<path>.damaged", or "<path>.damaged-2", "-3" ... when that name is
+// taken, so no earlier damaged copy is ever replaced; returns the new name, or "" when it could
+// not be moved. Behind a symbolic link the file it points at is set aside, and the link stays.
 std::string SetCacheAside(const std::string& path);
+
+// The file a cache path stands for, symbolic links followed. False, with `reason` naming the link
+// and its target, when the target cannot be reached (a loop of links, a missing folder): such a
+// cache is neither read nor written.
+bool FollowCacheLinks(const std::string& path, std::string& target, std::string& reason);
 
 // An exclusive advisory lock (flock) on "<cache path>.lock", released when the object goes or
 // the process ends, however it ends.
 class CacheLock {
  public:
-  // Takes the lock. While another process holds it, `progress` shows `waiting_text` and the lock
-  // is tried again every 100 ms of `clock`, until it is free or `cancel` is set. Null with
+  // Takes the lock (beside the file a symbolic link points at). While another process holds it, `progress` shows
+  // `waiting_text` and the lock is tried again every 100 ms of `clock`, until it is free or `cancel` is set. Null with
   // `error` set when the lock file cannot be made or the wait was cancelled.
   static std::unique_ptr<CacheLock> Acquire(const std::string& cache_path, Clock& clock, ProgressSink* progress,
                                             const std::string& waiting_text, const std::atomic<bool>* cancel,

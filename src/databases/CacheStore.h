@@ -26,6 +26,7 @@ struct CacheUpdateStatus {
   bool cancelled = false;  // the wait for the lock was cancelled
   std::string error;       // why nothing was saved
   std::string notice;      // a damaged cache met on the way, to say once
+  size_t entries = 0;      // in the database the change ran on, after it, saved or not
 };
 
 template <class Database>
@@ -91,7 +92,9 @@ class CacheStore {
         }
       }
     }
-    if (!change(*u.database)) {
+    const bool save = change(*u.database);
+    u.status.entries = u.database->size();
+    if (!save) {
       // Nothing to save; a change that gave up may have left part of its work behind.
       u.database.reset();
       u.status.ok = true;

@@ -358,22 +358,34 @@ void SplitDatabaseLine(std::string_view line, std::string_view separators, std::
 }
 
 const std::vector<std::string_view>& DatabaseLineSplitter::Split(std::string_view line, std::string_view separators) {
+  if (separators != separators_ || !kind_['"']) {
+    separators_.assign(separators);
+    std::fill(std::begin(kind_), std::end(kind_), uint8_t{0});
+    for (int c = 0; c < 0x20; ++c) kind_[c] = 2;
+    kind_[static_cast<unsigned char>('"')] = 2;
+    for (char c : separators) kind_[static_cast<unsigned char>(c)] = 1;
+  }
+  // One pass cuts a plain line where it lies; a quote or a control character sends the line to
+  // the full splitter instead.
   views_.clear();
+  const char* start = line.data();
+  const char* end = start + line.size();
   bool plain = true;
-  for (char c : line)
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20) {
+  for (const char* p = start; p < end; ++p) {
+    const uint8_t kind = kind_[static_cast<unsigned char>(*p)];
+    if (kind == 0) continue;
+    if (kind == 2) {
       plain = false;
       break;
     }
+    views_.push_back(TrimView(std::string_view(start, static_cast<size_t>(p - start))));
+    start = p + 1;
+  }
   if (plain) {
-    size_t start = 0;
-    for (size_t i = 0; i <= line.size(); ++i) {
-      if (i < line.size() && !IsSeparator(line[i], separators)) continue;
-      views_.push_back(TrimView(line.substr(start, i - start)));
-      start = i + 1;
-    }
+    views_.push_back(TrimView(std::string_view(start, static_cast<size_t>(end - start))));
     return views_;
   }
+  views_.clear();
   SplitDatabaseLine(line, separators, owned_);
   for (const std::string& f : owned_) views_.emplace_back(f);
   return views_;

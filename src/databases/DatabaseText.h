@@ -45,6 +45,8 @@ class DatabaseLineSplitter {
  private:
   std::vector<std::string> owned_;
   std::vector<std::string_view> views_;
+  std::string separators_;  // what kind_ was made for
+  uint8_t kind_[256] = {};  // 0 text, 1 separator, 2 a quote or a control character
 };
 
 // Whole-string decimal integer (optional sign); false for anything else or an overflow.

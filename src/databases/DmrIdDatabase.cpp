@@ -1,9 +1,10 @@
 #include "databases/DmrIdDatabase.h"
 
+#include <isa-l/crc.h>
 #include <lz4.h>
 #include <simdjson.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 #include <unordered_map>
 
 #include "databases/DatabaseText.h"
+#include "databases/DmrIdCacheIndex.h"
 #include "support/AtomicFile.h"
 
 namespace varnholt {
@@ -26,8 +28,8 @@ static_assert(std::endian::native == std::endian::little, "entries are stored in
 
 namespace {
 
-constexpr uint32_t kCacheMagic = 0xA837E8B9;
-constexpr size_t kHeaderSize = 33;
+constexpr uint32_t kCacheMagic = kDmrCacheMagic;
+constexpr size_t kHeaderSize = kDmrCacheHeaderSize;
 constexpr size_t kEntrySize = sizeof(DmrIdEntry);
 
 uint32_t ReadU32(const uint8_t* p) {
@@ -67,7 +69,26 @@ bool ValidId(int64_t id) {
 // One user record as read from any of the formats, before it is tidied.
 struct UserFields {
   std::string_view id, callsign, name, city, state, country;
-  std::string joined;  // room for the first and last name together
+  bool repaired = false;    // the line had more fields than its layout: the surplus is the city's
+  std::string joined;       // room for the first and last name together
+  std::string joined_city;  // room for a city that held commas
+  std::string_view line;    // the line the fields were split from
+  // The fields between `first` and `last` (inclusive) as the line has them, commas and all.
+  void JoinCity(const std::vector<std::string_view>& f, size_t first, size_t last) {
+    repaired = true;
+    const char* begin = f[first].data();
+    const char* end = f[last].data() + f[last].size();
+    if (begin >= line.data() && end <= line.data() + line.size() && begin <= end) {
+      city = std::string_view(begin, static_cast<size_t>(end - begin));
+      return;
+    }
+    joined_city.clear();  // fields that were unquoted into copies
+    for (size_t i = first; i <= last; ++i) {
+      if (i > first) joined_city += ", ";
+      joined_city.append(f[i]);
+    }
+    city = joined_city;
+  }
   void JoinName(std::string_view first, std::string_view last) {
     first = TrimView(first);
     last = TrimView(last);
@@ -95,6 +116,7 @@ bool BuildUser(const UserFields& f, DmrIdEntry& e) {
 
 bool FieldsToUser(DatabaseFormat format, const std::vector<std::string_view>& f, UserFields& u) {
   const size_t n = f.size();
+  u.repaired = false;
   switch (format) {
     case DatabaseFormat::RadioIdClassic:
       if (n < 6 || n > 7) return false;
@@ -105,18 +127,27 @@ bool FieldsToUser(DatabaseFormat format, const std::vector<std::string_view>& f,
       if (n < 7 || n > 8) return false;
       u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[4], u.state = f[5], u.country = f[6];
       return true;
+    // The fixed-width layouts leave commas in a city unquoted: the fields at both ends are where
+    // they belong, and whatever lies between belongs to the city.
     case DatabaseFormat::RadioIdUsers:
-      if (n != 7) return false;
+      if (n < 7) return false;
       u.id = f[0];
       u.callsign = f[1];
-      u.city = f[4];
-      u.state = f[5];
-      u.country = f[6];
+      u.state = f[n - 2];
+      u.country = f[n - 1];
       u.JoinName(f[2], f[3]);
+      if (n == 7)
+        u.city = f[4];
+      else
+        u.JoinCity(f, 4, n - 3);
       return true;
     case DatabaseFormat::FirmwareUsers:
-      if (n != 8) return false;
-      u.id = f[0], u.callsign = f[1], u.name = f[2], u.city = f[4], u.state = f[5], u.country = f[6];
+      if (n < 8) return false;
+      u.id = f[0], u.callsign = f[1], u.name = f[2], u.state = f[n - 3], u.country = f[n - 2];
+      if (n == 8)
+        u.city = f[4];
+      else
+        u.JoinCity(f, 4, n - 4);
       return true;
     default:
       return false;
@@ -151,9 +182,11 @@ ImportReport Refused(DatabaseFormat format, std::string message) {
 
 uint32_t DatabaseChecksum(const uint8_t* data, size_t length) {
   // The register without its final inversion: the complement of the usual CRC-32.
-  uLong crc = crc32_z(0, nullptr, 0);
-  crc = crc32_z(crc, data, length);
-  return ~static_cast<uint32_t>(crc);
+  return ~Crc32(0, data, length);
+}
+
+uint32_t Crc32(uint32_t crc, const uint8_t* data, size_t length) {
+  return crc32_gzip_refl(crc, data, length);
 }
 
 DmrIdEntry MakeDmrIdEntry(int32_t id) {
@@ -200,7 +233,8 @@ std::string DmrDatabasePath(const std::string& data_directory) {
 
 std::string ImportSummary(const ImportReport& r) {
   std::string s = "Imported " + std::to_string(r.imported) + ", skipped " + std::to_string(r.skipped);
-  if (r.added > 0) s += "; added " + std::to_string(r.added) + " new ID's";
+  if (r.repaired > 0) s += ", repaired " + std::to_string(r.repaired);
+  if (r.added > 0) s += "; added " + std::to_string(r.added) + " new IDs";
   return s;
 }
 
@@ -226,14 +260,16 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why
     why = reason;
     return code;
   };
+  std::string target;
+  if (!FollowCacheLinks(path, target, why)) return kCacheUnreadable;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+  if (::stat(target.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return kCacheMissing;
     why = std::strerror(errno);
     return kCacheUnreadable;
   }
   if (!S_ISREG(st.st_mode)) return fail(kCacheUnreadable, "not a regular file");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(target.c_str(), "rb"), &std::fclose);
   if (!file) {
     why = std::strerror(errno);
     return kCacheUnreadable;
@@ -272,24 +308,51 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why
   // Sizes are known to match the file now, so the entries can be had in one allocation.
   std::vector<DmrIdEntry> loaded(static_cast<size_t>(n));
   auto* dest = reinterpret_cast<char*>(loaded.data());
+  bool sorted = true;
+  bool twice = false;
+  // Texts are cut at their last byte; the order is checked on the way. Done a part at a time
+  // while the part is in the processor's cache, with its checksum: one walk over a large cache.
+  auto check = [&](size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+      DmrIdEntry& e = loaded[i];
+      for (char* f : {e.callsign, e.name, e.city, e.state, e.country}) f[kDatabaseTextSize - 1] = 0;
+      if (i > 0) {
+        sorted &= loaded[i - 1].id < e.id;
+        twice |= loaded[i - 1].id == e.id;
+      }
+    }
+  };
+  uint32_t crc = 0;
   if (type == 0) {
-    if (std::fread(dest, 1, static_cast<size_t>(data_size), file.get()) != data_size)
-      return fail(kCacheUnreadable, "read failed");
+    constexpr size_t kPart = 4096;  // entries, 688 KiB
+    for (size_t first = 0; first < loaded.size(); first += kPart) {
+      const size_t end = std::min(loaded.size(), first + kPart);
+      const size_t bytes = (end - first) * kEntrySize;
+      char* at = dest + first * kEntrySize;
+      if (std::fread(at, 1, bytes, file.get()) != bytes) return fail(kCacheUnreadable, "read failed");
+      crc = Crc32(crc, reinterpret_cast<const uint8_t*>(at), bytes);
+      check(first, end);
+    }
   } else {
     const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), dest,
                                         static_cast<int>(block.size()), static_cast<int>(data_size));
     if (got < 0 || static_cast<uint64_t>(got) != data_size) return fail(-6, "compressed block does not unpack");
+    crc = Crc32(crc, reinterpret_cast<const uint8_t*>(dest), static_cast<size_t>(data_size));
+    check(0, loaded.size());
   }
-  if (DatabaseChecksum(reinterpret_cast<const uint8_t*>(dest), static_cast<size_t>(data_size)) !=
-      ReadU32(h.data() + 17))
-    return fail(-6, "entry checksum");
-  for (DmrIdEntry& e : loaded)
-    for (char* f : {e.callsign, e.name, e.city, e.state, e.country}) f[kDatabaseTextSize - 1] = 0;
-  if (!std::is_sorted(loaded.begin(), loaded.end(), EntryLess))
+  if (~crc != ReadU32(h.data() + 17)) return fail(-6, "entry checksum");
+  if (!sorted) {
     std::stable_sort(loaded.begin(), loaded.end(), EntryLess);
-  if (std::adjacent_find(loaded.begin(), loaded.end(),
-                         [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id == b.id; }) != loaded.end())
-    return fail(-7, "an ID is held twice");
+    twice = std::adjacent_find(loaded.begin(), loaded.end(),
+                               [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id == b.id; }) != loaded.end();
+  }
+  if (twice) return fail(-7, "an ID is held twice");
+  // Sorted: the first and the last entry bound every ID. No import takes an ID outside the range.
+  if (!ValidId(loaded.front().id) || !ValidId(loaded.back().id)) {
+    why =
+        "DMR ID " + std::to_string(ValidId(loaded.front().id) ? loaded.back().id : loaded.front().id) + " out of range";
+    return -7;
+  }
   entries_ = std::move(loaded);
   return static_cast<int>(entries_.size());
 }
@@ -313,15 +376,21 @@ CacheLoad LoadCache(DmrIdDatabase& db, const std::string& path) {
 
 bool SaveCache(const DmrIdDatabase& db, const std::string& path, std::string& error) {
   if (db.SaveDmrDatabaseFile(path) >= 0) return true;
-  error = "Could not save the DMR ID database to " + path;
+  error = WithWriteFailureReason("Could not save the DMR ID database to " + path);
   return false;
 }
 
 int DmrIdDatabase::SaveDmrDatabaseFile(const std::string& path) const {
   if (entries_.empty()) {
+    // The file a link points at goes, not the link.
+    std::string target;
+    std::string why;
+    if (!FollowCacheLinks(path, target, why)) return -3;
     std::error_code ec;
-    std::filesystem::remove(path, ec);
-    return ec ? -3 : 0;
+    std::filesystem::remove(target, ec);
+    if (ec) return -3;
+    std::filesystem::remove(target + ".index", ec);
+    return 0;
   }
   const size_t data_size = entries_.size() * kEntrySize;
   const auto* data = reinterpret_cast<const uint8_t*>(entries_.data());
@@ -329,12 +398,16 @@ int DmrIdDatabase::SaveDmrDatabaseFile(const std::string& path) const {
   PutU32(h.data(), kCacheMagic);
   PutU32(h.data() + 4, static_cast<uint32_t>(entries_.size()));
   PutU32(h.data() + 13, static_cast<uint32_t>(data_size));
-  PutU32(h.data() + 17, DatabaseChecksum(data, data_size));
+  // The entries' checksum from the checksums of their blocks, which the index keeps.
+  const DmrIdBlockSums sums = SumDmrIdBlocks(entries_);
+  PutU32(h.data() + 17, sums.all);
   PutU32(h.data() + 29, DatabaseChecksum(h.data(), kHeaderSize));
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   switch (WriteFileAtomically(path, {std::span<const uint8_t>(h), std::span<const uint8_t>(data, data_size)})) {
     case WriteFileResult::Ok:
+      // Without its index the cache is still complete: look-ups then read it whole.
+      WriteDmrIdIndex(path, h, entries_, sums);
       return static_cast<int>(entries_.size());
     case WriteFileResult::CreateFailed:
       return -3;
@@ -409,6 +482,9 @@ bool LooksLikeJson(std::string_view text) {
 }
 
 DatabaseFormat DetectFromLines(TextLineReader& lines) {
+  // Lines of users without a header, by their field count, until this many have been seen.
+  constexpr int kDecidingLines = 64;
+  int seven = 0, eight = 0, more = 0;
   TextLine line;
   std::vector<std::string> fields;
   bool first = true;
@@ -429,14 +505,16 @@ DatabaseFormat DetectFromLines(TextLineReader& lines) {
     if (fields.size() < 7) continue;
     // Headerless lists are told apart by their data: repeaters carry a frequency in the sixth
     // column, the firmware users list has eight columns, the classic list seven (the last one
-    // often "DMR").
+    // often "DMR"). A line without a user's ID says nothing about the layout (the first line is
+    // a line like any other), and no single line decides: a city may hold a comma.
     if (fields.size() >= 8 && LooksLikeFrequency(fields[5])) return DatabaseFormat::Repeaters;
-    if (fields.size() == 8 && IsDigits(fields[0])) return DatabaseFormat::FirmwareUsers;
-    if (LowerAscii(fields.back()) == "dmr") return DatabaseFormat::RadioIdClassic;
-    if (fields.size() == 7 && IsDigits(fields[0])) return DatabaseFormat::RadioIdClassic;
-    return DatabaseFormat::Unknown;
+    if (!IsDigits(fields[0])) continue;
+    ++(fields.size() == 7 ? seven : fields.size() == 8 ? eight : more);
+    if (seven + eight + more == kDecidingLines) break;
   }
-  return DatabaseFormat::Unknown;
+  if (eight > seven) return DatabaseFormat::FirmwareUsers;
+  if (seven > 0) return DatabaseFormat::RadioIdClassic;
+  return more > 0 ? DatabaseFormat::FirmwareUsers : DatabaseFormat::Unknown;
 }
 
 // Writes the parsed entries into the database as they come: an ID already held is replaced at
@@ -445,37 +523,61 @@ DatabaseFormat DetectFromLines(TextLineReader& lines) {
 class EntrySink {
  public:
   EntrySink(std::vector<DmrIdEntry>& entries, ImportReport& report) : entries_(entries), report_(report) {}
-  void Take(const DmrIdEntry& e) {
+  void Take(DmrIdEntry e) {
     ++report_.imported;
-    report_.changed = true;
     // Registry files come sorted: a new ID is usually beyond every one held.
     if (entries_.empty() || e.id > entries_.back().id) {
-      fresh_.push_back(e);
+      Fresh(e);
       return;
     }
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), e.id,
-                               [](const DmrIdEntry& a, int32_t v) { return a.id < v; });
-    if (it == entries_.end() || it->id != e.id) {
-      fresh_.push_back(e);
+    // ... and an ID held already usually follows the one found last.
+    size_t at = next_;
+    if (at >= entries_.size() || entries_[at].id < e.id || (at > 0 && entries_[at - 1].id >= e.id))
+      at = static_cast<size_t>(std::lower_bound(entries_.begin(), entries_.end(), e.id,
+                                                [](const DmrIdEntry& a, int32_t v) { return a.id < v; }) -
+                               entries_.begin());
+    if (at == entries_.size() || entries_[at].id != e.id) {
+      Fresh(e);
       return;
     }
-    const int32_t days = it->last_heard_days;
-    const int32_t order = it->last_heard_order;
-    *it = e;
-    it->last_heard_days = days;
-    it->last_heard_order = order;
+    next_ = at + 1;
+    DmrIdEntry& held = entries_[at];
+    e.last_heard_days = held.last_heard_days;
+    e.last_heard_order = held.last_heard_order;
+    // A list imported again changes nothing, and then nothing needs saving.
+    if (std::memcmp(&held, &e, sizeof e) == 0) return;
+    held = e;
+    report_.changed = true;
   }
   std::vector<DmrIdEntry>& fresh() { return fresh_; }
+  // Whether the new entries came in ascending order, each ID once (nothing to sort or drop).
+  bool ascending() const { return ascending_; }
   // Room for about this many new entries (only address space until they arrive), so a large
   // first import never copies what it has gathered.
   void Expect(size_t entries) {
-    if (entries_.empty()) fresh_.reserve(entries);
+    if (!entries_.empty()) return;
+    fresh_.reserve(entries);
+    // Large pages where the system gives them on request: a million entries then cost a few
+    // hundred page faults instead of forty thousand.
+    const auto begin = reinterpret_cast<uintptr_t>(fresh_.data());
+    const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (begin + fresh_.capacity() * sizeof(DmrIdEntry)) & ~(kHugePage - 1);
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
   }
 
  private:
   std::vector<DmrIdEntry>& entries_;
   ImportReport& report_;
   std::vector<DmrIdEntry> fresh_;
+  void Fresh(const DmrIdEntry& e) {
+    ascending_ &= fresh_.empty() || fresh_.back().id < e.id;
+    fresh_.push_back(e);
+    report_.changed = true;
+  }
+
+  static constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+  size_t next_ = 0;  // where the next ID is looked for first
+  bool ascending_ = true;
 };
 
 // ---------------------------------------------------------------- JSON, one user at a time
@@ -661,43 +763,62 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
       }
     }
     const std::vector<std::string_view>& fields = splitter.Split(line.text, separators);
+    user.line = line.text;
     DmrIdEntry e;
     if (fields.size() < 5 || !FieldsToUser(format, fields, user) || !BuildUser(user, e)) {
       ++report.skipped;
       continue;
     }
+    report.repaired += user.repaired;
     header_possible = false;
     sink.Take(e);
   }
-  MergeNew(sink.fresh(), report, progress);
+  MergeNew(sink.fresh(), sink.ascending(), report, progress);
   if (report.imported == 0) report.message = "No DMR ID was found in the file.";
   return report;
 }
 
-void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress) {
+void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, ImportReport& report,
+                             ProgressSink* progress) {
   if (fresh.empty()) return;
-  Status(progress, "Sorting the new ID's");
+  Status(progress, "Sorting the new IDs");
   // Registry files come sorted; otherwise the entries are ordered through a small key index
   // rather than by moving 172-byte records around.
-  if (!std::is_sorted(fresh.begin(), fresh.end(), EntryLess)) {
+  if (!ascending && !std::is_sorted(fresh.begin(), fresh.end(), EntryLess)) {
     std::vector<std::pair<int32_t, uint32_t>> keys(fresh.size());
     for (size_t i = 0; i < fresh.size(); ++i) keys[i] = {fresh[i].id, static_cast<uint32_t>(i)};
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<DmrIdEntry> sorted;
-    sorted.reserve(fresh.size());
-    for (const auto& k : keys) sorted.push_back(fresh[k.second]);
-    fresh.swap(sorted);
+    // The entries are then moved into that order where they are, cycle by cycle: no second copy
+    // of them is ever made.
+    constexpr uint32_t kPlaced = UINT32_MAX;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].second == kPlaced || keys[i].second == i) continue;
+      const DmrIdEntry first = fresh[i];
+      size_t to = i;
+      for (;;) {
+        const size_t from = keys[to].second;
+        keys[to].second = kPlaced;
+        if (from == i) {
+          fresh[to] = first;
+          break;
+        }
+        fresh[to] = fresh[from];
+        to = from;
+      }
+    }
   }
-  Status(progress, "Scanning for duplicate entries in the new ID's");
+  Status(progress, "Scanning for duplicate entries in the new IDs");
   // The last line with an ID wins, as it does for IDs already held.
-  size_t out = 0;
-  for (size_t i = 0; i < fresh.size(); ++i) {
-    if (i + 1 < fresh.size() && fresh[i + 1].id == fresh[i].id) continue;
-    if (out != i) fresh[out] = fresh[i];
-    ++out;
+  if (!ascending) {
+    size_t out = 0;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      if (i + 1 < fresh.size() && fresh[i + 1].id == fresh[i].id) continue;
+      if (out != i) fresh[out] = fresh[i];
+      ++out;
+    }
+    fresh.resize(out);
   }
-  fresh.resize(out);
-  Status(progress, "Adding the new ID's into the database");
+  Status(progress, "Adding the new IDs into the database");
   report.added = static_cast<int>(fresh.size());
   if (entries_.empty()) {
     entries_.swap(fresh);
@@ -899,7 +1020,7 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
   }
   if (!walk.AtEnd()) return damaged();
   if (!found_users) return Refused(DatabaseFormat::Unknown, "The JSON document holds no list of users.");
-  MergeNew(sink.fresh(), report, progress);
+  MergeNew(sink.fresh(), sink.ascending(), report, progress);
   return report;
 }
 

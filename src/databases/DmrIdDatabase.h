@@ -23,6 +23,8 @@
 namespace varnholt {
 
 inline constexpr int32_t kLargestDmrId = 16777215;
+inline constexpr uint32_t kDmrCacheMagic = 0xA837E8B9;
+inline constexpr size_t kDmrCacheHeaderSize = 33;
 inline constexpr size_t kDatabaseTextSize = 32;
 
 struct DmrIdEntry {
@@ -50,6 +52,8 @@ inline std::string_view EntryText(const char (&field)[kDatabaseTextSize]) {
 
 // Reflected CRC-32 register without the final inversion.
 uint32_t DatabaseChecksum(const uint8_t* data, size_t length);
+// The usual CRC-32 (zlib's crc32), continued from `crc` (0 to start).
+uint32_t Crc32(uint32_t crc, const uint8_t* data, size_t length);
 
 enum class DatabaseFormat {
   Unknown,
@@ -71,6 +75,7 @@ struct ImportReport {
   DatabaseFormat format = DatabaseFormat::Unknown;
   int imported = 0;  // records taken
   int skipped = 0;   // data records left out (bad ID, missing fields, no country)
+  int repaired = 0;  // records taken whose city held unquoted commas (more fields than the layout)
   int added = 0;     // IDs new to the database
   bool changed = false;
   std::string message;  // for a person: why it was refused, or what it did
@@ -99,7 +104,8 @@ class DmrIdDatabase {
   // file (`why` says what is wrong).
   int LoadDmrDatabaseFile(const std::string& path);
   int LoadDmrDatabaseFile(const std::string& path, std::string& why);
-  // Writes the cache through the atomic writer; an empty database deletes the file.
+  // Writes the cache through the atomic writer, and its index for look-ups beside it
+  // (databases/DmrIdCacheIndex.h); an empty database deletes both files.
   // Returns the number of entries written or a negative value (file as it was).
   int SaveDmrDatabaseFile(const std::string& path) const;
 
@@ -121,7 +127,7 @@ class DmrIdDatabase {
   ImportReport ImportUsers(DatabaseFormat format, TextLineReader& lines, ProgressSink* progress);
   ImportReport ImportJson(std::string_view text, ProgressSink* progress);
   ImportReport ImportLastHeard(TextLineReader& lines, bool any_separator, ProgressSink* progress);
-  void MergeNew(std::vector<DmrIdEntry>& fresh, ImportReport& report, ProgressSink* progress);
+  void MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, ImportReport& report, ProgressSink* progress);
 
   std::vector<DmrIdEntry> entries_;
 };
@@ -133,7 +139,8 @@ bool SaveCache(const DmrIdDatabase& database, const std::string& path, std::stri
 // "dmr_database.dat" in the data folder.
 std::string DmrDatabasePath(const std::string& data_directory);
 
-// The summary a person sees after an import: "imported N, skipped M" and what was added.
+// The summary a person sees after an import: "Imported N, skipped M[, repaired R]" and what was
+// added.
 std::string ImportSummary(const ImportReport& report);
 
 }  // namespace varnholt

@@ -296,8 +296,9 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
       return failed(HttpStatus::TooLarge,
                     "the document is larger than " + std::to_string(request.max_body >> 20) + " MiB");
     if (rc == CURLE_PARTIAL_FILE)
-      return failed(HttpStatus::Truncated, "the connection closed after " + std::to_string(t.body.size()) + " of " +
-                                               std::to_string(r.content_length) + " bytes");
+      return failed(HttpStatus::Truncated,
+                    "the connection closed after " + std::to_string(t.body.size()) +
+                        (r.content_length >= 0 ? " of " + std::to_string(r.content_length) : std::string()) + " bytes");
     if (rc != CURLE_OK) {
       std::string why = error_text[0] ? error_text : Curl()->easy_strerror(rc);
       return failed(HttpStatus::Transport, why);

@@ -1,6 +1,9 @@
 #include "databases/RepeaterDatabase.h"
 
+#include <fcntl.h>
 #include <lz4.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +12,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -303,6 +307,79 @@ std::string Format(const char* fmt, int line, std::string_view text) {
   return out;
 }
 
+// The entries a list brings, held until the whole list has been read: a 2 KiB entry is mostly
+// zeros, so each is kept as its numbers and the used part of its texts, some 200 bytes for a
+// typical line. Nothing touches the database before the end, when it is known whether the list
+// fits.
+class PendingEntries {
+ public:
+  struct Item {
+    int32_t id;
+    uint8_t carried;  // for a replacement, which fields the line brings (Carried bits)
+    bool replaces;    // the ID is in the database already
+    uint64_t at;      // where its bytes start
+  };
+  static constexpr uint8_t kPlaces = 1, kDetails = 2, kNetwork = 4, kCoordinates = 8;
+
+  void Add(const RepeaterEntry& e, bool replaces, uint8_t carried) {
+    items_.push_back({e.id, carried, replaces, bytes_.size()});
+    for (const Span& n : kNumbers) Append(reinterpret_cast<const uint8_t*>(&e) + n.offset, n.size);
+    for (const Span& t : kTexts) {
+      const char* field = reinterpret_cast<const char*>(&e) + t.offset;
+      const uint16_t length = static_cast<uint16_t>(EntryText(field, t.size).size());
+      Append(reinterpret_cast<const uint8_t*>(&length), sizeof length);
+      Append(reinterpret_cast<const uint8_t*>(field), length);
+    }
+  }
+  void Unpack(const Item& item, RepeaterEntry& e) const {
+    std::memset(&e, 0, sizeof e);
+    const uint8_t* p = bytes_.data() + item.at;
+    for (const Span& n : kNumbers) {
+      std::memcpy(reinterpret_cast<uint8_t*>(&e) + n.offset, p, n.size);
+      p += n.size;
+    }
+    for (const Span& t : kTexts) {
+      uint16_t length;
+      std::memcpy(&length, p, sizeof length);
+      p += sizeof length;
+      std::memcpy(reinterpret_cast<uint8_t*>(&e) + t.offset, p, length);
+      p += length;
+    }
+  }
+  // Whether a new ID came before (the first line of a new repeater stays).
+  bool SeenNew(int32_t id) {
+    if (seen_.empty()) seen_.resize((static_cast<size_t>(kMaxRepeaterId) >> 6) + 1);
+    uint64_t& word = seen_[static_cast<size_t>(id) >> 6];
+    const uint64_t bit = uint64_t{1} << (id & 63);
+    const bool seen = (word & bit) != 0;
+    word |= bit;
+    if (!seen) ++new_count_;
+    return seen;
+  }
+  size_t new_count() const { return new_count_; }
+  std::vector<Item>& items() { return items_; }
+
+ private:
+  struct Span {
+    size_t offset, size;
+  };
+  static constexpr Span kNumbers[] = {{offsetof(RepeaterEntry, id), 4},
+                                      {offsetof(RepeaterEntry, frequency), 12},
+                                      {offsetof(RepeaterEntry, map), 4},
+                                      {offsetof(RepeaterEntry, latitude), 16}};
+  static constexpr Span kTexts[] = {{offsetof(RepeaterEntry, callsign), 32}, {offsetof(RepeaterEntry, city), 32},
+                                    {offsetof(RepeaterEntry, state), 32},    {offsetof(RepeaterEntry, country), 32},
+                                    {offsetof(RepeaterEntry, assigned), 32}, {offsetof(RepeaterEntry, time_slot), 16},
+                                    {offsetof(RepeaterEntry, trustee), 32},  {offsetof(RepeaterEntry, map_info), 2048},
+                                    {offsetof(RepeaterEntry, network), 64}};
+  void Append(const uint8_t* p, size_t n) { bytes_.insert(bytes_.end(), p, p + n); }
+
+  std::vector<uint8_t> bytes_;
+  std::vector<Item> items_;
+  std::vector<uint64_t> seen_;  // one bit per repeater ID
+  size_t new_count_ = 0;
+};
+
 }  // namespace
 
 std::string ImportSummary(const RepeaterImportResult& r) {
@@ -343,7 +420,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
 
   Layout layout;  // unknown: split at "," and read as the older comma layout
   const Layout layout_a = LayoutA();
-  std::vector<RepeaterEntry> fresh;
+  PendingEntries pending;
   std::vector<std::string> f;
   RawRecord rec;
   int n = -1;
@@ -524,54 +601,78 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
       line_text += EntryText(e.network);
       note(line_text + "\n");
     }
-    int at = FindRepeaterId(e.id);
-    if (at >= 0) {
-      RepeaterEntry& old = entries_[static_cast<size_t>(at)];
-      if (!carried.places) {
-        std::memcpy(e.city, old.city, sizeof e.city);
-        std::memcpy(e.state, old.state, sizeof e.state);
-        std::memcpy(e.country, old.country, sizeof e.country);
-      }
-      if (!carried.details) {
-        std::memcpy(e.assigned, old.assigned, sizeof e.assigned);
-        std::memcpy(e.time_slot, old.time_slot, sizeof e.time_slot);
-        std::memcpy(e.trustee, old.trustee, sizeof e.trustee);
-        std::memcpy(e.map_info, old.map_info, sizeof e.map_info);
-        e.map = old.map;
-      }
-      if (!carried.network) std::memcpy(e.network, old.network, sizeof e.network);
-      if (!carried.coordinates) {
-        e.latitude = old.latitude;
-        e.longitude = old.longitude;
-      }
-      old = e;
+    const bool replaces = FindRepeaterId(e.id) >= 0;
+    if (replaces) {
       ++res.replaced;
-    } else {
-      fresh.push_back(e);
+      pending.Add(e, true,
+                  static_cast<uint8_t>((carried.places ? PendingEntries::kPlaces : 0) |
+                                       (carried.details ? PendingEntries::kDetails : 0) |
+                                       (carried.network ? PendingEntries::kNetwork : 0) |
+                                       (carried.coordinates ? PendingEntries::kCoordinates : 0)));
+    } else if (!pending.SeenNew(e.id)) {
+      pending.Add(e, false, 0);
+      // Refused as soon as it is clear, before the rest of the list is held.
+      if (entries_.size() + pending.new_count() > kMaxRepeaters) {
+        if (progress) progress->HideProgress();
+        res.rc = -4;
+        res.added = 0;
+        res.message = RepeaterLimitText() + "; this list would make it hold more. Nothing was imported.";
+        note("error: " + res.message + "\n");
+        res.lines = n + 1;
+        res.debug_text = std::move(debug);
+        return res;
+      }
     }
   }
 
-  if (!fresh.empty()) {
+  // The list fits: replacements in the order of the lines (the last line of an ID wins), then the
+  // new repeaters merged in by ID.
+  RepeaterEntry e;
+  size_t fresh = 0;
+  for (const PendingEntries::Item& item : pending.items()) {
+    if (!item.replaces) {
+      ++fresh;
+      continue;
+    }
+    pending.Unpack(item, e);
+    RepeaterEntry& old = entries_[static_cast<size_t>(FindRepeaterId(item.id))];
+    if (!(item.carried & PendingEntries::kPlaces)) {
+      std::memcpy(e.city, old.city, sizeof e.city);
+      std::memcpy(e.state, old.state, sizeof e.state);
+      std::memcpy(e.country, old.country, sizeof e.country);
+    }
+    if (!(item.carried & PendingEntries::kDetails)) {
+      std::memcpy(e.assigned, old.assigned, sizeof e.assigned);
+      std::memcpy(e.time_slot, old.time_slot, sizeof e.time_slot);
+      std::memcpy(e.trustee, old.trustee, sizeof e.trustee);
+      std::memcpy(e.map_info, old.map_info, sizeof e.map_info);
+      e.map = old.map;
+    }
+    if (!(item.carried & PendingEntries::kNetwork)) std::memcpy(e.network, old.network, sizeof e.network);
+    if (!(item.carried & PendingEntries::kCoordinates)) {
+      e.latitude = old.latitude;
+      e.longitude = old.longitude;
+    }
+    old = e;
+  }
+  if (fresh > 0) {
     if (progress) progress->ShowStatus("Sorting the new repeaters", 0, 0);
-    // Sort an index, not the 2 KiB entries; the first line of an ID stays.
-    std::vector<std::pair<int32_t, uint32_t>> order(fresh.size());
-    for (size_t i = 0; i < fresh.size(); ++i) order[i] = {fresh[i].id, static_cast<uint32_t>(i)};
-    std::sort(order.begin(), order.end());
-    if (progress) progress->ShowStatus("Scanning for duplicate entries in the new repeaters", 0, 0);
-    order.erase(
-        std::unique(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-        order.end());
+    // Only the new ones, each ID once (its first line), ordered by ID.
+    std::vector<PendingEntries::Item>& items = pending.items();
+    items.erase(std::remove_if(items.begin(), items.end(), [](const auto& i) { return i.replaces; }), items.end());
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     if (progress) progress->ShowStatus("Adding the new repeaters into the database", 0, 0);
     // Both sides are sorted: one merge instead of a sort of the whole database.
     std::vector<RepeaterEntry> merged;
-    merged.reserve(entries_.size() + order.size() + 1000);
+    merged.reserve(entries_.size() + items.size());
     size_t a = 0;
-    for (const auto& [id, index] : order) {
-      while (a < entries_.size() && entries_[a].id < id) merged.push_back(entries_[a++]);
-      merged.push_back(fresh[index]);
+    for (const PendingEntries::Item& item : items) {
+      while (a < entries_.size() && entries_[a].id < item.id) merged.push_back(entries_[a++]);
+      pending.Unpack(item, merged.emplace_back());
     }
     merged.insert(merged.end(), entries_.begin() + static_cast<std::ptrdiff_t>(a), entries_.end());
-    res.added = static_cast<int>(order.size());
+    res.added = static_cast<int>(items.size());
+    std::vector<RepeaterEntry>().swap(entries_);
     entries_ = std::move(merged);
   }
   if (progress) progress->HideProgress();
@@ -702,8 +803,18 @@ std::vector<uint8_t> BuildRepeaterCache(std::span<const RepeaterEntry> entries, 
 }
 
 int RepeaterDatabase::SaveRepeaterDatabaseFile(const std::string& path) const {
-  std::vector<uint8_t> bytes = BuildRepeaterCache(entries_, 0);
-  switch (WriteFileAtomically(path, bytes.data(), bytes.size())) {
+  // The header, then the entries as they lie in memory: no copy of a cache of up to 1 GiB.
+  const std::vector<uint8_t> header = BuildRepeaterCache({}, 0);
+  std::array<uint8_t, kRepeaterCacheHeaderSize> h;
+  std::memcpy(h.data(), header.data(), h.size());
+  const uint64_t size = static_cast<uint64_t>(entries_.size()) * kRepeaterEntrySize;
+  const auto* data = reinterpret_cast<const uint8_t*>(entries_.data());
+  WriteU32(h.data() + 4, static_cast<uint32_t>(entries_.size()));
+  WriteU32(h.data() + 13, static_cast<uint32_t>(size));
+  WriteU32(h.data() + 17, DatabaseChecksum(data, static_cast<size_t>(size)));
+  WriteU32(h.data() + 29, 0);
+  WriteU32(h.data() + 29, DatabaseChecksum(h.data(), h.size()));
+  switch (WriteFileAtomically(path, {std::span<const uint8_t>(h), std::span<const uint8_t>(data, size)})) {
     case WriteFileResult::Ok:
       return 0;
     case WriteFileResult::CreateFailed:
@@ -716,14 +827,19 @@ int RepeaterDatabase::SaveRepeaterDatabaseFile(const std::string& path) const {
 
 namespace {
 
-// Large enough for every repeater ID there can be, small enough to refuse a runaway file.
-constexpr size_t kMaxCacheBytes = size_t{1} << 30;
-
-// Unpacks and checks a cache file; empty when it is sound, else what is wrong.
-std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<RepeaterEntry>& out) {
-  const uint64_t file_size = file.size();
+// Unpacks and checks a cache file read through `read` (which fills the next bytes and says
+// whether it could); empty when it is sound, else what is wrong. The entries are read straight
+// into their place: the file is never held twice.
+template <class Read>
+std::string ReadRepeaterCache(uint64_t file_size, Read read, std::vector<RepeaterEntry>& out, bool& unreadable) {
+  unreadable = false;
   if (file_size < kRepeaterCacheHeaderSize) return "shorter than its header";
-  const uint8_t* h = file.data();
+  if (file_size > kRepeaterCacheHeaderSize + kMaxRepeaters * kRepeaterEntrySize) return "larger than 1 GiB";
+  uint8_t h[kRepeaterCacheHeaderSize];
+  if (!read(h, sizeof h)) {
+    unreadable = true;
+    return "read failed";
+  }
   if (ReadU32(h) != kRepeaterCacheMagic) return "not a repeater cache file";
   uint8_t header[kRepeaterCacheHeaderSize];
   std::memcpy(header, h, sizeof header);
@@ -733,10 +849,10 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<Rep
   const uint64_t size = n * kRepeaterEntrySize;  // 64-bit: cannot wrap
   const int type = h[8];
   if (n > 0 && ReadU32(h + 13) != size) return "size field does not match the entry count";
-  if (size > kMaxCacheBytes) return "too many entries";
-  const uint8_t* body = h + kRepeaterCacheHeaderSize;
+  if (n > kMaxRepeaters) return "too many entries";
   // The claimed size is checked against the file before anything is allocated for it.
   const uint64_t stored = ReadU32(h + 21);
+  std::vector<uint8_t> block;
   if (type == 0) {
     if (file_size != kRepeaterCacheHeaderSize + size) return "file size does not match the entry count";
   } else if (type == 2) {
@@ -745,18 +861,27 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<Rep
     if (size > stored * 255 + 16) return "compressed block too small for the entry count";
     if (size > static_cast<uint64_t>(INT_MAX) || stored > static_cast<uint64_t>(INT_MAX))
       return "compressed block too large";
-    if (DatabaseChecksum(body, static_cast<size_t>(stored)) != ReadU32(h + 25)) return "compressed block checksum";
+    block.resize(static_cast<size_t>(stored));
+    if (!read(block.data(), block.size())) {
+      unreadable = true;
+      return "read failed";
+    }
+    if (DatabaseChecksum(block.data(), block.size()) != ReadU32(h + 25)) return "compressed block checksum";
   } else {
     return "unknown storage type " + std::to_string(type);
   }
   std::vector<RepeaterEntry> entries(static_cast<size_t>(n));
   uint8_t* dest = reinterpret_cast<uint8_t*>(entries.data());
   if (type == 0) {
-    if (size) std::memcpy(dest, body, static_cast<size_t>(size));
+    if (size && !read(dest, static_cast<size_t>(size))) {
+      unreadable = true;
+      return "read failed";
+    }
   } else if (size > 0) {
-    int got = LZ4_decompress_safe(reinterpret_cast<const char*>(body), reinterpret_cast<char*>(dest),
+    int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(dest),
                                   static_cast<int>(stored), static_cast<int>(size));
     if (got < 0 || static_cast<uint64_t>(got) != size) return "compressed block does not unpack to the entries";
+    std::vector<uint8_t>().swap(block);
   }
   if (DatabaseChecksum(dest, static_cast<size_t>(size)) != ReadU32(h + 17)) return "entry checksum";
   std::string bad = CheckEntries(entries);
@@ -768,33 +893,68 @@ std::string ParseRepeaterCache(const std::vector<uint8_t>& file, std::vector<Rep
 
 }  // namespace
 
+std::string RepeaterLimitText() {
+  return "The repeater database holds at most " + std::to_string(kMaxRepeaters) +
+         " repeaters, as many as its cache file (at most 1 GiB) can keep";
+}
+
 RepeaterCacheLoad RepeaterDatabase::ReadRepeaterDatabaseFile(const std::string& path) {
   RepeaterCacheLoad out;
   out.what = "repeater database";
   entries_.clear();
-  std::vector<uint8_t> file;
-  switch (ReadWholeFile(path, file, kMaxCacheBytes)) {
-    case ReadFileResult::Ok:
-      out.reason = ParseRepeaterCache(file, entries_);
-      break;
-    case ReadFileResult::Missing:
+  std::string target;
+  if (!FollowCacheLinks(path, target, out.reason)) {
+    out.status = RepeaterCacheStatus::Unreadable;
+    return out;
+  }
+  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
       out.status = RepeaterCacheStatus::Missing;
       return out;
-    case ReadFileResult::TooLarge:
-      out.reason = "larger than 1 GiB";
-      break;
-    case ReadFileResult::NotRegular:
-    case ReadFileResult::OpenFailed:
-    case ReadFileResult::ReadFailed:
-      out.status = RepeaterCacheStatus::Unreadable;
-      out.reason = std::strerror(errno);
-      return out;
+    }
+    out.status = RepeaterCacheStatus::Unreadable;
+    out.reason = std::strerror(errno);
+    return out;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool is_folder = S_ISDIR(st.st_mode);
+    ::close(fd);
+    out.status = RepeaterCacheStatus::Unreadable;
+    out.reason = is_folder ? target + " is a folder" : target + " is not a regular file";
+    return out;
+  }
+  int read_error = 0;
+  auto read = [fd, &read_error](void* into, size_t length) {
+    auto* p = static_cast<uint8_t*>(into);
+    while (length > 0) {
+      const ssize_t n = ::read(fd, p, length);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        read_error = n < 0 ? errno : EIO;
+        return false;
+      }
+      p += n;
+      length -= static_cast<size_t>(n);
+    }
+    return true;
+  };
+  bool unreadable = false;
+  out.reason = ReadRepeaterCache(static_cast<uint64_t>(st.st_size), read, entries_, unreadable);
+  ::close(fd);
+  if (unreadable) {
+    entries_.clear();
+    out.status = RepeaterCacheStatus::Unreadable;
+    out.reason = std::strerror(read_error);
+    return out;
   }
   if (out.reason.empty()) {
     out.status = RepeaterCacheStatus::Loaded;
     out.entries = entries_.size();
     return out;
   }
+  entries_.clear();
   out.status = RepeaterCacheStatus::Damaged;
   return out;
 }
@@ -814,7 +974,7 @@ bool SaveCache(const RepeaterDatabase& database, const std::string& path, std::s
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (database.SaveRepeaterDatabaseFile(path) == 0) return true;
-  error = "Could not save the repeater database to " + path;
+  error = WithWriteFailureReason("Could not save the repeater database to " + path);
   return false;
 }
 

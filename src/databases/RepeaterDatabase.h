@@ -47,6 +47,12 @@ inline constexpr size_t kRepeaterCacheHeaderSize = 33;
 inline constexpr const char* kRepeaterCacheFileName = "dmr_repeater_database.dat";
 inline constexpr const char* kRepeaterDebugFileName = "repeater_parse_debug.txt";
 inline constexpr int32_t kMaxRepeaterId = 16777215;
+// The most repeaters the database holds: as many as a cache file of 1 GiB keeps. The reader
+// refuses a cache claiming more, and an import that would go beyond is refused before anything
+// is written.
+inline constexpr size_t kMaxRepeaters = ((size_t{1} << 30) - kRepeaterCacheHeaderSize) / kRepeaterEntrySize;
+// "The repeater database holds at most N repeaters, ..." for a refused import.
+std::string RepeaterLimitText();
 
 // Both coordinates known (0/0 stands for unknown).
 bool HasCoordinates(const RepeaterEntry& e);
@@ -72,7 +78,8 @@ struct RepeaterImportOptions {
 };
 
 struct RepeaterImportResult {
-  int rc = 0;              // 0, -2 empty input, -3 a line far longer than a repeater line
+  int rc = 0;              // 0, -2 empty input, -3 a line far longer than a repeater line,
+                           // -4 more repeaters than the database holds (kMaxRepeaters)
   std::string message;     // why the text was refused
   std::string format;      // "A", "B", "named" or empty when nothing was recognised
   int lines = 0;           // lines that were looked at (blank lines not counted)
@@ -100,7 +107,8 @@ class RepeaterDatabase {
   // Index of the entry with this id, or -1 (binary search).
   int FindRepeaterId(int32_t id) const;
 
-  // Parses one list and merges it (ImportRepeaterText).
+  // Parses one list and merges it (ImportRepeaterText). The database changes only at the end, once
+  // the whole list was read and fits: with rc other than 0 it is as it was.
   RepeaterImportResult ImportRepeaterText(std::string_view bytes, const RepeaterImportOptions& options = {});
 
   // Removes every entry whose id is listed, in one pass. Returns how many went.

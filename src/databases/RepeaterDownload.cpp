@@ -18,17 +18,20 @@ int RepeaterDownload::added() const {
   return n;
 }
 
+std::string RepeaterListMessage(const RepeaterListDownload& l) {
+  if (!l.http.ok()) return l.http.message;  // "Download failed: why (where)"
+  if (l.report.rc == -4) return "Download failed. " + l.url + ": " + l.report.message;
+  if (l.report.rc != 0 || l.report.imported == 0)
+    return "Download failed. " + l.url + " holds no repeater list (" + ImportSummary(l.report) + ")";
+  return l.url + ": " + ImportSummary(l.report);
+}
+
 std::string RepeaterDownload::message() const {
   std::string out;
   for (const auto& l : lists) {
     if (l.skipped) continue;
     if (!out.empty()) out += "\n";
-    if (!l.http.ok())
-      out += "Download failed. " + l.http.message;
-    else if (l.report.rc != 0 || l.report.imported == 0)
-      out += "Download failed. " + l.url + " holds no repeater list (" + ImportSummary(l.report) + ")";
-    else
-      out += l.url + ": " + ImportSummary(l.report);
+    out += RepeaterListMessage(l);
   }
   return out;
 }
@@ -56,11 +59,10 @@ RepeaterDownload FetchRepeaterLists(const std::array<std::string, 2>& urls, cons
 void ImportRepeaterLists(RepeaterDatabase& database, RepeaterDownload& download, const RepeaterImportOptions& options) {
   for (RepeaterListDownload& l : download.lists) {
     if (l.skipped || !l.http.ok()) continue;
-    // Parse into a scratch copy first: a page that is no repeater list changes nothing.
-    RepeaterDatabase trial = database;
-    l.report = trial.ImportRepeaterText(
+    // An import changes the database only once the whole list has been read and found to fit,
+    // so a page that is no repeater list changes nothing (and needs no copy to fall back on).
+    l.report = database.ImportRepeaterText(
         std::string_view(reinterpret_cast<const char*>(l.http.body.data()), l.http.body.size()), options);
-    if (l.report.rc == 0 && l.report.imported > 0) database = std::move(trial);
   }
 }
 

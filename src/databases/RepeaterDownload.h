@@ -24,6 +24,9 @@ struct RepeaterListDownload {
   bool ok() const { return !skipped && http.ok() && report.rc == 0 && report.imported > 0; }
 };
 
+// One line for a person: the list's failure, or its import summary.
+std::string RepeaterListMessage(const RepeaterListDownload& list);
+
 struct RepeaterDownload {
   std::vector<RepeaterListDownload> lists;
   bool any_ok() const;

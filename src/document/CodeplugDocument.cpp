@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include "codeplug/BasicInfo.h"
@@ -48,6 +49,7 @@ Codeplug DocumentTemplate(const TemplateStore& templates, int model) {
 namespace {
 
 constexpr size_t kMaxErrors = 100;
+constexpr size_t kLargestView = 512;  // bytes of the largest record with its extension
 constexpr int kTargetCount = 7;
 
 // ---------------------------------------------------------------- record views
@@ -148,6 +150,28 @@ void WriteUnits(uint8_t* field, std::u16string_view units, int count) {
   for (int i = 0; i < count; ++i) WriteU16(field + 2 * i, i < static_cast<int>(units.size()) ? units[i] : 0);
 }
 
+// Bits of a list record that no field of the model names (nor the name, nor a member array):
+// what only raw bytes say.
+std::vector<uint8_t> UnnamedBits(const DocPart& p, const std::vector<MemberLayout>& layouts, size_t size, int model) {
+  std::vector<uint8_t> keep(size, 0xFF);
+  // `mask` covers the field's bits from `offset`; whole bytes beyond its 8 bytes.
+  auto clear = [&](size_t offset, size_t n, uint64_t mask) {
+    for (size_t i = 0; i < n && offset + i < size; ++i)
+      keep[offset + i] &= static_cast<uint8_t>(i < 8 ? ~(mask >> (8 * i)) : 0);
+  };
+  for (const DocField& f : p.fields) {
+    if (!DocFieldApplies(f, model)) continue;
+    if (IsNumericKind(f.kind))
+      clear(f.field.offset, FieldByteSpan(f.field), static_cast<uint64_t>(FieldMask(f.field)) << f.field.bit);
+    else
+      clear(f.field.offset, FieldBytes(f), ~0ull);
+  }
+  clear(p.name_offset, 2u * p.name_units, ~0ull);
+  for (const MemberLayout& l : layouts)
+    for (uint16_t pos : l.positions) clear(pos, l.width, ~0ull);
+  return keep;
+}
+
 // ---------------------------------------------------------------- settings
 
 // The bits a setting stores: image offset and mask.
@@ -193,15 +217,31 @@ bool SameBits(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, cons
 }
 
 // Stores a setting as a document gives it: texts exactly as written (blanks kept, any
-// characters that fit), everything else as `set` takes it.
+// character the radio shows), the stored number "0x.." as it is, DMR IDs within their range,
+// everything else as `set` takes it.
 SettingResult ApplyDocumentSetting(Codeplug& slot, const SettingDef& def, std::string_view text) {
-  if (def.kind != SettingKind::Text) return ApplySettingText(slot, def, text);
   if (!SettingApplies(def, slot.model)) return {false, std::string(def.key) + ": not a setting of this radio model"};
-  std::u16string units = Utf8ToUtf16(text);
-  if (units.size() > static_cast<size_t>(def.units) || def.field.offset + 2u * def.units > slot.image.size())
-    return {false, std::string(def.key) + ": holds at most " + std::to_string(def.units) + " characters"};
-  WriteUnits(slot.image.data() + def.field.offset, units, def.units);
-  return {true, ""};
+  if (def.kind == SettingKind::Text) {
+    if (std::string why = UnshowableText(text); !why.empty()) return {false, std::string(def.key) + ": holds " + why};
+    std::u16string units = Utf8ToUtf16(text);
+    if (units.size() > static_cast<size_t>(def.units) || def.field.offset + 2u * def.units > slot.image.size())
+      return {false, std::string(def.key) + ": holds at most " + std::to_string(def.units) + " characters"};
+    WriteUnits(slot.image.data() + def.field.offset, units, def.units);
+    return {true, ""};
+  }
+  if (def.kind == SettingKind::DmrId && !IsStoredNumberText(text)) {
+    // The page clamps a typed ID; a document says exactly what it wants, so too large is an error.
+    std::string t = TrimAscii(text);
+    if (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos) {
+      std::string_view digits(t);
+      while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+      if (digits.size() > 8 || std::stoul(std::string(digits)) > kMaxDmrId)
+        return {false, "value out of range: " + std::string(def.key) + " takes 0 to " + std::to_string(kMaxDmrId)};
+    }
+  }
+  SettingResult r = ApplySettingText(slot, def, text);
+  if (r.ok) r.message.clear();
+  return r;
 }
 
 // ---------------------------------------------------------------- names and labels
@@ -210,25 +250,35 @@ struct TargetNames {
   int used = 0;
   std::vector<std::string> label;
   std::vector<bool> usable;
-  std::unordered_map<std::string, int> index;  // folded label -> record index
+  std::unordered_map<std::string, int> exact;   // label -> record index
+  std::unordered_map<std::string, int> folded;  // label without regard to case -> index; -1: several
+  // "Name#k" counted without regard to case, as documents of earlier versions wrote them.
+  std::unordered_map<std::string, int> counted;
 };
 
-// The k-th record of a name (k >= 2) is "Name#k"; names compare without regard to case. A label
-// that another record already has (a record really named "Rpt#2") cannot be used to refer to
-// the later record.
+// The k-th record of a name (k >= 2) is "Name#k". A label that another record already has (a
+// record really named "Rpt#2") cannot be used to refer to the later record. A reference names a
+// record exactly; without regard to case only where that finds one record.
 void MakeLabels(TargetNames& t, const std::vector<std::string>& names) {
   t.used = static_cast<int>(names.size());
   t.label.assign(names.size(), {});
   t.usable.assign(names.size(), true);
-  t.index.clear();
-  t.index.reserve(names.size() * 2);
-  std::unordered_map<std::string, int> seen;
+  t.exact.clear();
+  t.folded.clear();
+  t.counted.clear();
+  t.exact.reserve(names.size() * 2);
+  std::unordered_map<std::string, int> seen, seen_folded;
   seen.reserve(names.size() * 2);
   for (size_t i = 0; i < names.size(); ++i) {
-    int k = ++seen[FoldText(names[i], false)];
+    const int index = static_cast<int>(i);
+    int k = ++seen[names[i]];
     t.label[i] = k == 1 ? names[i] : names[i] + "#" + std::to_string(k);
-    auto [it, inserted] = t.index.emplace(FoldText(t.label[i], false), static_cast<int>(i));
-    if (!inserted) t.usable[i] = false;
+    if (!t.exact.emplace(t.label[i], index).second) t.usable[i] = false;
+    auto [it, inserted] = t.folded.emplace(FoldText(t.label[i], false), index);
+    if (!inserted && it->second != index) it->second = -1;
+    std::string folded_name = FoldText(names[i], false);
+    int kf = ++seen_folded[folded_name];
+    t.counted.emplace(kf == 1 ? folded_name : folded_name + "#" + std::to_string(kf), index);
   }
 }
 
@@ -254,6 +304,26 @@ std::string HexBytes(const uint8_t* p, size_t n) {
     s += kHex[p[i] & 15];
   }
   return s;
+}
+
+std::string MhzText(uint32_t hz) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%u.%05u", hz / 1000000, hz % 1000000 / 10);
+  return buf;
+}
+
+// "400.00000 to 480.00000 MHz"; a dual-band radio's second band after "or".
+std::string BandsText(int model, uint8_t band_a, uint8_t band_b) {
+  std::string out;
+  auto add = [&](uint8_t code) {
+    std::optional<BandRange> b = BandLimits(code);
+    if (!b) return;
+    if (!out.empty()) out += " or ";
+    out += MhzText(b->low_hz) + " to " + MhzText(b->high_hz);
+  };
+  add(band_a);
+  if (IsUvClass(model) && band_b != band_a) add(band_b);
+  return out + " MHz";
 }
 
 std::string OffsetKey(size_t offset, int digits) {
@@ -296,7 +366,8 @@ struct Exporter {
   // Image areas the list records of the document describe (left out of the top-level raw).
   std::vector<DocRegion> described;
   bool defaults_only = false;
-  std::unique_ptr<Codeplug> scratch;  // the template, for the default records of the lists
+  std::unique_ptr<Codeplug> scratch;             // the template, for the default records of the lists
+  DocumentNode list_raws = DocumentNode::Map();  // the bits most records of a list share, by block
 
   Exporter(const Codeplug& slot, const TemplateStore& ws, const DocumentOptions& o)
       : x(slot), t(DocumentTemplate(ws, slot.model)), y(t), options(o) {}
@@ -333,12 +404,21 @@ struct Exporter {
     if (v >= 1 && static_cast<int>(v) <= n.used && n.usable[v - 1] && !(f && LabelCollides(*f, n.label[v - 1])))
       return DocumentNode::Scalar(n.label[v - 1], true);
     DocumentNode m = DocumentNode::Map();
+    m.style = DocumentNode::Style::Flow;
     m.Add("record", std::to_string(v));
     return m;
   }
 
   DocumentNode Value(const DocField& f, const uint8_t* r, int entry) {
     if (f.kind == DocKind::Reference) return Reference(f, ReadField(r, f.field), entry);
+    if (f.kind == DocKind::Frequency) {
+      // A frequency the radio's bands do not hold is written as the stored number: a build
+      // takes that as it is, but refuses such a frequency in MHz.
+      std::optional<uint32_t> hz = DecodeFrequency(r + f.field.offset);
+      const uint8_t band_a = x.image[kBasicInfoOffset + 1], band_b = x.image[kBasicInfoOffset + 2];
+      if (hz && ClampToBands(*hz, x.model, band_a, band_b) != *hz)
+        return DocumentNode::Scalar(StoredNumberText(f, ReadField(r, f.field)));
+    }
     ValueText v = FormatValue(f, r, options.decimal_sign, entry);
     return DocumentNode::Scalar(std::move(v.text), v.quoted);
   }
@@ -348,7 +428,7 @@ struct Exporter {
     if (IsNumericKind(f.kind))
       WriteField(to, f.field, ReadField(from, f.field));
     else
-      ParseValue(f, shown.text, true, to);
+      ParseValue(f, shown.text, to);
   }
 
   // The listed fields of a record or entry into `node`, applied to `out`.
@@ -388,18 +468,30 @@ struct Exporter {
       if (def.kind == SettingKind::Switch || def.kind == SettingKind::ByteSwitch) {
         text = SwitchShownOn(x, def) ? "true" : "false";
       } else if (def.kind == SettingKind::Text) {
-        text = SettingText(x, def);
+        text = ShowableText(ReadSettingUnits(x, def));
         quoted = true;
       } else {
         text = TrimAscii(SettingText(x, def));
         quoted = def.kind == SettingKind::Choice ? !LooksNumeric(text)
                                                  : def.kind != SettingKind::Number && def.kind != SettingKind::DmrId;
       }
-      // Listed only when the text stores exactly these bits; otherwise the raw bytes carry them.
+      // Listed as the page shows it when that stores exactly these bits, else as the stored
+      // number; a text the radio cannot show all of is listed as far as it can, the raw bytes
+      // carry the rest. Only passwords of digits no page takes are left to the raw bytes.
       std::vector<uint8_t> before;
       for (const ByteBits& b : bits) before.push_back(y.image[b.offset]);
-      if (!ApplyDocumentSetting(y, def, text).ok || !SameBits(x.image, y.image, bits)) {
+      auto restore = [&] {
         for (size_t i = 0; i < bits.size(); ++i) y.image[bits[i].offset] = before[i];
+      };
+      bool ok = ApplyDocumentSetting(y, def, text).ok;
+      if ((!ok || !SameBits(x.image, y.image, bits)) && TakesStoredNumber(def)) {
+        restore();
+        text = StoredSettingText(x, def);
+        quoted = false;
+        ok = ApplyDocumentSetting(y, def, text).ok;
+      }
+      if (!ok || (!SameBits(x.image, y.image, bits) && def.kind != SettingKind::Text)) {
+        restore();
         continue;
       }
       DocumentNode v = DocumentNode::Scalar(std::move(text), quoted);
@@ -426,6 +518,7 @@ struct Exporter {
     for (int e = 0; e < p.count(x); ++e) {
       size_t off = base + static_cast<size_t>(e) * p.record_size;
       DocumentNode entry = DocumentNode::Map();
+      entry.style = p.flow_records ? DocumentNode::Style::Flow : DocumentNode::Style::Block;
       Fields(p.fields, x.image.data() + off, t.image.data() + off, y.image.data() + off, entry, e);
       if (entry.entries.empty()) continue;
       bool implied = std::all_of(entry.entries.begin(), entry.entries.end(),
@@ -441,7 +534,7 @@ struct Exporter {
     return map;
   }
 
-  DocumentNode ListPart(const DocPart& p) {
+  DocumentNode ListPart(const DocBlock& b, const DocPart& p) {
     DocumentNode list = DocumentNode::List();
     size_t base = p.base(x);
     if (!base) return list;
@@ -460,11 +553,39 @@ struct Exporter {
         if (layouts[m].holder) node.Add(std::string(p.members[m].key), DocumentNode::List());
       return node;
     }
+    // Bits no field names that most records share are said once for the list, so that a
+    // record's own raw bytes mark a record that really differs from the others.
+    const std::vector<uint8_t> unnamed = UnnamedBits(p, layouts, size, x.model);
+    std::vector<uint32_t> count(size * 8, 0);
+    for (int i = 0; i < used; ++i) {
+      Gather(x, p, i, rec.data());
+      for (size_t k = 0; k < size; ++k)
+        if (uint8_t d = static_cast<uint8_t>((rec[k] ^ def[k]) & unnamed[k]))
+          for (int bit = 0; bit < 8; ++bit) count[k * 8 + static_cast<size_t>(bit)] += (d >> bit) & 1;
+    }
+    std::vector<uint8_t> shared(size, 0);
+    bool any_shared = false;
+    for (size_t k = 0; k < size * 8; ++k)
+      if (2 * count[k] > static_cast<uint32_t>(used)) {
+        shared[k / 8] |= static_cast<uint8_t>(1u << (k % 8));
+        any_shared = true;
+      }
+    if (any_shared) {
+      DocumentNode runs = DocumentNode::Map();
+      runs.style = DocumentNode::Style::Flow;
+      AppendRawRuns(runs, shared.data(), 0, size, 0, 2);
+      if (p.key.empty())
+        list_raws.Add(std::string(b.key), std::move(runs));
+      else
+        list_raws.Add(std::string(b.key), DocumentNode::Map()).Add(std::string(p.key), std::move(runs));
+      for (size_t k = 0; k < size; ++k) def[k] ^= shared[k];
+    }
     list.items.reserve(static_cast<size_t>(used));
     for (int i = 0; i < used; ++i) {
       Gather(x, p, i, rec.data());
       out = def;
       DocumentNode node = DocumentNode::Map();
+      node.style = p.flow_records ? DocumentNode::Style::Flow : DocumentNode::Style::Block;
       ValueText name = FormatValue(name_field, rec.data(), options.decimal_sign);
       WriteUnits(out.data() + p.name_offset, Utf8ToUtf16(name.text), p.name_units);
       node.Add(std::string(p.name_key), DocumentNode::Scalar(std::move(name.text), true));
@@ -474,6 +595,7 @@ struct Exporter {
         if (!l.holder) continue;
         const int capacity = TargetCount(x, l.target);
         DocumentNode members = DocumentNode::List();
+        members.style = DocumentNode::Style::Block;
         size_t n = 0;
         while (n < l.positions.size()) {
           uint16_t v = LoadMember(rec.data(), l, n);
@@ -494,6 +616,7 @@ struct Exporter {
       }
       if (raw) {
         DocumentNode r = DocumentNode::Map();
+        r.style = DocumentNode::Style::Flow;
         AppendRawRuns(r, xr.data(), 0, size, 0, 2);
         node.Add("raw", std::move(r));
       }
@@ -512,7 +635,7 @@ struct Exporter {
     // A block of one unnamed part is that part's value itself.
     if (b.parts.size() == 1 && b.parts[0].key.empty()) {
       const DocPart& p = b.parts[0];
-      if (p.kind == DocPartKind::List) return ListPart(p);
+      if (p.kind == DocPartKind::List) return ListPart(b, p);
       if (p.kind == DocPartKind::Entries) return EntriesPart(p);
     }
     DocumentNode node = DocumentNode::Map();
@@ -530,7 +653,7 @@ struct Exporter {
           break;
         }
         case DocPartKind::List: {
-          DocumentNode l = ListPart(p);
+          DocumentNode l = ListPart(b, p);
           if (!l.items.empty() || l.is_map()) node.Add(std::string(p.key), std::move(l));
           break;
         }
@@ -557,6 +680,7 @@ struct Exporter {
         size_t hi = stride;
         while (hi > lo && rec[hi - 1] == 0) --hi;
         DocumentNode m = DocumentNode::Map();
+        m.style = DocumentNode::Style::Flow;
         m.Add("bytes", HexBytes(rec + lo, hi - lo), true);
         m.Add("stride", std::to_string(stride));
         m.Add("count", std::to_string(j - k));
@@ -591,6 +715,10 @@ struct Exporter {
     AppendRawRuns(map, xr.data(), 0, n, 0, 6);
     std::sort(map.entries.begin(), map.entries.end(),
               [](const DocumentEntry& a, const DocumentEntry& b) { return a.key < b.key; });
+    // The lists' shared bits first, by block.
+    map.entries.insert(map.entries.begin(), std::make_move_iterator(list_raws.entries.begin()),
+                       std::make_move_iterator(list_raws.entries.end()));
+    list_raws.entries.clear();
     return map;
   }
 };
@@ -619,8 +747,18 @@ DocumentNode DocumentDefaults(int model, const TemplateStore& templates, char de
 std::string DocumentHeader(const Codeplug& slot) {
   return "Varnholt codeplug document (" + ModelName(slot.model) +
          ").\nRecords list what differs from the model's default record; raw holds what no field names "
-         "(XOR, hexadecimal).";
+         "(XOR, hexadecimal),\nfirst the bits most records of a list share.";
 }
+
+namespace {
+// Every map and list one entry a line, but for those written on one line (contacts, raw bytes).
+void BlockStyle(DocumentNode& n) {
+  if (n.style == DocumentNode::Style::Flow || (!n.is_map() && !n.is_list())) return;
+  n.style = DocumentNode::Style::Block;
+  for (DocumentNode& i : n.items) BlockStyle(i);
+  for (DocumentEntry& e : n.entries) BlockStyle(e.value);
+}
+}  // namespace
 
 DocumentNode ExportCodeplugDocument(const Codeplug& slot, const TemplateStore& templates,
                                     const DocumentOptions& options) {
@@ -635,6 +773,7 @@ DocumentNode ExportCodeplugDocument(const Codeplug& slot, const TemplateStore& t
     root.Add(std::string(b.key), ex.Block(b));
   }
   root.Add("raw", ex.Raw());
+  BlockStyle(root);
   return root;
 }
 
@@ -697,12 +836,17 @@ struct Builder {
   Codeplug t;
   Codeplug y;
   std::vector<DocumentProblem> errors;
+  size_t errors_left_out = 0;
   std::vector<DocumentProblem> notes;
+  std::vector<DocumentProblem> warnings;
   std::array<TargetNames, kTargetCount> names;
   std::vector<std::string> lenient_keys;
   bool lenient = false;
+  bool not_carried = false;  // the last reference named a record a conversion left out
   bool same_class = true;
   std::unordered_map<const DocPart*, std::vector<const DocumentNode*>> items;
+  std::unordered_map<const DocPart*, const DocumentNode*> list_raw;  // the bits a list's records share
+  std::vector<uint8_t> raw_xor;       // the top-level raw bytes over the whole image (empty: none)
   std::unique_ptr<Codeplug> scratch;  // the template, for the default records of the lists
 
   Builder(const TemplateStore& w, const BuildOptions& o, int m, int source)
@@ -713,7 +857,10 @@ struct Builder {
   TargetNames& Names(RefTarget target) { return names[static_cast<size_t>(target)]; }
 
   void Error(const DocumentNode* at, std::string record, std::string message) {
-    if (errors.size() >= kMaxErrors) return;
+    if (errors.size() >= kMaxErrors) {
+      ++errors_left_out;
+      return;
+    }
     DocumentProblem p{at ? at->line : 0, at ? at->column : 0, std::move(record), std::move(message)};
     errors.push_back(std::move(p));
   }
@@ -778,18 +925,39 @@ struct Builder {
           if (FoldText(c.caption, true) == folded) return c.code;
     }
     const TargetNames& names_of = Names(target);
-    auto it = names_of.index.find(FoldText(n.text, false));
-    if (it != names_of.index.end()) return static_cast<uint32_t>(it->second + 1);
-    const DocBlock* b = BlockOfTarget(target);
-    std::string noun;
-    for (const DocPart& p : b ? b->parts : std::span<const DocPart>{})
-      if (p.kind == DocPartKind::List && p.target == target) noun = std::string(p.noun);
+    const std::string noun = TargetNoun(target);
+    not_carried = false;
+    // The exact name first; without regard to case only where that finds one record.
+    if (auto it = names_of.exact.find(n.text); it != names_of.exact.end()) return static_cast<uint32_t>(it->second + 1);
+    const std::string folded = FoldText(n.text, false);
+    if (auto it = names_of.folded.find(folded); it != names_of.folded.end()) {
+      if (it->second >= 0) return static_cast<uint32_t>(it->second + 1);
+      std::string which;
+      for (int i = 0; i < names_of.used; ++i)
+        if (names_of.usable[static_cast<size_t>(i)] &&
+            FoldText(names_of.label[static_cast<size_t>(i)], false) == folded)
+          which += (which.empty() ? "" : ", ") + Quote(names_of.label[static_cast<size_t>(i)]);
+      Error(&n, record,
+            std::string(key) + ": " + Quote(n.text) + " names " + which +
+                " only without regard to case; write one exactly");
+      return std::nullopt;
+    }
+    if (auto it = names_of.counted.find(folded); it != names_of.counted.end())
+      return static_cast<uint32_t>(it->second + 1);
     std::string what = "no " + noun + " named " + Quote(n.text);
     if (lenient)
       Note(&n, record, std::string(key) + ": " + what + " in the document; left out");
     else if (!options.convert)
       Error(&n, record, std::string(key) + ": " + what);
+    not_carried = options.convert;
     return std::nullopt;
+  }
+
+  static std::string TargetNoun(RefTarget target) {
+    const DocBlock* b = BlockOfTarget(target);
+    for (const DocPart& p : b ? b->parts : std::span<const DocPart>{})
+      if (p.kind == DocPartKind::List && p.target == target) return std::string(p.noun);
+    return "record";
   }
 
   // Writes one field's value into a record.
@@ -797,18 +965,45 @@ struct Builder {
     if (f.kind == DocKind::Reference) {
       std::optional<uint32_t> n = Resolve(&f, f.target, v, record, entry, f.key);
       WriteField(rec, f.field, n ? *n : NoneValue(&f, entry));
+      if (not_carried && HasExplicit(v))
+        Note(&v, record,
+             std::string(f.key) + " " + Quote(v.text) + " not carried: the " + TargetNoun(f.target) +
+                 " itself is not carried");
       return;
     }
     if (v.kind != DocumentNode::Kind::Scalar) {
       Error(&v, record, std::string(f.key) + " takes a single value");
       return;
     }
-    std::string err = ParseValue(f, v.text, v.quoted, rec, entry);
-    if (err.empty()) return;
+    std::vector<uint8_t> before(rec + f.field.offset, rec + f.field.offset + FieldBytes(f));
+    std::string err = ParseValue(f, v.text, rec, entry);
+    if (err.empty()) {
+      if (f.kind == DocKind::Frequency && !IsStoredNumberText(v.text)) CheckBands(f, v, rec, before, record);
+      return;
+    }
     if (options.convert)
       Loss(&v, record, NotCarried(f.key, v) + ModelText() + " takes " + AcceptedValues(f));
     else
       Error(&v, record, err);
+  }
+
+  // A frequency the radio's bands do not hold: an error, or a warning when the options say so.
+  // (The stored number, "0x..", is taken as it is.)
+  void CheckBands(const DocField& f, const DocumentNode& v, uint8_t* rec, const std::vector<uint8_t>& before,
+                  const std::string& record) {
+    const uint8_t band_a = y.image[kBasicInfoOffset + 1], band_b = y.image[kBasicInfoOffset + 2];
+    std::optional<uint32_t> hz = DecodeFrequency(rec + f.field.offset);
+    if (!hz || ClampToBands(*hz, model, band_a, band_b) == *hz) return;
+    std::string what = std::string(f.key) + " " + v.text + " MHz is outside the bands of " + ModelText() + " (" +
+                       BandsText(model, band_a, band_b) + ")";
+    if (options.convert) {
+      std::memcpy(rec + f.field.offset, before.data(), before.size());
+      Loss(&v, record, NotCarried(f.key, v) + "outside the bands of " + ModelText());
+    } else if (options.outside_bands) {
+      warnings.push_back({v.line, v.column, record, what + "; kept"});
+    } else {
+      Error(&v, record, what);
+    }
   }
 
   const DocField* FindField(std::span<const DocField> fields, std::string_view key) {
@@ -827,9 +1022,12 @@ struct Builder {
     DocumentNode at = e.value;
     at.line = e.line;
     at.column = e.column;
-    if (options.convert)
+    if (options.convert) {
+      // The other class's own field of the same meaning carries the value already.
+      for (const DocField& f : fields)
+        if (f.key == e.key && f.shadow) return;
       Loss(&e.value, record, NotCarried(e.key, e.value) + ModelText() + " has no such field");
-    else if (KeyOfOtherModel(fields, e.key))
+    } else if (KeyOfOtherModel(fields, e.key))
       Error(&at, record, Quote(e.key) + " is not a field of " + ModelText());
     else
       Error(&at, record, "unknown key " + Quote(e.key));
@@ -887,13 +1085,18 @@ struct Builder {
         continue;
       }
       SettingResult r = ApplyDocumentSetting(y, table[i], v.kind == DocumentNode::Kind::Null ? "" : v.text);
+      if (r.ok && table[i].kind == SettingKind::Text && !raw_xor.empty()) {
+        // A text holds what the radio shows; raw bytes over it carry the characters it cannot.
+        for (const ByteBits& b : SettingBits(table[i]))
+          if (b.offset < raw_xor.size()) y.image[b.offset] ^= raw_xor[b.offset];
+      }
       if (r.ok) continue;
       if (!options.convert)
         Error(&v, record, r.message);
       else if (!SettingApplies(table[i], model) || table[i].read_only)
         Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " has no such setting");
       else
-        Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " takes " + SettingAcceptedValues(table[i]));
+        Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " takes " + SettingAcceptedText(table[i]));
     }
   }
 
@@ -934,7 +1137,10 @@ struct Builder {
       }
       std::string record = EntryName(b.noun, p, index);
       uint8_t* rec = y.image.data() + base + static_cast<size_t>(index) * p.record_size;
-      if (p.fields.size() == 1 && e.value.kind != DocumentNode::Kind::Map) {
+      // An entry of one field is that field's value; a reference by number is {record: N}.
+      const bool record_number =
+          p.fields[0].kind == DocKind::Reference && e.value.kind == DocumentNode::Kind::Map && e.value.Find("record");
+      if (p.fields.size() == 1 && (e.value.kind != DocumentNode::Kind::Map || record_number)) {
         Apply(p.fields[0], e.value, rec, record, index);
         continue;
       }
@@ -1012,21 +1218,23 @@ struct Builder {
     MakeLabels(Names(*p.target), list);
   }
 
-  // XORs the raw entries into `bytes`; `keep` (when given) masks the bits that may change and
-  // `refused` collects the offsets of bits it kept from changing.
-  void ApplyRaw(const DocumentNode& raw, uint8_t* bytes, size_t size, const std::string& record,
-                const uint8_t* keep = nullptr, std::string* refused = nullptr) {
+  // XORs the raw entries into `bytes`. At the top of the document (`top`), the entries named
+  // after a block hold the bits its list's records share; they are read by ListRaws.
+  void ApplyRaw(const DocumentNode& raw, uint8_t* bytes, size_t size, const std::string& record, bool top = false) {
+    // Messages about the top-level raw name it as their record already.
+    const std::string lead = record == "raw" ? "" : "raw: ";
     if (raw.kind != DocumentNode::Kind::Map) {
-      Error(&raw, record, "raw takes a map of offsets and hexadecimal bytes");
+      Error(&raw, record, lead + "takes a map of offsets and hexadecimal bytes");
       return;
     }
     for (const DocumentEntry& e : raw.entries) {
       DocumentNode at;
       at.line = e.line;
       at.column = e.column;
+      if (top && FindDocBlock(e.key)) continue;
       std::optional<uint32_t> off = ParseRecordNumber(DocumentNode::Scalar(e.key));
       if (!off) {
-        Error(&at, record, "raw: " + Quote(e.key) + " is not an offset");
+        Error(&at, record, lead + Quote(e.key) + " is not an offset" + (top ? " nor a block with a list" : ""));
         continue;
       }
       const DocumentNode* hex = &e.value;
@@ -1040,12 +1248,12 @@ struct Builder {
         stride = sv.value_or(0);
         count = cv.value_or(0);
         if (!hex || !cv || stride == 0 || e.value.entries.size() != 3) {
-          Error(&e.value, record, "raw: a repeated entry is {bytes: HEX, stride: N, count: M}");
+          Error(&e.value, record, lead + "a repeated entry is {bytes: HEX, stride: N, count: M}");
           continue;
         }
       }
       if (hex->kind != DocumentNode::Kind::Scalar || hex->text.size() % 2 != 0 || hex->text.empty()) {
-        Error(hex, record, "raw: give an even number of hexadecimal digits");
+        Error(hex, record, lead + "give an even number of hexadecimal digits");
         continue;
       }
       const size_t n = hex->text.size() / 2;
@@ -1057,82 +1265,105 @@ struct Builder {
         pattern[i] = static_cast<uint8_t>(hi << 4 | lo);
       }
       if (!ok) {
-        Error(hex, record, "raw: " + Quote(hex->text) + " is not hexadecimal");
+        Error(hex, record, lead + Quote(hex->text) + " is not hexadecimal");
         continue;
       }
       if (count == 0 || *off + (count - 1) * stride + n > size || (count > 1 && stride < n)) {
-        Error(&at, record, "raw: " + e.key + " reaches outside the " + std::to_string(size) + " bytes it applies to");
+        Error(&at, record, lead + e.key + " reaches outside the " + std::to_string(size) + " bytes it applies to");
         continue;
       }
       for (uint64_t k = 0; k < count; ++k) {
         const size_t at_byte = *off + k * stride;
-        for (size_t i = 0; i < n; ++i) {
-          uint8_t m = keep ? keep[at_byte + i] : 0xFF;
-          if (refused && (pattern[i] & ~m)) *refused += (refused->empty() ? "" : ", ") + OffsetKey(at_byte + i, 2);
-          bytes[at_byte + i] ^= static_cast<uint8_t>(pattern[i] & m);
-        }
+        for (size_t i = 0; i < n; ++i) bytes[at_byte + i] ^= pattern[i];
       }
     }
   }
 
-  // Bits of a list record that no field of the model names: what raw bytes may carry over from
-  // a record of the other model class.
-  std::vector<uint8_t> UnnamedBits(const DocPart& p, const std::vector<MemberLayout>& layouts, size_t size) {
-    std::vector<uint8_t> keep(size, 0xFF);
-    // `mask` covers the field's bits from `offset`; whole bytes beyond its 8 bytes.
-    auto clear = [&](size_t offset, size_t n, uint64_t mask) {
-      for (size_t i = 0; i < n && offset + i < size; ++i)
-        keep[offset + i] &= static_cast<uint8_t>(i < 8 ? ~(mask >> (8 * i)) : 0);
-    };
-    for (const DocField& f : p.fields) {
-      if (!DocFieldApplies(f, model)) continue;
-      if (IsNumericKind(f.kind))
-        clear(f.field.offset, FieldByteSpan(f.field), static_cast<uint64_t>(FieldMask(f.field)) << f.field.bit);
-      else
-        clear(f.field.offset, FieldBytes(f), ~0ull);
+  // The entries of the top-level raw named after a block: the bits the records of its list
+  // share (by part key when the block's list is one of its parts).
+  void ListRaws(const DocumentNode& raw) {
+    if (!raw.is_map()) return;
+    for (const DocumentEntry& e : raw.entries) {
+      const DocBlock* b = FindDocBlock(e.key);
+      if (!b) continue;
+      bool any = false;
+      for (const DocPart& p : b->parts) {
+        if (p.kind != DocPartKind::List) continue;
+        any = true;
+        const DocumentNode* node = p.key.empty() ? &e.value : e.value.Find(p.key);
+        if (node) list_raw[&p] = node;
+      }
+      if (!any) {
+        DocumentNode at;
+        at.line = e.line;
+        at.column = e.column;
+        Error(&at, "raw", Quote(e.key) + " has no list whose records could share bits");
+      }
     }
-    clear(p.name_offset, 2u * p.name_units, ~0ull);
-    for (const MemberLayout& l : layouts)
-      for (uint16_t pos : l.positions) clear(pos, l.width, ~0ull);
-    return keep;
   }
 
-  void Members(const DocPart& p, const DocMembers& m, const MemberLayout& l, const DocumentNode& list, uint8_t* view,
-               const std::string& record) {
+  // Stores a member list; returns how many members it stored.
+  size_t Members(const DocPart& p, const DocMembers& m, const MemberLayout& l, const DocumentNode& list, uint8_t* view,
+                 const std::string& record) {
     if (list.kind != DocumentNode::Kind::List) {
       Error(&list, record, std::string(m.key) + " takes a list of names");
-      return;
+      return 0;
     }
-    const DocBlock* target_block = BlockOfTarget(l.target);
-    std::string noun = target_block ? std::string(target_block->noun) : "record";
+    const std::string noun = TargetNoun(l.target);
     size_t n = 0;
-    std::vector<std::string> dropped;
+    std::vector<std::string> dropped, gone;
     for (const DocumentNode& item : list.items) {
       std::optional<uint32_t> v = Resolve(nullptr, l.target, item, record, 0, m.key);
-      if (!v) continue;
+      if (!v) {
+        // A conversion that leaves a record out leaves it out of every list, said by list.
+        if (not_carried) gone.push_back(Quote(item.text));
+        continue;
+      }
       if (n >= l.positions.size()) {
         if (!options.convert) {
           Error(&item, record,
                 std::string(m.key) + ": a " + std::string(p.noun) + " holds at most " +
                     std::to_string(l.positions.size()) + " " + noun + "s");
-          return;
+          return n;
         }
         dropped.push_back(item.kind == DocumentNode::Kind::Scalar ? Quote(item.text) : "{record}");
         continue;
       }
       StoreMember(view, l, n++, static_cast<uint16_t>(*v));
     }
-    if (!dropped.empty()) {
-      std::string names_text;
-      for (size_t i = 0; i < dropped.size(); ++i) names_text += (i ? ", " : "") + dropped[i];
+    auto joined = [](const std::vector<std::string>& names) {
+      std::string out;
+      for (size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
+      return out;
+    };
+    if (!gone.empty())
+      Note(&list, record,
+           std::string(m.key) + " " + joined(gone) + " not carried: the " + noun +
+               (gone.size() == 1 ? " itself is" : "s themselves are") + " not carried");
+    if (!dropped.empty())
       Note(&list, record,
            std::string(m.key) + ": " + ModelText() + " holds " + std::to_string(l.positions.size()) +
-               "; not carried: " + names_text);
+               "; not carried: " + joined(dropped));
+    return n;
+  }
+
+  // Raw bytes of a record of the other model class: the records have the same layout in both
+  // classes, but bits the target names stay with the target. `refused` collects the offsets
+  // of the bits left out.
+  void CarryRaw(const DocumentNode& raw, uint8_t* view, size_t size, const std::vector<uint8_t>& keep,
+                const std::string& record, std::set<size_t>& refused) {
+    std::vector<uint8_t> bytes(kLargestView, 0);
+    ApplyRaw(raw, bytes.data(), bytes.size(), record);
+    for (size_t k = 0; k < bytes.size(); ++k) {
+      if (!bytes[k]) continue;
+      const uint8_t allowed = k < size ? keep[k] : 0;
+      if (bytes[k] & ~allowed) refused.insert(k);
+      if (k < size) view[k] ^= static_cast<uint8_t>(bytes[k] & allowed);
     }
   }
 
   void List(const DocBlock& b, const DocPart& p, const DocumentNode& list) {
-    (void)b;
+    (void)list;
     const std::vector<const DocumentNode*>& records = items[&p];
     const size_t size = ViewSize(y, p);
     std::vector<uint8_t> def = DefaultView(t, p, scratch), view(size);
@@ -1142,8 +1373,17 @@ struct Builder {
     std::vector<std::string_view> other_keys{p.name_key, "raw"};
     for (const DocMembers& m : p.members) other_keys.push_back(m.key);
     const DocField name_field = NameField(p);
-    std::vector<uint8_t> unnamed;
-    (void)list;
+    const std::vector<uint8_t> unnamed = same_class ? std::vector<uint8_t>{} : UnnamedBits(p, layouts, size, model);
+    std::set<size_t> refused;
+    size_t refused_records = 0;
+    // The bits most records of the list share start every record.
+    if (auto shared = list_raw.find(&p); shared != list_raw.end()) {
+      if (same_class)
+        ApplyRaw(*shared->second, def.data(), size, std::string(b.key) + " raw");
+      else
+        CarryRaw(*shared->second, def.data(), size, unnamed, std::string(b.key) + " raw", refused);
+      if (!refused.empty()) refused_records = records.size();
+    }
     for (size_t i = 0; i < records.size(); ++i) {
       const DocumentNode& item = *records[i];
       const std::string record = RecordName(p, item, i);
@@ -1162,38 +1402,47 @@ struct Builder {
         Error(name, record, "the " + std::string(p.name_key) + " may not be empty (an empty one ends the list)");
         continue;
       }
-      std::string err = ParseValue(name_field, name->text, true, view.data());
+      std::string err = ParseValue(name_field, name->text, view.data());
       if (!err.empty()) {
         Error(name, record, err);
         continue;
       }
       if (item.kind == DocumentNode::Kind::Map) {
         ApplyFields(p.fields, item, view.data(), record, static_cast<int>(i), other_keys);
+        size_t given_members = 0, stored_members = 0;
         for (size_t m = 0; m < p.members.size(); ++m) {
           const DocumentNode* given = item.Find(p.members[m].key);
           if (!given) continue;
+          if (given->is_list()) given_members += given->items.size();
           if (!layouts[m].holder) {
             Loss(given, record, std::string(p.members[m].key) + " not carried: " + ModelText() + " has no such list");
             continue;
           }
-          Members(p, p.members[m], layouts[m], *given, view.data(), record);
+          stored_members += Members(p, p.members[m], layouts[m], *given, view.data(), record);
         }
+        // A list whose every member went with the conversion is said to be empty now.
+        if (options.convert && given_members && !stored_members && !layouts.empty())
+          Note(&item, record,
+               "left empty: its " + TargetNoun(HolderByName(p.members[0].holder)->target) + "s are not carried");
         if (const DocumentNode* raw = item.Find("raw")) {
           if (same_class) {
             ApplyRaw(*raw, view.data(), size, record);
           } else {
-            // The records have the same layout in both classes: bits the other model names
-            // stay with that model.
-            if (unnamed.empty()) unnamed = UnnamedBits(p, layouts, size);
-            std::string refused;
-            ApplyRaw(*raw, view.data(), size, record, unnamed.data(), &refused);
-            if (!refused.empty())
-              Note(raw, record,
-                   "raw bits at " + refused + " not carried: " + ModelText() + " gives them another meaning");
+            std::set<size_t> mine;
+            CarryRaw(*raw, view.data(), size, unnamed, record, mine);
+            refused.insert(mine.begin(), mine.end());
+            if (!mine.empty() && refused_records < records.size()) ++refused_records;
           }
         }
       }
       Scatter(y, p, static_cast<int>(i), view.data());
+    }
+    if (!refused.empty()) {
+      std::string offsets;
+      for (size_t k : refused) offsets += (offsets.empty() ? "" : ", ") + OffsetKey(k, 2);
+      Note(nullptr, std::string(b.key),
+           "raw bits at " + offsets + " of " + std::to_string(refused_records) + " " + std::string(p.noun) +
+               (refused_records == 1 ? "" : "s") + " not carried: " + ModelText() + " gives them another meaning");
     }
   }
 
@@ -1260,20 +1509,25 @@ struct Builder {
   void Run(const DocumentNode& root) {
     // The raw bytes first: every field and record is written over them.
     if (const DocumentNode* raw = root.Find("raw")) {
+      ListRaws(*raw);
+      if (same_class) {
+        raw_xor.assign(y.image.size(), 0);
+        ApplyRaw(*raw, raw_xor.data(), raw_xor.size(), "raw", true);
+      }
       if (same_class && source_model == model) {
-        ApplyRaw(*raw, y.image.data(), y.image.size(), "raw");
+        for (size_t i = 0; i < raw_xor.size(); ++i) y.image[i] ^= raw_xor[i];
       } else if (same_class) {
         // The raw bytes tell how the codeplug differed from its own model's template: those
         // bytes go over the target's template as they were; the target keeps its model string.
         const Codeplug source_template = DocumentTemplate(ws, source_model);
-        std::vector<uint8_t> xr(y.image.size(), 0);
-        ApplyRaw(*raw, xr.data(), xr.size(), "raw");
-        for (size_t i = 0; i < xr.size() && i < source_template.image.size(); ++i)
-          if (xr[i] && (i < kModelStringOffset || i >= kModelStringOffset + 16))
-            y.image[i] = source_template.image[i] ^ xr[i];
-      } else if (HasExplicit(*raw))
+        for (size_t i = 0; i < raw_xor.size() && i < source_template.image.size(); ++i)
+          if (raw_xor[i] && (i < kModelStringOffset || i >= kModelStringOffset + 16))
+            y.image[i] = source_template.image[i] ^ raw_xor[i];
+      } else if (std::any_of(raw->entries.begin(), raw->entries.end(),
+                             [](const DocumentEntry& e) { return !FindDocBlock(e.key) && HasExplicit(e.value); })) {
         Note(raw, "raw",
              "bytes no field names are not carried: they belong to the image layout of the " + ModelName(source_model));
+      }
     }
     const DocBlock* basic = FindDocBlock("basic");
     if (const DocumentNode* n = root.Find("basic")) {
@@ -1386,8 +1640,10 @@ BuildResult BuildCodeplugDocument(const DocumentNode& document, const TemplateSt
   b.lenient_keys = std::move(lenient_keys);
   b.Run(*root);
   result.notes = std::move(b.notes);
+  result.warnings = std::move(b.warnings);
   if (!b.errors.empty()) {
     result.errors = std::move(b.errors);
+    result.errors_left_out = b.errors_left_out;
     return result;
   }
   if (b.y.image.size() == kSmallImageSize) StoreSuffixCrc(b.y.image);
@@ -1396,13 +1652,127 @@ BuildResult BuildCodeplugDocument(const DocumentNode& document, const TemplateSt
   return result;
 }
 
+std::string BuildResult::MoreErrorsText() const {
+  return errors_left_out ? "... and " + std::to_string(errors_left_out) + " more" : std::string();
+}
+
+namespace {
+
+// How many items of a list a reading takes: one more than any model's block holds, so that the
+// build can name the first record too many for the document's model; one more than that ends
+// the reading, as no model could take the document.
+size_t DocumentListBound(const std::vector<std::string_view>& path) {
+  struct Bound {
+    std::vector<std::string> path;
+    size_t items;
+  };
+  static const std::vector<Bound> bounds = [] {
+    std::vector<Bound> out;
+    auto raise = [&](std::vector<std::string> path, size_t items) {
+      for (Bound& b : out)
+        if (b.path == path) {
+          b.items = std::max(b.items, items);
+          return;
+        }
+      out.push_back({std::move(path), items});
+    };
+    for (int model = kMD380; model <= kTP660; ++model) {
+      Codeplug s;
+      s.model = model;
+      s.image.assign(ImageSizeForModel(model), 0);
+      ComputeBlockMap(s);
+      for (const DocBlock& b : DocumentBlocks())
+        for (const DocPart& p : b.parts) {
+          if (p.kind != DocPartKind::List || !p.base(s)) continue;
+          std::vector<std::string> at{std::string(b.key)};
+          if (!p.key.empty()) at.emplace_back(p.key);
+          raise(at, static_cast<size_t>(p.count(s)) + 1);
+          for (const DocMembers& m : p.members) {
+            std::vector<std::string> member = at;
+            member.emplace_back();
+            member.emplace_back(m.key);
+            raise(member, (m.uv_only && !IsUvClass(model) ? 0 : Layout(s, p, m).positions.size()) + 1);
+          }
+        }
+    }
+    return out;
+  }();
+  for (const Bound& b : bounds)
+    if (b.path.size() == path.size() && std::equal(b.path.begin(), b.path.end(), path.begin())) return b.items;
+  return 16;  // a list where a document holds none: the build says so
+}
+
+// Where a UTF-8 text breaks (its byte offset), and whether it holds a valid sequence of more
+// than one byte before or after: then it is UTF-8 with a broken byte, not 8-bit text.
+struct Utf8Check {
+  size_t first_invalid = std::string_view::npos;
+  bool multibyte = false;
+};
+Utf8Check CheckUtf8(std::string_view t) {
+  Utf8Check c;
+  const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+  for (size_t i = 0; i < t.size();) {
+    unsigned char b = p[i];
+    size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    bool ok = len > 0 && i + len <= t.size();
+    for (size_t k = 1; ok && k < len; ++k) ok = (p[i + k] & 0xC0) == 0x80;
+    if (ok && len > 1) {
+      uint32_t cp = b & (0x7F >> len);
+      for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (p[i + k] & 0x3F);
+      ok = !((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+             (cp >= 0xD800 && cp <= 0xDFFF));
+    }
+    if (!ok) {
+      if (c.first_invalid == std::string_view::npos) c.first_invalid = i;
+      ++i;
+      continue;
+    }
+    c.multibyte = c.multibyte || len > 1;
+    i += len;
+  }
+  return c;
+}
+
+}  // namespace
+
 BuildResult BuildCodeplugDocumentText(std::string_view text, const TemplateStore& templates,
                                       const BuildOptions& options) {
-  std::string decoded =
-      DecodeText8(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  DocumentParseResult parsed = ParseDocument(decoded);
+  BuildResult r;
+  // A document is UTF-8; one saved by an editor of 8-bit text is read as Windows-1252. A UTF-8
+  // text with a broken byte is an error there: reading it all as 8-bit text would turn every
+  // other letter beyond ASCII into nonsense.
+  std::string_view body = text.substr(text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+  if (body.substr(0, 2) != "\xFF\xFE" && body.substr(0, 2) != "\xFE\xFF") {
+    Utf8Check check = CheckUtf8(body);
+    if (check.first_invalid != std::string_view::npos && check.multibyte) {
+      uint32_t line = 1, column = 1;
+      for (size_t i = 0; i < check.first_invalid; ++i) {
+        unsigned char c = static_cast<unsigned char>(body[i]);
+        if (c == '\n') {
+          ++line;
+          column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+          ++column;
+        }
+      }
+      char what[96];
+      std::snprintf(what, sizeof what, "byte 0x%02x is not UTF-8 (the document is UTF-8 elsewhere)",
+                    static_cast<unsigned char>(body[check.first_invalid]));
+      r.errors.push_back({line, column, "", what});
+      return r;
+    }
+  }
+  // UTF-8 is read as it is; anything else is decoded first.
+  std::string decoded;
+  std::string_view utf8 = body;
+  if (!IsValidUtf8(body)) {
+    decoded = DecodeText8(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    utf8 = decoded;
+  }
+  DocumentLimits limits;
+  limits.list_bound = DocumentListBound;
+  DocumentParseResult parsed = ParseDocument(utf8, limits);
   if (!parsed.ok) {
-    BuildResult r;
     std::string what = parsed.error;
     size_t colon = what.find(": ");
     if (parsed.line && colon != std::string::npos) what = what.substr(colon + 2);

@@ -3,10 +3,13 @@
 //
 // A document names a model and holds blocks (general, channels, zones ...). Records list only
 // the fields that differ from the model's default record and refer to other records by name
-// ("Name#2" for the second record of a name); unused records are not written. What no field
-// names is carried as "raw": XOR masks against what the fields alone would build, in a record
-// (offsets within the record) or at the top (image offsets: unused records, unknown areas).
-// Building the export of a codeplug gives back the image a save would write, byte for byte.
+// ("Name#2" for the second record of a name); unused records are not written. A value no
+// caption names is written as the number its field stores ("0x1e"). What no field names is
+// carried as "raw": XOR masks against what the fields alone would build, in a record (offsets
+// within the record), for a whole list (the bits most of its records share, at the top under
+// the block's key) or at the top (image offsets: unused records, unknown areas). Building the
+// export of a codeplug gives back the image a save would write, byte for byte, whatever the
+// image holds.
 //
 // A document may hold only some blocks: it then builds onto the model's blank template, or onto
 // a given codeplug whose other blocks stay as they are (their references to replaced records
@@ -62,14 +65,20 @@ struct BuildOptions {
   const Codeplug* onto = nullptr;  // build onto this codeplug instead of the blank template
   // Conversion: what the model cannot hold is noted and left out instead of failing the build.
   bool convert = false;
+  // A frequency in MHz outside the model's bands is a warning and kept, not an error.
+  bool outside_bands = false;
 };
 
 struct BuildResult {
   bool ok = false;
   int model = kNoModel;
-  std::vector<uint8_t> image;           // empty unless ok
-  std::vector<DocumentProblem> errors;  // the build failed (at most 100 are kept)
-  std::vector<DocumentProblem> notes;   // what was left out: dropped references, losses
+  std::vector<uint8_t> image;             // empty unless ok
+  std::vector<DocumentProblem> errors;    // the build failed (at most 100 are kept)
+  size_t errors_left_out = 0;             // errors beyond those kept
+  std::vector<DocumentProblem> notes;     // what was left out: dropped references, losses
+  std::vector<DocumentProblem> warnings;  // kept although doubtful (options.outside_bands)
+  // "... and 17 more" when errors were left out, else "".
+  std::string MoreErrorsText() const;
 };
 
 BuildResult BuildCodeplugDocument(const DocumentNode& document, const TemplateStore& templates,

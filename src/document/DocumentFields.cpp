@@ -236,6 +236,10 @@ DocField Choice(std::string_view key, FieldDef f, const ChoiceList& (*choices)()
 DocField Number(std::string_view key, FieldDef f, FieldClass cls = FieldClass::Both, int bias = 0) {
   return DocField{.key = key, .field = f, .kind = K::Number, .cls = cls, .bias = bias};
 }
+DocField Shadow(DocField f) {
+  f.shadow = true;
+  return f;
+}
 
 // The channel record, in the order a person reads a channel. Fields of one class only share
 // their key with the other class's field of the same meaning (tx_power, squelch, qt_reverse),
@@ -294,6 +298,15 @@ const std::vector<DocField>& ChannelDocFields() {
       Bool("decode_6", cf::kDecode6),
       Bool("decode_7", cf::kDecode7),
       Bool("decode_8", cf::kDecode8),
+      // The other class's fields, where the records of this class still hold them.
+      Shadow(Choice("md380_squelch", cf::kSquelchMode, SquelchModeChoices, kUv)),
+      Shadow(Choice("md380_tx_power", cf::kTxPower, PowerSmallChoices, kUv)),
+      Shadow(Choice("md380_qt_reverse", cf::kQtReverse, QtReverseSmallChoices, kUv)),
+      Shadow(Number("uv_squelch", cf::kSquelchLevel, kSmall)),
+      Shadow(Choice("uv_tx_power", cf::kTxPowerLevel, PowerUvChoices, kSmall)),
+      Shadow(Choice("uv_qt_reverse", cf::kQtReverse2, QtReverseUvChoices, kSmall)),
+      Shadow(Choice("uv_non_qt", cf::kNonQt, NonQtChoices, kSmall)),
+      Shadow(Choice("uv_dcdm", cf::kDcdm, DcdmChoices, kSmall)),
   };
   return t;
 }
@@ -577,7 +590,8 @@ const std::vector<DocPart>& Parts(std::string_view block) {
        .base = [](const Codeplug& s) { return At(s.buttons, kOneTouchOffset); },
        .count = [](const Codeplug& s) { return s.buttons ? kOneTouchCount : 0; },
        .record_size = 4,
-       .fields = OneTouchDocFields()},
+       .fields = OneTouchDocFields(),
+       .flow_records = true},
       {.kind = DocPartKind::Entries,
        .key = "number_keys",
        .base = [](const Codeplug& s) { return At(s.buttons, kNumberKeyOffset); },
@@ -638,6 +652,7 @@ const std::vector<DocPart>& Parts(std::string_view block) {
        .count = ContactCapacity,
        .record_size = kContactRecordSize,
        .fields = ContactDocFields(),
+       .flow_records = true,
        .noun = "contact",
        .name_offset = kContactNameOffset,
        .target = RefTarget::Contact,
@@ -726,7 +741,8 @@ const std::vector<DocPart>& Parts(std::string_view block) {
        .base = [](const Codeplug& s) { return s.gps_systems; },
        .count = [](const Codeplug& s) { return s.gps_systems ? kGpsEntryCount : 0; },
        .record_size = kGpsEntrySize,
-       .fields = GpsDocFields()},
+       .fields = GpsDocFields(),
+       .flow_records = true},
   };
   if (block == "basic") return basic;
   if (block == "general") return general;
@@ -1066,6 +1082,43 @@ std::optional<uint32_t> ParseDocumentFrequency(std::string_view t) {
   return static_cast<uint32_t>(whole * 1000000 + fraction * 10);
 }
 
+bool ShowableChar(char32_t c) {
+  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c > 0xFFFD) return false;
+  if (c >= 0xD800 && c <= 0xDFFF) return false;
+  if (c >= 0xFDD0 && c <= 0xFDEF) return false;
+  return c != 0x2028 && c != 0x2029 && c != 0xFEFF;
+}
+
+std::string ShowableText(std::u16string_view units) {
+  std::string out;
+  out.reserve(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    char16_t c = units[i];
+    // A surrogate pair is a character outside the plane the radio shows: one U+FFFD for both.
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) ++i;
+    AppendUtf8(out, ShowableChar(c) ? c : 0xFFFD);
+  }
+  return out;
+}
+
+std::string UnshowableText(std::string_view utf8) {
+  std::u16string units = Utf8ToUtf16(utf8);
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t c = units[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+    if (ShowableChar(c)) continue;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "U+%04X, which the radio cannot show", static_cast<unsigned>(c));
+    return buf;
+  }
+  return "";
+}
+
+bool IsStoredNumberText(std::string_view text) {
+  return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
 std::string StoredNumberText(const DocField& f, uint32_t value) {
   if (f.kind == DocKind::Frequency) return Hex(value, 8);
   if (f.kind == DocKind::Tone) return Hex(value, 4);
@@ -1134,7 +1187,7 @@ ValueText FormatValue(const DocField& f, const uint8_t* r, char sign, int entry)
         if (c == 0x0000 || c == 0xFFFF) break;
         units.push_back(c);
       }
-      out.text = Utf16ToUtf8(units);
+      out.text = ShowableText(units);
       out.quoted = true;
       return out;
     }
@@ -1228,15 +1281,15 @@ std::string AcceptedValues(const DocField& f) {
   return "";
 }
 
-std::string ParseValue(const DocField& f, std::string_view text, bool quoted, uint8_t* r, int entry) {
+std::string ParseValue(const DocField& f, std::string_view text, uint8_t* r, int entry) {
   auto store = [&](uint64_t v) -> std::string {
     if (v > FieldMax(f.field))
       return "value out of range: " + std::string(f.key) + " takes at most " + std::to_string(FieldMax(f.field));
     WriteField(r, f.field, static_cast<uint32_t>(v));
     return "";
   };
-  // Every kind that stores a number takes the stored number in hexadecimal.
-  if (IsNumericKind(f.kind) && !quoted && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+  // Every kind that stores a number takes the stored number in hexadecimal (JSON quotes it).
+  if (IsNumericKind(f.kind) && IsStoredNumberText(text)) {
     std::optional<uint32_t> v = ParseUnsigned(text);
     if (!v) return "not a number: \"" + std::string(text) + "\"";
     return store(*v);
@@ -1285,6 +1338,7 @@ std::string ParseValue(const DocField& f, std::string_view text, bool quoted, ui
       return store(*code);
     }
     case DocKind::Text: {
+      if (std::string why = UnshowableText(text); !why.empty()) return std::string(f.key) + " holds " + why;
       std::u16string units = Utf8ToUtf16(text);
       if (units.size() > f.units)
         return std::string(f.key) + " holds at most " + std::to_string(f.units) + " characters";

@@ -57,6 +57,10 @@ struct DocField {
   // A "none" value that differs per entry (GPS 1 stores 0, the others all ones).
   uint32_t (*none_value)(int entry) = nullptr;
   std::string_view none_caption{};
+  // A field of the other model class's record layout that this class's records still carry
+  // (the channel CSV names it): shown so that no stored value hides, but a conversion carries
+  // the field of the same meaning instead.
+  bool shadow = false;
 };
 
 // Whether a field is part of a model's document.
@@ -87,6 +91,9 @@ struct DocPart {
   int (*count)(const Codeplug& slot) = nullptr;
   uint16_t record_size = 0;
   std::span<const DocField> fields{};
+  // Records (or entries) written on one line each, {name: TG 91, id: 91}; otherwise one field
+  // a line. Either way a changed field is one changed line.
+  bool flow_records = false;
   // Entries: labels of the entries ("A", "B"), else numbers from `first_number`.
   std::span<const std::string_view> labels{};
   int first_number = 1;
@@ -139,10 +146,22 @@ struct ValueText {
 ValueText FormatValue(const DocField& f, const uint8_t* record, char decimal_sign, int entry = 0);
 // The stored number as the fallback text ("0x1f" for wide or coded values).
 std::string StoredNumberText(const DocField& f, uint32_t value);
+// "0x" and hexadecimal digits: the number a field stores, taken as it is (in quotes too, as
+// JSON writes it).
+bool IsStoredNumberText(std::string_view text);
+
+// Names and texts hold what the radio can show: no control characters, no characters outside
+// the Basic Multilingual Plane (emoji), no non-characters and no line or paragraph separators.
+bool ShowableChar(char32_t c);
+// The stored units as text, each unit the radio cannot show (and each unpaired surrogate) as
+// U+FFFD, which the raw bytes then correct.
+std::string ShowableText(std::u16string_view units);
+// "" when the text holds only showable characters, else what is wrong with it.
+std::string UnshowableText(std::string_view utf8);
 
 // Parses a scalar into the record; returns an error text ("" on success). References are the
 // caller's.
-std::string ParseValue(const DocField& f, std::string_view text, bool quoted, uint8_t* record, int entry = 0);
+std::string ParseValue(const DocField& f, std::string_view text, uint8_t* record, int entry = 0);
 
 // Whether a caption is a plain number ("2", "0.5"): written without quotes.
 bool LooksNumeric(std::string_view text);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unordered_set>
 
 namespace varnholt {
 
@@ -107,34 +108,13 @@ bool ResolvesAsNonText(std::string_view t) {
   return false;
 }
 
-// Whether the text can stand unquoted in block and in flow context alike.
-bool PlainSyntaxSafe(std::string_view t) {
-  if (t.empty() || t.front() == ' ' || t.back() == ' ') return false;
-  static constexpr std::string_view kBadFirst = "-?:,[]{}#&*!|>'\"%@`";
-  if (kBadFirst.find(t.front()) != std::string_view::npos) {
-    // "-5" and "-12 dB" are fine; "- x" and a lone "-" are not.
-    if (t.front() != '-' || t.size() < 2 || t[1] == ' ') return false;
-  }
-  for (size_t i = 0; i < t.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c < 0x20 || c == 0x7F) return false;
-    if (c == ':' || c == ',' || c == '[' || c == ']' || c == '{' || c == '}') return false;
-    if (c == '#' && t[i - 1] == ' ') return false;  // a comment; "Rpt#2" is text
-    if (c == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x85) return false;  // NEL
-    if (c == 0xE2 && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x80 &&
-        (static_cast<unsigned char>(t[i + 2]) == 0xA8 || static_cast<unsigned char>(t[i + 2]) == 0xA9))
-      return false;  // line and paragraph separators
-    if (c == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0xBB &&
-        static_cast<unsigned char>(t[i + 2]) == 0xBF)
-      return false;  // byte order mark
-  }
-  return true;
-}
-
-// Length of a valid UTF-8 sequence at p (0 when invalid).
-size_t Utf8Length(const unsigned char* p, size_t n) {
+// Length of a valid UTF-8 sequence at p (0 when invalid) and its code point.
+size_t Utf8Length(const unsigned char* p, size_t n, char32_t* code_point = nullptr) {
   unsigned char c = p[0];
-  if (c < 0x80) return 1;
+  if (c < 0x80) {
+    if (code_point) *code_point = c;
+    return 1;
+  }
   size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
   if (len == 0 || len > n) return 0;
   for (size_t i = 1; i < len; ++i)
@@ -144,7 +124,37 @@ size_t Utf8Length(const unsigned char* p, size_t n) {
   if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
       (cp >= 0xD800 && cp <= 0xDFFF))
     return 0;
+  if (code_point) *code_point = cp;
   return len;
+}
+
+// Characters a YAML reader takes as they are inside a quoted value. Everything else (controls,
+// U+FFFE, U+FFFF) is written as an escape; line breaks and the byte order mark are escaped too,
+// so that a value stays on its line.
+bool WrittenAsItIs(char32_t cp) {
+  if (cp == 0x85 || cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF) return false;
+  return (cp >= 0x20 && cp <= 0x7E) || (cp >= 0xA0 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
+         (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+// Whether the text can stand unquoted in block and in flow context alike.
+bool PlainSyntaxSafe(std::string_view t) {
+  if (t.empty() || t.front() == ' ' || t.back() == ' ') return false;
+  static constexpr std::string_view kBadFirst = "-?:,[]{}#&*!|>'\"%@`";
+  if (kBadFirst.find(t.front()) != std::string_view::npos) {
+    // "-5" and "-12 dB" are fine; "- x" and a lone "-" are not.
+    if (t.front() != '-' || t.size() < 2 || t[1] == ' ') return false;
+  }
+  const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+  for (size_t i = 0; i < t.size();) {
+    char32_t cp = 0;
+    size_t len = Utf8Length(p + i, t.size() - i, &cp);
+    if (len == 0 || !WrittenAsItIs(cp)) return false;
+    if (cp == ':' || cp == ',' || cp == '[' || cp == ']' || cp == '{' || cp == '}') return false;
+    if (cp == '#' && t[i - 1] == ' ') return false;  // a comment; "Rpt#2" is text
+    i += len;
+  }
+  return true;
 }
 
 void AppendHex4(std::string& out, unsigned v) {
@@ -160,43 +170,29 @@ void AppendQuoted(std::string& out, std::string_view t) {
   size_t n = t.size();
   for (size_t i = 0; i < n;) {
     unsigned char c = p[i];
+    char32_t cp = 0;
+    size_t len = Utf8Length(p + i, n - i, &cp);
+    if (len == 0) {
+      out += "\\ufffd";
+      ++i;
+      continue;
+    }
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
-      ++i;
     } else if (c == '\n') {
       out += "\\n";
-      ++i;
     } else if (c == '\t') {
       out += "\\t";
-      ++i;
     } else if (c == '\r') {
       out += "\\r";
-      ++i;
-    } else if (c < 0x20 || c == 0x7F) {
-      out += "\\u";
-      AppendHex4(out, c);
-      ++i;
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
+    } else if (WrittenAsItIs(cp)) {
+      out.append(t.data() + i, len);
     } else {
-      size_t len = Utf8Length(p + i, n - i);
-      if (len == 0) {
-        out += "\\ufffd";
-        ++i;
-      } else if ((len == 2 && c == 0xC2 && p[i + 1] == 0x85) ||
-                 (len == 3 && c == 0xE2 && p[i + 1] == 0x80 && (p[i + 2] == 0xA8 || p[i + 2] == 0xA9)) ||
-                 (len == 3 && c == 0xEF && p[i + 1] == 0xBB && p[i + 2] == 0xBF)) {
-        // Line breaks to YAML (NEL, LS, PS) and the byte order mark, escaped to stay text.
-        out += "\\u";
-        AppendHex4(out, c == 0xC2 ? 0x85u : c == 0xEF ? 0xFEFFu : (p[i + 2] == 0xA8 ? 0x2028u : 0x2029u));
-        i += len;
-      } else {
-        out.append(t.data() + i, len);
-        i += len;
-      }
+      out += "\\u";
+      AppendHex4(out, static_cast<unsigned>(cp));
     }
+    i += len;
   }
   out += '"';
 }
@@ -267,29 +263,6 @@ void AppendKey(std::string& out, std::string_view key) {
     AppendQuoted(out, key);
 }
 
-// The flow form of a list or map of scalars.
-std::string FlowForm(const DocumentNode& n) {
-  std::string s;
-  if (n.kind == DocumentNode::Kind::List) {
-    s += '[';
-    for (size_t i = 0; i < n.items.size(); ++i) {
-      if (i) s += ", ";
-      AppendYamlScalar(s, n.items[i]);
-    }
-    s += ']';
-  } else {
-    s += '{';
-    for (size_t i = 0; i < n.entries.size(); ++i) {
-      if (i) s += ", ";
-      AppendKey(s, n.entries[i].key);
-      s += ": ";
-      AppendYamlScalar(s, n.entries[i].value);
-    }
-    s += '}';
-  }
-  return s;
-}
-
 bool IsCollection(const DocumentNode& n) {
   return n.kind == DocumentNode::Kind::Map || n.kind == DocumentNode::Kind::List;
 }
@@ -299,10 +272,42 @@ bool IsEmptyCollection(const DocumentNode& n) {
          (n.kind == DocumentNode::Kind::List && n.items.empty());
 }
 
+// The flow form of a node, nested collections included.
+void AppendFlow(std::string& s, const DocumentNode& n) {
+  if (n.kind == DocumentNode::Kind::List) {
+    s += '[';
+    for (size_t i = 0; i < n.items.size(); ++i) {
+      if (i) s += ", ";
+      AppendFlow(s, n.items[i]);
+    }
+    s += ']';
+  } else if (n.kind == DocumentNode::Kind::Map) {
+    s += '{';
+    for (size_t i = 0; i < n.entries.size(); ++i) {
+      if (i) s += ", ";
+      AppendKey(s, n.entries[i].key);
+      s += ": ";
+      AppendFlow(s, n.entries[i].value);
+    }
+    s += '}';
+  } else {
+    AppendYamlScalar(s, n);
+  }
+}
+
+// Whether a collection goes on one line: always in flow style, never in block style, and in
+// the automatic style when it holds only scalars and fits the width.
+bool OnOneLine(const DocumentNode& v, size_t used, std::string& flow) {
+  if (v.style == DocumentNode::Style::Block) return false;
+  if (v.style == DocumentNode::Style::Auto && !AllScalars(v)) return false;
+  AppendFlow(flow, v);
+  return v.style == DocumentNode::Style::Flow || used + 1 + flow.size() <= kFlowWidth;
+}
+
 void WriteYamlBlock(std::string& out, const DocumentNode& n, int indent);
 
 // A value after "key:" or "- ": on the same line when it is a scalar, an empty collection or a
-// short flow collection; otherwise on the following lines.
+// collection on one line; otherwise on the following lines.
 void WriteYamlValue(std::string& out, const DocumentNode& v, int indent, size_t used) {
   if (!IsCollection(v)) {
     out += ' ';
@@ -314,14 +319,12 @@ void WriteYamlValue(std::string& out, const DocumentNode& v, int indent, size_t 
     out += v.kind == DocumentNode::Kind::Map ? " {}\n" : " []\n";
     return;
   }
-  if (AllScalars(v)) {
-    std::string flow = FlowForm(v);
-    if (used + 1 + flow.size() <= kFlowWidth) {
-      out += ' ';
-      out += flow;
-      out += '\n';
-      return;
-    }
+  std::string flow;
+  if (OnOneLine(v, used, flow)) {
+    out += ' ';
+    out += flow;
+    out += '\n';
+    return;
   }
   out += '\n';
   WriteYamlBlock(out, v, indent);
@@ -345,8 +348,7 @@ void WriteYamlBlock(std::string& out, const DocumentNode& n, int indent) {
     out += '-';
     if (item.kind == DocumentNode::Kind::Map && !item.entries.empty()) {
       std::string flow;
-      if (AllScalars(item)) flow = FlowForm(item);
-      if (!flow.empty() && out.size() - start + 1 + flow.size() <= kFlowWidth) {
+      if (OnOneLine(item, out.size() - start, flow)) {
         out += ' ';
         out += flow;
         out += '\n';
@@ -365,37 +367,55 @@ void WriteYamlBlock(std::string& out, const DocumentNode& n, int indent) {
 
 // ---------------------------------------------------------------- JSON writer
 
-void WriteJson(std::string& out, const DocumentNode& n, int indent) {
-  if (!IsCollection(n)) {
-    AppendJsonScalar(out, n);
-    return;
-  }
-  if (IsEmptyCollection(n)) {
-    out += n.kind == DocumentNode::Kind::Map ? "{}" : "[]";
-    return;
-  }
-  std::string pad(static_cast<size_t>(indent) + 2, ' ');
-  bool flat = AllScalars(n);
+void WriteJsonFlow(std::string& out, const DocumentNode& n) {
   if (n.kind == DocumentNode::Kind::List) {
     out += '[';
     for (size_t i = 0; i < n.items.size(); ++i) {
-      out += i ? (flat ? ", " : ",\n") : (flat ? "" : "\n");
-      if (!flat) out += pad;
+      if (i) out += ", ";
+      WriteJsonFlow(out, n.items[i]);
+    }
+    out += ']';
+  } else if (n.kind == DocumentNode::Kind::Map) {
+    out += '{';
+    for (size_t i = 0; i < n.entries.size(); ++i) {
+      if (i) out += ", ";
+      AppendQuoted(out, n.entries[i].key);
+      out += ": ";
+      WriteJsonFlow(out, n.entries[i].value);
+    }
+    out += '}';
+  } else {
+    AppendJsonScalar(out, n);
+  }
+}
+
+void WriteJson(std::string& out, const DocumentNode& n, int indent) {
+  if (!IsCollection(n) || IsEmptyCollection(n) || n.style == DocumentNode::Style::Flow ||
+      (n.style == DocumentNode::Style::Auto && AllScalars(n))) {
+    WriteJsonFlow(out, n);
+    return;
+  }
+  std::string pad(static_cast<size_t>(indent) + 2, ' ');
+  if (n.kind == DocumentNode::Kind::List) {
+    out += '[';
+    for (size_t i = 0; i < n.items.size(); ++i) {
+      out += i ? ",\n" : "\n";
+      out += pad;
       WriteJson(out, n.items[i], indent + 2);
     }
-    if (!flat) out += "\n" + std::string(static_cast<size_t>(indent), ' ');
+    out += "\n" + std::string(static_cast<size_t>(indent), ' ');
     out += ']';
     return;
   }
   out += '{';
   for (size_t i = 0; i < n.entries.size(); ++i) {
-    out += i ? (flat ? ", " : ",\n") : (flat ? "" : "\n");
-    if (!flat) out += pad;
+    out += i ? ",\n" : "\n";
+    out += pad;
     AppendQuoted(out, n.entries[i].key);
     out += ": ";
     WriteJson(out, n.entries[i].value, indent + 2);
   }
-  if (!flat) out += "\n" + std::string(static_cast<size_t>(indent), ' ');
+  out += "\n" + std::string(static_cast<size_t>(indent), ' ');
   out += '}';
 }
 
@@ -459,14 +479,17 @@ bool PlainNull(std::string_view t) {
 
 }  // namespace
 
-DocumentParseResult ParseDocument(std::string_view text) {
+DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& limits) {
   DocumentParseResult result;
   std::unique_ptr<yaml_parser_t, ParserDeleter> parser(new yaml_parser_t);
   if (!yaml_parser_initialize(parser.get())) {
     result.error = "out of memory";
     return result;
   }
-  yaml_parser_set_input_string(parser.get(), reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  // An empty view may have no data at all; libyaml wants a pointer in any case.
+  static const char kEmpty[] = "";
+  const char* data = text.data() ? text.data() : kEmpty;
+  yaml_parser_set_input_string(parser.get(), reinterpret_cast<const unsigned char*>(data), text.size());
   yaml_parser_set_encoding(parser.get(), YAML_UTF8_ENCODING);
 
   auto fail = [&](uint32_t line, uint32_t column, std::string what) {
@@ -482,10 +505,23 @@ DocumentParseResult ParseDocument(std::string_view text) {
     DocumentNode node;
     bool have_key = false;
     DocumentEntry pending;
+    std::string key;  // where the collection stands in its parent ("" in a list)
+    size_t bound = SIZE_MAX;
+    std::unordered_set<std::string> keys;  // of a large map, for the duplicate check
   };
   std::vector<Open> stack;
   bool have_root = false;
   int documents = 0;
+  size_t nodes = 0;
+
+  // A list holds its bound of items at most; the next item ends the reading.
+  auto too_many = [&](uint32_t line, uint32_t column) -> bool {
+    if (stack.empty()) return false;
+    const Open& top = stack.back();
+    if (top.node.kind != DocumentNode::Kind::List || top.node.items.size() < top.bound) return false;
+    fail(line, column, (top.key.empty() ? std::string("a list") : top.key) + ": more items than any codeplug holds");
+    return true;
+  };
 
   // Puts a finished node into its parent (or makes it the root). False with an error set.
   auto place = [&](DocumentNode&& node) -> bool {
@@ -504,11 +540,17 @@ DocumentParseResult ParseDocument(std::string_view text) {
         fail(node.line, node.column, "a key must be a plain value, not a list or map");
         return false;
       }
-      for (const DocumentEntry& e : top.node.entries) {
-        if (e.key == node.text) {
-          fail(node.line, node.column, "duplicate key \"" + node.text + "\"");
-          return false;
-        }
+      bool duplicate = false;
+      if (top.node.entries.size() < 16) {
+        for (const DocumentEntry& e : top.node.entries) duplicate = duplicate || e.key == node.text;
+      } else {
+        if (top.keys.empty())
+          for (const DocumentEntry& e : top.node.entries) top.keys.insert(e.key);
+        duplicate = !top.keys.insert(node.text).second;
+      }
+      if (duplicate) {
+        fail(node.line, node.column, "duplicate key \"" + node.text + "\"");
+        return false;
       }
       top.pending = DocumentEntry{std::move(node.text), node.line, node.column, {}};
       top.have_key = true;
@@ -521,6 +563,7 @@ DocumentParseResult ParseDocument(std::string_view text) {
     return true;
   };
 
+  std::vector<std::string_view> path;
   for (;;) {
     EventGuard ev;
     if (!yaml_parser_parse(parser.get(), &ev.event)) {
@@ -553,6 +596,11 @@ DocumentParseResult ParseDocument(std::string_view text) {
         if (e.data.scalar.anchor) return fail(line, column, "anchors (&name) are not supported");
         if (e.data.scalar.tag && !e.data.scalar.plain_implicit && !e.data.scalar.quoted_implicit)
           return fail(line, column, "tags (!name) are not supported");
+        if (too_many(line, column)) return result;
+        if (++nodes > limits.max_nodes)
+          return fail(line, column, "more than " + std::to_string(limits.max_nodes) + " values in one document");
+        if (e.data.scalar.length > limits.max_scalar)
+          return fail(line, column, "a value longer than " + std::to_string(limits.max_scalar) + " bytes");
         DocumentNode n;
         n.line = line;
         n.column = column;
@@ -580,10 +628,20 @@ DocumentParseResult ParseDocument(std::string_view text) {
         if (stack.size() >= kMaxDepth) return fail(line, column, "nested too deeply");
         if (!stack.empty() && stack.back().node.kind == DocumentNode::Kind::Map && !stack.back().have_key)
           return fail(line, column, "a key must be a plain value, not a list or map");
+        if (too_many(line, column)) return result;
+        if (++nodes > limits.max_nodes)
+          return fail(line, column, "more than " + std::to_string(limits.max_nodes) + " values in one document");
         Open o;
         o.node.kind = list ? DocumentNode::Kind::List : DocumentNode::Kind::Map;
         o.node.line = line;
         o.node.column = column;
+        if (!stack.empty() && stack.back().node.kind == DocumentNode::Kind::Map) o.key = stack.back().pending.key;
+        if (list && limits.list_bound) {
+          path.clear();
+          for (size_t i = 1; i < stack.size(); ++i) path.push_back(stack[i].key);
+          if (!stack.empty()) path.push_back(o.key);
+          o.bound = limits.list_bound(path);
+        }
         stack.push_back(std::move(o));
         break;
       }

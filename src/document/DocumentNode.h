@@ -15,8 +15,13 @@ struct DocumentEntry;
 
 struct DocumentNode {
   enum class Kind : uint8_t { Null, Scalar, Map, List };
+  // How a map or list is written as YAML: one line ({...} or [...]), one entry a line, or
+  // whichever fits. A record keeps one form however it grows, so a change of one field is a
+  // change of one line.
+  enum class Style : uint8_t { Auto, Flow, Block };
 
   Kind kind = Kind::Null;
+  Style style = Style::Auto;
   // The scalar was written in quotes: always text, never a number, true/false or null.
   bool quoted = false;
   // Made in memory for completeness only: the value is the default (never written as text).
@@ -60,8 +65,9 @@ bool operator==(const DocumentNode& a, const DocumentNode& b);
 
 enum class DocumentFormat : uint8_t { Yaml, Json };
 
-// Writes a tree. YAML: block style, with lists of scalars and maps of scalars on one line
-// (flow style) when they fit; text is quoted wherever it could otherwise read as something else.
+// Writes a tree. YAML: each map and list in its style; with Auto, lists and maps of scalars on
+// one line when they fit. Text is quoted wherever it could otherwise read as something else, and
+// characters YAML does not carry as they are (controls, U+FFFE, U+FFFF) are escaped.
 // `header` lines (without "# ") start a YAML document; JSON has no comments.
 std::string WriteDocument(const DocumentNode& root, DocumentFormat format, std::string_view header = {});
 
@@ -72,9 +78,20 @@ struct DocumentParseResult {
   uint32_t line = 0;
   uint32_t column = 0;
 };
+// Bounds on what a reading keeps, so that any text is read in bounded memory. A list longer than
+// its bound keeps its first `bound` items and the rest is read but dropped (the reader of the
+// tree then sees one item more than it accepts and can say where it stands).
+struct DocumentLimits {
+  size_t max_nodes = 1000000;     // values, lists and maps together; more is an error
+  size_t max_scalar = 64 * 1024;  // bytes of one value; more is an error
+  // Items kept of the list reached by `path` (the keys of the maps above it; list items add
+  // an empty key). nullptr: every item.
+  size_t (*list_bound)(const std::vector<std::string_view>& path) = nullptr;
+};
+
 // Reads YAML (JSON is YAML as well). One document; anchors, aliases, tags and duplicate keys
 // are refused, and so are maps whose keys are not scalars.
-DocumentParseResult ParseDocument(std::string_view text);
+DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& limits = {});
 
 // Whether text written without quotes would read back as the same text, not as a number,
 // true/false, null or YAML syntax.

@@ -118,12 +118,14 @@ ButtonsPage::ButtonsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, pa
     if (column == 1) OpenNumberKeyEditor(row);
   });
 
-  auto* lists = new QVBoxLayout;
-  lists->addWidget(touchBox, 4);
-  lists->addWidget(keysBox, 6);
-  auto* outer = new QHBoxLayout(this);
-  outer->addWidget(buttons);
-  outer->addLayout(lists, 1);
+  // The buttons beside the narrow number-key list, the wide one-touch list under both: the
+  // page fits a small screen without cutting a list or a drop-down list.
+  auto* top = new QHBoxLayout;
+  top->addWidget(buttons);
+  top->addWidget(keysBox, 1);
+  auto* outer = new QVBoxLayout(this);
+  outer->addLayout(top, 6);
+  outer->addWidget(touchBox, 4);
 }
 
 void ButtonsPage::Reload() {

@@ -24,24 +24,23 @@ namespace cf = channel_fields;
 
 namespace {
 
-// Two label/control pairs a row, labels right-aligned, an optional widget beside a control.
+// Collects a box's label/control pairs (labels right-aligned, an optional widget beside a
+// control); PlaceFields puts them into rows.
 struct GridPlacer {
-  QGridLayout* grid;
-  int n = 0;
+  ChannelRecordEditor::FieldGrid* fields;
   void add(const QString& label, QWidget* w, QWidget* extra = nullptr) {
-    int row = n / 2, col = (n % 2) * 2;
-    auto* l = new QLabel(label);
+    QWidget* parent = fields->grid->parentWidget();
+    auto* l = new QLabel(label, parent);
     l->setBuddy(w);
-    grid->addWidget(l, row, col, Qt::AlignRight);
+    QWidget* field = w;
     if (extra) {
-      auto* h = new QHBoxLayout;
+      field = new QWidget(parent);
+      auto* h = new QHBoxLayout(field);
+      h->setContentsMargins(0, 0, 0, 0);
       h->addWidget(w, 1);
       h->addWidget(extra);
-      grid->addLayout(h, row, col + 1);
-    } else {
-      grid->addWidget(w, row, col + 1, Qt::AlignLeft);
     }
-    ++n;
+    fields->pairs.emplace_back(l, field);
   }
 };
 
@@ -59,10 +58,9 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
   outer->setContentsMargins(0, 0, 0, 0);
   auto grid_box = [this](const QString& title) {
     auto* g = new QGroupBox(title, this);
-    auto* grid = new QGridLayout(g);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return std::make_pair(g, grid);
+    grids_.push_back(std::make_unique<FieldGrid>());
+    grids_.back()->grid = new QGridLayout(g);
+    return std::make_pair(g, grids_.back().get());
   };
 
   // General
@@ -140,7 +138,7 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
                tr("How long before the radio stops transmitting after you press and hold the PTT button ")));
   g.add(tr("Tx Time Out Rekey Delay "),
         Hinted(AddCombo("TxTimeoutRekeyDelayComboBox", &cf::kRekeyDelay, ComboKind::Value),
-               tr("How long you have to wait after the above Tx time out occured before once again using the "
+               tr("How long you have to wait after the above Tx time out occurred before once again using the "
                   "PTT button")));
   g.add(tr("Talk Around "),
         Hinted(AddToggle("AllowTalkAroundToggleSwitch", cf::kTalkAround, ToggleKind::Normal),
@@ -152,7 +150,7 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
   g.add(tr("Lone Worker"), Hinted(AddToggle("LoneWorkerToggleSwitch", cf::kLoneWorker, ToggleKind::Normal),
                                   tr("Enables lone worker mode ")));
   g.add(tr("Auto Scan "), Hinted(AddToggle("AutoScanToggleSwitch", cf::kAutoScan, ToggleKind::Normal),
-                                 tr("Automaticaly starts scanning when this channel is selected")));
+                                 tr("Automatically starts scanning when this channel is selected")));
   outer->addWidget(general);
 
   // Digital
@@ -213,9 +211,51 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
   }
   outer->addWidget(analogue);
   outer->addStretch(1);
+  PlaceFields(2);
 
   FillFixedLists();
   if (vfo) ApplyModelClass(true);
+}
+
+void ChannelRecordEditor::PlaceFields(int columns) {
+  if (columns == columns_) return;
+  columns_ = columns;
+  for (const std::unique_ptr<FieldGrid>& f : grids_) {
+    for (const auto& [label, field] : f->pairs) {
+      f->grid->removeWidget(label);
+      f->grid->removeWidget(field);
+    }
+    for (size_t n = 0; n < f->pairs.size(); ++n) {
+      const int row = static_cast<int>(n) / columns, col = (static_cast<int>(n) % columns) * 2;
+      const auto& [label, field] = f->pairs[n];
+      f->grid->addWidget(label, row, col, Qt::AlignRight);
+      // A control with a widget beside it fills its cell; the others keep their own width.
+      if (field->layout())
+        f->grid->addWidget(field, row, col + 1);
+      else
+        f->grid->addWidget(field, row, col + 1, Qt::AlignLeft);
+    }
+    f->grid->setColumnStretch(1, 1);
+    f->grid->setColumnStretch(3, columns > 1 ? 1 : 0);
+  }
+}
+
+void ChannelRecordEditor::FollowWidthOf(QWidget* viewport) {
+  viewport_ = viewport;
+  viewport_->installEventFilter(this);
+}
+
+bool ChannelRecordEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == viewport_ && event->type() == QEvent::Resize) {
+    if (two_column_width_ == 0) {
+      const int shown = columns_;
+      PlaceFields(2);
+      two_column_width_ = sizeHint().width();
+      PlaceFields(shown);
+    }
+    PlaceFields(viewport_->width() >= two_column_width_ ? 2 : 1);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 ToggleSwitch* ChannelRecordEditor::AddToggle(const char* name, const FieldDef& field, ToggleKind kind,

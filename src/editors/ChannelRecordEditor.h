@@ -6,10 +6,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -93,7 +95,22 @@ class ChannelRecordEditor : public QWidget {
   static uint32_t ToggleValue(ToggleKind kind, bool on);
   static bool ToggleOn(ToggleKind kind, uint32_t value);
 
+  // Lays the fields out two pairs a row while `viewport` (what shows the editor) is wide enough
+  // for that, else one pair a row, so that a narrow window scrolls only up and down.
+  void FollowWidthOf(QWidget* viewport);
+  int columns() const { return columns_; }
+
+  // Label and control pairs of one box, in order.
+  struct FieldGrid {
+    QGridLayout* grid = nullptr;
+    std::vector<std::pair<QLabel*, QWidget*>> pairs;
+  };
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void PlaceFields(int columns);
   ToggleSwitch* AddToggle(const char* name, const FieldDef& field, ToggleKind kind, const QString& on = "Yes",
                           const QString& off = "No");
   QComboBox* AddCombo(const char* name, const FieldDef* field, ComboKind kind);
@@ -118,6 +135,10 @@ class ChannelRecordEditor : public QWidget {
   std::vector<SliderBinding> sliders_;
   std::vector<int> admit_values_;  // what the admit criteria list holds now
   char decimal_sign_ = '.';        // the last one the page showed frequencies with
+  std::vector<std::unique_ptr<FieldGrid>> grids_;
+  QWidget* viewport_ = nullptr;
+  int columns_ = 0;
+  int two_column_width_ = 0;  // what two pairs a row need (0: not measured yet)
 };
 
 }  // namespace varnholt

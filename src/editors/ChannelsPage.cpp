@@ -26,6 +26,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
+#include "editors/EscapeRevert.h"
 #include "editors/ListPage.h"
 #include "editors/PageHelpers.h"
 #include "editors/ToggleSwitch.h"
@@ -138,6 +139,7 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   scroll->setWidget(editors_);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  editors_->FollowWidthOf(scroll->viewport());
 
   auto* heading = new QLabel(tr("Channels"), this);
   heading->setObjectName("PageTitle");
@@ -233,12 +235,14 @@ void ChannelsPage::BuildControls() {
     ListColumnsChanged();
   };
   // A list sorted by frequency sorts again once the typing is done, not at every key.
-  for (QLineEdit* box : {editors_->rxFrequency(), editors_->txFrequency()})
+  for (QLineEdit* box : {editors_->rxFrequency(), editors_->txFrequency()}) {
     connect(box, &QLineEdit::editingFinished, this, [this] {
       if (inChannelOrder()) return;
       sort_stale_ = true;
       refresh_->post();
     });
+    new EscapeRevert(box, [this] { return slot(); });
+  }
 
   // The reference selectors show record numbers as item indices.
   emergency_names_ = new QStringListModel(this);
@@ -876,7 +880,7 @@ void ChannelsPage::MoveSelectedChannels(int distance) {
   std::vector<int> sel = Selected();
   if (!s || sel.empty() || distance == 0) return;
   if (!inChannelOrder()) {
-    ShowStatusNote(this, tr("Moving works in channel order: click \"Chan\" to sort by channel number"), 8000);
+    ShowStatusNote(this, tr("Moving works in channel order: click \"Chan\" to sort by channel number"));
     return;
   }
   list_->EndNameEdit(true);
@@ -924,8 +928,9 @@ void ChannelsPage::RunSearch() {
     }
     SelectChannels(records, model_->recordAt(first_row));
     if (first_row >= 0) {
+      // The first column is hidden and has no rectangle: ask a column that shows.
       QRect vis = list_->viewport()->rect();
-      QRect cell = list_->visualRect(model_->index(first_row, 0));
+      QRect cell = list_->visualRect(model_->index(first_row, kChanColumn));
       if (!vis.contains(cell)) ScrollToItem(list_, first_row);
     }
   }

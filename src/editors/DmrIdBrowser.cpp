@@ -172,6 +172,10 @@ DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent),
     list_->setColumnWidth(
         c, std::max(fm.horizontalAdvance(QString::fromLatin1(samples[c])) + 12, fm.horizontalAdvance(caption) + 26));
   }
+  // The name and place columns share what the window leaves them (a long name ends in "..."),
+  // so that a small screen needs no sideways scrolling.
+  list_->horizontalHeader()->setStretchLastSection(false);
+  for (int c : {3, 5, 6, 7}) list_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
   v->addWidget(list_, 1);
 
   auto* actions = new QHBoxLayout();
@@ -399,7 +403,8 @@ void DmrIdBrowser::FinishWork(std::shared_ptr<Job> job) {
       ok = true;
       std::string keep_error;
       if (job->download && !store().KeepDownload(*job->download, keep_error)) ctx_.prompter.Error(keep_error);
-      if (report && (report->added > 0 || report->skipped > 0)) ctx_.prompter.Info(ImportSummary(*report));
+      if (report && (report->added > 0 || report->skipped > 0 || report->repaired > 0))
+        ctx_.prompter.Info(ImportSummary(*report));
     }
   }
   if (changed) {

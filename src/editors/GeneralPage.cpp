@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "codeplug/GeneralSettingsBlock.h"
+#include "editors/EscapeRevert.h"
 #include "editors/SettingControls.h"
 
 namespace varnholt {
@@ -110,15 +111,14 @@ GeneralPage::GeneralPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, pa
   left->addWidget(boxes[0]);
   left->addWidget(boxes[2]);
   left->addStretch(1);
+  // Two columns: the Dual Band panel goes under the timers, so that a small screen needs no
+  // sideways scrolling.
   auto* right = new QVBoxLayout;
   right->addWidget(boxes[1]);
+  right->addWidget(boxes[3]);
   right->addStretch(1);
-  auto* uv = new QVBoxLayout;
-  uv->addWidget(boxes[3]);
-  uv->addStretch(1);
   grid->addLayout(left);
   grid->addLayout(right);
-  grid->addLayout(uv);
   grid->addStretch(1);
 
   auto* scroll = new QScrollArea(this);
@@ -152,6 +152,7 @@ QLineEdit* GeneralPage::MakePasswordEdit(const SettingDef& def, const char* name
   });
   if (kind != SettingKind::PcPassword)
     connect(e, &QLineEdit::editingFinished, this, [this, e] { CheckPassword(e, false); });
+  new EscapeRevert(e, [this] { return slot(); });
   return e;
 }
 

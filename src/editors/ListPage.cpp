@@ -541,19 +541,21 @@ std::function<Qt::KeyboardModifiers()>& MoveRepeater::Modifiers() {
 }
 
 MoveRepeater::MoveRepeater(QAbstractButton* button, PageTicker* ticker, int distance, int shift_distance,
-                           std::function<void(int)> move)
+                           std::function<void(int)> move, Click click)
     : QObject(button),
       button_(button),
       ticker_(ticker),
       distance_(distance),
       shift_distance_(shift_distance),
-      move_(std::move(move)) {
+      move_(std::move(move)),
+      click_(click) {
   connect(button_, &QAbstractButton::pressed, this, [this] {
     counter_ = kFirstDelayTicks;
     ticker_->wake();
   });
   connect(button_, &QAbstractButton::released, this, [this] { counter_ = -1; });
-  connect(button_, &QAbstractButton::clicked, this, [this] { move_(distanceNow()); });
+  connect(button_, &QAbstractButton::clicked, this,
+          [this] { move_(click_ == Click::Plain ? distance_ : distanceNow()); });
   ticker_->addClient([this] { return onTick(); });
 }
 

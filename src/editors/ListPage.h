@@ -226,15 +226,16 @@ class PageTicker : public QObject {
 };
 
 // Auto-repeat of one move button: a click moves by `distance` (or `shift_distance` with Shift
-// held); holding the left button moves again after 16 ticks, then every 3 ticks, reading Shift
-// at each repeat, until the button is released or disabled.
+// held, unless the click is Click::Plain); holding the left button moves again after 16 ticks,
+// then every 3 ticks, reading Shift at each repeat, until the button is released or disabled.
 class MoveRepeater : public QObject {
   Q_OBJECT
  public:
   static constexpr int kFirstDelayTicks = 16;
   static constexpr int kRepeatTicks = 3;
+  enum class Click { ReadsShift, Plain };
   MoveRepeater(QAbstractButton* button, PageTicker* ticker, int distance, int shift_distance,
-               std::function<void(int)> move);
+               std::function<void(int)> move, Click click = Click::ReadsShift);
   // Where Shift is read; tests replace it.
   static std::function<Qt::KeyboardModifiers()>& Modifiers();
   int counter() const { return counter_; }
@@ -248,6 +249,7 @@ class MoveRepeater : public QObject {
   int distance_;
   int shift_distance_;
   std::function<void(int)> move_;
+  Click click_;
   int counter_ = -1;
 };
 

@@ -61,11 +61,37 @@ QPushButton* ArrowButton(const QString& text, const QString& hint, QWidget* pare
   return b;
 }
 
+// An arrow between or beside two lists needs no more room than its arrow.
+QPushButton* SmallArrowButton(const QString& text, const QString& hint, QWidget* parent) {
+  QPushButton* b = ArrowButton(text, hint, parent);
+  b->setFixedWidth(b->fontMetrics().horizontalAdvance(text) + 28);
+  return b;
+}
+
 void SetUpView(RecordListView* view, RecordTableModel* model) {
   view->setModel(model);
   view->verticalHeader()->hide();
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
   view->horizontalHeader()->setStretchLastSection(true);
+}
+
+// Number and mode (or DMR ID) columns as wide as their widest text, the name taking the rest:
+// the list needs no sideways scrolling however narrow the window.
+void FitMemberColumns(RecordListView* view, const QString& third_caption) {
+  const QFontMetrics fm = view->fontMetrics();
+  QHeaderView* header = view->horizontalHeader();
+  auto width = [&](std::initializer_list<QString> texts) {
+    int w = 0;
+    for (const QString& t : texts) w = std::max(w, fm.horizontalAdvance(t));
+    return w + 16;
+  };
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Fixed);
+  header->setSectionResizeMode(1, QHeaderView::Stretch);
+  header->setSectionResizeMode(2, QHeaderView::Fixed);
+  view->setColumnWidth(0, width({view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("9999")}));
+  view->setColumnWidth(
+      2, width({third_caption, QStringLiteral("Analogue"), QStringLiteral("Unknown 3"), QStringLiteral("16777215")}));
 }
 }  // namespace
 
@@ -97,14 +123,16 @@ void MemberListPage::BuildPage(QWidget* extra) {
   SetUpView(records_, records_model_);
   records_->setColumnWidth(0, 1);
   records_->setColumnWidth(1, 50);
+  // Wide enough for a number and a 16-character name; the member lists beside it get the rest.
+  records_->setPreferredWidth(50 + records_->fontMetrics().horizontalAdvance(QStringLiteral("North America 16")) + 40);
   records_->enableNameEditing(2, texts_.name_filter);
   lv->addWidget(records_, 1);
   auto* buttons = new QHBoxLayout();
   add_ = ArrowButton(tr("Add"), tr("Add a new entry after the last one"), left);
   insert_ = ArrowButton(tr("Insert"), tr("Insert a new entry before the selected one"), left);
   delete_ = ArrowButton(tr("Delete"), tr("Delete the selected entries"), left);
-  up_ = ArrowButton(QStringLiteral("\u25B2"), tr("Move entry up by 1 place"), left);
-  down_ = ArrowButton(QStringLiteral("\u25BC"), tr("Move entry down by 1 place"), left);
+  up_ = SmallArrowButton(QStringLiteral("\u25B2"), tr("Move entry up by 1 place"), left);
+  down_ = SmallArrowButton(QStringLiteral("\u25BC"), tr("Move entry down by 1 place"), left);
   for (QPushButton* b : {add_, insert_, delete_, up_, down_}) buttons->addWidget(b);
   lv->addLayout(buttons);
   split->addWidget(left);
@@ -130,13 +158,13 @@ void MemberListPage::BuildPage(QWidget* extra) {
     bank.available = new RecordListView(bank.panel);
     SetUpView(bank.available, bank.available_model);
     bank.available_model->setDragEnabled(true);
-    bank.available->setColumnWidth(0, 50);
+    FitMemberColumns(bank.available, third);
     av->addWidget(bank.available, 1);
     row->addLayout(av, 1);
     auto* arrows = new QVBoxLayout();
     arrows->addStretch();
-    bank.add = ArrowButton(QStringLiteral("\u25B6"), tr("Add the selected entries to the members"), bank.panel);
-    bank.remove = ArrowButton(QStringLiteral("\u25C0"), tr("Remove the selected members"), bank.panel);
+    bank.add = SmallArrowButton(QStringLiteral("\u25B6"), tr("Add the selected entries to the members"), bank.panel);
+    bank.remove = SmallArrowButton(QStringLiteral("\u25C0"), tr("Remove the selected members"), bank.panel);
     arrows->addWidget(bank.add);
     arrows->addWidget(bank.remove);
     arrows->addStretch();
@@ -149,13 +177,13 @@ void MemberListPage::BuildPage(QWidget* extra) {
     bank.members = new RecordListView(bank.panel);
     SetUpView(bank.members, bank.member_model);
     bank.member_model->setDragEnabled(true);
-    bank.members->setColumnWidth(0, 50);
+    FitMemberColumns(bank.members, third);
     mv->addWidget(bank.members, 1);
     row->addLayout(mv, 1);
     auto* moves = new QVBoxLayout();
     moves->addStretch();
-    bank.up = ArrowButton(QStringLiteral("\u25B2"), tr("Move entry up by 1 place"), bank.panel);
-    bank.down = ArrowButton(QStringLiteral("\u25BC"), tr("Move entry down by 1 place"), bank.panel);
+    bank.up = SmallArrowButton(QStringLiteral("\u25B2"), tr("Move entry up by 1 place"), bank.panel);
+    bank.down = SmallArrowButton(QStringLiteral("\u25BC"), tr("Move entry down by 1 place"), bank.panel);
     moves->addWidget(bank.up);
     moves->addWidget(bank.down);
     moves->addStretch();
@@ -183,20 +211,25 @@ void MemberListPage::BuildPage(QWidget* extra) {
     connect(bank.members, &RecordListView::moveRequested, this, [this, b](int d) { MoveSelectedMembers(b, d); });
     connect(bank.available, &RecordListView::selectionChangedByUser, this, [this] { UpdateButtons(); });
     connect(bank.members, &RecordListView::selectionChangedByUser, this, [this] { UpdateButtons(); });
-    new MoveRepeater(bank.up, ticker_, 1, 10, [this, b](int d) { MoveSelectedMembers(b, d); });
-    new MoveRepeater(bank.down, ticker_, -1, -10, [this, b](int d) { MoveSelectedMembers(b, d); });
+    // A click here moves one place whatever the keyboard holds; only the repeat reads Shift.
+    new MoveRepeater(
+        bank.up, ticker_, 1, 10, [this, b](int d) { MoveSelectedMembers(b, d); }, MoveRepeater::Click::Plain);
+    new MoveRepeater(
+        bank.down, ticker_, -1, -10, [this, b](int d) { MoveSelectedMembers(b, d); }, MoveRepeater::Click::Plain);
   }
   rv->addWidget(bank_splitter_, 1);
   if (extra) rv->addWidget(extra);
   split->addWidget(right);
   split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 2);
+  split->setStretchFactor(1, 3);
 
   connect(add_, &QPushButton::clicked, this, [this] { AddRecord(); });
   connect(insert_, &QPushButton::clicked, this, [this] { InsertRecord(); });
   connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelectedRecords(); });
-  new MoveRepeater(up_, ticker_, 1, 10, [this](int d) { MoveSelectedRecords(d); });
-  new MoveRepeater(down_, ticker_, -1, -10, [this](int d) { MoveSelectedRecords(d); });
+  new MoveRepeater(
+      up_, ticker_, 1, 10, [this](int d) { MoveSelectedRecords(d); }, MoveRepeater::Click::Plain);
+  new MoveRepeater(
+      down_, ticker_, -1, -10, [this](int d) { MoveSelectedRecords(d); }, MoveRepeater::Click::Plain);
   connect(records_, &RecordListView::moveRequested, this, [this](int d) { MoveSelectedRecords(d); });
   connect(records_, &RecordListView::deleteRequested, this, [this] { DeleteSelectedRecords(); });
   connect(records_, &RecordListView::selectionChangedByUser, this, [this] { refresh_->post(false); });

@@ -33,11 +33,14 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
 }
 
 // A note in the main window's status bar where the user looks (a value stored otherwise than it
-// was typed, a character refused, what stays readable after a message box closed); 0 ms keeps it
-// until the next one. Nothing happens outside a main window.
-inline void ShowStatusNote(QWidget* from, const QString& text, int timeout_ms = 15000) {
+// was typed, a character refused, what stays readable after a message box closed). The window's
+// ShowNote keeps it until the user's next action; a plain main window shows it as a message.
+// Nothing happens outside a main window.
+inline void ShowStatusNote(QWidget* from, const QString& text) {
   auto* main = from ? qobject_cast<QMainWindow*>(from->window()) : nullptr;
-  if (main) main->statusBar()->showMessage(text.trimmed(), timeout_ms);
+  if (!main) return;
+  if (!QMetaObject::invokeMethod(main, "ShowNote", Qt::DirectConnection, Q_ARG(QString, text)))
+    main->statusBar()->showMessage(text.trimmed());
 }
 
 // Esc in a search box: a text is cleared (the pages follow textChanged, as for the box's clear

@@ -390,8 +390,8 @@ bool RepeatersPage::ImportFile(const QString& path, bool debug) {
     ReadFileResult read = ReadWholeFile(file, bytes, kMaxDownloadBytes);
     if (read != ReadFileResult::Ok || bytes.empty()) {
       job.failure = read == ReadFileResult::Ok || read == ReadFileResult::Missing
-                        ? "error: file size " + file
-                        : "error: file read whilst parsing " + file;
+                        ? "The file is empty or its size cannot be read: " + file
+                        : "Could not read the file " + file;
       return;
     }
     PageProgress progress(this, ctx_.progress);
@@ -526,10 +526,11 @@ void RepeatersPage::FinishWork() {
   switch (job->kind) {
     case Job::Import: {
       const RepeaterImportResult& r = job->report;
-      if (r.rc == -3) {
+      if (r.rc == -3 || r.rc == -4) {
         ctx_.prompter.Error(r.message);
       } else if (r.rc != 0) {
-        ctx_.prompter.ShowTimedMessage("error: file size " + job->path, PromptIcon::Error, kMessageSeconds);
+        ctx_.prompter.ShowTimedMessage("The file is empty or its size cannot be read: " + job->path, PromptIcon::Error,
+                                       kMessageSeconds);
       } else {
         std::string text = r.added > 0 ? "Added " + std::to_string(r.added) + " new repeaters \n" : std::string();
         ctx_.prompter.Info(text + ImportSummary(r));
@@ -581,15 +582,18 @@ void RepeatersPage::AddSelectedToChannels() {
     ctx_.prompter.Error(kNoZoneSpace);
     return;
   }
-  // The boxes close themselves: the status bar keeps the outcome and the repeaters left out.
+  // The status bar keeps the outcome and the repeaters left out after the boxes are gone.
   QString note =
       tr("Added %1 new %2").arg(r.channels_added).arg(r.channels_added == 1 ? tr("channel") : tr("channels"));
   if (r.out_of_space) note += QStringLiteral(". ") + Q(std::string(kNoChannelSpace));
   const std::string skipped = SkippedRepeatersText(r, ctx_.workspace.decimal_sign);
   if (!skipped.empty()) note += QStringLiteral(". ") + Q(skipped);
-  ShowStatusNote(this, note, 0);  // stays until the next note
+  ShowStatusNote(this, note);
   if (r.out_of_space) ctx_.prompter.ShowTimedMessage(kNoChannelSpace, PromptIcon::Error, kMessageSeconds);
-  ctx_.prompter.ShowTimedMessage(AddRepeatersReport(r), PromptIcon::Information, kMessageSeconds);
+  // A list of what was left out takes longer to read than the box would stay: it waits for OK.
+  ctx_.prompter.ShowTimedMessage(
+      AddRepeatersReport(r), PromptIcon::Information,
+      r.skipped.empty() && r.skipped_frequency == 0 && r.skipped_unknown == 0 ? kMessageSeconds : 0);
 }
 
 void RepeatersPage::DeleteSelectedRepeaters() {

@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "codeplug/Encodings.h"
+#include "editors/EscapeRevert.h"
 #include "editors/PageHelpers.h"
 #include "editors/ToggleSwitch.h"
 
@@ -140,6 +141,7 @@ void ConnectSettingControl(QWidget* control, const SettingDef& def, SlotGetter s
       }
       done();
     });
+    new EscapeRevert(e, slot);
   }
 }
 

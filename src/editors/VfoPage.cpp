@@ -20,6 +20,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/VfoBlock.h"
+#include "editors/EscapeRevert.h"
 #include "editors/ListPage.h"
 #include "editors/PageHelpers.h"
 #include "editors/ToggleSwitch.h"
@@ -82,12 +83,15 @@ VfoPage::VfoPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) {
     return Q(VfoFrequencyText(r, transmit, ctx_.workspace.decimal_sign));
   };
   editors_->onFrequencyButton = [this](int which) { OnFrequencyButton(which); };
+  for (QLineEdit* box : {editors_->rxFrequency(), editors_->txFrequency()})
+    new EscapeRevert(box, [this] { return slot(); });
   column->addWidget(editors_, 1);
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(page);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  editors_->FollowWidthOf(scroll->viewport());
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);

@@ -284,7 +284,7 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
     return 0;
   }
   if (!IsHeader(fields)) {
-    if (ui) ui->Error("error: invalid header line on line " + std::to_string(line.number) + ".");
+    if (ui) ui->Error("Invalid header line on line " + std::to_string(line.number) + ".");
     return 0;
   }
   counts.header_found = true;
@@ -437,8 +437,8 @@ int ImportChannels(Codeplug& s, const std::string& path, Prompter* ui, ImportCou
 }
 
 std::string ChannelExportMessage(int result, const std::string& path) {
-  if (result < 1) return "Failed to export channels too .. \n\n" + path;
-  return "Exported " + std::to_string(result) + " channels too .. \n\n" + path;
+  if (result < 1) return "Failed to export channels to .. \n\n" + path;
+  return "Exported " + std::to_string(result) + " channels to .. \n\n" + path;
 }
 
 std::string ChannelImportMessage(int result, const ImportCounts& counts, const std::string& path) {

@@ -82,7 +82,7 @@ int ImportChannels(Codeplug& slot, const std::string& path, Prompter* ui, Import
 // The same on bytes already read.
 int ImportChannelsFromBytes(Codeplug& slot, std::span<const uint8_t> bytes, Prompter* ui, ImportCounts& counts);
 
-// The page's closing messages ("Exported %d channels too .. ", "Imported %d channels from .. "
+// The page's closing messages ("Exported %d channels to .. ", "Imported %d channels from .. "
 // with what was replaced, appended and skipped and the references cleared, or the failure
 // texts).
 std::string ChannelExportMessage(int result, const std::string& path);

@@ -272,7 +272,7 @@ int ExportContacts(const Codeplug& s, const std::string& path, Prompter* ui) {
   if (path.size() < 5) return -2;
   ContactFormat format = ContactFormatOf(path);
   if (format == ContactFormat::Unknown) {
-    Show(ui, "Don't know what format you want them exporting too (only .txt or .csv)");
+    Show(ui, "Don't know what format you want them exporting to (only .txt or .csv)");
     return -3;
   }
   int n = 0;
@@ -322,21 +322,21 @@ int ImportContacts(Codeplug& s, const std::string& path, Prompter* ui, ImportCou
     case ReadFileResult::Missing:
     case ReadFileResult::OpenFailed:
     case ReadFileResult::NotRegular:
-      Show(ui, "error: could not open " + path);
+      Show(ui, "Could not open " + path);
       return -3;
     case ReadFileResult::TooLarge:
-      Show(ui, "error: the file is too large to hold contacts " + path);
+      Show(ui, "The file is too large to hold contacts: " + path);
       return -3;
     case ReadFileResult::ReadFailed:
-      Show(ui, "error: reading " + path);
+      Show(ui, "Could not read " + path);
       return -8;
   }
   return ImportContactsFromBytes(s, format, bytes, ui, counts, path);
 }
 
 std::string ContactExportMessage(int result, const std::string& path) {
-  if (result < 1) return "Failed to export contacts too .. \n\n" + path;
-  return "Exported " + std::to_string(result) + " contacts too .. \n\n" + path;
+  if (result < 1) return "Failed to export contacts to .. \n\n" + path;
+  return "Exported " + std::to_string(result) + " contacts to .. \n\n" + path;
 }
 
 std::string ContactImportMessage(int result, const ImportCounts& counts, const std::string& path) {

@@ -49,11 +49,14 @@ const std::array<FirmwareSector, 9>& FirmwareSectors() {
 
 FirmwareCheck CheckFirmwareImage(const uint8_t* data, size_t length, int block_size) {
   FirmwareCheck c;
-  auto fail = [&](const char* line) {
+  auto fail = [&](const char* line, const std::string& problem) {
     c.log.emplace_back(line);
+    c.problem = problem;
     return c;
   };
-  if (!data || length < kFirmwareHeaderSize + kFirmwareFooterSize) return fail(" error: firmware file is too small ");
+  if (!data || length < kFirmwareHeaderSize + kFirmwareFooterSize)
+    return fail(" error: firmware file is too small ",
+                "it is too small to be a firmware file (" + std::to_string(length) + " bytes)");
   uint32_t model = Le32(data + 124);
   uint32_t base = Le32(data + 128);
   uint32_t size = Le32(data + 132);
@@ -66,27 +69,50 @@ FirmwareCheck CheckFirmwareImage(const uint8_t* data, size_t length, int block_s
   c.log.emplace_back("");
 
   const uint8_t* footer = data + length - kFirmwareFooterSize;
-  if (std::memcmp(data, kMagic, 16) != 0) return fail(" error: invalid firmware header magic string ");
-  if (std::memcmp(data + 16, kJst, 16) != 0) return fail(" error: invalid firmware header jst string ");
-  if (std::memcmp(data + 32, kFoo, 16) != 0) return fail(" error: invalid firmware header foo value ");
-  if (!AllFF(data + 81, 43)) return fail(" error: invalid firmware header ff-1 ");
-  if (!AllFF(data + 136, 120)) return fail(" error: invalid firmware header ff-2 ");
-  if (!AllFF(footer, 240)) return fail(" error: invalid firmware footer ff ");
-  if (std::memcmp(footer + 240, kFooterMagic, 16) != 0) return fail(" error: invalid firmware footer magic string ");
+  const std::string not_firmware = "it does not begin as a firmware file for these radios does";
+  const std::string not_ended =
+      "it does not end as a firmware file does (with \"OutputBinDataEnd\"): it may be cut short";
+  if (std::memcmp(data, kMagic, 16) != 0) return fail(" error: invalid firmware header magic string ", not_firmware);
+  if (std::memcmp(data + 16, kJst, 16) != 0) return fail(" error: invalid firmware header jst string ", not_firmware);
+  if (std::memcmp(data + 32, kFoo, 16) != 0) return fail(" error: invalid firmware header foo value ", not_firmware);
+  if (!AllFF(data + 81, 43)) return fail(" error: invalid firmware header ff-1 ", not_firmware);
+  if (!AllFF(data + 136, 120)) return fail(" error: invalid firmware header ff-2 ", not_firmware);
+  if (!AllFF(footer, 240)) return fail(" error: invalid firmware footer ff ", not_ended);
+  if (std::memcmp(footer + 240, kFooterMagic, 16) != 0)
+    return fail(" error: invalid firmware footer magic string ", not_ended);
 
   size_t body = length - kFirmwareHeaderSize - kFirmwareFooterSize;
-  if (block_size >= 0 && static_cast<size_t>(block_size) >= body) return fail(" error: firmware file is too small ");
-  if (model != 1 && model != 0xFFFFFFFFu) return fail(" error: invalid firmware radio model ");
-  if (base != kFirmwareBaseAddress) return fail(" error: invalid firmware base address ");
-  if (size != body) return fail(" error: invalid firmware size ");
+  if (block_size >= 0 && static_cast<size_t>(block_size) >= body)
+    return fail(" error: firmware file is too small ",
+                "the firmware in it is too small (" + std::to_string(body) + " bytes)");
+  if (model != 1 && model != 0xFFFFFFFFu)
+    return fail(" error: invalid firmware radio model ",
+                "its header names radio model " + std::to_string(model) + ", not the MD-380's (1)");
+  if (base != kFirmwareBaseAddress) {
+    std::snprintf(buf, sizeof buf, "0x%08X", base);
+    return fail(" error: invalid firmware base address ", std::string("its firmware is meant for address ") + buf +
+                                                              ", not for 0x0800C000 where the radio's firmware begins");
+  }
+  if (size != body)
+    return fail(" error: invalid firmware size ", "its header says the firmware holds " + std::to_string(size) +
+                                                      " bytes, but the file holds " + std::to_string(body));
   // Refused here, before the old firmware is erased, rather than written short.
-  if (body > kFirmwareCapacity) return fail(" error: firmware too large for the radio's flash ");
+  if (body > kFirmwareCapacity)
+    return fail(" error: firmware too large for the radio's flash ",
+                "its firmware (" + std::to_string(body) + " bytes) is larger than the radio's firmware flash (" +
+                    std::to_string(kFirmwareCapacity) + " bytes)");
   // Blocks must tile every sector, or a block would straddle two of them.
   if (block_size > 0 && FirmwareSectors()[0].size % static_cast<uint32_t>(block_size) != 0)
-    return fail(" error: block size does not fit the flash sectors ");
+    return fail(" error: block size does not fit the flash sectors ",
+                "the radio's block size (" + std::to_string(block_size) + " bytes) does not fit its flash sectors");
   c.ok = true;
   c.body_length = body;
   return c;
+}
+
+std::string FirmwareFileProblemMessage(const FirmwareCheck& check, const std::string& path) {
+  return "The firmware file cannot be written: " + check.problem + ". \r\n\nNothing was sent to the radio." +
+         (path.empty() ? "" : " \r\n\n" + path);
 }
 
 bool ReadFirmwareFile(const std::string& path, std::vector<uint8_t>& out, Prompter& prompter) {
@@ -120,8 +146,11 @@ bool ReadFirmwareFile(const std::string& path, std::vector<uint8_t>& out, Prompt
     prompter.Error("Unknown file type. Only .bin files are used .. \n\n" + path);
     return false;
   }
+  // Not read at all: no firmware for these radios is that large.
   if (static_cast<unsigned long>(length) > kFirmwareFileLimit) {
-    prompter.Error("Not enough memory .. \r\n\n" + path);
+    prompter.Error("The firmware file is too large: " + std::to_string(length) +
+                   " bytes, where a firmware file for these radios holds at most " +
+                   std::to_string(kFirmwareFileLimit) + ". \r\n\nNothing was sent to the radio. \r\n\n" + path);
     return false;
   }
   out.assign(static_cast<size_t>(length), 0xFF);
@@ -133,6 +162,12 @@ bool ReadFirmwareFile(const std::string& path, std::vector<uint8_t>& out, Prompt
   if (std::fread(out.data(), 1, out.size(), f.get()) != out.size()) {
     out.clear();
     prompter.Error("File read error .. \r\n\n" + path);
+    return false;
+  }
+  const FirmwareCheck check = CheckFirmwareImage(out.data(), out.size(), kTypicalBlockSize);
+  if (!check.ok) {
+    out.clear();
+    prompter.Error(FirmwareFileProblemMessage(check, path));
     return false;
   }
   return true;

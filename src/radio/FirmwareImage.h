@@ -17,8 +17,11 @@ inline constexpr size_t kFirmwareFooterSize = 256;
 inline constexpr uint32_t kFirmwareBaseAddress = 0x0800C000;
 // What the nine sectors hold together.
 inline constexpr uint32_t kFirmwareCapacity = 0xF4000;
-// Firmware files larger than this are not read into memory.
-inline constexpr size_t kFirmwareFileLimit = 64u << 20;
+// The largest firmware file the radio can take: header, the nine sectors, footer. A larger file
+// is refused before it is read.
+inline constexpr size_t kFirmwareFileLimit = kFirmwareHeaderSize + kFirmwareCapacity + kFirmwareFooterSize;
+// The block size every radio reports; a file is checked for it before the radio is opened.
+inline constexpr int kTypicalBlockSize = 1024;
 
 struct FirmwareSector {
   uint32_t address;
@@ -31,6 +34,8 @@ struct FirmwareCheck {
   bool ok = false;
   // The header values, then on failure the line naming the failed check.
   std::vector<std::string> log;
+  // On failure, what is wrong with the file, for the person ("it is not a firmware file: ...").
+  std::string problem;
   size_t body_length = 0;  // body starts at kFirmwareHeaderSize
 };
 
@@ -38,8 +43,12 @@ struct FirmwareCheck {
 // field is read; a body larger than the flash is refused, so nothing is erased for it.
 FirmwareCheck CheckFirmwareImage(const uint8_t* data, size_t length, int block_size);
 
-// Reads a firmware file as the Write Firmware button does: each problem is shown through the
-// prompter and returns false.
+// The message for a file that failed the check: what is wrong and that the radio was not touched.
+std::string FirmwareFileProblemMessage(const FirmwareCheck& check, const std::string& path = "");
+
+// Reads a firmware file as the Write Firmware button does and checks it completely (for the
+// block size the radios report), before any radio is touched: each problem is shown through
+// the prompter and returns false.
 bool ReadFirmwareFile(const std::string& path, std::vector<uint8_t>& out, Prompter& prompter);
 
 }  // namespace varnholt

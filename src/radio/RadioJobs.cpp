@@ -80,6 +80,10 @@ bool RadioSession::BeginJob(JobLock& lock, Mode mode) {
   radio_answered = false;
   radio_model_string.clear();
   radio_model = kNoModel;
+  write_stage_ = WriteStage::NothingErased;
+  verify_difference_ = -1;
+  firmware_erase_started_ = false;
+  progress_done_ = progress_total_ = 0;
   CloseRadio(false);
   lock.lock();
   if (!OpenRadio()) {
@@ -90,10 +94,29 @@ bool RadioSession::BeginJob(JobLock& lock, Mode mode) {
   }
   bool normal = IsNormalMode();
   if (normal != (mode == Mode::Normal)) {
+    if (mode == Mode::FirmwareUpdate) {
+      // Asked for its model before the person is sent to restart it in firmware mode: a radio the
+      // firmware is not for is refused now, not after the restart.
+      IdentifyRadio();
+      RebootRadio();
+      lock.unlock();
+      settle_timer.Start();
+      std::string message = kNeedFirmwareModeMessage;
+      if (IsUvClass(radio_model)) {
+        Log(" error: the radio is " + WithArticle(RadioModelName(radio_model)) + " (\"" +
+            PrintableModelString(radio_model_string) + "\") ");
+        message = "The radio is " + WithArticle(RadioModelName(radio_model)) + ". " + kFirmwareNotForUvMessage;
+      }
+      Beep(440, 100);
+      ShowError(message);
+      SettleWait();
+      host_.ButtonsChanged();
+      return false;
+    }
     lock.unlock();
     CloseRadio(true);
     Beep(440, 100);
-    ShowError(mode == Mode::Normal ? kNeedNormalModeMessage : kNeedFirmwareModeMessage);
+    ShowError(kNeedNormalModeMessage);
     return false;
   }
   host_.ButtonsChanged();
@@ -106,6 +129,9 @@ RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std
   if (cancelled && !cancel_logged_) Log(kCancelledLogLine);  // a wait that hung was left
   if (mode == Mode::Normal) {
     RebootRadio();
+  } else if (!ok && declined_) {
+    // Nothing was sent that changes the radio: it stays in its bootloader for another try.
+    CloseRadio(false);
   } else if (!ok && firmware_erase_started_) {
     // Leaving the bootloader now would start a half-written firmware; the radio stays in
     // firmware mode, where the write can be done again.
@@ -116,6 +142,7 @@ RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std
   }
   lock.unlock();
   settle_timer.Start();
+  progress_done_ = progress_total_ = 0;
   // A No to a question during the job is the person's own choice: no alarm.
   if (!ok && !declined_) {
     Beep(440, 100);
@@ -125,6 +152,26 @@ RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std
   host_.ButtonsChanged();
   if (declined_ && !ok) return RadioJobResult::NotStarted;
   return ok ? RadioJobResult::Succeeded : cancelled ? RadioJobResult::Cancelled : RadioJobResult::Failed;
+}
+
+std::string RadioSession::Explained(const std::string& lead, const std::string& state) const {
+  std::string detail = failure_reason_;
+  if (!state.empty()) detail += (detail.empty() ? "" : " ") + state;
+  if (detail.empty()) return lead;
+  std::string text = lead;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text + " \r\n\n" + detail;
+}
+
+void RadioSession::PlanProgress(long long steps) {
+  progress_total_ = steps;
+  progress_done_ = 0;
+  SetProgress(0);
+}
+
+void RadioSession::StepProgress() {
+  ++progress_done_;
+  SetProgressOf(progress_done_, progress_total_);
 }
 
 void RadioSession::NoteModelAnswer(const uint8_t* answer, size_t length) {
@@ -139,7 +186,9 @@ RadioSession::QueryResult RadioSession::QueryRadio(uint8_t code, uint8_t (&answe
   const uint8_t command[2] = {0xA2, code};
   // What the queries answer is not needed for the transfer: an error the radio reports after
   // one is cleared (and logged) and the job goes on.
-  r.command = dfu.Download(command, 2, 0) == kUsbOk && WaitIdle(500.0, DeviceError::LogOnly);
+  const bool sent = dfu.Download(command, 2, 0) == kUsbOk;
+  r.command = sent && WaitIdle(500.0, DeviceError::LogOnly);
+  if (sent) Pause(command_pause_ms);  // the radio is given time before it is asked for the answer
   int received = 0;
   r.answer = dfu.UploadUpTo(answer, sizeof answer, 0, received) == kUsbOk && WaitIdle(500.0, DeviceError::LogOnly);
   r.length = received;
@@ -164,7 +213,7 @@ bool RadioSession::IdentifyRadio() {
   radio_model_string.clear();
   radio_model = kNoModel;
   uint8_t answer[32] = {};
-  bool ok = SelectAlternateAndWait(0, 0, 1) && RadioCommand(0x91, 0x01);
+  bool ok = SelectAlternateAndWait(0, 0, memory_alternate) && RadioCommand(0x91, 0x01);
   QueryResult q;
   if (ok) q = QueryRadio(0x01, answer);
   ok = ok && q.answer;
@@ -174,11 +223,28 @@ bool RadioSession::IdentifyRadio() {
   return ok;
 }
 
+std::string RadioSession::UnknownRadioMessage(const std::string& what, const std::string& models) const {
+  if (IsKnownModel(radio_model)) return "";
+  if (!radio_answered)
+    return "The radio did not say which model it is. Varnholt " + what +
+           " only on a radio that names its model, so nothing was erased or written.";
+  return "The radio answered \"" + PrintableModelString(radio_model_string) + "\" when asked for its model. Varnholt " +
+         what + " only on " + models + ", so nothing was erased or written.";
+}
+
 bool RadioSession::RefusedOnUvRadio(const std::string& refusal) {
   if (!IsUvClass(radio_model)) return false;
   Log(" error: the radio is " + WithArticle(RadioModelName(radio_model)) + " (\"" +
       PrintableModelString(radio_model_string) + "\") ");
   job_message_ = "The radio is " + WithArticle(RadioModelName(radio_model)) + ". " + refusal;
+  return true;
+}
+
+bool RadioSession::RefusedAsUnknown(const std::string& what, const std::string& models) {
+  const std::string message = UnknownRadioMessage(what, models);
+  if (message.empty()) return false;
+  Log(" error: unknown radio model \"" + PrintableModelString(radio_model_string) + "\" ");
+  job_message_ = message;
   return true;
 }
 
@@ -257,34 +323,100 @@ RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
       });
     }
   }
-  return EndJob(lock, Mode::Normal, ok, kReadFailedMessage, kReadCancelledMessage);
+  const std::string failed =
+      Explained(kReadFailedMessage, failure_reason_.empty() ? "" : "Nothing was stored; the radio is unchanged.");
+  return EndJob(lock, Mode::Normal, ok, failed, kReadCancelledMessage);
+}
+
+// Says so in the log when what goes to the radio is not byte for byte the file the slot came
+// from: opening tidies names and closes up lists, and the slot may hold changes not yet saved.
+void RadioSession::NoteDifferenceFromFile(const std::string& file_name, const std::vector<uint8_t>& image) {
+  if (file_name.empty()) return;
+  std::vector<uint8_t> bytes, on_disk, written;
+  if (ReadWholeFile(file_name, bytes, kLargeImageSize) != ReadFileResult::Ok) return;
+  if (!RadioMemoryFromImage(bytes.data(), bytes.size(), on_disk)) return;
+  RadioMemoryFromImage(image.data(), image.size(), written);
+  if (on_disk.size() != written.size()) return;
+  size_t differing = 0;
+  for (size_t i = 0; i < written.size(); ++i) differing += written[i] != on_disk[i];
+  if (differing == 0) return;
+  size_t slash = file_name.find_last_of('/');
+  Log(" the codeplug goes to the radio as it is open here, which differs from " +
+      (slash == std::string::npos ? file_name : file_name.substr(slash + 1)) + " in " + std::to_string(differing) +
+      (differing == 1 ? " byte" : " bytes") +
+      " of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) ");
 }
 
 RadioJobResult RadioSession::WriteCodeplugJob(Workspace& workspace, int slot, bool verify) {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   std::vector<uint8_t> image;
+  std::string file_name;
   int model = kNoModel;
   host_.OnOwnerThread([&] {
     if (const Codeplug* s = workspace.Slot(slot)) {
       image = s->image;
       model = s->model;
+      file_name = s->file_name;
     }
   });
   if (image.empty()) return RadioJobResult::NotStarted;
 
   JobLock lock(job_lock, std::defer_lock);
   if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
-  bool ok = WriteCodeplugCore(image.data(), image.size(), model);
-  if (ok && verify) {
-    std::vector<uint8_t> memory;
-    RadioMemoryFromImage(image.data(), image.size(), memory);
-    ok = VerifyCodeplugCore(memory.data(), memory.size());
+  NoteDifferenceFromFile(file_name, image);
+  std::vector<uint8_t> memory;
+  const RadioMemoryMap* map = RadioMemoryFromImage(image.data(), image.size(), memory);
+  // One bar through the erase, the write and the check.
+  if (map) {
+    const long long blocks = static_cast<long long>(BlocksOf(*map, BlockSize()).size());
+    PlanProgress(static_cast<long long>(map->erase_sectors.size()) + blocks * (verify ? 2 : 1));
   }
-  return EndJob(lock, Mode::Normal, ok, kWriteFailedMessage, kWriteCancelledMessage);
+  bool ok = WriteCodeplugCore(image.data(), image.size(), model);
+  if (ok && verify) ok = VerifyCodeplugCore(memory.data(), memory.size());
+
+  std::string failed, cancelled;
+  switch (write_stage_) {
+    case WriteStage::NothingErased:
+      failed = Explained(kWriteFailedMessage, kWriteFailedNothingErased);
+      cancelled = kWriteCancelledBeforeEraseMessage;
+      break;
+    case WriteStage::Erased:
+      failed = Explained(kWriteFailedMessage, kWriteFailedIncomplete);
+      cancelled = kWriteCancelledMessage;
+      break;
+    case WriteStage::Complete: {
+      char buf[256];
+      if (verify_difference_ >= 0)
+        std::snprintf(buf, sizeof buf,
+                      "The codeplug was written completely, but reading it back found a difference at address "
+                      "0x%05llX of the radio memory: write it again.",
+                      static_cast<unsigned long long>(verify_difference_));
+      else
+        std::snprintf(buf, sizeof buf, "The codeplug was written completely; only reading it back to check it failed.");
+      failed = Explained(kWriteFailedMessage, buf);
+      cancelled = kVerifyCancelledMessage;
+      break;
+    }
+  }
+  return EndJob(lock, Mode::Normal, ok, failed, cancelled);
 }
 
 RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) {
+  // The whole file is checked before the radio is touched (for the block size the radios report;
+  // a radio that reports another is checked again once opened).
+  FirmwareCheck check = CheckFirmwareImage(file.data(), file.size(), kTypicalBlockSize);
+  if (!check.ok) {
+    for (const std::string& line : check.log) Log(line);
+    Beep(440, 100);
+    ShowError(FirmwareFileProblemMessage(check));
+    return RadioJobResult::Failed;
+  }
+  auto shared = std::make_shared<const std::vector<uint8_t>>(file);
+  return WriteFirmwareJob([shared] { return shared; });
+}
+
+RadioJobResult RadioSession::WriteFirmwareJob(const FirmwareChooser& choose) {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   JobLock lock(job_lock, std::defer_lock);
@@ -301,14 +433,11 @@ RadioJobResult RadioSession::WriteFirmwareJob(const std::vector<uint8_t>& file) 
     host_.ButtonsChanged();
     return RadioJobResult::Failed;
   }
-  Log("");
-  Log("****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!");
-  Log("");
-  Log("");
-  firmware_erase_started_ = false;
-  bool ok = WriteFirmwareCore(file.data(), file.size());
-  if (!ok && firmware_erase_started_ && job_message_.empty()) job_message_ = kFirmwareStrandedMessage;
-  return EndJob(lock, Mode::FirmwareUpdate, ok, kFirmwareFailedMessage, kFirmwareCancelledMessage);
+  bool ok = WriteFirmwareCore(choose);
+  if (!ok && firmware_erase_started_ && job_message_.empty()) job_message_ = Explained(kFirmwareStrandedMessage, "");
+  const std::string failed = Explained(
+      kFirmwareFailedMessage, failure_reason_.empty() ? "" : "Nothing was erased: the radio keeps its firmware.");
+  return EndJob(lock, Mode::FirmwareUpdate, ok, failed, kFirmwareCancelledMessage);
 }
 
 bool RadioSession::BeginFlashJob(JobLock& lock) {
@@ -336,7 +465,7 @@ RadioJobResult RadioSession::ReadFlashChipJob() {
   if (!ok) {
     CloseRadio(true);
     Beep(440, 100);
-    ShowError(cancelled ? kJobCancelledMessage : "Error reading the SPI flash chip.");
+    ShowError(cancelled ? kJobCancelledMessage : Explained("Error reading the SPI flash chip.", ""));
   } else {
     // Saved only now that the radio has been told to restart.
     std::string name;
@@ -361,42 +490,81 @@ RadioJobResult RadioSession::ReadFlashChipJob() {
   return ok ? RadioJobResult::Succeeded : cancelled ? RadioJobResult::Cancelled : RadioJobResult::Failed;
 }
 
-RadioJobResult RadioSession::EraseUserDatabaseJob() {
+RadioJobResult RadioSession::EraseUserDatabaseJob(const std::function<bool(bool uv_class)>& confirm) {
   if (IsDeviceOpen()) return RadioJobResult::NotStarted;
   CloseRadio(true);
   JobLock lock(job_lock, std::defer_lock);
-  if (!BeginFlashJob(lock)) return RadioJobResult::Failed;
+  if (!BeginJob(lock, Mode::Normal)) return RadioJobResult::Failed;
   host_.ButtonsChanged();
-  uint32_t length = static_cast<uint32_t>(flash_size) > kUserDatabaseAddress
-                        ? static_cast<uint32_t>(flash_size) - kUserDatabaseAddress
-                        : 0;
+  // The model decides where the user database is and whether there is one; it is asked before
+  // the person is asked anything.
   IdentifyRadio();
+  const bool uv = IsUvClass(radio_model);
+  const uint32_t spi_length = static_cast<uint32_t>(flash_size) > kUserDatabaseAddress
+                                  ? static_cast<uint32_t>(flash_size) - kUserDatabaseAddress
+                                  : 0;
+  bool refused = RefusedAsUnknown("erases the user database", kUserDatabaseModels);
+  if (!refused && radio_model == kDM1701) {
+    refused = RefusedOnUvRadio(kUserDatabaseNotForDm1701Message);
+  } else if (!refused && !uv && flash_size <= 0) {
+    job_message_ = "No flash chip size.";
+    refused = true;
+  }
+  if (!refused && confirm) {
+    bool yes = false;
+    Beep(800, 500);
+    host_.OnOwnerThread([&] { yes = confirm(uv); });
+    if (!yes) {
+      Log("Nothing erased: the radio is unchanged ");
+      declined_ = true;
+    }
+  }
+  const uint64_t erases_before = ErasesSent();
   std::string failure;
-  // The chip drops an erase it gets while busy: the first KiB of each sector is read back.
-  bool ok = !RefusedOnUvRadio(kUserDatabaseNotForUvMessage) && EraseFlashRange(kUserDatabaseAddress, length) &&
-            CheckErasedSectors(*this, kUserDatabaseAddress, length, &failure);
-  if (!failure.empty()) job_message_ = "Failed to erase the flash chip. \r\n\n" + failure;
-  bool cancelled = !ok && cancel_;
+  bool ok = false;
+  if (!refused && !declined_) {
+    if (uv) {
+      ok = EraseUvUserDatabase(*this, &failure);
+    } else {
+      // The chip drops an erase it gets while busy: the first KiB of each sector is read back.
+      ok = EraseFlashRange(kUserDatabaseAddress, spi_length) &&
+           CheckErasedSectors(*this, *SpiFlashUserDatabase(*this), kUserDatabaseAddress, spi_length, &failure);
+    }
+  }
+  const bool erased = ErasesSent() != erases_before;
+  const bool cancelled = !ok && cancel_;
   RebootRadio();
   lock.unlock();
-  // Says what was erased: the area from 1 MiB on, never the whole chip. A 1 MiB chip has none.
-  if (ok && length > 0) {
-    const uint32_t sectors = (length + 0xFFFF) / 0x10000;
+  if (ok && uv) {
+    Log("User database erased: 224 sectors, 14680064 bytes from 00200000 to 00FFFFFF, and an empty list written; the "
+        "codeplug was not touched ");
+  } else if (ok && spi_length > 0) {
+    // Says what was erased: the area from 1 MiB on, never the whole chip.
+    const uint32_t sectors = (spi_length + 0xFFFF) / 0x10000;
     Log("User database area erased: " + std::to_string(sectors) + (sectors == 1 ? " sector, " : " sectors, ") +
-        std::to_string(length) + " bytes from " + Hex8(kUserDatabaseAddress) + " to " +
-        Hex8(kUserDatabaseAddress + length - 1) + "; the chip's first 1 MiB was not touched ");
+        std::to_string(spi_length) + " bytes from " + Hex8(kUserDatabaseAddress) + " to " +
+        Hex8(kUserDatabaseAddress + spi_length - 1) + "; the chip's first 1 MiB was not touched ");
   } else if (ok) {
     Log("Nothing erased: the flash chip has no user database area ");
   }
   settle_timer.Start();
-  if (!ok) {
+  if (!ok && !declined_) {
+    if (cancelled) Log(kCancelledLogLine);
+    std::string message = job_message_;
+    if (message.empty()) {
+      const std::string state = erased ? kUserDatabaseErasePartlyDone : "Nothing was erased: the radio is unchanged.";
+      std::string lead = cancelled ? kJobCancelledMessage
+                         : uv      ? "Failed to erase the user database."
+                                   : "Failed to erase the flash chip.";
+      if (!cancelled && !failure.empty()) lead += " \r\n\n" + failure;
+      message = Explained(lead, state);
+    }
     Beep(440, 100);
-    ShowError(cancelled               ? kJobCancelledMessage
-              : !job_message_.empty() ? job_message_
-                                      : "Failed to erase the flash chip.");
+    ShowError(message);
   }
   SettleWait();
   host_.ButtonsChanged();
+  if (declined_ && !ok) return RadioJobResult::NotStarted;
   return ok ? RadioJobResult::Succeeded : cancelled ? RadioJobResult::Cancelled : RadioJobResult::Failed;
 }
 
@@ -406,7 +574,7 @@ bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
   memory.clear();
   SetProgress(0);
   Log("read codeplug ");
-  if (!SelectAlternateAndWait(0, 0, 1)) {
+  if (!SelectAlternateAndWait(0, 0, memory_alternate)) {
     Log(" error: config ");
     return false;
   }
@@ -450,14 +618,14 @@ bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
     return false;
   }
   std::vector<uint8_t> read(map->memory_size, 0);
-  const long long total = static_cast<long long>(blocks.size());
+  PlanProgress(static_cast<long long>(blocks.size()));
   for (size_t i = 0; i < blocks.size(); ++i) {
     if (StopRequested()) return false;
     if (!UploadAndWait(read.data() + blocks[i].offset, static_cast<uint16_t>(block_size), blocks[i].number)) {
       Log(" error: reading block ");
       return false;
     }
-    SetProgressOf(static_cast<long long>(i) + 3, total + 2);
+    StepProgress();
   }
   memory = std::move(read);
   Log(" done ");
@@ -465,7 +633,8 @@ bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
 }
 
 bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model) {
-  SetProgress(0);
+  write_stage_ = WriteStage::NothingErased;
+  if (progress_total_ == 0) SetProgress(0);
   Log("write codeplug .. ");
   std::vector<uint8_t> memory;
   const RadioMemoryMap* map = RadioMemoryFromImage(data, size, memory);
@@ -473,7 +642,7 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model
     Log(" error: incorrect codeplug size ");
     return false;
   }
-  if (!SelectAlternateAndWait(0, 0, 1)) {
+  if (!SelectAlternateAndWait(0, 0, memory_alternate)) {
     Log(" error: config ");
     return false;
   }
@@ -533,17 +702,26 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model
     Log(" error: invalid block size ");
     return false;
   }
+  // Without a plan of the job's own, the bar covers the erase and the write.
+  if (progress_total_ == 0) PlanProgress(static_cast<long long>(map->erase_sectors.size() + blocks.size()));
+  // A cancel during the identification, the questions or the erases is taken before the next
+  // erase: until the first one the radio is unchanged.
   for (size_t i = 0; i < map->erase_sectors.size(); ++i) {
-    if (!EraseBlock(map->erase_sectors[i])) {
+    if (StopRequested()) return false;
+    const uint64_t erases = ErasesSent();
+    const bool erased = EraseBlock(map->erase_sectors[i]);
+    if (ErasesSent() != erases) write_stage_ = WriteStage::Erased;
+    if (!erased) {
       Log(Formatted(" error: block erase %lld ", static_cast<long long>(i)));
       return false;
     }
+    StepProgress();
   }
+  if (StopRequested()) return false;
   if (!SetAddressPointer(0)) {
     Log(" error: address pointer ");
     return false;
   }
-  long long written = 0;
   for (const MemoryBlock& b : blocks) {
     if (StopRequested()) return false;
     std::fill(transfer_buffer.begin(), transfer_buffer.end(), 0xFF);
@@ -552,19 +730,19 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model
       Log(" error: writing block ");
       return false;
     }
-    written += block_size;
-    SetProgressOf(written, map->memory_size);
+    StepProgress();
   }
   if (map->pointer_back_to_zero && !SetAddressPointer(0)) {
     Log(" error: address pointer ");
     return false;
   }
+  write_stage_ = WriteStage::Complete;
   Log(" done ");
   return true;
 }
 
 bool RadioSession::VerifyCodeplugCore(const uint8_t* memory, size_t size) {
-  SetProgress(0);
+  verify_difference_ = -1;
   Log("verify codeplug .. ");
   int block_size = BlockSize();
   const RadioMemoryMap* map = MemoryMapForMemorySize(size);
@@ -574,6 +752,7 @@ bool RadioSession::VerifyCodeplugCore(const uint8_t* memory, size_t size) {
     Log(" error: invalid block size ");
     return false;
   }
+  if (progress_total_ == 0) PlanProgress(static_cast<long long>(blocks.size()));
   if (!SetAddressPointer(0)) {
     Log(" error: address pointer ");
     return false;
@@ -588,25 +767,18 @@ bool RadioSession::VerifyCodeplugCore(const uint8_t* memory, size_t size) {
     }
     auto diff = std::mismatch(back.begin(), back.begin() + b.length, memory + b.offset);
     if (diff.first != back.begin() + b.length) {
-      Log(" error: verify failed at address 0x" +
-          Hex8(b.offset + static_cast<uint32_t>(diff.first - back.begin())).substr(3) + " ");
+      verify_difference_ = b.offset + (diff.first - back.begin());
+      Log(" error: verify failed at address 0x" + Hex8(static_cast<uint32_t>(verify_difference_)).substr(3) + " ");
       return false;
     }
-    SetProgressOf(static_cast<long long>(b.offset) + b.length, static_cast<long long>(size));
+    StepProgress();
   }
   Log(" done ");
   return true;
 }
 
-bool RadioSession::WriteFirmwareCore(const uint8_t* data, size_t length) {
-  int block_size = BlockSize();
-  FirmwareCheck check = CheckFirmwareImage(data, length, block_size);
-  for (const std::string& line : check.log) Log(line);
-  if (!check.ok) return false;
-  const uint8_t* body = data + kFirmwareHeaderSize;
-  size_t body_length = check.body_length;
-
-  if (!SelectAlternateAndWait(0, 0, 1)) {
+bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
+  if (!SelectAlternateAndWait(0, 0, memory_alternate)) {
     Log(" error: config ");
     return false;
   }
@@ -632,7 +804,30 @@ bool RadioSession::WriteFirmwareCore(const uint8_t* data, size_t length) {
     if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
     ++error;
   }
-  if (RefusedOnUvRadio(kFirmwareNotForUvMessage)) return false;
+  // Only a radio we know and whose firmware this is takes it.
+  if (RefusedAsUnknown("writes firmware", kFirmwareModels) || RefusedOnUvRadio(kFirmwareNotForUvMessage)) return false;
+  if (StopRequested()) return false;
+
+  // Asked only now: the radio is known to be one the firmware is for.
+  std::shared_ptr<const std::vector<uint8_t>> file;
+  host_.OnOwnerThread([&] { file = choose ? choose() : nullptr; });
+  if (!file) {
+    Log(" not written: no firmware file was chosen ");
+    declined_ = true;
+    return false;
+  }
+  Log("");
+  Log("****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!");
+  Log("");
+  Log("");
+  const uint8_t* data = file->data();
+  int block_size = BlockSize();
+  FirmwareCheck check = CheckFirmwareImage(data, file->size(), block_size);
+  for (const std::string& line : check.log) Log(line);
+  if (!check.ok) return false;
+  const uint8_t* body = data + kFirmwareHeaderSize;
+  size_t body_length = check.body_length;
+  if (StopRequested()) return false;
 
   SetProgress(0);
   Log("erasing old firmware .. ");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace varnholt {
@@ -40,6 +41,18 @@ constexpr uint8_t kDfuStatusErrUnknown = 0x0E;
 constexpr double kCancelGraceSeconds = 5.0;
 
 }  // namespace
+
+uint32_t CommandPauseFromEnvironment(uint32_t setting) {
+  const char* text = std::getenv("VARNHOLT_RADIO_COMMAND_PAUSE_MS");
+  if (!text || !*text) return setting;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text, &end, 10);
+  return end && *end == '\0' && text[0] != '-' && value <= kMaxCommandPauseMs ? static_cast<uint32_t>(value) : setting;
+}
+
+double WaitLimitSeconds(uint32_t announced_poll_ms) {
+  return std::clamp(kWaitPollFactor * announced_poll_ms / 1000.0, kWaitFloorSeconds, kWaitCeilingSeconds);
+}
 
 std::string Hex8(uint32_t value) {
   char buf[16];
@@ -115,6 +128,7 @@ bool RadioSession::WaitIdle(double seconds, DeviceError on_error) {
   if (dfu.GetStatus(status) != kUsbOk) return false;
   bool cleared = false;  // the status answers our own CLRSTATUS
   bool error_logged = false;
+  uint32_t announced = 0;  // the longest time the radio asked for during this wait
   for (;;) {
     uint8_t state = status[4];
     // The stack answers a CLRSTATUS outside dfuERROR with dfuERROR/errUNKNOWN: that is our own
@@ -132,8 +146,25 @@ bool RadioSession::WaitIdle(double seconds, DeviceError on_error) {
     } else if (cleared && IsIdle(state)) {
       return true;
     }
-    if (poll_timer.ElapsedSeconds() >= seconds || CancelEndsWait() || !IsDeviceOpen()) return false;
-    uint32_t pause = std::clamp<uint32_t>(status[1] | (status[2] << 8) | (status[3] << 16), 1, kMaxPollPauseMs);
+    const uint32_t asked = status[1] | (status[2] << 8) | (status[3] << 16);
+    announced = std::max(announced, asked);
+    // A radio that stays busy is given a few times what it asked for, not for ever.
+    const double limit = WaitLimitSeconds(announced);
+    const double elapsed = poll_timer.ElapsedSeconds();
+    if (elapsed >= seconds || CancelEndsWait() || !IsDeviceOpen()) return false;
+    if (elapsed >= limit) {
+      char buf[128];
+      std::snprintf(buf, sizeof buf, " error: the radio stopped answering: still %s after %.0f s ",
+                    state == kDfuDnbusy ? "busy" : "not ready", elapsed);
+      Log(buf);
+      if (failure_reason_.empty()) {
+        std::snprintf(buf, sizeof buf, "The radio stopped answering: it was still %s after %.0f s.",
+                      state == kDfuDnbusy ? "busy" : "not ready", elapsed);
+        failure_reason_ = buf;
+      }
+      return false;
+    }
+    uint32_t pause = std::clamp<uint32_t>(asked, 1, kMaxPollPauseMs);
     if (state == kDfuDnbusy || state == kDfuDnloadSync) {
       // The device works on a download after answering busy; it is asked again once the time it
       // named has passed, before any clearing, so that the outcome of the work is seen.
@@ -177,7 +208,15 @@ bool RadioSession::SelectAlternateAndWait(int config, int interface, int alterna
 
 bool RadioSession::RadioCommand(uint8_t b0, uint8_t b1) {
   uint8_t cmd[2] = {b0, b1};
-  return DownloadAndWait(cmd, 2, 0);
+  if (dfu.Download(cmd, 2, 0) != kUsbOk) return false;
+  const bool ok = WaitIdle(500.0);
+  // The radio's own commands are given time before the next request, as a slow radio needs.
+  if (b0 == 0x91 || b0 == 0xA2) Pause(command_pause_ms);
+  return ok;
+}
+
+void RadioSession::Pause(uint32_t ms) {
+  if (ms > 0) clock_.SleepMs(ms);
 }
 
 bool RadioSession::SetAddressPointer(uint32_t address) {
@@ -189,14 +228,17 @@ bool RadioSession::SetAddressPointer(uint32_t address) {
 bool RadioSession::EraseBlock(uint32_t address) {
   uint8_t cmd[5] = {0x41};
   PutLe32(cmd + 1, address);
-  return DownloadAndWait(cmd, 5, 0);
+  if (dfu.Download(cmd, 5, 0) != kUsbOk) return false;
+  ++erases_sent_;  // it reached the radio: the sector may be gone, whatever the status says
+  return WaitIdle(500.0);
 }
 
 bool RadioSession::EraseFlashSector(uint32_t address, uint32_t wait_ms) {
   uint8_t cmd[5] = {0x03};
   PutLe32(cmd + 1, address);
-  ++spi_erases_sent_;
-  if (!DownloadAndWait(cmd, 5, 1)) return false;
+  if (dfu.Download(cmd, 5, 1) != kUsbOk) return false;
+  ++erases_sent_;
+  if (!WaitIdle(500.0)) return false;
   clock_.SleepMs(wait_ms);
   return WaitIdle(500.0);
 }
@@ -258,13 +300,22 @@ bool RadioSession::OpenRadio() {
   Log("");
   Log("Opening " + path + " ");
 
+  open_failure.clear();
+  failure_reason_.clear();
   last_open_status = dfu.Open(path);
   if (last_open_status != kUsbOk) {
     Log(" open failed ");
-    if (last_open_status == kUsbAccessDenied)
+    if (last_open_status == kUsbAccessDenied) {
       Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) + " and plug the radio in again ");
-    else if (last_open_status == kUsbBusy)
+      open_failure = "permission denied";
+    } else if (last_open_status == kUsbBusy) {
       Log(" the radio is in use by another program ");
+      open_failure = "the radio is in use by another program; close that program first";
+    } else if (last_open_status == kUsbNotFound || last_open_status == kUsbNoDevice) {
+      open_failure = "the radio is no longer connected";
+    } else {
+      open_failure = std::string("the USB system reported \"") + UsbStatusText(last_open_status) + "\"";
+    }
     return false;
   }
 
@@ -276,9 +327,13 @@ bool RadioSession::OpenRadio() {
   uint8_t functional[9] = {};
   if (dfu.GetDfuDescriptor(dfu_interface, alternate_count, functional) != kUsbOk) {
     Log(" get dfu descriptor failed ");
+    open_failure = "it does not describe a DFU interface";
     return false;
   }
   std::memcpy(dfu_descriptor.data(), functional, 9);
+  // The memory is on alternate setting 1 where the interface offers it; a radio whose interface
+  // has only setting 0 takes everything there.
+  memory_alternate = alternate_count > 1 ? 1 : 0;
 
   if (BlockSize() == 0) {
     Log(" invalid block size ");
@@ -289,6 +344,9 @@ bool RadioSession::OpenRadio() {
   char buf[96];
   Log("");
   std::snprintf(buf, sizeof buf, "block size: %d ", BlockSize());
+  Log(buf);
+  std::snprintf(buf, sizeof buf, "memory on alternate setting %d (the interface offers %d) ", memory_alternate,
+                alternate_count);
   Log(buf);
 
   device_descriptor.fill(0);
@@ -311,10 +369,15 @@ bool RadioSession::OpenRadio() {
 
   // Read protection shows as an error state after an upload of block 2.
   read_protected = false;
-  if (!SelectAlternateAndWait(0, 0, 1)) {
+  auto select_failed = [&](int alternate) {
     Log(" error: select current config ");
+    if (open_failure.empty())
+      open_failure = failure_reason_.empty()
+                         ? "it refused alternate setting " + std::to_string(alternate) + " of its DFU interface"
+                         : "it stopped answering";
     return false;
-  }
+  };
+  if (!SelectAlternateAndWait(0, 0, memory_alternate)) return select_failed(memory_alternate);
   uint8_t pointer[5] = {0x21, 0, 0, 0, 0};
   if (DownloadAndWait(pointer, 5, 0)) {
     uint8_t probe[5] = {};
@@ -327,10 +390,7 @@ bool RadioSession::OpenRadio() {
   SelectAlternateAndWait(0, 0, 0);
   Log("");
   Log(read_protected ? "unit is READ PROTECTED " : "unit is not read protected ");
-  if (!SelectAlternateAndWait(0, 0, 0)) {
-    Log(" error: select current config ");
-    return false;
-  }
+  if (!SelectAlternateAndWait(0, 0, 0)) return select_failed(0);
 
   Log("");
   for (int i = 1; i <= 7; ++i) {
@@ -372,6 +432,16 @@ bool RadioSession::IsNormalMode() const {
 
 bool RadioSession::IsRadioBootloader() const {
   return Trim(string_descriptors[0]) == "desc 1: " + std::string(kRadioBootloaderManufacturer);
+}
+
+std::string RadioSession::OpenFailureMessage() const {
+  if (last_open_status == kUsbAccessDenied)
+    return "Permission denied opening the radio " + DevicePath() + ".\n\nInstall the udev rule " +
+           std::string(kUdevRuleName) + " (see docs/radio.md), then unplug the radio and plug it in again.";
+  const std::string reason = open_failure.empty() ? "it did not answer as a radio does" : open_failure;
+  return "Could not open the radio " + DevicePath() + ": " + reason +
+         ". \r\n\nNothing was written to it. Unplug the radio, switch it off and on again, plug it in and try once "
+         "more.";
 }
 
 bool RadioSession::RebootRadio() {
@@ -445,10 +515,8 @@ void RadioSession::ShowInfo(const std::string& text) {
 }
 
 void RadioSession::ReportOpenFailure() {
-  if (last_open_status != kUsbAccessDenied) return;
   Beep(440, 100);
-  ShowError("Permission denied opening the radio " + DevicePath() + ".\n\nInstall the udev rule " +
-            std::string(kUdevRuleName) + " (see docs/radio.md), then unplug the radio and plug it in again.");
+  ShowError(OpenFailureMessage());
 }
 
 }  // namespace varnholt

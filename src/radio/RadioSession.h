@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,6 +25,21 @@ namespace varnholt {
 inline constexpr int kRadioProgressMaximum = 200;
 inline constexpr uint32_t kRadioCodeplugSize = 0x40000;
 inline constexpr uint32_t kUserDatabaseAddress = 0x100000;
+
+// The pause after each of the radio's own commands (0x91, 0xA2) before the next request, so that
+// a slow radio is not asked too early. A setting and VARNHOLT_RADIO_COMMAND_PAUSE_MS change it.
+inline constexpr uint32_t kDefaultCommandPauseMs = 100;
+inline constexpr uint32_t kMaxCommandPauseMs = 5000;
+// The pause to use: VARNHOLT_RADIO_COMMAND_PAUSE_MS when it holds a number up to
+// kMaxCommandPauseMs, else the setting.
+uint32_t CommandPauseFromEnvironment(uint32_t setting);
+
+// How long a status wait gives a radio that keeps saying it is busy: a few times the time it
+// asked for, at least the floor, at most the ceiling (an erase is the longest work).
+inline constexpr double kWaitPollFactor = 4.0;
+inline constexpr double kWaitFloorSeconds = 5.0;
+inline constexpr double kWaitCeilingSeconds = 30.0;
+double WaitLimitSeconds(uint32_t announced_poll_ms);
 
 // What a job reports to and needs from whoever runs it. Log and Progress may be called from the
 // thread that runs the job; everything else is called through OnOwnerThread.
@@ -80,6 +96,8 @@ class RadioSession {
   std::array<uint8_t, 9> dfu_descriptor{};
   int dfu_interface = 0;
   int alternate_count = 0;
+  // The alternate setting the memory is reached on: 1 where the interface offers it, else 0.
+  int memory_alternate = 1;
   std::vector<uint8_t> transfer_buffer;
   bool read_protected = false;
   int32_t flash_size = 0;
@@ -87,12 +105,14 @@ class RadioSession {
   Stopwatch poll_timer;
   Stopwatch settle_timer;
   int last_open_status = kUsbOk;  // why the last OpenRadio could not open the device
+  std::string open_failure;       // what the last OpenRadio failed at, for the person
   // What the radio answered to the model query of the last job that asked, and the model that
   // names (kNoModel when the answer names none); radio_answered is false when nothing came.
   bool radio_answered = false;
   std::string radio_model_string;
   int radio_model = kNoModel;
-  uint32_t settle_ms;  // the settle wait after a job
+  uint32_t settle_ms;                                  // the settle wait after a job
+  uint32_t command_pause_ms = kDefaultCommandPauseMs;  // after each 0x91 and 0xA2 command
 
   std::recursive_mutex job_lock;
   std::atomic<bool> closing{false};
@@ -117,8 +137,11 @@ class RadioSession {
   // time given to it before anything else is sent.
   bool EraseFlashSector(uint32_t address, uint32_t wait_ms = kSpiEraseWaitMs);
   static constexpr uint32_t kSpiEraseWaitMs = 500;
-  // SPI sector erases sent since the session began: whether a job has touched the chip's data.
-  uint64_t SpiErasesSent() const { return spi_erases_sent_; }
+  // Erases (of the memory and of the SPI flash) that reached the radio since the session began:
+  // whether a job has touched what the radio holds.
+  uint64_t ErasesSent() const { return erases_sent_; }
+  // A pause on the session's clock.
+  void Pause(uint32_t ms);
   bool ReadFlashBlock(uint32_t address, uint8_t* buffer, uint16_t length);
   bool WriteFlashBlock(uint32_t address, uint16_t length, const uint8_t* data);
   std::string ReadFlashId();
@@ -129,15 +152,24 @@ class RadioSession {
   bool IsRadioBootloader() const;
   bool RebootRadio();
   bool ResetDevice();
-  // For the SPI flash jobs, which send no queries of their own: programming mode on the memory's
-  // alternate setting, the model query, back to the SPI flash's setting. False when the radio
-  // gave no answer (the job then goes on as before).
+  // For the jobs that send no queries of their own: programming mode on the memory's alternate
+  // setting, the model query, back to setting 0. False when the radio gave no answer.
   bool IdentifyRadio();
+  // The message for a job that writes or erases and needs to know the radio: empty when the
+  // radio named a model we know, else what it answered (or that it did not) and that nothing was
+  // touched. `what` names the job's work ("writes the user database"), `models` the radios it is
+  // for ("the MD-380 and MD-390").
+  std::string UnknownRadioMessage(const std::string& what, const std::string& models) const;
   // True, with a log line and the message `refusal` (the radio named in front of it), when the
   // radio named a UV-class model: what the job does is known to work on MD-380-class radios only.
   bool RefusedOnUvRadio(const std::string& refusal);
   // The message that replaces the job's own failure message (set by a refusal).
   const std::string& JobMessage() const { return job_message_; }
+  // Why the last job failed where the radio is to blame ("The radio stopped answering ..."),
+  // for the message; empty otherwise.
+  const std::string& FailureReason() const { return failure_reason_; }
+  // The message for an OpenRadio that failed: the radio, what went wrong, what to do.
+  std::string OpenFailureMessage() const;
 
   // ---- progress, log, waits ----
   void SetProgress(int position);
@@ -161,7 +193,15 @@ class RadioSession {
   // Reads the radio's memory back and compares it with what was written (the radio memory of
   // either class, as RadioMemoryFromImage gives it).
   bool VerifyCodeplugCore(const uint8_t* memory, size_t size);
-  bool WriteFirmwareCore(const uint8_t* data, size_t length);
+  // How far the last codeplug write got: what the radio holds when it failed.
+  enum class WriteStage { NothingErased, Erased, Complete };
+  WriteStage LastWriteStage() const { return write_stage_; }
+  // The first radio memory address the last verify found different, or -1.
+  int64_t LastVerifyDifference() const { return verify_difference_; }
+  // The firmware file asked for once the radio has said which model it is and that it is in
+  // firmware mode (on the owner's thread): null to write nothing.
+  using FirmwareChooser = std::function<std::shared_ptr<const std::vector<uint8_t>>()>;
+  bool WriteFirmwareCore(const FirmwareChooser& choose);
   bool ReadFlashRange(uint32_t address, uint32_t length, uint8_t* destination);
   bool EraseFlashRange(uint32_t address, uint32_t length);
 
@@ -172,14 +212,21 @@ class RadioSession {
   RadioJobResult ReadCodeplugJob(Workspace& workspace, int slot);
   // verify: read the memory back afterwards and fail on the first difference.
   RadioJobResult WriteCodeplugJob(Workspace& workspace, int slot, bool verify = true);
-  // file: the whole firmware file, already read (ReadFirmwareFile).
+  // file: the whole firmware file, already read (ReadFirmwareFile). It is checked before the radio
+  // is opened.
   RadioJobResult WriteFirmwareJob(const std::vector<uint8_t>& file);
+  RadioJobResult WriteFirmwareJob(const FirmwareChooser& choose);
   RadioJobResult ReadFlashChipJob();
-  RadioJobResult EraseUserDatabaseJob();
+  // Erases the user database of the radio in the place and form its model keeps it.
+  // confirm: asked on the owner's thread once the model is known (true for a UV-class radio);
+  // false leaves the radio as it was. Without it nothing is asked.
+  RadioJobResult EraseUserDatabaseJob(const std::function<bool(bool uv_class)>& confirm = {});
 
  private:
   enum class Mode { Normal, FirmwareUpdate };
-  // Framework steps up to the mode check; true with the lock entered.
+  // Framework steps up to the mode check; true with the lock entered. A firmware job that finds
+  // the radio in normal mode asks it for its model first, so that a radio the firmware is not
+  // for is refused before the person is asked to restart it.
   bool BeginJob(JobLock& lock, Mode mode);
   // A job on the SPI flash: also needs the chip's size, known from opening.
   bool BeginFlashJob(JobLock& lock);
@@ -201,6 +248,15 @@ class RadioSession {
                         const std::string& cancel_message);
   // At a block boundary: true, with a log line, when the job is to stop.
   bool StopRequested();
+  // True, with a log line and the message, when the radio named no model we know.
+  bool RefusedAsUnknown(const std::string& what, const std::string& models);
+  // The lead of a failure message, then why the radio failed (when it did) and `state`: what
+  // the radio now holds.
+  std::string Explained(const std::string& lead, const std::string& state) const;
+  // One progress bar through a job's phases: the steps it will take, then one at a time.
+  void PlanProgress(long long steps);
+  void StepProgress();
+  void NoteDifferenceFromFile(const std::string& file_name, const std::vector<uint8_t>& image);
   bool CancelEndsWait() const;
   void Beep(int frequency_hz, int duration_ms);
   void ShowError(const std::string& text);
@@ -213,9 +269,13 @@ class RadioSession {
   Prompter& prompter_;
   Beeper& beeper_;
   int progress_position_ = 0;
+  long long progress_done_ = 0, progress_total_ = 0;
   std::atomic<bool> cancel_{false};
   bool firmware_erase_started_ = false;
-  uint64_t spi_erases_sent_ = 0;
+  uint64_t erases_sent_ = 0;
+  WriteStage write_stage_ = WriteStage::NothingErased;
+  int64_t verify_difference_ = -1;
+  std::string failure_reason_;
   bool cancel_logged_ = false;
   std::string job_message_;  // replaces the job's own failure message
   bool declined_ = false;    // the person said No to a question in the middle of the job
@@ -241,6 +301,14 @@ inline constexpr const char* kFirmwareStrandedMessage =
 inline constexpr const char* kReadCancelledMessage = "Reading the codeplug was cancelled. Nothing was stored.";
 inline constexpr const char* kWriteCancelledMessage =
     "Writing the codeplug was cancelled. \r\n\nThe radio holds an incomplete codeplug: write it again.";
+inline constexpr const char* kWriteCancelledBeforeEraseMessage =
+    "Writing the codeplug was cancelled. \r\n\nNothing was written; the radio is unchanged.";
+inline constexpr const char* kVerifyCancelledMessage =
+    "Checking the written codeplug was cancelled. \r\n\nThe write was complete: the radio holds the whole codeplug.";
+// What a failed codeplug write leaves, after kWriteFailedMessage.
+inline constexpr const char* kWriteFailedNothingErased = "Nothing was erased: the radio is unchanged.";
+inline constexpr const char* kWriteFailedIncomplete =
+    "The radio was erased and now holds an incomplete codeplug: write it again.";
 inline constexpr const char* kFirmwareCancelledMessage =
     "Writing the firmware was cancelled. \r\n\nIf the old firmware was already erased, the radio stays in "
     "firmware mode: write the firmware again.";
@@ -248,9 +316,13 @@ inline constexpr const char* kFirmwareCancelledMessage =
 inline constexpr const char* kFirmwareNotForUvMessage =
     "Writing firmware is known to work only on MD-380-class radios (MD-380, MD-390), so nothing was erased: the "
     "radio keeps its firmware.";
-inline constexpr const char* kUserDatabaseNotForUvMessage =
-    "The user database is known to work only on MD-380-class radios (MD-380, MD-390). On this radio the area it "
-    "takes may hold the codeplug, so nothing was erased or written.";
+// The radios the jobs are for, as the messages name them.
+inline constexpr const char* kUserDatabaseModels = "the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600";
+inline constexpr const char* kFirmwareModels = "the MD-380 and MD-390";
+// After "The radio is a DM-1701. ".
+inline constexpr const char* kUserDatabaseNotForDm1701Message =
+    "The DM-1701 is not known to keep a user database in its memory, where the other UV-class radios keep theirs, "
+    "so nothing was erased or written.";
 inline constexpr const char* kJobCancelledMessage = "The job with the radio was cancelled.";
 inline constexpr const char* kCancelledLogLine = " cancelled ";
 // The manufacturer the radios' own bootloader reports in firmware-update mode.

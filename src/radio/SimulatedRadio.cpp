@@ -24,9 +24,6 @@ constexpr uint8_t kErrVendor = 0x0B;
 constexpr uint8_t kErrUnknown = 0x0E;
 constexpr uint8_t kErrStalledPkt = 0x0F;
 
-// bwPollTimeout of a radio that stays busy for ever (a fault).
-constexpr uint32_t kStuckPollMs = 100;
-
 // An erase of the memory takes far longer than a data block. The SPI flash erase command only
 // starts the chip's erase and returns at once.
 bool IsErase(uint16_t block, const std::vector<uint8_t>& d) {
@@ -82,12 +79,18 @@ struct FlashRange {
 constexpr FlashRange kMd380Ranges[] = {{0x000000, 0x40000}};
 constexpr FlashRange kUvRanges[] = {{0x000000, 0x40000}, {0x110000, 0xD0000}};
 constexpr uint32_t kUvMemorySize = 0xD0000;
+// The user database of the UV-class radios but the DM-1701.
+constexpr FlashRange kUserDatabaseRange = {0x200000, 0xE00000};
 
 bool IsUvModelString(const std::string& model) {
   for (const char* m : {SimulatedRadio::kModelMdUv380, SimulatedRadio::kModelMdUv390, SimulatedRadio::kModelMd2017,
                         SimulatedRadio::kModelMd9600, SimulatedRadio::kModelDm1701})
     if (model == m) return true;
   return false;
+}
+
+bool HasUserDatabaseRegion(const std::string& model) {
+  return IsUvModelString(model) && model != SimulatedRadio::kModelDm1701;
 }
 
 std::span<const FlashRange> RangesOf(bool uv) {
@@ -163,6 +166,10 @@ void SimulatedRadio::SetModel(const std::string& model_string) {
   model_ = model_string.substr(0, 31);
   uv_ = IsUvModelString(model_);
   codeplug_.assign(StorageSize(uv_), 0xFF);
+  if (HasUserDatabaseRegion(model_))
+    userdb_.assign(kUserDatabaseRange.size, 0xFF);
+  else
+    userdb_.clear();
   Load();
 }
 
@@ -176,20 +183,39 @@ bool SimulatedRadio::uv_class() const {
   return uv_;
 }
 
+bool SimulatedRadio::has_user_database_region() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  return !userdb_.empty();
+}
+
+void SimulatedRadio::SetAlternateSettings(int count) {
+  std::lock_guard<std::mutex> g(mutex_);
+  alt_settings_ = std::clamp(count, 1, 8);
+}
+
+int SimulatedRadio::alternate_settings() const {
+  std::lock_guard<std::mutex> g(mutex_);
+  return alt_settings_;
+}
+
 std::vector<uint8_t> SimulatedRadio::RadioMemory() const {
   std::lock_guard<std::mutex> g(mutex_);
   size_t n = uv_ ? kUvMemorySize : kCodeplugSize;
   return std::vector<uint8_t>(codeplug_.begin(), codeplug_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-int64_t SimulatedRadio::CodeplugOffset(uint32_t address, size_t length) const {
-  int64_t offset = 0;
+SimulatedRadio::Located SimulatedRadio::Locate(uint32_t address, size_t length) {
+  auto inside = [&](const FlashRange& r) {
+    return address >= r.address && address - r.address < r.size && length <= r.size - (address - r.address);
+  };
+  size_t offset = 0;
   for (const FlashRange& r : RangesOf(uv_)) {
-    if (address >= r.address && address - r.address < r.size && length <= r.size - (address - r.address))
-      return offset + (address - r.address);
+    if (inside(r)) return {codeplug_.data() + offset + (address - r.address), &codeplug_dirty_};
     offset += r.size;
   }
-  return -1;
+  if (!userdb_.empty() && inside(kUserDatabaseRange))
+    return {userdb_.data() + (address - kUserDatabaseRange.address), &userdb_dirty_};
+  return {};
 }
 
 void SimulatedRadio::SetLatency(Clock* clock, uint32_t latency_ms) {
@@ -265,6 +291,9 @@ void SimulatedRadio::Load() {
   if (ReadWholeFile(storage_dir_ + "/codeplug.bin", bytes, codeplug_.size()) == ReadFileResult::Ok &&
       bytes.size() == codeplug_.size())
     codeplug_ = bytes;
+  if (!userdb_.empty() && ReadWholeFile(storage_dir_ + "/userdb.bin", bytes, userdb_.size()) == ReadFileResult::Ok &&
+      bytes.size() == userdb_.size())
+    userdb_ = bytes;
   if (ReadWholeFile(storage_dir_ + "/spiflash.bin", bytes, 0x1000000) == ReadFileResult::Ok &&
       (bytes.size() == 0x100000 || bytes.size() == 0x1000000))
     flash_ = bytes;
@@ -278,6 +307,9 @@ void SimulatedRadio::Save() {
   if (codeplug_dirty_ &&
       WriteFileAtomically(storage_dir_ + "/codeplug.bin", codeplug_.data(), codeplug_.size()) == WriteFileResult::Ok)
     codeplug_dirty_ = false;
+  if (userdb_dirty_ &&
+      WriteFileAtomically(storage_dir_ + "/userdb.bin", userdb_.data(), userdb_.size()) == WriteFileResult::Ok)
+    userdb_dirty_ = false;
   if (flash_dirty_ &&
       WriteFileAtomically(storage_dir_ + "/spiflash.bin", flash_.data(), flash_.size()) == WriteFileResult::Ok)
     flash_dirty_ = false;
@@ -314,42 +346,17 @@ std::vector<uint8_t> SimulatedRadio::BuildConfigDescriptor() const {
   if (faults_.config_descriptor) return *faults_.config_descriptor;
   uint16_t ts = faults_.zero_transfer_size ? 0 : transfer_size_;
   uint16_t ver = faults_.dfu_version;
-  std::vector<uint8_t> d = {9,
-                            2,
-                            0,
-                            0,
-                            1,
-                            1,
-                            4,
-                            0xC0,
-                            50,  // configuration: 1 interface, value 1, string 4
-                            9,
-                            4,
-                            0,
-                            0,
-                            0,
-                            0xFE,
-                            1,
-                            2,
-                            5,  // interface 0, alternate 0 (SPI flash), string 5
-                            9,
-                            4,
-                            0,
-                            1,
-                            0,
-                            0xFE,
-                            1,
-                            2,
-                            6,  // interface 0, alternate 1 (memory), string 6
-                            9,
-                            0x21,
-                            0x0B,
-                            0xFF,
-                            0x00,
-                            static_cast<uint8_t>(ts & 0xFF),
-                            static_cast<uint8_t>(ts >> 8),
-                            static_cast<uint8_t>(ver & 0xFF),
-                            static_cast<uint8_t>(ver >> 8)};
+  // Configuration: 1 interface, value 1, string 4.
+  std::vector<uint8_t> d = {9, 2, 0, 0, 1, 1, 4, 0xC0, 50};
+  // Interface 0, one descriptor per alternate setting: 0 the SPI flash (string 5), 1 the memory
+  // (string 6); a radio with one setting reaches both on it.
+  for (int alt = 0; alt < alt_settings_; ++alt) {
+    const uint8_t name = alt == 0 ? 5 : alt == 1 ? 6 : 0;
+    d.insert(d.end(), {9, 4, 0, static_cast<uint8_t>(alt), 0, 0xFE, 1, 2, name});
+  }
+  // The DFU functional descriptor.
+  d.insert(d.end(), {9, 0x21, 0x0B, 0xFF, 0x00, static_cast<uint8_t>(ts & 0xFF), static_cast<uint8_t>(ts >> 8),
+                     static_cast<uint8_t>(ver & 0xFF), static_cast<uint8_t>(ver >> 8)});
   d[2] = static_cast<uint8_t>(d.size());
   return d;
 }
@@ -437,6 +444,7 @@ void SimulatedRadio::Restart(bool leave_firmware_mode) {
 int SimulatedRadio::Begin(SimulatedRequest& r) {
   r.number = ++request_count_;
   if (clock_ && latency_ms_) clock_->SleepMs(latency_ms_);
+  if (clock_) r.at_ms = clock_->NowMs();
   if (!open_ || handle_dead_) return kUsbNoDevice;
   if (!connected_) return kUsbNoDevice;
   if ((faults_.disconnect_after && request_count_ > faults_.disconnect_after) ||
@@ -527,7 +535,7 @@ int SimulatedRadio::SetInterface(int interface_number, int alternate) {
   r.text = "SET_INTERFACE " + std::to_string(interface_number) + " " + std::to_string(alternate);
   int rc = Begin(r);
   if (rc != kUsbOk) return Finish(r, rc);
-  if (interface_number != 0 || alternate < 0 || alternate > 1) return Finish(r, kUsbStall);
+  if (interface_number != 0 || alternate < 0 || alternate >= alt_settings_) return Finish(r, kUsbStall);
   alternate_ = alternate;
   return Finish(r, kUsbOk);
 }
@@ -579,8 +587,8 @@ int SimulatedRadio::ControlTransfer(bool to_device, uint8_t request, uint16_t va
     case kDfuDnload:
       if ((length > 0 && !data) || (state_ != kDfuIdle && state_ != kDfuDnloadIdle)) return stall();
       if (uint64_t a = address_pointer_ + static_cast<uint64_t>(value >= 2 ? value - 2 : 0) * transfer_size_;
-          value >= 2 && length > 0 && mode_ == Mode::Normal && alternate_ == 1 &&
-          (a > 0xFFFFFFFFu || CodeplugOffset(static_cast<uint32_t>(a), 1) < 0)) {
+          value >= 2 && length > 0 && mode_ == Mode::Normal && alternate_ == MemoryAlternate() &&
+          (a > 0xFFFFFFFFu || !Locate(static_cast<uint32_t>(a), 1).bytes)) {
         // No flash there: the block is refused.
         state_ = kDfuError;
         status_ = kErrAddress;
@@ -646,7 +654,7 @@ int SimulatedRadio::GetStatus(SimulatedRequest& r, uint8_t* data) {
     poll = IsErase(p.block, p.data) ? erase_poll_ms_ : data_poll_ms_;
     if (faults_.never_idle || (faults_.busy_if && faults_.busy_if(download))) {
       state_ = kDfuDnbusy;  // and so it stays
-      poll = kStuckPollMs;
+      poll = faults_.stuck_poll_ms;
     } else {
       uint8_t st = faults_.error_if && faults_.error_if(download) ? kErrWrite : Execute(p);
       state_ = st == kStatusOk ? kDfuDnloadSync : kDfuError;
@@ -656,7 +664,7 @@ int SimulatedRadio::GetStatus(SimulatedRequest& r, uint8_t* data) {
     state_ = kDfuDnloadIdle;
     shown_state = state_;
   } else if (state_ == kDfuDnbusy) {
-    poll = kStuckPollMs;
+    poll = faults_.stuck_poll_ms;
   } else if (state_ == kDfuManifestSync) {
     state_ = kDfuManifest;
     shown_state = state_;
@@ -703,7 +711,7 @@ int SimulatedRadio::Upload(SimulatedRequest& r, uint8_t* data, int& transferred)
     }
     block1_ = Block1::None;
   } else {
-    if (alternate_ != 1) return Finish(r, kUsbStall);
+    if (alternate_ != MemoryAlternate()) return Finish(r, kUsbStall);
     if (faults_.read_protected) {
       // Read-out protection: the memory is not given out.
       state_ = kDfuError;
@@ -731,7 +739,7 @@ int SimulatedRadio::Upload(SimulatedRequest& r, uint8_t* data, int& transferred)
 uint8_t SimulatedRadio::Execute(const Pending& p) {
   if (p.block == 0) return ExecuteCommand(p.data);
   if (p.block == 1) return ExecuteFlashCommand(p.data);
-  if (alternate_ != 1) return kErrTarget;
+  if (alternate_ != MemoryAlternate()) return kErrTarget;
   if (mode_ == Mode::Normal && !programming_) return kErrWrite;
   uint64_t address = address_pointer_ + static_cast<uint64_t>(p.block - 2) * transfer_size_;
   if (address > 0xFFFFFFFFu) return kErrAddress;
@@ -744,13 +752,13 @@ uint8_t SimulatedRadio::ExecuteCommand(const std::vector<uint8_t>& d) {
     return kStatusOk;
   }
   if (d.size() == 5 && d[0] == 0x41) {
-    if (alternate_ != 1) return kErrTarget;
+    if (alternate_ != MemoryAlternate()) return kErrTarget;
     uint32_t a = Le32(&d[1]);
     if (mode_ == Mode::Normal) {
-      int64_t at = CodeplugOffset(a & ~0xFFFFu, 0x10000);
-      if (!programming_ || at < 0) return kErrErase;
-      std::fill(codeplug_.begin() + at, codeplug_.begin() + at + 0x10000, 0xFF);
-      codeplug_dirty_ = true;
+      Located at = Locate(a & ~0xFFFFu, 0x10000);
+      if (!programming_ || !at.bytes) return kErrErase;
+      std::fill(at.bytes, at.bytes + 0x10000, 0xFF);
+      *at.dirty = true;
       return kStatusOk;
     }
     uint32_t start = 0, size = 0;
@@ -848,10 +856,10 @@ uint8_t SimulatedRadio::WriteData(uint32_t address, const uint8_t* bytes, size_t
           std::all_of(bytes + (end - address), bytes + length, [](uint8_t b) { return b == 0xFF; }))
         length = end - address;
     }
-    int64_t at = CodeplugOffset(address, length);
-    if (at < 0) return kErrAddress;
-    ProgramBytes(codeplug_.data() + at, bytes, length);
-    codeplug_dirty_ = true;
+    Located at = Locate(address, length);
+    if (!at.bytes) return kErrAddress;
+    ProgramBytes(at.bytes, bytes, length);
+    *at.dirty = true;
     return kStatusOk;
   }
   if (address < kFirmwareBase || address >= kFirmwareEnd || length > kFirmwareEnd - address) return kErrAddress;
@@ -862,9 +870,9 @@ uint8_t SimulatedRadio::WriteData(uint32_t address, const uint8_t* bytes, size_t
 
 bool SimulatedRadio::ReadData(uint32_t address, uint8_t* out, size_t length) {
   if (mode_ == Mode::Normal) {
-    int64_t at = CodeplugOffset(address, length);
-    if (at < 0) return false;
-    std::memcpy(out, codeplug_.data() + at, length);
+    Located at = Locate(address, length);
+    if (!at.bytes) return false;
+    std::memcpy(out, at.bytes, length);
     return true;
   }
   // Firmware-update mode: the firmware area reads back; everything else reads as erased.
@@ -973,6 +981,7 @@ std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment() {
   static SystemClock chip_clock;
   radio->SetClock(&chip_clock);
   radio->SetSpiBusyMs(number("VARNHOLT_SIMULATED_RADIO_SPI_BUSY_MS", SimulatedRadio::kSpiEraseBusyMs, 60000));
+  radio->SetAlternateSettings(static_cast<int>(number("VARNHOLT_SIMULATED_RADIO_ALT_SETTINGS", 2, 8)));
   std::string transcript = env("VARNHOLT_SIMULATED_RADIO_TRANSCRIPT");
   if (!transcript.empty()) radio->SetTranscriptFile(transcript);
   return bus;

@@ -5,8 +5,12 @@
 //
 // The model decides what the radio answers to the model query (0xA2 0x01) and where it keeps its
 // codeplug: an MD-380-class radio in 256 KiB of flash from address 0, a UV-class radio in two
-// ranges, 256 KiB from 0 and 13 sectors of 64 KiB from 0x110000. A block outside the ranges is
-// refused (stalled), as the radio does.
+// ranges, 256 KiB from 0 and 13 sectors of 64 KiB from 0x110000. The UV-class radios but the
+// DM-1701 also hold their user database in the radio memory from 0x200000 to 0xFFFFFF. A block
+// outside these ranges is refused (stalled), as the radio does.
+//
+// The DFU interface offers two alternate settings, the memory on setting 1; a radio can be made to
+// offer only setting 0, where everything is then reached.
 //
 // The state machine answers like the hardware does: CLRSTATUS outside dfuERROR is itself an
 // error (dfuERROR/errUNKNOWN); a download is only taken in dfuIDLE or dfuDNLOAD-IDLE and an upload
@@ -43,6 +47,7 @@ struct SimulatedRequest {
   std::vector<uint8_t> data;  // bytes sent to the radio
   bool ok = true;
   std::vector<uint8_t> received;  // bytes the radio answered with
+  uint64_t at_ms = 0;             // when it arrived, on the radio's clock (0 without one)
 };
 
 // Faults a test switches on. Request numbers count every request of the radio's life, from 1.
@@ -52,6 +57,7 @@ struct SimulatedFaults {
   bool short_answers = false;                                  // every UPLOAD answers one byte short
   std::function<bool(const SimulatedRequest&)> short_if;       // UPLOADs matching answer one byte short
   bool never_idle = false;                                     // downloads stay busy for ever
+  uint32_t stuck_poll_ms = 100;                                // bwPollTimeout while busy for ever
   std::function<bool(const SimulatedRequest&)> busy_if;        // downloads matching stay busy for ever
   std::function<bool(const SimulatedRequest&)> error_if;       // downloads matching end in dfuERROR/errWRITE
   uint64_t disconnect_after = 0;                               // unplugged after this many requests
@@ -108,6 +114,12 @@ class SimulatedRadio {
   void SetModel(const std::string& model_string);
   std::string model() const;
   bool uv_class() const;
+  // Whether the radio keeps a user database in its memory from 0x200000 (UV class but DM-1701).
+  bool has_user_database_region() const;
+  // How many alternate settings the DFU interface offers (1..8, default 2). With one, the memory
+  // is reached on setting 0; otherwise on setting 1.
+  void SetAlternateSettings(int count);
+  int alternate_settings() const;
   void SetLatency(Clock* clock, uint32_t latency_ms);
   // The clock the SPI flash chip's busy time runs on; without one the chip is never busy.
   void SetClock(Clock* clock);
@@ -138,6 +150,9 @@ class SimulatedRadio {
   // of codeplug(), since the second range holds the memory's extension at its start.
   std::vector<uint8_t> RadioMemory() const;
   std::vector<uint8_t>& flash() { return flash_; }
+  // The user database region of a UV-class radio, radio memory 0x200000-0xFFFFFF (empty for
+  // the others).
+  std::vector<uint8_t>& userdb() { return userdb_; }
   std::vector<uint8_t>& firmware() { return firmware_; }  // image of 0x0800C000..0x080FFFFF
   const std::vector<SimulatedRequest>& requests() const { return transcript_; }
   // Request texts, and with only the requests that carry data or commands (no status polls).
@@ -177,8 +192,14 @@ class SimulatedRadio {
   bool SpiChipBusy() const;
   uint8_t WriteData(uint32_t address, const uint8_t* bytes, size_t length);
   bool ReadData(uint32_t address, uint8_t* out, size_t length);
-  // Where the codeplug flash holds address..address+length-1: an offset into codeplug_, or -1.
-  int64_t CodeplugOffset(uint32_t address, size_t length) const;
+  // The bytes at address..address+length-1 of the radio memory (codeplug ranges, user database
+  // region), with the flag that marks them changed; null when they lie outside.
+  struct Located {
+    uint8_t* bytes = nullptr;
+    bool* dirty = nullptr;
+  };
+  Located Locate(uint32_t address, size_t length);
+  int MemoryAlternate() const { return alt_settings_ > 1 ? 1 : 0; }
   void Restart(bool leave_firmware_mode);
   std::vector<uint8_t> BuildDeviceDescriptor() const;
   std::vector<uint8_t> BuildConfigDescriptor() const;
@@ -200,9 +221,11 @@ class SimulatedRadio {
   std::string storage_dir_;
 
   std::vector<uint8_t> codeplug_;
+  std::vector<uint8_t> userdb_;
   std::vector<uint8_t> flash_;
   std::vector<uint8_t> firmware_;
-  bool codeplug_dirty_ = false, flash_dirty_ = false, firmware_dirty_ = false;
+  bool codeplug_dirty_ = false, userdb_dirty_ = false, flash_dirty_ = false, firmware_dirty_ = false;
+  int alt_settings_ = 2;
 
   bool connected_ = true;
   bool open_ = false;
@@ -250,7 +273,8 @@ class SimulatedBus final : public UsbBus {
 // VARNHOLT_SIMULATED_RADIO_MODE (normal, firmware, stm32), VARNHOLT_SIMULATED_RADIO_MODEL (MD-380
 // ... DM-1701, or the string the radio answers), VARNHOLT_SIMULATED_RADIO_FLASH (16, 1: MiB),
 // VARNHOLT_SIMULATED_RADIO_SETTLE_MS, VARNHOLT_SIMULATED_RADIO_POLL_MS,
-// VARNHOLT_SIMULATED_RADIO_SPI_BUSY_MS (the chip's busy time after an erase, in real time) and
+// VARNHOLT_SIMULATED_RADIO_SPI_BUSY_MS (the chip's busy time after an erase, in real time),
+// VARNHOLT_SIMULATED_RADIO_ALT_SETTINGS (how many alternate settings the interface offers) and
 // VARNHOLT_SIMULATED_RADIO_TRANSCRIPT. Null when the variable is not set.
 std::unique_ptr<UsbBus> MakeSimulatedBusFromEnvironment();
 // The model string for a VARNHOLT_SIMULATED_RADIO_MODEL value: "MD-380", "MD380" or "DR780" give

@@ -111,6 +111,10 @@ void AppendDisplayText(std::string& out, std::string_view utf8) {
 
 }  // namespace
 
+void AppendRadioDisplayText(std::string& out, std::string_view utf8) {
+  AppendDisplayText(out, utf8);
+}
+
 std::string RadioDisplayText(std::string_view utf8) {
   std::string out;
   AppendDisplayText(out, utf8);

@@ -47,6 +47,8 @@ UserDatabaseImage BuildUserDatabaseImage(const std::vector<DmrIdEntry>& entries,
 // Text for the radio's display: UTF-8 in (bytes that are not UTF-8 count as other characters),
 // ASCII out, accents dropped, other characters, commas and control characters as blanks.
 std::string RadioDisplayText(std::string_view utf8);
+// The same, appended to `out` (no allocation once `out` has room).
+void AppendRadioDisplayText(std::string& out, std::string_view utf8);
 
 // "N of M entries fit in the radio's 15 MiB"
 std::string UserDatabaseFitText(const UserDatabaseImage& image, uint64_t flash_size);

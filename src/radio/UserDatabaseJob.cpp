@@ -4,15 +4,98 @@
 #include <cstdio>
 #include <cstring>
 
+#include "workspace/CodeplugFile.h"
+
 namespace varnholt {
 
 namespace {
 
 constexpr uint32_t kSector = 0x10000;
 
-// Writes the image's blocks that lie in [from, to) of the image. Blocks of 0xFF only are not sent.
-bool WriteImageRange(RadioSession& session, const std::vector<uint8_t>& image, uint64_t from, uint64_t to,
-                     bool progress) {
+bool IsBlank(const uint8_t* bytes, size_t length) {
+  return std::all_of(bytes, bytes + length, [](uint8_t b) { return b == 0xFF; });
+}
+
+// The text list in the SPI flash chip, through the SPI flash commands (block 1).
+class SpiFlashMemory final : public UserDatabaseMemory {
+ public:
+  explicit SpiFlashMemory(RadioSession& session) : session_(session) {}
+  uint32_t Start() const override { return kUserDatabaseStart; }
+  uint64_t RegionSize() const override {
+    return session_.flash_size > 0 ? UserDatabaseRegion(static_cast<uint64_t>(session_.flash_size)) : 0;
+  }
+  const char* Name() const override { return "SPI flash"; }
+  bool EraseRange(uint32_t address, uint32_t length) override { return session_.EraseFlashRange(address, length); }
+  bool EraseSector(uint32_t address, uint32_t wait_ms) override { return session_.EraseFlashSector(address, wait_ms); }
+  bool WriteBlock(uint32_t address, const uint8_t* data) override {
+    return session_.WriteFlashBlock(address, static_cast<uint16_t>(session_.BlockSize()), data);
+  }
+  bool ReadBlock(uint32_t address, uint8_t* data, uint16_t length) override {
+    return session_.ReadFlashBlock(address, data, length);
+  }
+
+ private:
+  RadioSession& session_;
+};
+
+// The binary list of the UV-class radios in their radio memory, through DFU blocks numbered as
+// the codeplug's: address / block size + 2 with the address pointer at 0.
+class UvMemory final : public UserDatabaseMemory {
+ public:
+  explicit UvMemory(RadioSession& session) : session_(session) {}
+  uint32_t Start() const override { return kUvUserDatabaseStart; }
+  uint64_t RegionSize() const override { return kUvUserDatabaseEnd - kUvUserDatabaseStart; }
+  const char* Name() const override { return "radio memory"; }
+  bool EraseRange(uint32_t address, uint32_t length) override {
+    session_.SetProgress(0);
+    session_.Log("erasing radio memory sectors .. " + Hex8(address) + " " + std::to_string(length) + " ");
+    if (!session_.SelectAlternateAndWait(0, 0, session_.memory_alternate)) {
+      session_.Log(" error: config ");
+      return false;
+    }
+    if (!session_.RadioCommand(0x91, 0x01)) {
+      session_.Log(" error: programming mode ");
+      return false;
+    }
+    for (uint64_t offset = 0; offset < length; offset += kSector) {
+      if (session_.CancelRequested()) return false;
+      if (!session_.EraseBlock(static_cast<uint32_t>(address + offset))) {
+        session_.Log(" error: erasing block ");
+        return false;
+      }
+      session_.SetProgressOf(static_cast<long long>(offset) + kSector, length);
+    }
+    session_.Log(" done ");
+    return true;
+  }
+  bool EraseSector(uint32_t address, uint32_t wait_ms) override {
+    if (!session_.EraseBlock(address)) return false;
+    session_.Pause(wait_ms);
+    return true;
+  }
+  bool WriteBlock(uint32_t address, const uint8_t* data) override {
+    const int size = session_.BlockSize();
+    if (IsBlank(data, static_cast<size_t>(size))) return true;
+    const int number = Number(address);
+    return number >= 0 && session_.DownloadAndWait(data, static_cast<uint16_t>(size), static_cast<uint16_t>(number));
+  }
+  bool ReadBlock(uint32_t address, uint8_t* data, uint16_t length) override {
+    const int number = Number(address);
+    return number >= 0 && session_.UploadAndWait(data, length, static_cast<uint16_t>(number));
+  }
+
+ private:
+  int Number(uint32_t address) const {
+    const uint32_t size = static_cast<uint32_t>(session_.BlockSize());
+    if (size == 0 || address % size != 0 || address / size + 2 > 0xFFFF) return -1;
+    return static_cast<int>(address / size + 2);
+  }
+  RadioSession& session_;
+};
+
+// Writes the image's blocks that lie in [from, to) of the image.
+bool WriteImageRange(RadioSession& session, UserDatabaseMemory& memory, const std::vector<uint8_t>& image,
+                     uint64_t from, uint64_t to, bool progress) {
   const uint64_t block = static_cast<uint64_t>(session.BlockSize());
   std::vector<uint8_t> buffer(static_cast<size_t>(block));
   to = std::min<uint64_t>(to, image.size());
@@ -20,8 +103,7 @@ bool WriteImageRange(RadioSession& session, const std::vector<uint8_t>& image, u
     if (session.CancelRequested()) return false;
     std::fill(buffer.begin(), buffer.end(), 0xFF);
     std::memcpy(buffer.data(), image.data() + offset, static_cast<size_t>(std::min(block, image.size() - offset)));
-    if (!session.WriteFlashBlock(static_cast<uint32_t>(kUserDatabaseStart + offset), static_cast<uint16_t>(block),
-                                 buffer.data())) {
+    if (!memory.WriteBlock(static_cast<uint32_t>(memory.Start() + offset), buffer.data())) {
       session.Log(" error: writing sector ");
       return false;
     }
@@ -30,16 +112,15 @@ bool WriteImageRange(RadioSession& session, const std::vector<uint8_t>& image, u
   return true;
 }
 
-// Reads [from, to) of the image back from the chip: the offset of the first byte that differs,
-// -1 when all match, -2 when a read failed. Past the image's end the flash must read erased.
-int64_t FirstDifference(RadioSession& session, const std::vector<uint8_t>& image, uint64_t from, uint64_t to,
-                        bool progress) {
+// Reads [from, to) of the image back: the offset of the first byte that differs, -1 when all
+// match, -2 when a read failed. Past the image's end the memory must read erased.
+int64_t FirstDifference(RadioSession& session, UserDatabaseMemory& memory, const std::vector<uint8_t>& image,
+                        uint64_t from, uint64_t to, bool progress) {
   const uint64_t block = static_cast<uint64_t>(session.BlockSize());
   std::vector<uint8_t> back(static_cast<size_t>(block));
   to = std::min<uint64_t>(to, image.size());
   for (uint64_t offset = from; offset < to; offset += block) {
-    if (!session.ReadFlashBlock(static_cast<uint32_t>(kUserDatabaseStart + offset), back.data(),
-                                static_cast<uint16_t>(block))) {
+    if (!memory.ReadBlock(static_cast<uint32_t>(memory.Start() + offset), back.data(), static_cast<uint16_t>(block))) {
       session.Log(" error: read flash ");
       return -2;
     }
@@ -52,47 +133,75 @@ int64_t FirstDifference(RadioSession& session, const std::vector<uint8_t>& image
   return -1;
 }
 
-bool IsBlank(const std::vector<uint8_t>& bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0xFF; });
+std::string Capitalised(const char* name) {
+  std::string text = name;
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
 }
 
 }  // namespace
 
-bool WriteUserDatabaseCore(RadioSession& session, const std::vector<uint8_t>& image, std::string* failure) {
+std::unique_ptr<UserDatabaseMemory> SpiFlashUserDatabase(RadioSession& session) {
+  return std::make_unique<SpiFlashMemory>(session);
+}
+
+std::unique_ptr<UserDatabaseMemory> UvMemoryUserDatabase(RadioSession& session) {
+  return std::make_unique<UvMemory>(session);
+}
+
+std::optional<UserDatabaseTarget> UserDatabaseTargetForModel(int model, uint64_t flash_size) {
+  if (IsSmallClass(model)) return UserDatabaseTarget{UserDatabaseFormat::SpiFlashText, flash_size};
+  if (IsUvClass(model) && model != kDM1701) return UserDatabaseTarget{UserDatabaseFormat::UvMemory, flash_size};
+  return std::nullopt;
+}
+
+UserDatabaseImage BuildUserDatabaseImage(const UserDatabaseTarget& target, const std::vector<DmrIdEntry>& entries,
+                                         const std::function<bool(const DmrIdEntry&)>& keep) {
+  return target.format == UserDatabaseFormat::UvMemory ? BuildUvUserDatabaseImage(entries, keep)
+                                                       : BuildUserDatabaseImage(entries, target.flash_size, keep);
+}
+
+std::string UserDatabaseFitText(const UserDatabaseImage& image, const UserDatabaseTarget& target) {
+  return target.format == UserDatabaseFormat::UvMemory ? UvUserDatabaseFitText(image)
+                                                       : UserDatabaseFitText(image, target.flash_size);
+}
+
+bool WriteUserDatabaseCore(RadioSession& session, UserDatabaseMemory& memory, const std::vector<uint8_t>& image,
+                           std::string* failure) {
   const int block = session.BlockSize();
   const uint64_t length = image.size();
   if (block <= 0 || kSector % static_cast<uint32_t>(block) != 0) {
     session.Log(" error: no block size ");
     return false;
   }
-  if (session.flash_size <= 0) {
+  const uint64_t region = memory.RegionSize();
+  if (region == 0) {
     session.Log(" error: no flash chip size ");
     return false;
   }
-  const uint64_t region = UserDatabaseRegion(static_cast<uint64_t>(session.flash_size));
   if (length > region) {
     session.Log(" error: flash chip size too small ");
     return false;
   }
+  const uint32_t start = memory.Start();
   // Only the sectors the image covers: what lies behind them is never read by the radio.
   const uint64_t sectors = (length + kSector - 1) / kSector;
   const uint64_t span = sectors * kSector;
-  if (!session.EraseFlashRange(kUserDatabaseStart, static_cast<uint32_t>(span))) {
+  if (!memory.EraseRange(start, static_cast<uint32_t>(span))) {
     session.Log(" error: erasing flash chip sectors ");
     return false;
   }
   session.Log("erased " + std::to_string(sectors) + (sectors == 1 ? " sector, " : " sectors, ") + std::to_string(span) +
-              " bytes from " + Hex8(kUserDatabaseStart) + " to " +
-              Hex8(static_cast<uint32_t>(kUserDatabaseStart + span - 1)));
+              " bytes from " + Hex8(start) + " to " + Hex8(static_cast<uint32_t>(start + span - 1)));
   session.SetProgress(0);
   session.Log("writing user database .. ");
   if (!session.SetAddressPointer(0)) {
     session.Log(" error: address pointer ");
     return false;
   }
-  if (!WriteImageRange(session, image, 0, length, true)) return false;
+  if (!WriteImageRange(session, memory, image, 0, length, true)) return false;
   session.Log(" done ");
-  session.Log("wrote " + std::to_string(length) + " bytes at " + Hex8(kUserDatabaseStart));
+  session.Log("wrote " + std::to_string(length) + " bytes at " + Hex8(start));
 
   // The chip reports nothing: what it ignored while busy shows only when it is read back.
   session.SetProgress(0);
@@ -100,26 +209,26 @@ bool WriteUserDatabaseCore(RadioSession& session, const std::vector<uint8_t>& im
   std::vector<uint64_t> differing;
   for (uint64_t s = 0; s < sectors; ++s) {
     if (session.CancelRequested()) return false;
-    int64_t at = FirstDifference(session, image, s * kSector, (s + 1) * kSector, true);
+    int64_t at = FirstDifference(session, memory, image, s * kSector, (s + 1) * kSector, true);
     if (at == -2) return false;
     if (at >= 0) differing.push_back(s);
   }
   session.Log(" done ");
   uint32_t wait = kRetryEraseWaitMs;
   for (uint64_t s : differing) {
-    const uint32_t address = static_cast<uint32_t>(kUserDatabaseStart + s * kSector);
+    const uint32_t address = static_cast<uint32_t>(start + s * kSector);
     bool fixed = false;
     for (int attempt = 1; attempt <= kSectorTries && !fixed; ++attempt) {
       if (session.CancelRequested()) return false;
       session.Log(" sector " + Hex8(address) + " differs: erasing and writing it again after a " +
                   std::to_string(wait) + " ms wait (try " + std::to_string(attempt) + " of " +
                   std::to_string(kSectorTries) + ") ");
-      if (!session.EraseFlashSector(address, wait)) {
+      if (!memory.EraseSector(address, wait)) {
         session.Log(" error: erasing block ");
         return false;
       }
-      if (!WriteImageRange(session, image, s * kSector, (s + 1) * kSector, false)) return false;
-      int64_t at = FirstDifference(session, image, s * kSector, (s + 1) * kSector, false);
+      if (!WriteImageRange(session, memory, image, s * kSector, (s + 1) * kSector, false)) return false;
+      int64_t at = FirstDifference(session, memory, image, s * kSector, (s + 1) * kSector, false);
       if (at == -2) return false;
       fixed = at < 0;
       // A chip slower than the wait: the next try, and the next sector, wait longer.
@@ -129,18 +238,20 @@ bool WriteUserDatabaseCore(RadioSession& session, const std::vector<uint8_t>& im
       session.Log(" error: sector " + Hex8(address) + " still differs after " + std::to_string(kSectorTries) +
                   " tries ");
       if (failure)
-        *failure = "The SPI flash sector at 0x" + Hex8(address) + " did not take the data after " +
-                   std::to_string(kSectorTries) + " tries.";
+        *failure = "The " + std::string(memory.Name()) + " sector at 0x" + Hex8(address) +
+                   " did not take the data after " + std::to_string(kSectorTries) + " tries.";
       return false;
     }
     session.Log(" sector " + Hex8(address) + " now holds its data ");
   }
-  session.Log("read back and compared: the flash holds the image (" + std::to_string(sectors) +
-              (sectors == 1 ? " sector)" : " sectors)"));
+  session.Log(std::string("read back and compared: the ") +
+              (memory.Start() == kUserDatabaseStart ? "flash" : "memory") + " holds the image (" +
+              std::to_string(sectors) + (sectors == 1 ? " sector)" : " sectors)"));
   return true;
 }
 
-bool CheckErasedSectors(RadioSession& session, uint32_t address, uint32_t length, std::string* failure) {
+bool CheckErasedSectors(RadioSession& session, UserDatabaseMemory& memory, uint32_t address, uint32_t length,
+                        std::string* failure) {
   const int block = session.BlockSize();
   if (block <= 0) return false;
   session.SetProgress(0);
@@ -153,16 +264,16 @@ bool CheckErasedSectors(RadioSession& session, uint32_t address, uint32_t length
     const uint32_t sector = static_cast<uint32_t>(address + offset);
     bool blank = false;
     for (int attempt = 0; attempt <= kSectorTries; ++attempt) {
-      if (!session.ReadFlashBlock(sector, first.data(), static_cast<uint16_t>(first.size()))) {
+      if (!memory.ReadBlock(sector, first.data(), static_cast<uint16_t>(first.size()))) {
         session.Log(" error: read flash ");
         return false;
       }
-      blank = IsBlank(first);
+      blank = IsBlank(first.data(), first.size());
       if (blank || attempt == kSectorTries) break;
       if (attempt > 0) wait = std::min<uint32_t>(wait * 2, 8 * kRetryEraseWaitMs);  // the last wait was too short
       session.Log(" sector " + Hex8(sector) + " is not blank: erasing it again after a " + std::to_string(wait) +
                   " ms wait (try " + std::to_string(attempt + 1) + " of " + std::to_string(kSectorTries) + ") ");
-      if (!session.EraseFlashSector(sector, wait)) {
+      if (!memory.EraseSector(sector, wait)) {
         session.Log(" error: erasing block ");
         return false;
       }
@@ -172,13 +283,40 @@ bool CheckErasedSectors(RadioSession& session, uint32_t address, uint32_t length
       session.Log(" error: sector " + Hex8(sector) + " is still not blank after " + std::to_string(kSectorTries) +
                   " tries ");
       if (failure)
-        *failure = "The SPI flash sector at 0x" + Hex8(sector) + " could not be erased after " +
-                   std::to_string(kSectorTries) + " tries.";
+        *failure = "The " + std::string(memory.Name()) + " sector at 0x" + Hex8(sector) +
+                   " could not be erased after " + std::to_string(kSectorTries) + " tries.";
       return false;
     }
     session.SetProgressOf(static_cast<long long>(offset + kSector), length);
   }
   session.Log(repaired ? " done: " + std::to_string(repaired) + " erases repeated " : " done ");
+  return true;
+}
+
+bool EraseUvUserDatabase(RadioSession& session, std::string* failure) {
+  UvMemory memory(session);
+  const uint32_t length = static_cast<uint32_t>(memory.RegionSize());
+  if (!memory.EraseRange(memory.Start(), length) ||
+      !CheckErasedSectors(session, memory, memory.Start(), length, failure))
+    return false;
+  // Erased memory would read as a count of 0xFFFFFF entries: the radio is given an empty list.
+  const UserDatabaseImage empty = BuildUvUserDatabaseImage({});
+  session.Log("writing an empty user database .. ");
+  if (!session.SetAddressPointer(0)) {
+    session.Log(" error: address pointer ");
+    return false;
+  }
+  if (!WriteImageRange(session, memory, empty.bytes, 0, empty.bytes.size(), false)) return false;
+  const int64_t at = FirstDifference(session, memory, empty.bytes, 0, empty.bytes.size(), false);
+  if (at != -1) {
+    if (at >= 0) {
+      session.Log(" error: the empty list did not take ");
+      if (failure)
+        *failure = Capitalised(memory.Name()) + " at 0x" + Hex8(memory.Start()) + " did not take the empty list.";
+    }
+    return false;
+  }
+  session.Log(" done ");
   return true;
 }
 
@@ -198,13 +336,7 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
   if (!session.OpenRadio()) {
     lock.unlock();
     session.CloseRadio(true);
-    error("Couldn't open the USB device. ");
-    return RadioJobResult::Failed;
-  }
-  if (session.flash_size <= static_cast<int32_t>(kUserDatabaseStart)) {
-    lock.unlock();
-    session.CloseRadio(true);
-    error("No SPI flash chip size .. we need it. ");
+    error("Couldn't open the USB device. \r\n\n" + session.OpenFailureMessage());
     return RadioJobResult::Failed;
   }
   if (!session.IsNormalMode()) {
@@ -224,39 +356,59 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     host.ButtonsChanged();
     return result;
   };
+  // The model decides the form and the place of the list; a radio we do not know is not touched.
   session.IdentifyRadio();
-  if (session.RefusedOnUvRadio(kUserDatabaseNotForUvMessage))
-    return end_early(session.JobMessage(), RadioJobResult::Failed);
-  const uint64_t flash_size = static_cast<uint64_t>(session.flash_size);
-  UserDatabaseImage image = BuildUserDatabaseImage(database.entries(), flash_size);
-  session.Log(UserDatabaseFitText(image, flash_size));
+  const int model = session.radio_model;
+  if (std::string unknown = session.UnknownRadioMessage("writes the user database", kUserDatabaseModels);
+      !unknown.empty()) {
+    session.Log(" error: unknown radio model \"" + PrintableModelString(session.radio_model_string) + "\" ");
+    return end_early(unknown, RadioJobResult::Failed);
+  }
+  if (model == kDM1701) {
+    session.Log(" error: the radio is a DM-1701 (\"" + PrintableModelString(session.radio_model_string) + "\") ");
+    return end_early(std::string("The radio is a DM-1701. ") + kUserDatabaseNotForDm1701Message,
+                     RadioJobResult::Failed);
+  }
+  const bool uv = IsUvClass(model);
+  if (!uv && session.flash_size <= static_cast<int32_t>(kUserDatabaseStart))
+    return end_early("No SPI flash chip size .. we need it. ", RadioJobResult::Failed);
+  const UserDatabaseTarget target =
+      *UserDatabaseTargetForModel(model, static_cast<uint64_t>(std::max<int32_t>(session.flash_size, 0)));
+  session.Log(
+      uv ? "user database of the " + RadioModelName(model) + ": the radio memory from " + Hex8(kUvUserDatabaseStart)
+         : "user database of the " + RadioModelName(model) + ": the SPI flash chip from " + Hex8(kUserDatabaseStart));
+  UserDatabaseImage image = BuildUserDatabaseImage(target, database.entries());
+  session.Log(UserDatabaseFitText(image, target));
   if (choose) {
     std::optional<std::function<bool(const DmrIdEntry&)>> keep;
-    host.OnOwnerThread([&] { keep = choose(image, flash_size); });
+    host.OnOwnerThread([&] { keep = choose(image, target); });
     if (!keep) {
       session.Log("Nothing written: cancelled before erasing.");
       return end_early("", RadioJobResult::NotStarted);
     }
     if (*keep) {
-      image = BuildUserDatabaseImage(database.entries(), flash_size, *keep);
-      session.Log(UserDatabaseFitText(image, flash_size));
+      image = BuildUserDatabaseImage(target, database.entries(), *keep);
+      session.Log(UserDatabaseFitText(image, target));
     }
   }
   if (image.written == 0)
     return end_early("None of the chosen entries can be written; the radio is unchanged.", RadioJobResult::Failed);
   host.ButtonsChanged();
   std::string failure;
-  const uint64_t erases_before = session.SpiErasesSent();
-  const bool ok = WriteUserDatabaseCore(session, image.bytes, &failure);
+  const uint64_t erases_before = session.ErasesSent();
+  std::unique_ptr<UserDatabaseMemory> memory = uv ? UvMemoryUserDatabase(session) : SpiFlashUserDatabase(session);
+  const bool ok = WriteUserDatabaseCore(session, *memory, image.bytes, &failure);
   // Once a sector was erased the old database is gone in part, whatever the new one got to.
-  const bool erased = session.SpiErasesSent() != erases_before;
+  const bool erased = session.ErasesSent() != erases_before;
   const bool cancelled = !ok && session.CancelRequested();
   if (ok) session.Log("User database written: " + std::to_string(image.written) + " entries");
+  const std::string reason = session.FailureReason();
   session.RebootRadio();
   lock.unlock();
   session.settle_timer.Start();
   if (!ok) {
     std::string message = cancelled ? kUserDatabaseCancelledMessage : "Failed to write the database.";
+    if (!cancelled && !reason.empty()) message += " \r\n\n" + reason;
     if (!cancelled && !failure.empty()) message += " \r\n\n" + failure;
     if (erased)
       message += std::string(" \r\n\n") + kUserDatabasePartlyErased;

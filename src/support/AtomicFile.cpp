@@ -68,43 +68,6 @@ int StreamDescriptor(const std::string& path) {
   return -1;
 }
 
-// Follows symbolic links from `path` to the file a write should replace or create. False, with
-// the reason recorded, for a loop or for a link whose target's folder does not exist: creating a
-// regular file in place of the link would silently cut it.
-bool ResolveTarget(const std::string& path, std::string& target) {
-  std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0) {
-      if (errno == ENOENT && current != path) {
-        const std::string folder = FolderOf(current);
-        struct stat dir {};
-        if (::stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) {
-          Fail(WriteFileResult::CreateFailed,
-               path + " is a link to " + current + ", whose folder " + folder + " does not exist");
-          return false;
-        }
-      }
-      target = current;  // missing (created below), or unreadable (the open says why)
-      return true;
-    }
-    if (!S_ISLNK(st.st_mode)) {
-      target = current;
-      return true;
-    }
-    std::vector<char> link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
-    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size() - 1);
-    if (n < 0 || static_cast<size_t>(n) >= link.size() - 1) {
-      Fail(WriteFileResult::CreateFailed, "Could not read the link " + current);
-      return false;
-    }
-    const std::string to(link.data(), static_cast<size_t>(n));
-    current = (!to.empty() && to[0] == '/') ? to : FolderOf(current) + "/" + to;
-  }
-  Fail(WriteFileResult::CreateFailed, path + ": too many levels of symbolic links (a loop of links)");
-  return false;
-}
-
 // Writes to a file that is opened, not replaced: a device, a pipe, standard output.
 WriteFileResult WriteStraight(int fd, const std::string& name, std::initializer_list<std::span<const uint8_t>> pieces) {
   for (std::span<const uint8_t> p : pieces)
@@ -195,9 +158,11 @@ WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_li
     return WriteStraight(stream, path == "-" ? "standard output" : path, pieces);
   }
 
-  // Replace the file a symbolic link points at, not the link itself.
+  // Replace the file a symbolic link points at, not the link itself; creating a regular file in
+  // place of a link whose target cannot be reached would silently cut it.
   std::string name;
-  if (!ResolveTarget(path, name)) return WriteFileResult::CreateFailed;
+  std::string unreachable;
+  if (!FollowLinks(path, name, &unreachable)) return Fail(WriteFileResult::CreateFailed, unreachable);
 
   struct stat st {};
   const bool exists = ::stat(name.c_str(), &st) == 0;
@@ -279,6 +244,37 @@ const std::string& WriteFailureReason() {
 
 std::string WithWriteFailureReason(const std::string& message) {
   return g_write_failure.empty() ? message : message + "\n\n" + g_write_failure;
+}
+
+bool FollowLinks(const std::string& path, std::string& target, std::string* reason) {
+  auto fail = [reason](std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+  };
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (errno == ENOENT && current != path) {
+        const std::string folder = FolderOf(current);
+        struct stat dir {};
+        if (::stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
+          return fail(path + " is a link to " + current + ", whose folder " + folder + " does not exist");
+      }
+      target = current;  // missing (a write creates it), or unreadable (opening it says why)
+      return true;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      target = current;
+      return true;
+    }
+    std::vector<char> link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
+    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size() - 1);
+    if (n < 0 || static_cast<size_t>(n) >= link.size() - 1) return fail("Could not read the link " + current);
+    const std::string to(link.data(), static_cast<size_t>(n));
+    current = (!to.empty() && to[0] == '/') ? to : FolderOf(current) + "/" + to;
+  }
+  return fail(path + ": too many levels of symbolic links (a loop of links)");
 }
 
 bool IsStreamPath(const std::string& path) {

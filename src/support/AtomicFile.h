@@ -47,6 +47,11 @@ const std::string& WriteFailureReason();
 // `message`, followed after a blank line by the reason of the last failed write when there is one.
 std::string WithWriteFailureReason(const std::string& message);
 
+// Follows symbolic links from `path` to the file they end at (`path` itself when it is no link),
+// the way a write does. False for a loop of links and for a link whose target's folder does not
+// exist; `reason` then says so, naming the link and its target.
+bool FollowLinks(const std::string& path, std::string& target, std::string* reason = nullptr);
+
 // Whether two paths name the same file (by device and inode, links followed). False when
 // either does not exist or is "-".
 bool IsSameFile(const std::string& a, const std::string& b);

@@ -54,9 +54,9 @@ std::string OpenErrorMessage(int code, const std::string& path, const std::strin
     case -5:
       return "Code plug file size error ..\n\n" + path;
     case -6:
-      return "error: not enough memory ..\n\n" + path;
+      return "Not enough memory ..\n\n" + path;
     case -8:
-      return "error: reading file ..\n\n" + path;
+      return "Could not read the file ..\n\n" + path;
     case -9:
       return "Unknown codeplug type (" + PrintableModelString(model_string) + ") ..\n\n" + path +
              "\n\nMD380, MD390, UV380, UV390, MD9600, MD2017 & DM1701 only. ";

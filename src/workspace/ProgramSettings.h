@@ -28,8 +28,9 @@ struct ProgramSettings {
   bool warning_beep = true;
   std::string style;
   int tab = 0;
-  std::optional<std::string> country;  // written only when the contacts page exists
-  std::string user_position;           // "LAT,LON" or a locator, for repeater distances
+  std::optional<std::string> country;     // written only when the contacts page exists
+  std::string user_position;              // "LAT,LON" or a locator, for repeater distances
+  uint32_t radio_command_pause_ms = 100;  // after each of the radio's own commands, 0..5000
 };
 
 // Reads the settings; `defaults` supplies every value whose key is absent or unusable.

@@ -142,10 +142,50 @@ TEST(CliDocument, DiffExitsLikeDiff) {
   EXPECT_EQ(RunCli({"diff", a, dir.file("missing.rdt")}).exit_code, 2);
 }
 
+// git's textconv runs "--yes export FILE -" for each side of a diff: the document is all it
+// prints, also for a codeplug with passwords.
+TEST(CliDocument, ExportToStandardOutputWithYesPrintsTheDocumentOnly) {
+  test::TempDir dir;
+  const std::string in = dir.file("new.rdt");
+  ASSERT_EQ(RunCli({"--yes", "new", "MD390", in}).exit_code, 0);  // the factory programming password
+  auto r = RunCli({"--yes", "export", in, "-"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.rfind("# Varnholt codeplug document (MD390).", 0), 0u);
+  // Into a file the question is still shown with its answer.
+  r = RunCli({"--yes", "export", in, dir.file("new.yaml")});
+  EXPECT_NE(r.err.find("passwords set"), std::string::npos) << r.err;
+}
+
+TEST(CliDocument, BuildWarnsOfFrequenciesOutsideTheBandsOnlyWhenAsked) {
+  test::TempDir dir;
+  std::string doc = dir.file("club.yaml"), out = dir.file("club.rdt");
+  std::string text = "model: MD380\nchannels:\n  - {name: VHF, rx_freq: 145.5, tx_freq: 145.5}\n";
+  test::WriteFileBytes(doc, std::vector<uint8_t>(text.begin(), text.end()));
+  auto r = RunCli({"build", doc, out});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("error: " + doc + ":3:26: channel \"VHF\": rx_freq 145.5 MHz is outside the bands"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(out));
+  r = RunCli({"--yes", "build", doc, out, "--allow-outside-bands"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("warning: " + doc + ":3:26: channel \"VHF\": rx_freq 145.5 MHz"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(out));
+  // Errors past a hundred are counted.
+  text = "model: MD380\nchannels:\n";
+  for (int i = 1; i <= 130; ++i) text += "  - {name: C" + std::to_string(i) + ", colour_code: 99}\n";
+  test::WriteFileBytes(doc, std::vector<uint8_t>(text.begin(), text.end()));
+  r = RunCli({"build", doc, dir.file("other.rdt")});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("error: ... and 30 more\nnothing written\n"), std::string::npos) << r.err;
+}
+
 TEST(CliDocument, HelpNamesTheCommands) {
   auto r = RunCli({"--help"});
-  for (const char* usage : {"export IN OUT.yaml [--json]", "build DOC.yaml OUT [--model MODEL] [--onto BASE]",
-                            "convert [--json] IN OUT --model MODEL [--strict]", "diff [--json] A B"})
+  for (const char* usage :
+       {"export IN OUT.yaml [--json]", "build DOC.yaml OUT [--model MODEL] [--onto BASE] [--allow-outside-bands]",
+        "convert [--json] IN OUT --model MODEL [--strict]", "diff [--json] A B"})
     EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
 }
 

@@ -28,7 +28,7 @@ class CliRadio : public ::testing::Test {
   // Runs the command line with the simulated radio kept in the test's folder.
   CliResult Cli(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
     env.insert(env.begin(), {"VARNHOLT_SIMULATED_RADIO=" + dir.file("radio"), "VARNHOLT_SIMULATED_RADIO_SETTLE_MS=0",
-                             "VARNHOLT_SIMULATED_RADIO_POLL_MS=0"});
+                             "VARNHOLT_SIMULATED_RADIO_POLL_MS=0", "VARNHOLT_RADIO_COMMAND_PAUSE_MS=0"});
     return RunCli(args, env);
   }
   TempDir dir;
@@ -125,12 +125,110 @@ TEST_F(CliRadio, UvCodeplugsRoundTripAndTheirTranscriptsShowBothRanges) {
           {"VARNHOLT_SIMULATED_RADIO_MODEL=XR-42"});
   EXPECT_EQ(w.exit_code, 1);
   EXPECT_NE(w.err.find("The radio answered \"XR-42\" when asked for its model."), std::string::npos) << w.err;
-  // The user database is not tried on a UV radio.
-  w = Cli({"radio", "erase-userdb"}, {"VARNHOLT_SIMULATED_RADIO_MODEL=MD-UV380"});
+  // The user database is not tried on a DM-1701, nor on a radio that names no model we know.
+  w = Cli({"radio", "erase-userdb"}, {"VARNHOLT_SIMULATED_RADIO_MODEL=DM-1701"});
   EXPECT_EQ(w.exit_code, 1);
-  EXPECT_NE(w.err.find("The radio is an MD-UV380. The user database is known to work only on MD-380-class radios"),
+  EXPECT_NE(w.err.find("The radio is a DM-1701. The DM-1701 is not known to keep a user database"), std::string::npos)
+      << w.err;
+  w = Cli({"radio", "erase-userdb"}, {"VARNHOLT_SIMULATED_RADIO_MODEL=RT3S"});
+  EXPECT_EQ(w.exit_code, 1);
+  EXPECT_NE(w.err.find("The radio answered \"RT3S\" when asked for its model. Varnholt erases the user database only "
+                       "on"),
             std::string::npos)
       << w.err;
+  EXPECT_EQ(w.err.find("erasing"), std::string::npos);
+}
+
+// A radio whose DFU interface offers alternate setting 0 alone takes every job.
+TEST_F(CliRadio, EveryJobOnARadioWithOneAlternateSetting) {
+  const std::string data = "VARNHOLT_DATA_DIR=" + dir.file("data");
+  ASSERT_EQ(Cli({"db", "import", TestDataPath("databases/sample_md380tools_users_200.csv")}, {data}).exit_code, 0);
+  WriteFileBytes(dir.file("fw.bin"), MakeFirmwareFile(MakeFirmwareBody(30000)));
+  struct Job {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+  };
+  const std::string uv = "VARNHOLT_SIMULATED_RADIO_MODEL=MD-UV390";
+  const Job jobs[] = {
+      {{"radio", "query"}, {}},
+      {{"radio", "write", TestDataPath("codeplugs/echicken_default1.rdt")}, {}},
+      {{"--yes", "radio", "read", dir.file("back.rdt")}, {}},
+      {{"radio", "write", TestDataPath("codeplugs/barc_BARC_ver1.6.0.rdt")}, {uv}},
+      {{"--yes", "radio", "read", dir.file("back-uv.rdt")}, {uv}},
+      {{"radio", "dump-flash", dir.file("flash.bin")}, {"VARNHOLT_SIMULATED_RADIO_FLASH=1"}},
+      {{"radio", "write-userdb"}, {data}},
+      // A 1 MiB chip: identified on the memory's setting, nothing to erase (which takes minutes).
+      {{"radio", "erase-userdb"}, {"VARNHOLT_SIMULATED_RADIO_FLASH=1"}},
+      {{"radio", "write-userdb"}, {data, uv}},
+      {{"radio", "erase-userdb"}, {uv}},
+      {{"radio", "firmware", dir.file("fw.bin")}, {"VARNHOLT_SIMULATED_RADIO_MODE=firmware"}},
+  };
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.args[1] == "radio" ? job.args[2] : job.args[1]);
+    std::vector<std::string> env = job.env;
+    env.push_back("VARNHOLT_SIMULATED_RADIO_ALT_SETTINGS=1");
+    CliResult r = Cli(job.args, env);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.err.find("\nmemory on alternate setting 0 (the interface offers 1) \n"), std::string::npos);
+    std::filesystem::remove_all(dir.file("radio"));
+  }
+}
+
+// The UV-class list goes into the radio memory from 0x200000 (kept in userdb.bin), exactly as
+// db image makes it for the model; an erase leaves an empty list.
+TEST_F(CliRadio, TheUvUserDatabaseOnTheRadioAndInAFile) {
+  const std::string data = "VARNHOLT_DATA_DIR=" + dir.file("data");
+  const std::string model = "VARNHOLT_SIMULATED_RADIO_MODEL=MD-UV390";
+  ASSERT_EQ(Cli({"db", "import", TestDataPath("databases/sample_radioid_user_200.csv")}, {data}).exit_code, 0);
+  CliResult r = Cli({"db", "image", dir.file("uv.bin"), "--model", "MD-UV390"}, {data});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find(" of 200 entries fit in the radio's user database (at most 122197); "), std::string::npos)
+      << r.err;
+  const std::vector<uint8_t> image = ReadFileBytes(dir.file("uv.bin"));
+  ASSERT_GT(image.size(), 0x4003u);
+  EXPECT_EQ(image.size() % 1024, 0u);
+
+  r = Cli({"radio", "write-userdb"}, {data, model});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("\nerased 1 sector, 65536 bytes from 00200000 to 0020FFFF\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\nread back and compared: the memory holds the image (1 sector)\n"), std::string::npos);
+  std::vector<uint8_t> region = ReadFileBytes(dir.file("radio/userdb.bin"));
+  ASSERT_EQ(region.size(), 0xE00000u);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), region.begin()));
+  // The codeplug memory was not touched (the radio held none).
+  EXPECT_FALSE(std::filesystem::exists(dir.file("radio/codeplug.bin")));
+
+  r = Cli({"radio", "erase-userdb"}, {model});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  region = ReadFileBytes(dir.file("radio/userdb.bin"));
+  EXPECT_EQ(std::vector<uint8_t>(region.begin(), region.begin() + 4), (std::vector<uint8_t>{0, 0, 0, 0xFF}));
+
+  EXPECT_EQ(Cli({"db", "image", dir.file("x.bin"), "--model", "DM-1701"}, {data}).exit_code, 1);
+  EXPECT_EQ(Cli({"db", "image", dir.file("x.bin"), "--model", "XR-9"}, {data}).exit_code, 2);
+  EXPECT_EQ(Cli({"db", "info", "--model", "MD-UV390"}, {data}).exit_code, 2);
+}
+
+// A firmware file that is not one is refused before the radio is opened; a codeplug goes to the
+// radio as it is open, and the log says how it differs from the file.
+TEST_F(CliRadio, TheFileIsCheckedAndNamedBeforeTheRadio) {
+  std::vector<uint8_t> random(50000);
+  for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<uint8_t>(i * 131 + (i >> 7));
+  WriteFileBytes(dir.file("random.bin"), random);
+  CliResult r = Cli({"radio", "firmware", dir.file("random.bin")}, {"VARNHOLT_SIMULATED_RADIO_MODE=firmware"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("The firmware file cannot be written: it does not begin as a firmware file for these radios "
+                       "does."),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("Opening"), std::string::npos);
+
+  r = Cli({"radio", "write", TestDataPath("codeplugs/barc_BARC_ver1.6.0.rdt")},
+          {"VARNHOLT_SIMULATED_RADIO_MODEL=MD-UV390"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find(" the codeplug goes to the radio as it is open here, which differs from "
+                       "barc_BARC_ver1.6.0.rdt in "),
+            std::string::npos)
+      << r.err;
 }
 
 TEST_F(CliRadio, WriteUserDatabaseReadsItBackAndTheRadioHoldsTheAsciiImage) {

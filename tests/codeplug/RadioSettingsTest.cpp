@@ -290,6 +290,14 @@ TEST(RadioSettings, SetParsesChecksAndNamesTheKey) {
       {kMD390, "radio_id_1", "5", false, "radio_id_1: not a setting of this radio model"},
       {kTP660, "upper_side_button_short", "Monitor", false, "read-only"},
       {kTP660, "long_press_duration", "1250 ms", true, "1250 ms"},
+      // The stored number as it is, also where no caption or range of the page names it.
+      {kMDUV390, "mic_level", "0x07", true, "7"},
+      {kMDUV390, "mic_level", "0x08", false, "or the stored number as 0x.."},
+      {kMDUV390, "channels_hang_time", "0xff", true, "unknown (255)"},
+      {kMDUV390, "radio_id_1", "0xffffffff", true, ""},
+      {kMDUV390, "fc_mode", "0x01", true, "Channel"},
+      {kMDUV390, "talk_permit_tone", "0x3", true, "Digital & Analogue"},
+      {kMDUV390, "radio_name", "0x41", true, "0x41"},  // a text is a text
   };
   for (const Case& c : cases) {
     Slot t(c.model);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -67,7 +68,7 @@ TEST(CacheSharing, ASecondDmrIdWriterWaitsAndAddsToTheFirstOnesResult) {
         ASSERT_EQ(first.SaveDmrDatabaseFile(cache), 2);
       });
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out, "Imported 200, skipped 0; added 200 new ID's (registry users CSV)\n");
+  EXPECT_EQ(r.out, "Imported 200, skipped 0; added 200 new IDs (registry users CSV)\n");
   DmrIdDatabase after;
   ASSERT_EQ(after.LoadDmrDatabaseFile(cache), 202);
   EXPECT_NE(after.Find(9000001), nullptr);
@@ -121,15 +122,18 @@ TEST(DamagedCaches, AFlippedByteIsSetAsideAndSaidOnce) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(test::ReadFileBytes(cache + ".damaged"), bytes);
 
-  // Damage met by an import is set aside the same way.
+  // Damage met by an import is set aside the same way, under a name of its own: the first
+  // damaged copy stays as it was.
+  const std::vector<uint8_t> first = bytes;
   bytes = test::ReadFileBytes(cache);
   bytes[40] ^= 1;
   test::WriteFileBytes(cache, bytes);
   r = run({"db", "import", Sample("sample_radioid_user_200.csv")});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.err.find("set aside as"), std::string::npos) << r.err;
-  EXPECT_EQ(test::ReadFileBytes(cache + ".damaged"), bytes);
-  EXPECT_NE(r.out.find("added 200 new ID's"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("set aside as " + cache + ".damaged-2 "), std::string::npos) << r.err;
+  EXPECT_EQ(test::ReadFileBytes(cache + ".damaged-2"), bytes);
+  EXPECT_EQ(test::ReadFileBytes(cache + ".damaged"), first);
+  EXPECT_NE(r.out.find("added 200 new IDs"), std::string::npos) << r.out;
 }
 
 // A cache that cannot be read is an error, and nothing is written over it. (Run as root the
@@ -182,7 +186,7 @@ TEST(HostileFiles, AHugeLineIsRefusedWithoutTheMemoryItUsedToTake) {
     test::CliResult r = RunCli(args);
     EXPECT_EQ(r.exit_code, 1) << args[0];
     EXPECT_NE(r.err.find("Line 1 is longer than"), std::string::npos) << args[0] << ": " << r.err;
-    EXPECT_LT(r.peak_rss_kib, 150 * 1024) << args[0];
+    if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, 150 * 1024) << args[0];
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("out.rdt")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("data/dmr_database.dat")));
@@ -205,7 +209,7 @@ TEST(HostileFiles, ARepeaterCacheClaimingMoreThanItHoldsIsRefusedCheaply) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.err.find("file size does not match the entry count"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::exists(cache + ".damaged"));
-  EXPECT_LT(r.peak_rss_kib, 150 * 1024);
+  if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, 150 * 1024);
 }
 
 // An import that takes nothing is a failure (exit 1), like the last-heard and repeater imports.
@@ -230,7 +234,7 @@ TEST(DmrIdCliResults, RedirectedOutputHoldsOnlyTheResult) {
   test::CliResult r = RunCli({"db", "import", dir.file("list.csv"), "--data-dir", dir.file("data")});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "Imported 3000, skipped 0; added 3000 new ID's (registry users CSV)\n");
+  EXPECT_EQ(r.out, "Imported 3000, skipped 0; added 3000 new IDs (registry users CSV)\n");
 }
 
 // Many IDs and call signs in one run, as arguments or one a line on standard input; any that is
@@ -254,6 +258,97 @@ TEST(DmrIdCliResults, LookupTakesManyKeys) {
   EXPECT_EQ(r.out.substr(0, 20), "[{\"id\": 2600001, \"ca");
   EXPECT_NE(r.out.find("{\"id\": 2600002"), std::string::npos);
   EXPECT_EQ(run({"db", "lookup"}).exit_code, 2);
+}
+
+// IDs are looked up in the blocks of the cache that hold them, checked against the index saved
+// beside it: a large cache costs neither its size in memory nor the time to read it. Damage in a
+// block read is met as ever; without its index the cache is read whole.
+TEST(DmrIdCliResults, LookupReadsOnlyTheBlocksItNeeds) {
+  TempDir dir;
+  std::string list = "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY\n";
+  for (int i = 0; i < 200000; ++i)
+    list += std::to_string(1000000 + i) + ",Q9Z" + std::to_string(i) + ",Ann,Lee,Town,State,Spain\n";
+  DmrIdDatabase db;
+  ASSERT_EQ(db.ImportDatabaseText(kImportDetect, list).imported, 200000);
+  const std::string cache = dir.file("data/dmr_database.dat");
+  ASSERT_EQ(db.SaveDmrDatabaseFile(cache), 200000);
+  auto lookup = [&](std::vector<std::string> keys) {
+    std::vector<std::string> args = {"db", "lookup"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    args.insert(args.end(), {"--data-dir", dir.file("data")});
+    return RunCli(args);
+  };
+  std::vector<std::string> hundred;
+  for (int i = 0; i < 100; ++i) hundred.push_back(std::to_string(1000000 + i * 1999));
+  const long empty = RunCli({"db", "lookup", "1", "--data-dir", dir.file("none")}).peak_rss_kib;
+  test::CliResult r = lookup(hundred);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 100);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "1000000\tQ9Z0\tAnn Lee\tTown\tState\tSpain");
+  if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, empty + 10 * 1024);  // the cache is 34 MB
+
+  std::filesystem::remove(cache + ".index");
+  r = lookup({"1150000", "q9z7"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "1150000\tQ9Z150000\tAnn Lee\tTown\tState\tSpain\n1000007\tQ9Z7\tAnn Lee\tTown\tState\tSpain\n");
+
+  ASSERT_EQ(db.SaveDmrDatabaseFile(cache), 200000);
+  std::vector<uint8_t> bytes = test::ReadFileBytes(cache);
+  bytes[33 + 150000 * sizeof(DmrIdEntry) + 10] ^= 0x20;
+  test::WriteFileBytes(cache, bytes);
+  r = lookup({"1000001"});  // another block: answered
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  r = lookup({"1150000"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(
+      r.err.find("The DMR ID database cache is damaged (entry checksum). It was set aside as " + cache + ".damaged"),
+      std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("No entry for 1150000"), std::string::npos) << r.err;
+}
+
+// Standard input of "lookup -" is read as "build -" reads it: a line that holds no key, or more
+// than the cap, is refused without taking the memory it would.
+TEST(DmrIdCliResults, LookupFromStandardInputIsCapped) {
+  TempDir dir;
+  struct Case {
+    const char* what;
+    std::string input;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"zeros", std::string(80u << 20, '\0'), "Line 1 of standard input is longer than 256 bytes"},
+      {"blank lines", std::string((64u << 20) + 1, '\n'), "Standard input holds more than 64 MiB of keys"},
+  };
+  const long one = RunCli({"db", "lookup", "-", "--data-dir", dir.file("data")}, {}, "1\n").peak_rss_kib;
+  for (const Case& c : cases) {
+    test::CliResult r = RunCli({"db", "lookup", "-", "--data-dir", dir.file("data")}, {}, c.input);
+    EXPECT_EQ(r.exit_code, 1) << c.what;
+    EXPECT_EQ(r.err, "error: " + std::string(c.says) +
+                         (c.input[0] ? "; give at most that much at once.\n" : ": it holds no DMR ID or call sign.\n"))
+        << c.what;
+    if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, one + 10 * 1024) << c.what;
+  }
+}
+
+// A list that repeats its repeaters takes memory for each repeater once, not for each line.
+TEST(RepeaterCliResults, ImportMemoryStaysNearTheInput) {
+  TempDir dir;
+  std::string list = "callsign,city,state,country,color_code,frequency,id,offset,map_info\n";
+  const std::string info(200, 'i');
+  for (int round = 0; round < 50; ++round)
+    for (int i = 0; i < 2000; ++i)
+      list += "DB" + std::to_string(i) + "X,Town,State,Germany,1,438.5," + std::to_string(100000 + i) + ",-7.6," +
+              info + "\n";
+  WriteText(dir.file("list.csv"), list);
+  WriteText(dir.file("one.csv"), list.substr(0, list.find('\n', list.find('\n') + 1) + 1));
+  const long one = RunCli({"repeaters", "import", dir.file("one.csv"), "--data-dir", dir.file("one")}).peak_rss_kib;
+  test::CliResult r = RunCli({"repeaters", "import", dir.file("list.csv"), "--data-dir", dir.file("data")});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 100000, skipped 0, 2000 new repeaters, 2000 in the database\n");
+  // Twice the input and the cache at most (24 MB and 4.7 MB).
+  const long bound = static_cast<long>(2 * list.size() + 2000 * kRepeaterEntrySize) / 1024;
+  if (test::kMemoryIsMeasured) EXPECT_LT(r.peak_rss_kib, one + bound);
 }
 
 // The command line reads numbers with the decimal sign chosen in the desktop program.

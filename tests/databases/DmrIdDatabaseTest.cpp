@@ -109,7 +109,7 @@ TEST(DmrIdImport, ClassicLinesAreCleanedAndFiltered) {
   ASSERT_EQ(r.result, 0) << r.message;
   EXPECT_EQ(r.imported, 2);
   EXPECT_EQ(r.skipped, 9);
-  EXPECT_EQ(ImportSummary(r), "Imported 2, skipped 9; added 2 new ID's");
+  EXPECT_EQ(ImportSummary(r), "Imported 2, skipped 9; added 2 new IDs");
   const DmrIdEntry* e = db.Find(1234567);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(Text(e->callsign), "Q9ZZ");
@@ -148,8 +148,13 @@ TEST(DmrIdImport, RepeatedIdsAndRepeatedImports) {
   EXPECT_EQ(Text(db.Find(1000002)->name), "Second");  // the last line wins
   r = Import(db, "1000001,Q9ZA,Alpha,X,Y,Spain,DMR\n1000002,Q9ZB,Third,X,Y,Spain,DMR\n");
   EXPECT_EQ(r.added, 0);
+  EXPECT_TRUE(r.changed);
   EXPECT_EQ(db.size(), 2u);
   EXPECT_EQ(Text(db.Find(1000002)->name), "Third");
+  // The same list again changes nothing, so there is nothing to save.
+  r = Import(db, "1000001,Q9ZA,Alpha,X,Y,Spain,DMR\n1000002,Q9ZB,Third,X,Y,Spain,DMR\n");
+  EXPECT_EQ(r.imported, 2);
+  EXPECT_FALSE(r.changed);
 }
 
 TEST(DmrIdImport, UsersJsonTakesNumbersAndStrings) {
@@ -245,6 +250,60 @@ TEST(DmrIdImport, ListsAsTheyAreFoundInTheWild) {
       EXPECT_EQ(Text(db.Find(id)->name), name) << c.what;
     }
   }
+}
+
+// Lists whose unquoted cities hold commas: the fields at both ends stay where they belong and
+// the city takes the rest. A bad first line costs only itself.
+TEST(DmrIdImport, CommasInCitiesAreRepairedAndABadFirstLineIsOneLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    DatabaseFormat format;
+    int imported, skipped, repaired;
+    std::vector<std::pair<int32_t, std::string>> cities;  // ID and stored city
+  };
+  const Case cases[] = {
+      {"firmware list",
+       "1000001,Q9ZA,Ann Lee,Ann,Washington, D.C.,District Of Columbia,United States,DMR\n"
+       "1000002,Q9ZB,Bo,,Fort Worth, Texas, USA,Texas,United States,DMR\n"
+       "1000003,Q9ZC,Cy,,Paris,Ile De France,France,DMR\n"
+       "1000004,Q9ZD,Di,,Town, North,State,,DMR\n",  // no country: skipped as ever
+       DatabaseFormat::FirmwareUsers,
+       3,
+       1,
+       2,
+       {{1000001, "Washington, D.C"}, {1000002, "Fort Worth, Texas, Usa"}, {1000003, "Paris"}}},
+      {"users CSV",
+       "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY\n"
+       "2600001,SQ7LRX,Adam,K,Lodz, Centrum,Lodzkie,Poland\n",
+       DatabaseFormat::RadioIdUsers,
+       1,
+       0,
+       1,
+       {{2600001, "Lodz, Centrum"}}},
+      {"bad first line",
+       "-5,Q9ZF,Ed,,X,Y,Spain,DMR\n1000001,Q9ZA,Ann,,X,Y,Spain,DMR\n1000002,Q9ZB,Bo,,X,Y,Spain,DMR\n",
+       DatabaseFormat::FirmwareUsers,
+       2,
+       1,
+       0,
+       {{1000001, "X"}, {1000002, "X"}}},
+  };
+  for (const Case& c : cases) {
+    DmrIdDatabase db;
+    ImportReport r = Import(db, c.text);
+    ASSERT_EQ(r.result, 0) << c.what << ": " << r.message;
+    EXPECT_EQ(r.format, c.format) << c.what;
+    EXPECT_EQ(r.imported, c.imported) << c.what;
+    EXPECT_EQ(r.skipped, c.skipped) << c.what;
+    EXPECT_EQ(r.repaired, c.repaired) << c.what;
+    for (const auto& [id, city] : c.cities) {
+      ASSERT_NE(db.Find(id), nullptr) << c.what << " " << id;
+      EXPECT_EQ(Text(db.Find(id)->city), city) << c.what;
+    }
+  }
+  DmrIdDatabase db;
+  EXPECT_EQ(ImportSummary(Import(db, cases[0].text)), "Imported 3, skipped 1, repaired 2; added 3 new IDs");
 }
 
 // The users document is parsed user by user; the progress display counts towards its real size.
@@ -422,6 +481,17 @@ TEST(DmrIdCache, DamagedFilesLoadAsEmpty) {
   std::vector<DmrIdEntry> twice = entries;
   twice[1].id = 3;
   EXPECT_LT(loads(CacheFile(twice)), 0) << "duplicate IDs";
+
+  // IDs no import takes, with every checksum right, as the repeater cache refuses them.
+  for (int32_t id : {-5, 0, 16777216}) {
+    std::vector<DmrIdEntry> out_of_range = entries;
+    out_of_range[1].id = id;
+    std::string why;
+    test::WriteFileBytes(path, CacheFile(out_of_range));
+    EXPECT_EQ(db.LoadDmrDatabaseFile(path, why), -7) << id;
+    EXPECT_EQ(why, "DMR ID " + std::to_string(id) + " out of range");
+    EXPECT_TRUE(db.empty());
+  }
 
   // Text fields without their terminating zero are cut.
   std::vector<DmrIdEntry> unterminated = entries;

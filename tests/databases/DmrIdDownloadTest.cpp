@@ -91,9 +91,11 @@ TEST(DmrIdCli, ImportInfoLookupImageAndDownload) {
   };
   test::CliResult r = run({"db", "import", test::TestDataPath("databases/sample_radioid_user_200.csv")});
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out, "Imported 200, skipped 0; added 200 new ID's (registry users CSV)\n");
+  EXPECT_EQ(r.out, "Imported 200, skipped 0; added 200 new IDs (registry users CSV)\n");
   r = run({"--json", "db", "import", test::TestDataPath("databases/sample_md380tools_users_200.csv")});
-  EXPECT_EQ(r.out, "{\"format\": \"firmware users list\", \"imported\": 201, \"skipped\": 0, \"added\": 201}\n");
+  EXPECT_EQ(r.out,
+            "{\"format\": \"firmware users list\", \"imported\": 201, \"skipped\": 0, \"repaired\": 0, \"added\": "
+            "201}\n");
   r = run({"--json", "db", "info"});
   EXPECT_EQ(r.out, "{\"entries\": 401, \"countries\": 4, \"last_heard\": 0, \"cache\": \"" +
                        dir.file("data/dmr_database.dat") + "\"}\n");
@@ -132,6 +134,16 @@ TEST(DmrIdCli, ImportInfoLookupImageAndDownload) {
   r = run({"db", "download", "--url", server.Url("/nothing"), "--ca-file", server.ca_file()});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("404"), std::string::npos) << r.err;
+
+  // Without --url the address set in the program's settings file is used.
+  server.Route("/users.csv", {200, {}, Sample("sample_md380tools_users_200.csv")});
+  std::filesystem::create_directories(dir.file("config/Varnholt/Varnholt"));
+  const std::string ini = "[URL]\nURL_HTTP_DMR_ID_Database=" + server.Url("/users.csv") + "\n";
+  test::WriteFileBytes(dir.file("config/Varnholt/Varnholt/varnholt.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  r = test::RunCli({"db", "download", "--http", "--ca-file", server.ca_file(), "--data-dir", dir.file("data")},
+                   {"XDG_CONFIG_HOME=" + dir.file("config")});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Imported 201, skipped 0 (firmware users list)\n");
 }
 
 // The jobs themselves run against the simulated radio in the job and window tests (a simulated

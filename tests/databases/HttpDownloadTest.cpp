@@ -83,6 +83,7 @@ TEST_P(HttpDownloadTest, FailuresHandBackNoBodyAndSayWhy) {
 
   r = Get(server.Url("/drop"), server.ca_file());
   EXPECT_EQ(r.status, HttpStatus::Truncated) << r.message;
+  EXPECT_EQ(r.message.find("-1"), std::string::npos) << "an unknown length is not a number: " << r.message;
   EXPECT_TRUE(r.body.empty());
 
   SystemClock clock;

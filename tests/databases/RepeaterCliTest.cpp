@@ -114,6 +114,23 @@ TEST(RepeaterCli, WrongUsageAndDamagedCache) {
   EXPECT_EQ(r.err.find("damaged"), std::string::npos) << r.err;  // said once
 }
 
+// Counts come from the database the import ran on, and a failure is said once, on stderr.
+TEST(RepeaterCli, AnImportThatTakesNothingSaysSoWithTrueCounts) {
+  TempDir dir;
+  const std::vector<std::string> where = {"--data-dir", dir.file("data")};
+  auto cli = [&](std::vector<std::string> args) {
+    args.insert(args.end(), where.begin(), where.end());
+    return RunCli(args);
+  };
+  ASSERT_EQ(cli({"repeaters", "import", test::TestDataPath("databases/md380tools_repeaters.csv")}).exit_code, 0);
+  test::WriteFileBytes(dir.file("junk.csv"), std::vector<uint8_t>{'j', 'u', 'n', 'k', ',', 'l', 'i', 'n', 'e', '\n'});
+  auto r = cli({"repeaters", "import", dir.file("junk.csv")});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "error: No repeater was taken from " + dir.file("junk.csv") +
+                       " (imported 0, skipped 1); the database is unchanged (2098 repeaters).\n");
+}
+
 TEST(RepeaterDownloadCli, BothListsOrWhatArrives) {
   test::LocalServer server(true);
   server.Route("/status/rptrs.csv", {200, {{"Content-Type", "text/csv"}}, Sample("sample_rptrs_200.csv")});
@@ -142,6 +159,40 @@ TEST(RepeaterDownloadCli, BothListsOrWhatArrives) {
     EXPECT_EQ(test::ReadFileBytes(dir.file("repeater1_database.csv")).size(), Sample("sample_rptrs_200.csv").size());
     EXPECT_EQ(test::ReadFileBytes(dir.file("dmr_repeater_database.dat")), cache) << bad;
   }
+
+  // Without --json the result goes to stdout and each failure to stderr, once.
+  std::vector<std::string> args = {
+      "repeaters", "download", "--url", server.Url("/missing"), "--url", server.Url("/rptr-by-id.php")};
+  args.insert(args.end(), workspace.begin(), workspace.end());
+  r = RunCli(args);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, server.Url("/rptr-by-id.php") + ": imported 2098, skipped 44\n2294 repeaters in the database\n");
+  EXPECT_EQ(r.err.find("Download failed"), r.err.rfind("Download failed")) << r.err;
+  EXPECT_EQ(r.err.rfind("error: Download failed: ", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("404"), std::string::npos) << r.err;
+}
+
+// Without --url the lists come from the addresses set in the program's settings file.
+TEST(RepeaterDownloadCli, TheConfiguredAddressesAreUsed) {
+  test::LocalServer server(true);
+  server.Route("/one.csv", {200, {{"Content-Type", "text/csv"}}, Sample("sample_rptrs_200.csv")});
+  server.Route("/two.csv", {200, {{"Content-Type", "text/csv"}}, Sample("md380tools_repeaters.csv")});
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("config/Varnholt/Varnholt"));
+  const std::string ini = "[URL]\nURL_HTTPS_DMR_Repeater1_Database=" + server.Url("/one.csv") +
+                          "\nURL_HTTPS_DMR_Repeater2_Database=" + server.Url("/two.csv") + "\n";
+  test::WriteFileBytes(dir.file("config/Varnholt/Varnholt/varnholt.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir.file("config")};
+  auto r =
+      RunCli({"--json", "repeaters", "download", "--data-dir", dir.file("data"), "--ca-file", server.ca_file()}, env);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"total\": 2294"), std::string::npos) << r.out;
+  // --url still wins.
+  r = RunCli({"repeaters", "download", "--url", server.Url("/none.csv"), "--data-dir", dir.file("data"), "--ca-file",
+              server.ca_file()},
+             env);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("/none.csv"), std::string::npos) << r.err;
 }
 
 }  // namespace

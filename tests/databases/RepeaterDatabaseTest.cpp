@@ -1,5 +1,7 @@
 // Repeater list import, merge, deletion and the cache file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <clocale>
 #include <cstring>
@@ -227,6 +229,36 @@ TEST(RepeaterImport, DuplicatesRepeatsAndEmptyInput) {
   EXPECT_EQ(db.size(), 2u);
 }
 
+void Rechecksum(std::vector<uint8_t>& f);
+
+// The import and the cache file share one limit: a list that would make the database hold more
+// than a cache can keep is refused whole, naming the limit, and a cache claiming more is damaged.
+TEST(RepeaterImport, ListsBeyondTheCacheLimitAreRefusedWhole) {
+  RepeaterDatabase db;
+  ASSERT_EQ(db.ImportRepeaterText("100,KEEP,City,St,Land,438.1,1,0\n").added, 1);
+  std::string list = "100,CHANGED,City,St,Land,438.1,1,0\n";  // would be replaced at once before
+  for (size_t i = 1; i <= kMaxRepeaters; ++i) list += std::to_string(1000 + i) + ",C,,,Land,438.5,1,0\n";
+  RepeaterImportResult r = db.ImportRepeaterText(list);
+  EXPECT_EQ(r.rc, -4);
+  EXPECT_NE(r.message.find("at most " + std::to_string(kMaxRepeaters) + " repeaters"), std::string::npos) << r.message;
+  ASSERT_EQ(db.size(), 1u);
+  EXPECT_EQ(EntryText(db[0].callsign), "KEEP");
+
+  // A cache claiming one more than the limit is refused for it, one at the limit for its size.
+  TempDir dir;
+  for (size_t claimed : {kMaxRepeaters + 1, kMaxRepeaters}) {
+    std::vector<uint8_t> header(kRepeaterCacheHeaderSize, 0);
+    WriteU32(header.data(), kRepeaterCacheMagic);
+    WriteU32(header.data() + 4, static_cast<uint32_t>(claimed));
+    WriteU32(header.data() + 13, static_cast<uint32_t>(claimed * kRepeaterEntrySize));
+    Rechecksum(header);
+    test::WriteFileBytes(dir.file("cache.dat"), header);
+    RepeaterDatabase back;
+    EXPECT_EQ(back.ReadRepeaterDatabaseFile(dir.file("cache.dat")).reason,
+              claimed > kMaxRepeaters ? "too many entries" : "file size does not match the entry count");
+  }
+}
+
 TEST(RepeaterImport, Windows1252TextBecomesUtf8) {
   RepeaterDatabase db;
   db.ImportRepeaterText("1,Q9ZZ,K\xf6ln,NRW,Germany,438.5,1,0\n");
@@ -283,6 +315,28 @@ TEST(RepeaterCache, RoundTripsBothStorageTypes) {
   RepeaterCacheLoad missing = db.LoadRepeaterDatabaseFile(dir.file("absent.dat"));
   EXPECT_EQ(missing.status, RepeaterCacheStatus::Missing);
   EXPECT_EQ(missing.Message(), "");
+}
+
+// A cache that cannot be read or written says why in words that fit: a folder is no cache
+// file, and a full disk is named as such.
+TEST(RepeaterDatabase, CacheFailuresSayWhy) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("folder.dat"));
+  RepeaterDatabase db;
+  RepeaterCacheLoad folder = db.LoadRepeaterDatabaseFile(dir.file("folder.dat"));
+  EXPECT_EQ(folder.status, RepeaterCacheStatus::Unreadable);
+  EXPECT_EQ(folder.reason, dir.file("folder.dat") + " is a folder");
+  // A device that is always full, made here (the machine's own stays untouched).
+  const std::string full = dir.file("full");
+  if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) GTEST_SKIP() << "cannot make a device node";
+  std::string error;
+  EXPECT_FALSE(SaveCache(db, full, error));
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+  DmrIdDatabase ids;
+  ids.ImportDatabaseText(kImportDetect, "1112001,KI4ZWE,Bobby W Brown,,Hollywood,Florida,United States,DMR\n");
+  error.clear();
+  EXPECT_FALSE(SaveCache(ids, full, error));
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
 }
 
 void Rechecksum(std::vector<uint8_t>& f) {

@@ -112,9 +112,9 @@ TEST(UserDatabaseJob, WritesTheImageAfterOfferingASubset) {
              Entry(1003, "C3", "Cy", "Z", "", "Spain")});
   test::RadioRig rig;
   int asked = 0;
-  UserDatabaseChooser spain = [&](const UserDatabaseImage& all, uint64_t flash) {
+  UserDatabaseChooser spain = [&](const UserDatabaseImage& all, const UserDatabaseTarget& target) {
     ++asked;
-    EXPECT_EQ(UserDatabaseFitText(all, flash), "3 of 3 entries fit in the radio's 15 MiB");
+    EXPECT_EQ(UserDatabaseFitText(all, target), "3 of 3 entries fit in the radio's 15 MiB");
     return std::optional<std::function<bool(const DmrIdEntry&)>>(
         [](const DmrIdEntry& e) { return std::string(EntryText(e.country)) == "Spain"; });
   };
@@ -134,7 +134,7 @@ TEST(UserDatabaseJob, WritesTheImageAfterOfferingASubset) {
   // Stopping at the question erases nothing.
   test::RadioRig stopped;
   ASSERT_EQ(WriteUserDatabaseJob(stopped.session, stopped.host, stopped.prompter, stopped.beeper, db,
-                                 [](const UserDatabaseImage&, uint64_t) {
+                                 [](const UserDatabaseImage&, const UserDatabaseTarget&) {
                                    return std::optional<std::function<bool(const DmrIdEntry&)>>();
                                  }),
             RadioJobResult::NotStarted);

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/GeneralSettingsBlock.h"
 #include "document/CodeplugDiff.h"
 #include "document/CodeplugDocument.h"
+#include "document/ModelConversion.h"
 #include "harness/TestSupport.h"
 #include "workspace/Workspace.h"
 
@@ -141,8 +143,47 @@ TEST(CodeplugDiff, DifferentModelsCompareTheirCommonFields) {
   std::vector<std::string> lines = Lines(DiffCodeplugs(a, b, ws));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "model: MD380 -> MD-UV380");
-  for (const std::string& l : lines) EXPECT_EQ(l.find("tx_power"), std::string::npos) << l;
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "VFO added"), lines.end());
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.find("tx_power"), std::string::npos) << l;
+    EXPECT_EQ(l.find("VFO"), std::string::npos) << l;  // a block one model lacks is the model change
+  }
+}
+
+// Between a codeplug and its conversion to another model of the class, the only difference is
+// the model: both hold the same values, whatever the two templates hold.
+TEST(CodeplugDiff, ConversionWithinAClassDiffersOnlyInTheModel) {
+  Workspace ws;
+  test::LoadReal(ws, "yeyus_MD2017-G0NEF-UK.rdt");
+  const Codeplug original = ws.slot_list[0];
+  ConversionResult r = ConvertCodeplug(original, kDM1701, ws);
+  ASSERT_TRUE(r.ok);
+  Codeplug dm;
+  dm.model = kDM1701;
+  dm.image = r.image;
+  ComputeBlockMap(dm);
+  EXPECT_EQ(Lines(DiffCodeplugs(original, dm, ws)), std::vector<std::string>{"model: MD2017 -> DM1701"});
+}
+
+// A channel added where an unused record held other bytes is one added channel; a renamed
+// channel is one rename, not a zone losing one member and gaining another.
+TEST(CodeplugDiff, AddedAndRenamedRecordsAreOneLineEach) {
+  Workspace ws;
+  test::LoadReal(ws, "yeyus_MD2017-G0NEF-UK.rdt");
+  const Codeplug a = ws.slot_list[0];
+  Codeplug added = a;
+  const int n = ChannelUsedCount(a);
+  ASSERT_NE(ChannelRecord(added, n)[0], 0x61);  // the unused record holds other bytes than a new one
+  InitChannelRecord(added, n, u"New one");
+  EXPECT_EQ(Lines(DiffCodeplugs(a, added, ws)), std::vector<std::string>{"channel \"New one\" added"});
+
+  Codeplug renamed = a;
+  WriteNameField(ChannelRecord(renamed, 0) + kChannelNameOffset, u"Renamed");
+  EXPECT_EQ(Lines(DiffCodeplugs(a, renamed, ws)),
+            std::vector<std::string>{"channel \"NS WORLD W TG1\": name \"NS WORLD W TG1\" -> \"Renamed\""});
+  Codeplug contact = a;
+  WriteNameField(ContactRecord(contact, 0) + kContactNameOffset, u"Renamed");
+  EXPECT_EQ(Lines(DiffCodeplugs(a, contact, ws)),
+            std::vector<std::string>{"contact \"LOCAL TG9\": name \"LOCAL TG9\" -> \"Renamed\""});
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/ContactBlock.h"
@@ -12,6 +14,7 @@
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/SettingTable.h"
 #include "codeplug/ZoneBlock.h"
+#include "document/CodeplugDiff.h"
 #include "document/CodeplugDocument.h"
 #include "document/DocumentFields.h"
 #include "harness/TestSupport.h"
@@ -64,11 +67,12 @@ TEST(CodeplugDocument, TemplatesRoundTripWithNothingButTheirBlocks) {
   for (int model = kMD380; model <= kTP660; ++model) {
     Codeplug t = DocumentTemplate(ws, model);
     ExpectRoundTrip(ws, t, DocumentFormat::Yaml, ModelName(model));
-    // The template's own document lists no field and no raw byte.
+    // The template's own document lists no field and no raw byte of the image (the bits the
+    // records of a list share may be said, by block).
     DocumentNode doc = ExportCodeplugDocument(t, ws);
     const DocumentNode* raw = doc.Find("raw");
     ASSERT_NE(raw, nullptr);
-    EXPECT_TRUE(raw->entries.empty()) << ModelName(model);
+    for (const DocumentEntry& e : raw->entries) EXPECT_NE(FindDocBlock(e.key), nullptr) << ModelName(model) << e.key;
     const DocumentNode* general = doc.Find("general");
     ASSERT_NE(general, nullptr);
     EXPECT_TRUE(general->entries.empty()) << ModelName(model);
@@ -91,7 +95,7 @@ TEST(CodeplugDocument, EveryValueOfEveryFieldReadsBackAsItself) {
           WriteField(rec, f.field, static_cast<uint32_t>(v));
           ValueText t = FormatValue(f, rec, '.', 1);
           std::memset(back, 0, sizeof back);
-          ASSERT_EQ(ParseValue(f, t.text, t.quoted, back, 1), "") << b.key << "." << f.key << " " << t.text;
+          ASSERT_EQ(ParseValue(f, t.text, back, 1), "") << b.key << "." << f.key << " " << t.text;
           ASSERT_EQ(ReadField(back, f.field), v) << b.key << "." << f.key << " " << t.text;
         }
       }
@@ -178,7 +182,7 @@ TEST(CodeplugDocument, HandWrittenDocumentBuilds) {
 
   // Its export names the second "Rpt 1" as the CSV import would: "Rpt 1#2".
   std::string yaml = WriteDocument(ExportCodeplugDocument(s, ws), DocumentFormat::Yaml);
-  EXPECT_NE(yaml.find("channels: [Rpt 1, Rpt 1#2, Simplex]"), std::string::npos) << yaml;
+  EXPECT_NE(yaml.find("    channels:\n      - Rpt 1\n      - Rpt 1#2\n      - Simplex\n"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("  - {name: Jan, id: 2041235, call_type: Private call}"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("    rx_tone: 88.5\n    tx_tone: D023N\n"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("intro_line_1: \" Hello \""), std::string::npos) << yaml;
@@ -221,6 +225,24 @@ TEST(CodeplugDocument, BrokenDocumentsNameLineColumnAndRecord) {
        "did not find expected node content"},  // a syntax error: the parser's own words
       {"model: MD380\nraw: {0x040235: \"ff\"}\n", 2, 7, "raw", "reaches outside"},
       {"version: 2\nmodel: MD380\n", 1, 10, "", "documents of version 1"},
+      // Numbers beyond what the field holds, also where the page would clamp them.
+      {"model: MD380\ngeneral:\n  radio_id: 16777216\n", 3, 13, "general",
+       "value out of range: radio_id takes 0 to 16777215"},
+      {"model: MD380\ngeneral:\n  radio_id: 12345678901234567890123\n", 3, 13, "general", "value out of range"},
+      {"model: MD-UV390\ngeneral:\n  mic_level: 0x08\n", 3, 14, "general", "mic_level: \"0x08\" is not accepted"},
+      {"model: MD380\nchannels:\n  - name: A\n    colour_code: 0x10\n", 4, 18, "channel \"A\"", "value out of range"},
+      // Frequencies the model's bands do not hold.
+      {"model: MD380\nchannels:\n  - name: A\n    rx_freq: 145.5\n", 4, 14, "channel \"A\"",
+       "rx_freq 145.5 MHz is outside the bands of the MD380 (400.00000 to 480.00000 MHz)"},
+      {"model: MD-UV390\nchannels:\n  - name: A\n    tx_freq: 300\n", 4, 14, "channel \"A\"",
+       "tx_freq 300 MHz is outside the bands of the MD-UV390 (400.00000 to 480.00000 or 136.00000 to 174.00000 MHz)"},
+      // What the radio cannot show.
+      {"model: MD380\nchannels:\n  - name: \"A\\U0001F600\"\n", 3, 11, "channel \"A\U0001F600\"",
+       "name holds U+1F600, which the radio cannot show"},
+      {"model: MD380\ncontacts:\n  - {name: \"T\\aG\", id: 1}\n", 3, 12, "contact \"T\aG\"", "U+0007"},
+      {"model: MD380\ngeneral:\n  radio_name: \"\\u0085x\"\n", 3, 15, "general", "radio_name: holds U+0085"},
+      {"model: MD380\ntext_messages: [\"a\\uFFFFb\"]\n", 2, 17, "text message \"a\uFFFFb\"", "U+FFFF"},
+      {"model: MD380\nchannels:\n  - name: \"\xc3\xa9\xff\"\n", 3, 13, "", "byte 0xff is not UTF-8"},
   };
   Workspace ws;
   for (const Case& c : cases) {
@@ -301,6 +323,231 @@ TEST(CodeplugDocument, PartialDocumentsReplaceOnlyTheirBlocks) {
   EXPECT_TRUE(blank.ok);
   blank = BuildCodeplugDocumentText("channels: [{name: A, contact: TG 91}]\n", ws, {kMD380, nullptr, false});
   EXPECT_FALSE(blank.ok);
+}
+
+// A value no caption names is shown as the number the field stores, which a build takes back:
+// it never reads as the default.
+TEST(CodeplugDocument, ValuesNoCaptionNamesShowTheirStoredNumbers) {
+  Workspace ws;
+  test::LoadReal(ws, "yeyus_MD2017-G0NEF-UK.rdt");
+  const Codeplug& s = ws.slot_list[0];
+  DocumentNode doc = ExportCodeplugDocument(s, ws);
+  const struct {
+    const char* block;
+    const char* key;
+    const char* shown;
+  } stored[] = {{"general", "radio_id_1", "0xffffffff"},
+                {"general", "mic_level", "0x07"},
+                {"general", "channels_hang_time", "0xff"},
+                {"buttons", "top_button_short", "0x1e"},
+                {"buttons", "p1_long", "0xff"},
+                {"buttons", "p2_long", "0xff"}};
+  for (const auto& x : stored) {
+    const DocumentNode* v = doc.Find(x.block)->Find(x.key);
+    ASSERT_NE(v, nullptr) << x.key;
+    EXPECT_EQ(v->text, x.shown) << x.key;
+  }
+  // Changing the level shows the stored value it replaced.
+  Codeplug changed = s;
+  ASSERT_TRUE(ApplySettingText(changed, general_settings::kMicLevel, "5").ok);
+  std::vector<Difference> d = DiffCodeplugs(s, changed, ws);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].Text(), "general: mic_level 0x07 -> 5");
+  // The other class's channel fields, where records of this class hold other values than a
+  // new record: a UV record's MD-380 tail reversal bit, an MD-380 record's UV squelch level.
+  Codeplug small = DocumentTemplate(ws, kMD380), uv = DocumentTemplate(ws, kMDUV390);
+  WriteField(ChannelRecord(uv, 0), channel_fields::kQtReverse, 0);
+  WriteField(ChannelRecord(small, 0), channel_fields::kSquelchLevel, 3);
+  const DocumentNode uv_channel = ExportCodeplugDocument(uv, ws).Find("channels")->items[0];
+  const DocumentNode small_channel = ExportCodeplugDocument(small, ws).Find("channels")->items[0];
+  ASSERT_NE(uv_channel.Find("md380_qt_reverse"), nullptr);
+  EXPECT_EQ(uv_channel.Find("md380_qt_reverse")->text, "180 deg");
+  ASSERT_NE(small_channel.Find("uv_squelch"), nullptr);
+  EXPECT_EQ(small_channel.Find("uv_squelch")->text, "3");
+  EXPECT_EQ(uv_channel.Find("raw"), nullptr);
+  EXPECT_EQ(small_channel.Find("raw"), nullptr);
+}
+
+// Bits no field names that most records of a list share are said once for the list; a record
+// still carries raw bytes when it really differs from the others.
+TEST(CodeplugDocument, RawOnARecordMarksARecordThatIsDifferent) {
+  Workspace ws;
+  size_t records = 0, with_raw = 0;
+  for (const std::string& name : RealCodeplugNames()) {
+    LoadReal(ws, name);
+    DocumentNode doc = ExportCodeplugDocument(ws.slot_list[0], ws);
+    for (const DocumentNode& c : doc.Find("channels")->items) {
+      ++records;
+      with_raw += c.Find("raw") != nullptr;
+    }
+  }
+  EXPECT_LT(with_raw * 10, records) << with_raw << " of " << records;
+  // A channel written by hand into a document whose channels share bits gets those bits.
+  LoadReal(ws, "yeyus_MD2017-G0NEF-UK.rdt");
+  DocumentNode doc = ExportCodeplugDocument(ws.slot_list[0], ws);
+  const DocumentNode* shared = doc.Find("raw")->Find("channels");
+  ASSERT_NE(shared, nullptr);
+  ASSERT_NE(shared->Find("0x0d"), nullptr);
+  EXPECT_EQ(shared->Find("0x0d")->text, "80");
+  DocumentNode added = doc.Find("channels")->items[0];
+  added.Find("name")->text = "Hand made";
+  doc.Find("channels")->items.push_back(added);
+  BuildResult r = BuildCodeplugDocument(doc, ws);
+  ASSERT_TRUE(r.ok);
+  const size_t last = ws.slot_list[0].channels + static_cast<size_t>(ChannelUsedCount(ws.slot_list[0])) * 64;
+  EXPECT_EQ(r.image[last + 13], ws.slot_list[0].image[ws.slot_list[0].channels + 13]);
+}
+
+// A change of one field, one member or one record's raw bytes is a change of one line, also
+// where the record or the list grows past the width of a line.
+TEST(CodeplugDocument, OneChangeIsOneChangedLine) {
+  Workspace ws;
+  std::string text = "model: MD-UV390\ncontacts:\n";
+  for (int i = 1; i <= 8; ++i)
+    text += "  - {name: Contact 0" + std::to_string(i) + ", id: " + std::to_string(i) + "}\n";
+  text += "group_lists:\n  - {name: G, contacts: [Contact 01, Contact 02, Contact 03, Contact 04, Contact 05, ";
+  text += "Contact 06, Contact 07]}\n";
+  text += "channels:\n  - {name: Simplex, mode: Analogue, rx_freq: 145.5, tx_freq: 145.5, rx_tone: 88.5}\n";
+  BuildResult built = BuildCodeplugDocumentText(text, ws);
+  ASSERT_TRUE(built.ok) << built.errors[0].Text();
+  Codeplug a;
+  a.model = built.model;
+  a.image = built.image;
+  ComputeBlockMap(a);
+  auto lines = [&](const Codeplug& s) {
+    std::vector<std::string> out;
+    std::string yaml = WriteDocument(ExportCodeplugDocument(s, ws), DocumentFormat::Yaml);
+    for (size_t at = 0, end; at < yaml.size(); at = end + 1) {
+      end = yaml.find('\n', at);
+      out.push_back(yaml.substr(at, end - at));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> before = lines(a);
+  const struct {
+    const char* what;
+    std::function<void(Codeplug&)> change;
+  } changes[] = {
+      {"a contact's call type", [](Codeplug& s) { WriteField(ContactRecord(s, 0), contact_fields::kCallType, 2); }},
+      {"a channel's field", [](Codeplug& s) { WriteField(ChannelRecord(s, 0), channel_fields::kTalkAround, 1); }},
+      {"a member", [](Codeplug& s) { WriteU16(RxGroupRecord(s, 0) + kRxGroupMembersOffset + 14, 8); }},
+      {"a record's raw bytes", [](Codeplug& s) { ChannelRecord(s, 0)[30] ^= 0x40; }},
+  };
+  for (const auto& c : changes) {
+    Codeplug b = a;
+    c.change(b);
+    const std::vector<std::string> after = lines(b);
+    std::vector<std::string> gone, come;
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(gone));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(come));
+    EXPECT_LE(gone.size(), 1u) << c.what;
+    EXPECT_EQ(come.size(), 1u) << c.what;
+  }
+}
+
+// A reference names a record exactly; without regard to case only where that finds one record.
+TEST(CodeplugDocument, ExactNamesWinOverCaseFolding) {
+  Workspace ws;
+  const std::string contacts = "model: MD380\ncontacts:\n  - {name: TG 91, id: 91}\n  - {name: tg 91, id: 92}\n";
+  struct Case {
+    const char* contact;
+    uint32_t number;  // 0: refused
+    const char* error;
+  };
+  const Case cases[] = {
+      {"TG 91", 1, ""},
+      {"tg 91", 2, ""},
+      {"\"tg 91#2\"", 2, ""},  // as documents of earlier versions named the second
+      {"Tg 91", 0, "contact: \"Tg 91\" names \"TG 91\", \"tg 91\" only without regard to case; write one exactly"},
+  };
+  for (const Case& c : cases) {
+    BuildResult r = BuildCodeplugDocumentText(contacts + "channels:\n  - {name: A, contact: " + c.contact + "}\n", ws);
+    if (!c.number) {
+      ASSERT_FALSE(r.ok) << c.contact;
+      EXPECT_EQ(r.errors[0].message, c.error);
+      continue;
+    }
+    ASSERT_TRUE(r.ok) << c.contact << ": " << r.errors[0].Text();
+    Codeplug s;
+    s.model = r.model;
+    s.image = r.image;
+    ComputeBlockMap(s);
+    EXPECT_EQ(ReadField(ChannelRecord(s, 0), channel_fields::kContact), c.number) << c.contact;
+    // The export names each exactly.
+    DocumentNode doc = ExportCodeplugDocument(s, ws);
+    EXPECT_EQ(doc.Find("channels")->items[0].Find("contact")->text, c.number == 1 ? "TG 91" : "tg 91");
+  }
+}
+
+// With the option a frequency outside the bands is kept, with a warning that says where.
+TEST(CodeplugDocument, FrequenciesOutsideTheBandsAreKeptOnlyWhenAsked) {
+  Workspace ws;
+  BuildOptions options;
+  options.outside_bands = true;
+  BuildResult r = BuildCodeplugDocumentText("model: MD380\nchannels:\n  - {name: A, rx_freq: 145.5}\n", ws, options);
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_EQ(r.warnings[0].Text("club.yaml"),
+            "club.yaml:3:24: channel \"A\": rx_freq 145.5 MHz is outside the bands of the MD380 (400.00000 to "
+            "480.00000 MHz); kept");
+  // Such a stored frequency is exported as the stored number, which builds as it is.
+  Codeplug s;
+  s.model = r.model;
+  s.image = r.image;
+  ComputeBlockMap(s);
+  DocumentNode doc = ExportCodeplugDocument(s, ws);
+  EXPECT_EQ(doc.Find("channels")->items[0].Find("rx_freq")->text, "0x14550000");
+  BuildResult back = BuildCodeplugDocument(doc, ws);
+  ASSERT_TRUE(back.ok) << back.errors[0].Text();
+  EXPECT_TRUE(back.warnings.empty());
+  EXPECT_EQ(back.image, r.image);
+}
+
+// A document of 8-bit text is read as Windows-1252; UTF-8 with one broken byte is an error.
+TEST(CodeplugDocument, EightBitTextIsWindows1252) {
+  Workspace ws;
+  BuildResult r = BuildCodeplugDocumentText("model: MD380\ncontacts: [{name: \"Caf\xe9\", id: 1}]\n", ws);
+  ASSERT_TRUE(r.ok) << r.errors[0].Text();
+  Codeplug s;
+  s.model = r.model;
+  s.image = r.image;
+  ComputeBlockMap(s);
+  EXPECT_EQ(ContactName(s, 0), u"Caf\u00e9");
+}
+
+// Any number of errors ends with how many more there were.
+TEST(CodeplugDocument, ErrorsBeyondAHundredAreCounted) {
+  Workspace ws;
+  std::string text = "model: MD380\nchannels:\n";
+  for (int i = 1; i <= 150; ++i) text += "  - {name: C" + std::to_string(i) + ", colour_code: 99}\n";
+  BuildResult r = BuildCodeplugDocumentText(text, ws);
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.errors.size(), 100u);
+  EXPECT_EQ(r.errors_left_out, 50u);
+  EXPECT_EQ(r.MoreErrorsText(), "... and 50 more");
+}
+
+// Reading takes one record more than a block holds, so that the build names it; past what any
+// model holds it stops at once, whatever follows.
+TEST(CodeplugDocument, ReadingStopsPastABlocksCapacity) {
+  Workspace ws;
+  std::string text = "model: MD380\ntext_messages:\n";
+  for (int i = 0; i < 51; ++i) text += "  - x\n";
+  BuildResult r = BuildCodeplugDocumentText(text, ws);
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.errors[0].Text(),
+            "53:5: text message \"x\": more records than the block holds: the MD380 holds 50 text messages");
+  text += "  - x\n";
+  for (int i = 0; i < 20000; ++i) text += "  - x\n";
+  r = BuildCodeplugDocumentText(text, ws);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0].Text(), "54:5: text_messages: more items than any codeplug holds");
+  text = "model: MD-UV390\nzones:\n  - name: Z\n    channels: [";
+  for (int i = 0; i < 20000; ++i) text += i ? ", C" : "C";
+  r = BuildCodeplugDocumentText(text + "]\n", ws);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0].Text(), "4:211: channels: more items than any codeplug holds");
 }
 
 TEST(CodeplugDocument, ModelMustAgreeWithTheOneGiven) {

@@ -8,24 +8,44 @@ namespace varnholt {
 namespace {
 
 TEST(DocumentNode, TrickyTextReadsBackAsTheSameText) {
-  const char* const texts[] = {"Local 1",    "Rpt#2",
-                               "a # b",      "key: value",
-                               "- dash",     "-5 dB",
-                               "yes",        "No",
-                               "Off",        "null",
-                               "~",          "123",
-                               "0x1F",       "1.5",
-                               ".inf",       "",
-                               " lead",      "trail ",
-                               "\"q\"",      "it's",
-                               "[x]",        "{y}",
-                               "a, b",       "&anchor",
-                               "*alias",     "!tag",
-                               "%percent",   "@at",
-                               "`tick",      "tab\there",
-                               "line\nfeed", "Łódź",
-                               "日本",       "\xE2\x80\xA8 sep",
-                               "back\\slash"};
+  const char* const texts[] = {"Local 1",
+                               "Rpt#2",
+                               "a # b",
+                               "key: value",
+                               "- dash",
+                               "-5 dB",
+                               "yes",
+                               "No",
+                               "Off",
+                               "null",
+                               "~",
+                               "123",
+                               "0x1F",
+                               "1.5",
+                               ".inf",
+                               "",
+                               " lead",
+                               "trail ",
+                               "\"q\"",
+                               "it's",
+                               "[x]",
+                               "{y}",
+                               "a, b",
+                               "&anchor",
+                               "*alias",
+                               "!tag",
+                               "%percent",
+                               "@at",
+                               "`tick",
+                               "tab\there",
+                               "line\nfeed",
+                               "Łódź",
+                               "日本",
+                               "\xE2\x80\xA8 sep",
+                               "back\\slash",
+                               "c1 \xC2\x80\xC2\x9F",           // U+0080, U+009F
+                               "non \xEF\xBF\xBE\xEF\xBF\xBF",  // U+FFFE, U+FFFF
+                               "\xF0\x9F\x98\x80"};
   for (DocumentFormat format : {DocumentFormat::Yaml, DocumentFormat::Json}) {
     DocumentNode list = DocumentNode::List();
     for (const char* t : texts) list.items.push_back(DocumentNode::Scalar(t, true));
@@ -80,7 +100,63 @@ TEST(DocumentNode, ReaderRefusesWhatDocumentsDoNotUse) {
   std::string deep(200, '[');
   EXPECT_NE(ParseDocument(deep).error.find("nested too deeply"), std::string::npos);
   EXPECT_TRUE(ParseDocument("").ok);
+  EXPECT_TRUE(ParseDocument(std::string_view()).ok);  // an empty file read into nothing
   EXPECT_TRUE(ParseDocument("# only a comment\n").root.is_null());
+}
+
+TEST(DocumentNode, StylesHoldWhateverTheWidth) {
+  DocumentNode root = DocumentNode::Map();
+  DocumentNode& list = root.Add("zones", DocumentNode::List());
+  DocumentNode zone = DocumentNode::Map();
+  zone.style = DocumentNode::Style::Block;
+  zone.Add("name", "Z", true);
+  DocumentNode& members = zone.Add("channels", DocumentNode::List());
+  members.style = DocumentNode::Style::Block;
+  members.items = {DocumentNode::Scalar("A", true)};
+  DocumentNode raw = DocumentNode::Map();
+  raw.style = DocumentNode::Style::Flow;
+  raw.Add("0x0d", "80", true);
+  zone.Add("raw", raw);
+  list.items.push_back(zone);
+  DocumentNode contact = DocumentNode::Map();
+  contact.style = DocumentNode::Style::Flow;
+  contact.Add("name", std::string(120, 'x'), true);
+  contact.Add("raw", raw);
+  root.Add("contacts", DocumentNode::List()).items.push_back(contact);
+  EXPECT_EQ(WriteDocument(root, DocumentFormat::Yaml),
+            "zones:\n  - name: Z\n    channels:\n      - A\n    raw: {0x0d: \"80\"}\ncontacts:\n  - {name: " +
+                std::string(120, 'x') + ", raw: {0x0d: \"80\"}}\n");
+}
+
+TEST(DocumentNode, ReadingIsBounded) {
+  // A list longer than its bound, more values than the limit and a longer value end the reading
+  // there.
+  DocumentLimits limits;
+  limits.list_bound = [](const std::vector<std::string_view>& path) -> size_t {
+    return !path.empty() && path.back() == "short" ? 2 : SIZE_MAX;
+  };
+  DocumentParseResult r = ParseDocument("long: [1, 2, 3]\nshort: [1, 2]\n", limits);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.root.Find("short")->items.size(), 2u);
+  for (const char* text : {"short: [1, 2, 3]\n", "short: [1, 2, [3]]\n", "short: [1, 2, {a: 3}]\n"}) {
+    r = ParseDocument(text, limits);
+    EXPECT_FALSE(r.ok) << text;
+    EXPECT_EQ(r.error, "line 1, column 15: short: more items than any codeplug holds") << text;
+  }
+  limits.max_nodes = 5;
+  r = ParseDocument("a: [1, 2, 3, 4, 5, 6]\n", limits);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("more than 5 values"), std::string::npos) << r.error;
+  limits.max_scalar = 4;
+  r = ParseDocument("a: 12345\n", limits);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("longer than 4 bytes"), std::string::npos) << r.error;
+  // A large map is checked for duplicate keys as a small one is.
+  std::string map = "{";
+  for (int i = 0; i < 100; ++i) map += "k" + std::to_string(i) + ": 1, ";
+  r = ParseDocument(map + "k7: 2}\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("duplicate key \"k7\""), std::string::npos) << r.error;
 }
 
 }  // namespace

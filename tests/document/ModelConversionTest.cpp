@@ -81,6 +81,8 @@ TEST(ModelConversion, UvCodeplugToTheSmallClassListsWhatItCannotHold) {
   EXPECT_TRUE(Contains(l, "general: time_zone \"utc\" not carried: the MD380 has no such setting"));
   EXPECT_TRUE(Contains(l, "VFO: the MD380 has no vfo block; not carried"));
   EXPECT_TRUE(Contains(l, "raw: bytes no field names are not carried"));
+  // The bits the other class names are fields on both sides now: no line about raw bits.
+  EXPECT_FALSE(Contains(l, "raw bits"));
   for (const std::string& line : l) EXPECT_NE(line.find("not carried"), std::string::npos) << line;
   Codeplug small = Opened(ws, r.image, 1);
   EXPECT_EQ(small.model, kMD380);
@@ -131,5 +133,63 @@ TEST(ModelConversion, WithinTheUvClassARoundTripIsExact) {
   for (const DocumentEntry& e : a.entries)
     if (e.key != "raw") EXPECT_EQ(e.value, *b.Find(e.key)) << e.key;
 }
+
+// Channels a conversion leaves out leave every list that held them, and the report says so by
+// list, with the lists left empty.
+TEST(ModelConversion, ListsTheMembersItDropsByListWithTheListsLeftEmpty) {
+  Workspace ws;
+  BuildResult built = BuildCodeplugDocumentText(R"(model: MD-UV390
+channels:
+  - {name: A, rx_freq: 145.5, tx_freq: 145.5}
+  - {name: B, rx_freq: 438.5, tx_freq: 438.5}
+  - {name: C, rx_freq: 145.6, tx_freq: 145.6}
+zones:
+  - {name: Z1, channels: [A, B, C]}
+  - {name: Z2, channels: [A, C]}
+scan_lists:
+  - {name: S, channels: [A, B]}
+)",
+                                                ws);
+  ASSERT_TRUE(built.ok) << built.errors[0].Text();
+  Codeplug uv;
+  uv.model = kMDUV390;
+  uv.image = built.image;
+  ComputeBlockMap(uv);
+  ConversionResult r = ConvertCodeplug(uv, kMD380, ws);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.losses, (std::vector<std::string>{
+                          "channel \"A\": not carried: 145.50000 MHz is outside the bands of the MD380",
+                          "channel \"C\": not carried: 145.60000 MHz is outside the bands of the MD380",
+                          "zone \"Z1\": channels \"A\", \"C\" not carried: the channels themselves are not carried",
+                          "zone \"Z2\": channels \"A\", \"C\" not carried: the channels themselves are not carried",
+                          "zone \"Z2\": left empty: its channels are not carried",
+                          "scan list \"S\": channels \"A\" not carried: the channel itself is not carried"}));
+  Codeplug small = Opened(ws, r.image, 1);
+  EXPECT_EQ(ZoneMembers(small, 0, ZoneBank::A), std::vector<int>{1});
+  EXPECT_TRUE(ZoneMembers(small, 1, ZoneBank::A).empty());
+}
+
+// Raw bits the target cannot take are one line for their block, however many records hold them.
+TEST(ModelConversion, UnnamedBitsNotCarriedAreOneLinePerBlock) {
+  Workspace ws;
+  std::string doc = "model: MD-UV390\nzones:\n";
+  for (int i = 1; i <= 40; ++i) doc += "  - {name: Z" + std::to_string(i) + ", raw: {0x100: \"01\", 0x110: \"80\"}}\n";
+  doc += "raw:\n  zones: {0x104: \"02\"}\n";
+  BuildOptions options;
+  options.model = kMD380;
+  options.convert = true;
+  BuildResult r = BuildCodeplugDocumentText(doc, ws, options);
+  ASSERT_TRUE(r.ok) << r.errors[0].Text();
+  ASSERT_EQ(r.notes.size(), 1u) << r.notes[1].Text();
+  EXPECT_EQ(r.notes[0].Text(),
+            "zones: raw bits at 0x100, 0x104, 0x110 of 40 zones not carried: the MD380 gives them another meaning");
+  // A real codeplug's channels: the bit of the other class's tail reversal is a field on both
+  // sides, so nothing is said of raw bits at all.
+  test::LoadReal(ws, "barc_BARC_ver1.6.0.rdt");
+  ConversionResult real = ConvertCodeplug(ws.slot_list[0], kMD380, ws);
+  ASSERT_TRUE(real.ok);
+  EXPECT_FALSE(Contains(real.losses, "raw bits"));
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -262,7 +262,7 @@ TEST(ChannelCsvImport, HeaderProblemsStoreNothing) {
   test::ScriptedPrompter ui;
   ImportCounts counts;
   EXPECT_EQ(Import(f.s(), "\n\n" + Line("A") + Line("B"), counts, &ui), 0);
-  EXPECT_EQ(ui.Last(), "error: invalid header line on line 1.");
+  EXPECT_EQ(ui.Last(), "Invalid header line on line 1.");
   // An unquoted header works as well.
   EXPECT_EQ(Import(f.s(), "junk before\n" + ChannelCsvHeader(false) + "\n" + Line("A"), counts), 1);
   f.s().image = before;
@@ -310,7 +310,7 @@ TEST(ChannelCsvExport, AFailedExportReportsAndLeavesTheTargetAlone) {
   EXPECT_LT(ExportChannels(f.s(), dir.file("taken.csv"), &ui), 0);
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.csv")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
-  EXPECT_EQ(ChannelExportMessage(-3, "x"), "Failed to export channels too .. \n\nx");
+  EXPECT_EQ(ChannelExportMessage(-3, "x"), "Failed to export channels to .. \n\nx");
   EXPECT_EQ(ExportChannels(f.s(), dir.file("ok.csv"), &ui), 1);
 }
 

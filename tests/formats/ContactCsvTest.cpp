@@ -167,12 +167,12 @@ TEST(ContactFiles, ExtensionsNamesAndHostileFiles) {
   test::TempDir dir;
   test::ScriptedPrompter ui;
   EXPECT_EQ(ExportContacts(f.s(), dir.file("c.doc"), &ui), -3);
-  EXPECT_EQ(ui.Last(), "Don't know what format you want them exporting too (only .txt or .csv)");
+  EXPECT_EQ(ui.Last(), "Don't know what format you want them exporting to (only .txt or .csv)");
   EXPECT_EQ(ExportContacts(f.s(), ".csv", &ui), -2);
   EXPECT_EQ(ExportContacts(f.s(), dir.file("no/c.csv"), &ui), -4);
   EXPECT_EQ(ExportContacts(f.s(), dir.file("C.TXT"), &ui), 2);
   EXPECT_EQ(ImportContacts(f.s(), dir.file("missing.csv"), &ui), -3);
-  EXPECT_EQ(ui.Last(), "error: could not open " + dir.file("missing.csv"));
+  EXPECT_EQ(ui.Last(), "Could not open " + dir.file("missing.csv"));
 
   const std::vector<uint8_t> before = f.s().image;
   std::string binary(1 << 20, '\0');

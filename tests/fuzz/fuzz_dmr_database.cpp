@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (selector < 4) {
     db.ImportDatabaseText(selector, body);
   } else {
-    static const std::string path = "/tmp/varnholt-fuzz-cache-" + std::to_string(::getpid()) + ".dat";
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("varnholt-fuzz-cache-" + std::to_string(::getpid()) + ".dat"))
+            .string();
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
       std::fwrite(body.data(), 1, body.size(), f);
       std::fclose(f);
     }
     db.LoadDmrDatabaseFile(path);
+    std::filesystem::remove(path);
   }
   for (size_t i = 1; i < db.size(); ++i)
     if (db.entries()[i - 1].id >= db.entries()[i].id) std::abort();

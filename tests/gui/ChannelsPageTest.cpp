@@ -412,6 +412,23 @@ TEST(ChannelsPage, SearchSelectsMatchesAfterOneSecond) {
   EXPECT_TRUE(SelectedRows(t.list).empty());
 }
 
+// A first match already in view stays where it is; one out of view comes to the top.
+TEST(ChannelsPage, SearchScrollsOnlyToAMatchOutOfView) {
+  ChannelsPageFixture t;
+  t.Open(kMD390, 200);
+  auto* search = t.W<QLineEdit>("SearchBox1");
+  QScrollBar* bar = t.list->verticalScrollBar();
+  bar->setValue(5);
+  QTest::keyClicks(search, "C8");
+  QTest::keyClick(search, Qt::Key_Return);
+  ASSERT_EQ(SelectedRows(t.list).front(), 7);
+  EXPECT_EQ(bar->value(), 5) << "channel 8 was in view";
+  search->clear();
+  QTest::keyClicks(search, "C150");
+  QTest::keyClick(search, Qt::Key_Return);
+  EXPECT_EQ(bar->value(), 149);
+}
+
 TEST(ChannelsPage, SelectAllAnalogueAndDigitalFromThePopup) {
   ChannelsPageFixture t;
   t.Open(kMD390, 4);

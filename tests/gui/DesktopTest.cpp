@@ -246,8 +246,9 @@ TEST_F(Desktop, EmptySlotTextNamesOnlyWhatWorksThere) {
   MainWindow& w = h.Start();
   auto* text = w.findChild<QLabel*>("EmptyState");
   ASSERT_NE(text, nullptr);
-  EXPECT_FALSE(w.toolButton("RadioToolButton")->isEnabled());
-  EXPECT_FALSE(text->text().contains("Radio")) << text->text().toStdString();
+  // An empty slot takes a codeplug read from a radio.
+  EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled());
+  EXPECT_TRUE(text->text().contains("<b>Radio</b> to read the codeplug of a radio")) << text->text().toStdString();
   EXPECT_TRUE(text->text().contains("<b>Open</b>"));
 }
 

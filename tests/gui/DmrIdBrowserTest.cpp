@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -100,7 +101,7 @@ TEST(DmrIdBrowserPage, DownloadBrowseAndAddToContacts) {
   EXPECT_TRUE(std::filesystem::exists(p.dir.file("data/dmr_database.dat")));
   EXPECT_EQ(p.browser->countryBox()->count(), 2);
   EXPECT_EQ(p.browser->countryBox()->itemText(1), "Poland ");
-  EXPECT_EQ(p.prompter.Last(), "Imported 200, skipped 0; added 200 new ID's");
+  EXPECT_EQ(p.prompter.Last(), "Imported 200, skipped 0; added 200 new IDs");
 
   ASSERT_TRUE(p.Run(p.browser->lastHeardButton()));
   QTest::mouseClick(p.list()->horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -154,7 +155,7 @@ TEST(DmrIdBrowserPage, ImportSortAndCountryFilter) {
   const std::string file = test::TestDataPath("databases/sample_md380tools_users_200.csv");
   p.browser->choose_import_file = [&] { return QString::fromStdString(file); };
   ASSERT_TRUE(p.Run(p.browser->importButton())) << p.prompter.Last();
-  EXPECT_EQ(p.prompter.Last(), "Imported 201, skipped 0; added 201 new ID's");
+  EXPECT_EQ(p.prompter.Last(), "Imported 201, skipped 0; added 201 new IDs");
   p.browser->countryBox()->setCurrentText("Greece ");
   Settle();
   EXPECT_EQ(p.list()->model()->rowCount(), 54);
@@ -264,9 +265,9 @@ TEST(DmrIdBrowserPage, ProgramRadioWritesTheUserDatabase) {
   auto radio = bus->Add(std::make_shared<SimulatedRadio>(SimulatedRadio::Mode::Normal, 0x1000000));
   ProgramRadioDialog form(f.ctx, std::move(bus));
   int asked = 0;
-  form.choose_user_database = [&](const UserDatabaseImage& all, uint64_t flash) {
+  form.choose_user_database = [&](const UserDatabaseImage& all, const UserDatabaseTarget& target) {
     ++asked;
-    EXPECT_EQ(UserDatabaseFitText(all, flash), "201 of 201 entries fit in the radio's 15 MiB");
+    EXPECT_EQ(UserDatabaseFitText(all, target), "201 of 201 entries fit in the radio's 15 MiB");
     return std::optional<std::function<bool(const DmrIdEntry&)>>(
         [](const DmrIdEntry& e) { return std::string(EntryText(e.country)) == "Greece"; });
   };
@@ -294,7 +295,7 @@ TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
   const uint64_t flash = kUserDatabaseStart + 8192;  // room for a few dozen lines only
   const UserDatabaseImage all = BuildUserDatabaseImage(db.entries(), flash);
   ASSERT_FALSE(all.complete());
-  UserDatabaseSubsetDialog dialog(all, flash, db, "Greece ");
+  UserDatabaseSubsetDialog dialog(all, {UserDatabaseFormat::SpiFlashText, flash}, db, "Greece ");
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   EXPECT_TRUE(dialog.fitLabel()->text().endsWith("of 201 entries fit in the radio's 8 KiB"));
@@ -315,9 +316,27 @@ TEST(DmrIdBrowserPage, SubsetQuestionOffersCountryAndLastHeard) {
   choose(dialog.allButton());
   EXPECT_EQ(count(), 201);
 
-  UserDatabaseSubsetDialog without(all, flash, db, "All ");
+  UserDatabaseSubsetDialog without(all, {UserDatabaseFormat::SpiFlashText, flash}, db, "All ");
   EXPECT_TRUE(without.ChosenCountries().isEmpty());
   EXPECT_TRUE(without.allButton()->isChecked());
+}
+
+// The country counts carry no group separator, which the comma decimal sign would turn into
+// a decimal: "Canada (1051)", wherever the desktop groups digits.
+TEST(DmrIdBrowserPage, SubsetQuestionCountsWithoutGroupSeparators) {
+  std::string text;
+  for (int i = 0; i < 1051; ++i)
+    text += std::to_string(3020000 + i) + ",VE3X" + std::to_string(i) + ",A,,B,ON,Canada,DMR\n";
+  DmrIdDatabase db;
+  db.ImportDatabaseText(kImportDetect, text);
+  const uint64_t flash = kUserDatabaseStart + 8192;
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  UserDatabaseSubsetDialog dialog(BuildUserDatabaseImage(db.entries(), flash), {UserDatabaseFormat::SpiFlashText, flash}, db,
+                                  "Canada ");
+  QLocale::setDefault(before);
+  ASSERT_EQ(dialog.countryList()->count(), 1);
+  EXPECT_EQ(dialog.countryList()->item(0)->text(), "Canada (1051)");
 }
 
 // Several countries at once, ticked with the mouse and with the keyboard.
@@ -326,7 +345,7 @@ TEST(DmrIdBrowserPage, SubsetQuestionTakesSeveralCountries) {
   db.ImportDatabaseText(kImportDetect, Sample("sample_md380tools_users_200.csv"));
   const uint64_t flash = kUserDatabaseStart + 8192;
   const UserDatabaseImage all = BuildUserDatabaseImage(db.entries(), flash);
-  UserDatabaseSubsetDialog dialog(all, flash, db, "Greece ");
+  UserDatabaseSubsetDialog dialog(all, {UserDatabaseFormat::SpiFlashText, flash}, db, "Greece ");
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   QListWidget* list = dialog.countryList();

@@ -16,6 +16,8 @@
 #include "app/DocumentCommands.h"
 #include "app/TabStrip.h"
 #include "codeplug/ChannelBlock.h"
+#include "codeplug/ContactBlock.h"
+#include "codeplug/Encodings.h"
 #include "document/DocumentFields.h"
 #include "editors/EditorPage.h"
 #include "editors/ListPage.h"
@@ -83,15 +85,18 @@ TEST_F(DocumentCommandsTest, FileMenuComesFirstWithTheFourCommands) {
   QList<QAction*> menus = w->menuBar()->actions();
   ASSERT_FALSE(menus.isEmpty());
   EXPECT_EQ(menus.first()->menu(), docs->fileMenu());
+  // The document commands, after the window's own file commands.
+  const QStringList documents = {"ExportDocumentAction", "ImportDocumentAction", "ConvertToModelAction",
+                                 "CompareWithAction"};
   QStringList texts;
   for (QAction* a : docs->fileMenu()->actions())
-    if (!a->isSeparator()) texts << a->text();
+    if (documents.contains(a->objectName())) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Export codeplug document..", "Import codeplug document..", "Convert to model..",
                                 "Compare with.."}));
   // With nothing open only the import can run.
   emit docs->fileMenu()->aboutToShow();
   for (QAction* a : docs->fileMenu()->actions())
-    if (!a->isSeparator())
+    if (documents.contains(a->objectName()))
       EXPECT_EQ(a->isEnabled(), a->objectName() == "ImportDocumentAction") << a->objectName().toStdString();
 }
 
@@ -160,7 +165,10 @@ TEST_F(DocumentCommandsTest, ConvertIntoAFreeSlotShowsWhatWasNotCarried) {
   EXPECT_EQ(report->windowTitle(), "Converted to MD380");
   QString losses = docs->conversionReportText()->toPlainText();
   EXPECT_TRUE(losses.contains("channel \"V CT WORLD\": not carried: 145.03750 MHz is outside the bands of the MD380"));
-  EXPECT_TRUE(report->findChild<QLabel*>("ConversionSummary")->text().contains("could not be carried"));
+  EXPECT_TRUE(report->findChild<QLabel*>("ConversionSummary")->text().contains("Not carried ("));
+  // The zones left empty by channels that did not go, and long lines wrapped, not cut.
+  EXPECT_TRUE(losses.contains("zone \"GB7CT Tring 2m\": left empty: its channels are not carried"));
+  EXPECT_EQ(docs->conversionReportText()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   Shot(report, "conversion-report.png");
 }
 
@@ -205,6 +213,40 @@ TEST_F(DocumentCommandsTest, CompareListsDifferencesFiltersByBlockAndGoesToTheRe
   for (int i = 0; i < only; ++i) EXPECT_EQ(c->differencesList()->topLevelItem(i)->text(0), "zones");
   EXPECT_TRUE(c->summary()->text().contains("difference(s) between Slot 1"));
   Shot(c, "compare.png");
+}
+
+// The Compare window speaks from the current slot: what it holds and the other does not is
+// added; a renamed channel is one rename, whatever lists name it.
+TEST_F(DocumentCommandsTest, CompareShowsTheCurrentSlotsSide) {
+  Open(0, "yeyus_usa_codeplug.rdt");
+  Open(1, "yeyus_usa_codeplug.rdt");
+  Codeplug& current = h.workspace.slot_list[0];
+  const int contacts = CountContacts(current);
+  MakeContactRecord(ContactRecord(current, contacts), u"Only here");
+  WriteNameField(ChannelRecord(current, 0) + kChannelNameOffset, u"Renamed");
+  w->SelectSlot(0);
+  Trigger("CompareWithAction");
+  CompareDialog* c = docs->compareDialog();
+  QTreeWidget* list = c->differencesList();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->headerItem()->text(3).left(6), "Slot 1");
+  QTreeWidgetItem* added = list->topLevelItem(0);
+  QTreeWidgetItem* renamed = list->topLevelItem(1);
+  EXPECT_EQ(renamed->text(1), "channel \"DMR Call\"");
+  EXPECT_EQ(renamed->text(2), "name");
+  EXPECT_EQ(renamed->text(3), "\"Renamed\"");
+  EXPECT_EQ(renamed->text(4), "\"DMR Call\"");
+  EXPECT_EQ(added->text(1), "contact \"Only here\"");
+  EXPECT_EQ(added->text(2), "(added)");
+  EXPECT_EQ(added->text(3), "present");
+  EXPECT_EQ(added->text(4), "");
+  // A double-click shows the contact where it is: in the current slot.
+  emit list->itemDoubleClicked(added, 0);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(h.workspace.selected_slot, 0);
+  EXPECT_EQ(w->pageControl()->currentIndex(), kPageContacts);
+  Shot(c, "compare-current-side.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What protects the user's work in the main window: Esc cancels what has the focus before it
-// closes anything, closing offers to save, a save declined at the password warning says so, and
-// opening says what it tidied.
+// closes anything, closing offers to save, a save declined at the password warning says so,
+// opening says what it tidied, and what the status bar says stays there to be read.
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "app/TabStrip.h"
+#include "app/UndoController.h"
 #include "codeplug/ChannelBlock.h"
 #include "editors/ChannelsPage.h"
 #include "editors/ContactsPage.h"
@@ -105,10 +107,93 @@ TEST_F(Guards, EscCancelsWhatHasTheFocusAndClosesOnlyWhenNothingTookIt) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// A form field stores as it is typed; Esc takes the typing back and does nothing else. After
+// Enter the edit is done, and Esc is the window's again.
+TEST_F(Guards, EscInAFormFieldTakesTheTypingBack) {
+  MainWindow& w = Start();
+  Open(w, "yeyus_usa_codeplug.rdt");
+  const std::vector<uint8_t> before = h.workspace.slot_list[0].image;
+
+  QWidget* general = Show<QWidget>(w, kPageGeneral);
+  auto* name = general->findChild<QLineEdit*>("RadioNameEdit");
+  ASSERT_NE(name, nullptr);
+  const QString shown = name->text();
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClicks(name, "XY");
+  ASSERT_NE(h.workspace.slot_list[0].image, before) << "the field stores as it is typed";
+  Esc(name);
+  EXPECT_EQ(name->text(), shown);
+  EXPECT_EQ(h.workspace.slot_list[0].image, before);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(h.prompter.shown.empty()) << h.prompter.Last();
+  w.undo()->CommitNow();
+  EXPECT_FALSE(w.undo()->CanUndo()) << "the typing and its cancelling leave no step";
+
+  auto* channels = Show<ChannelsPage>(w, kPageChannels);
+  ClickRow(channels->listView(), 0);
+  channels->refresher()->flush();
+  auto* rx = channels->findChild<QLineEdit*>("RxFrequencyEdit");
+  auto* offset = channels->findChild<QLabel*>("OffsetFrequencyLabel");
+  const QString freq = rx->text();
+  const QString shift = offset->text();
+  QTest::mouseClick(rx, Qt::LeftButton);
+  rx->selectAll();
+  QTest::keyClicks(rx, "439.1");
+  Esc(rx);
+  EXPECT_EQ(rx->text(), freq);
+  EXPECT_EQ(offset->text(), shift);
+  EXPECT_EQ(h.workspace.slot_list[0].image, before);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(h.prompter.shown.empty()) << h.prompter.Last();
+
+  rx->selectAll();
+  QTest::keyClicks(rx, "439.1");
+  QTest::keyClick(rx, Qt::Key_Return);
+  Esc(rx);  // the close question, answered by closing it
+  EXPECT_EQ(rx->text(), "439.10000");
+  EXPECT_EQ(h.prompter.Count("choose"), 1);
+  EXPECT_TRUE(w.isVisible());
+}
+
+// An outcome stays in the status bar while a hover tip comes and goes, and until the next
+// command or edit; Save says where it saved.
+TEST_F(Guards, StatusNotesOutlastHoverTipsAndGoAtTheNextAction) {
+  MainWindow& w = Start();
+  Open(w, "barc_BARC_ver1.6.0.rdt");
+  const QString tidied = "barc_BARC_ver1.6.0.rdt: names tidied: 1 trailing blank removed";
+  ASSERT_EQ(w.statusBar()->currentMessage(), tidied);
+  QToolButton* save = w.toolButton("SaveToolButton");
+  QTest::mouseMove(save, QPoint(8, 8));
+  Settle();
+  EXPECT_EQ(w.statusBar()->currentMessage(), "Save to codeplug file") << "the hover tip shows";
+  QTest::mouseMove(w.page(kPageBasic), QPoint(20, 20));
+  Settle();
+  EXPECT_EQ(w.statusBar()->currentMessage(), tidied) << "and gives the note back";
+
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  const QString saved = "Saved as " + QString::fromStdString(dir.file("barc_BARC_ver1.6.0.rdt"));
+  EXPECT_EQ(w.statusBar()->currentMessage(), saved);
+  QTest::mouseMove(save, QPoint(8, 8));
+  QTest::mouseMove(w.page(kPageBasic), QPoint(20, 20));
+  Settle();
+  EXPECT_EQ(w.statusBar()->currentMessage(), saved);
+
+  // Looking around keeps it; an edit is the next action.
+  QWidget* general = Show<QWidget>(w, kPageGeneral);
+  EXPECT_EQ(w.statusBar()->currentMessage(), saved);
+  auto* name = general->findChild<QLineEdit*>("RadioNameEdit");
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClicks(name, "Z");
+  w.undo()->CommitNow();
+  EXPECT_EQ(w.statusBar()->currentMessage(), "");
+  EXPECT_EQ(w.note(), "");
+}
+
 TEST_F(Guards, ClosingWithUnsavedChangesOffersSaveDiscardCancel) {
   MainWindow& w = Start();
   w.NewCommand(kMD380);  // new: unsaved, and it carries the factory radio password
-  const std::string question = "Unsaved code plug 1. \n\nDiscard it ?  [Save] [Discard] [Cancel]";
+  const std::string question =
+      "Save the changes to the new codeplug in slot 1 before closing? [Save] [Discard] [Cancel]";
 
   h.prompter.choices = {2};  // Cancel
   EXPECT_FALSE(h.Close());

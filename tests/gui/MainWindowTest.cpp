@@ -11,15 +11,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <cstring>
 #include <filesystem>
 
+#include "app/DocumentCommands.h"
 #include "app/HelpWindows.h"
 #include "app/ModelPickerDialog.h"
+#include "app/ProgramRadioDialog.h"
 #include "app/SettingsDialog.h"
 #include "app/TabStrip.h"
 #include "editors/BasicPage.h"
@@ -84,13 +88,13 @@ TEST_F(MainWindowTest, StartsWithToolbarSixteenTabsAndAnEmptySlot) {
   }
   EXPECT_EQ(w.toolButton("NewToolButton")->text(), "&New");
   EXPECT_EQ(w.toolButton("ExitToolButton")->text(), "   E&xit   ");
-  // Greyed out, the button says why.
+  // An empty slot takes a codeplug read from the radio; the button says so.
   EXPECT_EQ(w.toolButton("RadioToolButton")->toolTip(),
-            "Read/Write directly from/to the radio \nGreyed out: the selected slot is empty. Open a codeplug or make a "
-            "new one first.");
+            "Read/Write directly from/to the radio \nThe selected slot is empty: Read Codeplug fills it with the "
+            "radio's codeplug.");
   EXPECT_FALSE(w.pagesVisible()) << "no codeplug: the pages are hidden";
   EXPECT_FALSE(w.toolButton("SaveToolButton")->isEnabled());
-  EXPECT_FALSE(w.toolButton("RadioToolButton")->isEnabled());
+  EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled());
   EXPECT_TRUE(w.slotButton(0)->isChecked());
   EXPECT_TRUE(w.windowTitle().startsWith("Varnholt v0.1.0 by Brenvik   compiled ")) << w.windowTitle().toStdString();
   EXPECT_GE(w.minimumWidth(), 970);
@@ -218,13 +222,71 @@ TEST_F(MainWindowTest, OpenErrorsAndSaveWithoutFileName) {
   EXPECT_FALSE(h.workspace.slot_list[0].loaded());
 
   MenuAction(w.newMenu(), "MD390 400-480 MHz")->trigger();
-  w.SaveCommand();
-  EXPECT_EQ(h.prompter.Last(), "No codeplug filename\r\n\nTry 'Save as'");
-  // Reload of a new codeplug asks first, then changes nothing.
+  // A new codeplug has no file to reload: Reload is greyed out and F5 asks nothing.
+  EXPECT_FALSE(w.toolButton("ReloadToolButton")->isEnabled());
+  EXPECT_FALSE(w.fileAction("ReloadAction")->isEnabled());
+  const size_t shown = h.prompter.shown.size();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_F5);
+  EXPECT_EQ(h.prompter.shown.size(), shown);
+  // Save asks for the name as Save As does (after the factory password's warning).
+  h.dialogs.save_names = {QString::fromStdString(dir.file("fresh"))};
   h.prompter.answers = {true};
-  Click(w, "ReloadToolButton");
-  EXPECT_EQ(h.prompter.shown.back().kind, "ask");
-  EXPECT_EQ(h.workspace.slot_list[0].model, kMD390);
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("fresh.rdt")));
+  EXPECT_EQ(h.workspace.slot_list[0].file_name, dir.file("fresh.rdt"));
+  EXPECT_TRUE(w.toolButton("ReloadToolButton")->isEnabled());
+}
+
+// The File menu holds the toolbar's file commands (the same actions, with their shortcuts)
+// before the document commands, and Exit last.
+TEST_F(MainWindowTest, FileMenuSharesTheToolbarsCommands) {
+  MainWindowHarness h(ini);
+  MainWindow& w = h.Start();
+  QMenu* file = w.documents()->fileMenu();
+  QStringList items;
+  for (QAction* a : file->actions())
+    if (!a->isSeparator()) items << a->text();
+  ASSERT_GE(items.size(), 9);
+  EXPECT_EQ(items.mid(0, 7),
+            (QStringList{"&New...", "&Open...", "Open &Recent", "&Reload", "&Save", "Save &As...", "&Close"}));
+  EXPECT_EQ(items.last(), "E&xit");
+  for (const char* name : {"New", "Open", "Reload", "Save", "SaveAs", "Close", "Exit"}) {
+    QAction* a = w.fileAction(QString(name) + "Action");
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_TRUE(file->actions().contains(a)) << name;
+    EXPECT_EQ(w.toolButton(QString(name) + "ToolButton")->defaultAction(), a) << name;
+  }
+  EXPECT_EQ(w.fileAction("OpenAction")->shortcut(), QKeySequence(QKeySequence::Open));
+  EXPECT_EQ(w.fileAction("ExitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_FALSE(w.fileAction("SaveAction")->isEnabled()) << "nothing to save yet";
+
+  // The menu item opens as the button does.
+  h.dialogs.open_names = {QString::fromStdString(RealPlug("yeyus_usa_codeplug.rdt"))};
+  w.fileAction("OpenAction")->trigger();
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMD380);
+  EXPECT_TRUE(w.fileAction("SaveAction")->isEnabled());
+  EXPECT_TRUE(w.toolButton("SaveToolButton")->isEnabled());
+  w.fileAction("ExitAction")->trigger();
+  EXPECT_FALSE(w.isVisible());
+}
+
+// A double click on the toolbar beside its buttons opens the Settings window.
+TEST_F(MainWindowTest, DoubleClickOnTheToolbarOpensSettings) {
+  MainWindowHarness h(ini);
+  MainWindow& w = h.Start();
+  auto* bar = w.findChild<QToolBar*>("ToolBar");
+  ASSERT_NE(bar, nullptr);
+  QPoint empty(bar->width() - 4, bar->height() / 2);
+  ASSERT_EQ(bar->childAt(empty), nullptr) << "the toolbar has room beside its buttons";
+  EXPECT_FALSE(w.settingsDialog()->isVisible());
+  QTest::mouseDClick(bar, Qt::LeftButton, {}, empty);
+  EXPECT_TRUE(w.settingsDialog()->isVisible());
+  // A double click on a button is the button's.
+  w.settingsDialog()->close();
+  QTest::mouseDClick(w.slotButton(1), Qt::LeftButton);
+  EXPECT_FALSE(w.settingsDialog()->isVisible());
 }
 
 TEST_F(MainWindowTest, SlotsKeepTheirCodeplugsAndDriveVfoAndRadio) {
@@ -244,6 +306,36 @@ TEST_F(MainWindowTest, SlotsKeepTheirCodeplugsAndDriveVfoAndRadio) {
   EXPECT_TRUE(w.toolButton("RadioToolButton")->isEnabled());
   EXPECT_EQ(h.prompter.Count("ask"), 0) << "switching slots never asks";
   EXPECT_EQ(h.workspace.slot_list[1].model, kMD380);
+}
+
+// A newcomer with no codeplug yet reads the radio: Radio works on an empty slot and Read Codeplug
+// fills it with the radio's own model; writing waits for a codeplug and says so.
+TEST_F(MainWindowTest, RadioReadsIntoAnEmptySlot) {
+  ::setenv("VARNHOLT_SIMULATED_RADIO", "1", 1);
+  ::setenv("VARNHOLT_SIMULATED_RADIO_MODEL", "MD-UV390", 1);
+  MainWindowHarness h(ini);
+  MainWindow& w = h.Start();
+  ::unsetenv("VARNHOLT_SIMULATED_RADIO");
+  ::unsetenv("VARNHOLT_SIMULATED_RADIO_MODEL");
+  auto* dialog = w.findChild<ProgramRadioDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  QTimer::singleShot(0, dialog, [&] {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->ScanUsbDevices();
+    auto* write = dialog->findChild<QPushButton*>("WriteCodeplugRadioBitBtn");
+    EXPECT_FALSE(write->isEnabled());
+    EXPECT_TRUE(write->toolTip().contains("Greyed out: the slot is empty.")) << write->toolTip().toStdString();
+    QSignalSpy finished(dialog, &ProgramRadioDialog::JobFinished);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("ReadCodeplugRadioBitBtn"), Qt::LeftButton);
+    EXPECT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(write->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  Click(w, "RadioToolButton");
+  EXPECT_EQ(h.workspace.slot_list[0].model, kMDUV390);
+  EXPECT_TRUE(w.pagesVisible());
+  EXPECT_TRUE(w.pageControl()->isTabVisible(kPageVFO));
+  EXPECT_TRUE(h.prompter.shown.empty()) << h.prompter.Last();
 }
 
 TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
@@ -269,7 +361,7 @@ TEST_F(MainWindowTest, ExitAsksOncePerModifiedSlotAndSettingsPersist) {
     h.prompter.choices = {2};                              // Cancel
     EXPECT_FALSE(h.Close());
     ASSERT_EQ(h.prompter.Count("choose"), 1);
-    EXPECT_EQ(h.prompter.shown.back().text, "Unsaved code plug 3. \n\nDiscard it ?  [Save] [Discard] [Cancel]");
+    EXPECT_EQ(h.prompter.shown.back().text, "Save the changes to barc.rdt before closing? [Save] [Discard] [Cancel]");
     EXPECT_TRUE(w.isVisible());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(h.workspace.slot_list[i].loaded());
     w.SetDecimalSign(',');

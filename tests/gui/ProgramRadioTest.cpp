@@ -19,10 +19,12 @@
 #include <thread>
 
 #include "app/ProgramRadioDialog.h"
+#include "app/UserDatabaseSubsetDialog.h"
 #include "codeplug/BasicInfo.h"
 #include "databases/DmrIdStore.h"
 #include "editors/BasicPage.h"
 #include "harness/TestSupport.h"
+#include "radio/RadioTestSupport.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/UserDatabaseJob.h"
 #include "workspace/CodeplugFile.h"
@@ -91,6 +93,11 @@ class HookedPrompter final : public Prompter {
   ScriptedPrompter& inner_;
 };
 
+bool Sent(const SimulatedRadio& radio, const std::string& text) {
+  const auto commands = radio.Commands();
+  return std::find(commands.begin(), commands.end(), text) != commands.end();
+}
+
 const char* const kJobButtons[] = {
     "QueryUSBDeviceButton",    "RebootButton",        "ReadCodeplugRadioBitBtn",  "SaveFlashChipBitBtn",
     "EraseUserDatabaseBitBtn", "WriteFirmwareBitBtn", "WriteCodeplugRadioBitBtn", "WriteDatabaseRadioBitBtn"};
@@ -102,6 +109,9 @@ class ProgramRadioTest : public ::testing::Test {
             QWidget* parent = nullptr, uint32_t flash = 0x100000) {
     auto bus = std::make_unique<SimulatedBus>(5000);
     for (int i = 0; i < radios; ++i) this->radios.push_back(bus->Add(std::make_shared<SimulatedRadio>(mode, flash)));
+    // The jobs' pauses after the radio's commands would hold a gated clock; they are tested on
+    // the radio session itself.
+    workspace.radio_command_pause_ms = 0;
     ctx = std::make_unique<PageContext>(
         PageContext{workspace, hooked, progress, beeper, keyboard, clock ? *clock : fake_clock});
     form = std::make_unique<ProgramRadioDialog>(*ctx, std::move(bus), parent);
@@ -191,7 +201,10 @@ TEST_F(ProgramRadioTest, RealCodeplugsGoToTheRadioAndComeBack) {
         Log().contains("write codeplug .. \n done \nverify codeplug .. \n done \nrebooting the radio .. \n done "));
 
     form->SetSlot(1);
+    EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " Codeplug 2 .. empty ");
     RunJob("ReadCodeplugRadioBitBtn");
+    // The slot now holds what was read, which has no file yet.
+    EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " Codeplug 2 .. not saved yet ");
     EXPECT_EQ(Memory(1), Memory(0));
     EXPECT_EQ(workspace.slot_list[1].model, kMD380);  // what the radio named
     ASSERT_GE(read.count(), 1);
@@ -251,6 +264,7 @@ TEST_F(ProgramRadioTest, UvCodeplugsGoToTheRadioTheyFitAndComeBack) {
 
     form->SetSlot(1);
     RunJob("ReadCodeplugRadioBitBtn");
+    EXPECT_EQ(form->findChild<QLabel*>("CodeplugLabel")->text(), " Codeplug 2 .. not saved yet ");
     ASSERT_EQ(workspace.slot_list[1].image.size(), kLargeImageSize);
     EXPECT_EQ(workspace.slot_list[1].model, c.model);
     EXPECT_EQ(UvMemory(workspace.slot_list[1].image), UvMemory(workspace.slot_list[0].image));
@@ -275,8 +289,8 @@ TEST_F(ProgramRadioTest, UvCodeplugsGoToTheRadioTheyFitAndComeBack) {
       std::all_of(radios[0]->codeplug().begin(), radios[0]->codeplug().end(), [](uint8_t b) { return b == 0xFF; }));
   // The firmware and user database buttons say what they are known to work on.
   EXPECT_TRUE(Button("WriteFirmwareBitBtn")->toolTip().contains("MD-380 and MD-390 only"));
-  EXPECT_TRUE(Button("WriteDatabaseRadioBitBtn")->toolTip().contains("MD-380 and MD-390 only"));
-  EXPECT_TRUE(Button("EraseUserDatabaseBitBtn")->toolTip().contains("MD-380 and MD-390 only"));
+  EXPECT_TRUE(Button("WriteDatabaseRadioBitBtn")->toolTip().contains("UV-class radios but the DM-1701"));
+  EXPECT_TRUE(Button("EraseUserDatabaseBitBtn")->toolTip().contains("UV-class radios but the DM-1701"));
 }
 
 TEST_F(ProgramRadioTest, AJobLeavesTheWindowResponsive) {
@@ -314,7 +328,9 @@ TEST_F(ProgramRadioTest, AJobLeavesTheWindowResponsive) {
   clock.Open();
   ASSERT_TRUE(finished.wait(20000));
   EXPECT_TRUE(Log().contains(" error: writing block "));
-  EXPECT_EQ(prompter.Last(), "Could not write the codeplug ");
+  EXPECT_EQ(prompter.Last(),
+            "Could not write the codeplug \r\n\nThe radio stopped answering: it was still busy after 5 s. The radio "
+            "was erased and now holds an incomplete codeplug: write it again.");
   EXPECT_TRUE(Button("WriteCodeplugRadioBitBtn")->isEnabled());
 }
 
@@ -407,27 +423,32 @@ TEST_F(ProgramRadioTest, WritesFirmwareFromTheChosenFile) {
 
   QString asked_in;
   QString answer;
+  int chooser_calls = 0;
   form->choose_firmware_file = [&](const QString& folder) {
+    ++chooser_calls;
     asked_in = folder;
     return answer;
   };
   form->SetFirmwareDirectory("/somewhere");
   ShowFor(0);
-  QTest::mouseClick(Button("WriteFirmwareBitBtn"), Qt::LeftButton);  // cancelled
+  // The file is asked for once the radio has named its model; cancelled, nothing is written and
+  // the radio stays in its bootloader.
+  RunJob("WriteFirmwareBitBtn");
   EXPECT_EQ(asked_in, "/somewhere");
-  EXPECT_FALSE(form->IsBusy());
+  EXPECT_TRUE(Sent(*radios[0], "DNLOAD 0 [A2 01]"));
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_EQ(radios[0]->GetMode(), SimulatedRadio::Mode::FirmwareUpdate);
 
-  // Asked first, naming the file and what is lost; No (the default) leaves the radio alone.
+  // Asked, naming the file and what is lost; No (the default) leaves the radio alone.
   answer = QString::fromStdString(dir.file("new.bin"));
   const std::vector<uint8_t> old_firmware = radios[0]->firmware();
-  QTest::mouseClick(Button("WriteFirmwareBitBtn"), Qt::LeftButton);
-  EXPECT_FALSE(form->IsBusy());
+  RunJob("WriteFirmwareBitBtn");
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].kind, "ask");
   EXPECT_EQ(prompter.Last(), QString(kWriteFirmwareQuestion).arg("\"new.bin\"").toStdString());
   EXPECT_NE(prompter.Last().find("The firmware now in the radio is erased"), std::string::npos);
   EXPECT_EQ(hooked.icons.back(), PromptIcon::Warning);
-  EXPECT_TRUE(radios[0]->Transcript().empty());
+  EXPECT_FALSE(Sent(*radios[0], "DNLOAD 0 [91 31]"));
   EXPECT_EQ(radios[0]->firmware(), old_firmware);
 
   prompter.shown.clear();
@@ -438,10 +459,35 @@ TEST_F(ProgramRadioTest, WritesFirmwareFromTheChosenFile) {
   EXPECT_TRUE(Log().contains("****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!"));
   EXPECT_EQ(prompter.shown.size(), 1u);  // the question only
 
+  radios[0]->SetMode(SimulatedRadio::Mode::FirmwareUpdate);
   answer = QString::fromStdString(dir.file("missing.bin"));
-  QTest::mouseClick(Button("WriteFirmwareBitBtn"), Qt::LeftButton);
-  EXPECT_FALSE(form->IsBusy());
+  RunJob("WriteFirmwareBitBtn");
   EXPECT_EQ(prompter.Last(), "Could not open the firmware file .. \r\n\n" + dir.file("missing.bin"));
+  EXPECT_EQ(chooser_calls, 4);
+}
+
+// Write Firmware on a radio in normal mode asks it for its model before anything else: a UV-class
+// radio is refused at once, an MD-380 is to be restarted in firmware mode; no file is asked for.
+TEST_F(ProgramRadioTest, FirmwareAsksTheModelBeforeAnyQuestion) {
+  Make();
+  int chooser_calls = 0;
+  form->choose_firmware_file = [&](const QString&) {
+    ++chooser_calls;
+    return QString("/nowhere/fw.bin");
+  };
+  ShowFor(0);
+  for (const char* radio : {"MD-UV390", "DR780"}) {
+    SCOPED_TRACE(radio);
+    radios[0]->SetModel(radio);
+    prompter.shown.clear();
+    RunJob("WriteFirmwareBitBtn");
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].kind, "error");
+    EXPECT_EQ(prompter.Last(), std::string(radio) == "DR780"
+                                   ? std::string(kNeedFirmwareModeMessage)
+                                   : std::string("The radio is an MD-UV390. ") + kFirmwareNotForUvMessage);
+  }
+  EXPECT_EQ(chooser_calls, 0);
 }
 
 TEST_F(ProgramRadioTest, TheDeviceListFollowsTheBus) {
@@ -575,19 +621,23 @@ TEST_F(ProgramRadioTest, AReadShowsTheModelTheRadioNamed) {
   }
 }
 
-// Erase User Database asks first (No by default) and then says which part of the chip it erased.
+// Erase User Database asks the radio for its model, then asks (No by default) what that radio
+// loses, then says which part it erased; a DM-1701 is refused before any question.
 TEST_F(ProgramRadioTest, EraseUserDatabaseAsksAndSaysWhatItErased) {
   Make(SimulatedRadio::Mode::Normal, 1, nullptr, nullptr, 0x1000000);
   radios[0]->SetClock(&fake_clock);
   std::fill(radios[0]->flash().begin(), radios[0]->flash().end(), 0x42);
   ShowFor(0);
-  QTest::mouseClick(Button("EraseUserDatabaseBitBtn"), Qt::LeftButton);
-  EXPECT_FALSE(form->IsBusy());
+  bool model_asked_first = false;
+  hooked.before_answer = [&] { model_asked_first = Sent(*radios[0], "DNLOAD 0 [A2 01]"); };
+  RunJob("EraseUserDatabaseBitBtn");
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].kind, "ask");
   EXPECT_EQ(prompter.Last(), kEraseUserDatabaseQuestion);
   EXPECT_EQ(hooked.icons.back(), PromptIcon::Warning);
-  EXPECT_TRUE(radios[0]->Transcript().empty());
+  EXPECT_TRUE(model_asked_first);
+  EXPECT_FALSE(Sent(*radios[0], "DNLOAD 1 [03 00 00 10 00]"));
+  EXPECT_TRUE(Log().contains("Nothing erased: the radio is unchanged "));
 
   prompter.answers = {true};
   RunJob("EraseUserDatabaseBitBtn");
@@ -600,6 +650,19 @@ TEST_F(ProgramRadioTest, EraseUserDatabaseAsksAndSaysWhatItErased) {
   EXPECT_TRUE(std::all_of(flash.begin(), flash.begin() + 0x100000, [](uint8_t b) { return b == 0x42; }));
   EXPECT_TRUE(std::all_of(flash.begin() + 0x100000, flash.end(), [](uint8_t b) { return b == 0xFF; }));
   EXPECT_EQ(prompter.shown.size(), 2u);  // no message after a success
+
+  // A UV-class radio is asked about its own region; a DM-1701 is refused without a question.
+  radios[0]->SetModel("MD-UV390");
+  prompter.shown.clear();
+  RunJob("EraseUserDatabaseBitBtn");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.Last(), kEraseUvUserDatabaseQuestion);
+  radios[0]->SetModel("DM-1701");
+  prompter.shown.clear();
+  RunJob("EraseUserDatabaseBitBtn");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].kind, "error");
+  EXPECT_EQ(prompter.Last(), std::string("The radio is a DM-1701. ") + kUserDatabaseNotForDm1701Message);
 }
 
 // The Cancel button stops the running job after the block it works on; the window stays open.
@@ -626,7 +689,9 @@ TEST_F(ProgramRadioTest, TheCancelButtonStopsTheJob) {
   QTest::mouseClick(cancel, Qt::LeftButton);
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.Last(),
-            std::string(kCancelQuestion) + " The radio is left with an incomplete codeplug until it is written again.");
+            std::string(kCancelQuestion) +
+                " Before the erase the radio stays as it is; once erased, it is left with an incomplete codeplug "
+                "until it is written again.");
   EXPECT_FALSE(form->Session().CancelRequested());
   EXPECT_TRUE(cancel->isEnabled());
 
@@ -706,7 +771,7 @@ TEST_F(ProgramRadioTest, ACancelledUserDatabaseWriteSaysHowToRestoreIt) {
                       },
                       fake_clock)
                   .saved);
-  form->choose_user_database = [](const UserDatabaseImage&, uint64_t) {
+  form->choose_user_database = [](const UserDatabaseImage&, const UserDatabaseTarget&) {
     return std::optional<std::function<bool(const DmrIdEntry&)>>(std::function<bool(const DmrIdEntry&)>());
   };
   ShowFor(0);
@@ -716,12 +781,143 @@ TEST_F(ProgramRadioTest, ACancelledUserDatabaseWriteSaysHowToRestoreIt) {
   prompter.answers = {true};
   QTest::mouseClick(Button("CancelJobButton"), Qt::LeftButton);
   EXPECT_EQ(prompter.Last(), std::string(kCancelQuestion) +
-                                 " The radio's user database is left partly erased until it is written again.");
+                                 " Before the erase the radio stays as it is; once begun, its user database is left "
+                                 "partly erased until it is written again.");
   clock.Open();
   ASSERT_TRUE(finished.wait(20000));
   EXPECT_EQ(prompter.shown.back().kind, "error");
   EXPECT_EQ(prompter.Last(), std::string(kUserDatabaseCancelledMessage) + " \r\n\n" + kUserDatabasePartlyErased);
   EXPECT_NE(prompter.Last().find("write the user database again"), std::string::npos);
+}
+
+// A radio whose interface offers alternate setting 0 alone takes every job of the window.
+TEST_F(ProgramRadioTest, EveryJobOnARadioWithOneAlternateSetting) {
+  Make(SimulatedRadio::Mode::Normal, 1, nullptr, nullptr, 0x1000000);
+  radios[0]->SetAlternateSettings(1);
+  radios[0]->SetPollTimeouts(0, 0);
+  radios[0]->SetClock(&fake_clock);
+  TempDir dir;
+  workspace.data_directory = dir.path().string();
+  DmrIdDatabase db;
+  const auto csv = ReadFileBytes(TestDataPath("databases/sample_md380tools_users_200.csv"));
+  db.ImportDatabaseText(kImportDetect, std::string(csv.begin(), csv.end()));
+  ASSERT_TRUE(DmrIdStoreOf(workspace)
+                  .Apply(
+                      [&db](DmrIdDatabase& cached) {
+                        cached = std::move(db);
+                        return true;
+                      },
+                      fake_clock)
+                  .saved);
+  form->choose_dump_file = [&] { return QString::fromStdString(dir.file("chip.bin")); };
+  form->choose_user_database = [](const UserDatabaseImage&, const UserDatabaseTarget&) {
+    return std::optional<std::function<bool(const DmrIdEntry&)>>(std::function<bool(const DmrIdEntry&)>());
+  };
+  LoadReal(workspace, "barc_BARC_ver1.6.0.rdt", 0);
+  LoadReal(workspace, "echicken_default1.rdt", 2);
+  for (const char* radio : {"DR780", "MD-UV390"}) {
+    SCOPED_TRACE(radio);
+    radios[0]->SetModel(radio);
+    workspace.SetCodeplug(1, kNoModel, "", nullptr, 0);
+    ShowFor(std::string(radio) == "DR780" ? 2 : 0);
+    QTest::mouseClick(Button("ClearButton"), Qt::LeftButton);
+    for (const char* button : {"QueryUSBDeviceButton", "WriteCodeplugRadioBitBtn", "SaveFlashChipBitBtn",
+                               "WriteDatabaseRadioBitBtn", "EraseUserDatabaseBitBtn"}) {
+      SCOPED_TRACE(button);
+      prompter.answers = {true, true};  // the check before the write, the erase question
+      RunJob(button);
+      EXPECT_EQ(prompter.Count("error"), 0) << prompter.Last();
+    }
+    form->SetSlot(1);
+    RunJob("ReadCodeplugRadioBitBtn");
+    EXPECT_TRUE(workspace.slot_list[1].loaded());
+    EXPECT_EQ(prompter.Count("error"), 0) << prompter.Last();
+    EXPECT_TRUE(Log().contains("memory on alternate setting 0 (the interface offers 1) "));
+  }
+  // And firmware, in firmware-update mode.
+  radios[0]->SetModel("DR780");
+  radios[0]->SetMode(SimulatedRadio::Mode::FirmwareUpdate);
+  const std::vector<uint8_t> body = MakeFirmwareBody(20000);
+  WriteFileBytes(dir.file("fw.bin"), MakeFirmwareFile(body));
+  form->choose_firmware_file = [&](const QString&) { return QString::fromStdString(dir.file("fw.bin")); };
+  prompter.answers = {true};
+  RunJob("WriteFirmwareBitBtn");
+  EXPECT_EQ(prompter.Count("error"), 0) << prompter.Last();
+  EXPECT_TRUE(std::equal(body.begin(), body.end(), radios[0]->firmware().begin()));
+}
+
+// A radio that cannot be opened is said in a message box, not only in the log.
+TEST_F(ProgramRadioTest, ARadioThatCannotBeOpenedIsSaidInAMessage) {
+  Make();
+  radios[0]->faults().fail_if = [](const SimulatedRequest& r) { return r.text == "SET_INTERFACE 0 1"; };
+  ShowFor(0);
+  for (const char* button : {"QueryUSBDeviceButton", "ReadCodeplugRadioBitBtn"}) {
+    SCOPED_TRACE(button);
+    prompter.shown.clear();
+    RunJob(button);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].kind, "error");
+    EXPECT_EQ(prompter.Last().rfind("Could not open the radio sim:1: it refused alternate setting 1 of its DFU "
+                                    "interface.",
+                                    0),
+              0u)
+        << prompter.Last();
+  }
+}
+
+// The bar runs once through a write and its check, never back, to the end.
+TEST_F(ProgramRadioTest, TheProgressBarRunsThroughTheWholeWrite) {
+  Make();
+  LoadReal(workspace, "echicken_default1.rdt", 0);
+  ShowFor(0);
+  auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+  std::vector<int> values;
+  QObject::connect(bar, &QProgressBar::valueChanged, form.get(), [&](int v) { values.push_back(v); });
+  RunJob("WriteCodeplugRadioBitBtn");
+  ASSERT_GE(values.size(), 3u);
+  EXPECT_EQ(values.back(), 0);  // reset once the radio restarts
+  EXPECT_EQ(values[values.size() - 2], kRadioProgressMaximum);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end() - 1));
+  EXPECT_GT(values.size(), 150u);
+}
+
+// Write User Database on a UV-class radio: asked with the count for that radio's list, written
+// into its memory from 0x200000.
+TEST_F(ProgramRadioTest, TheUserDatabaseOfAUvRadio) {
+  Make(SimulatedRadio::Mode::Normal, 1, nullptr, nullptr, 0x1000000);
+  radios[0]->SetModel(SimulatedRadio::kModelMd2017);
+  TempDir dir;
+  workspace.data_directory = dir.path().string();
+  DmrIdDatabase db;
+  const auto csv = ReadFileBytes(TestDataPath("databases/sample_radioid_user_200.csv"));
+  db.ImportDatabaseText(kImportDetect, std::string(csv.begin(), csv.end()));
+  ASSERT_TRUE(DmrIdStoreOf(workspace)
+                  .Apply(
+                      [&db](DmrIdDatabase& cached) {
+                        cached = std::move(db);
+                        return true;
+                      },
+                      fake_clock)
+                  .saved);
+  std::string fit;
+  form->choose_user_database = [&](const UserDatabaseImage& all, const UserDatabaseTarget& target) {
+    EXPECT_EQ(target.format, UserDatabaseFormat::UvMemory);
+    fit = UserDatabaseFitText(all, target);
+    UserDatabaseSubsetDialog dialog(all, target, DmrIdStoreOf(workspace).database(), "Germany", form.get());
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.fitLabel()->text().toStdString(), fit);
+    if (QString shots = qEnvironmentVariable("VARNHOLT_SHOT_DIR"); !shots.isEmpty())
+      dialog.grab().save(QDir(shots).filePath("user-database-uv.png"));
+    return std::optional<std::function<bool(const DmrIdEntry&)>>(std::function<bool(const DmrIdEntry&)>());
+  };
+  ShowFor(0);
+  RunJob("WriteDatabaseRadioBitBtn");
+  EXPECT_EQ(fit, "200 of 200 entries fit in the radio's user database (at most 122197)");
+  EXPECT_TRUE(prompter.shown.empty()) << prompter.Last();
+  const UserDatabaseImage image = BuildUvUserDatabaseImage(DmrIdStoreOf(workspace).database().entries());
+  EXPECT_TRUE(std::equal(image.bytes.begin(), image.bytes.end(), radios[0]->userdb().begin()));
+  EXPECT_TRUE(Log().contains("User database written: 200 entries"));
 }
 
 // Opened from the main window again and again, the window comes back where it was left.

@@ -278,6 +278,7 @@ TEST(RepeatersPageTest, AddQuestionOffersContactAndGroupListAndNamesWhatWasSkipp
   EXPECT_EQ(Utf16ToUtf8(ReadNameField(ZoneRecord(s, zone))), "Berlin area");
   const std::string skipped = "Skipped: DB0VHF 145.60000 MHz / 145.00000 MHz (outside the radio's bands)";
   EXPECT_NE(f.prompter.Last().find(skipped), std::string::npos) << f.prompter.Last();
+  EXPECT_EQ(f.prompter.shown.back().seconds, 0) << "a result that names what was skipped waits for OK";
   EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), "Added 4 new channels. " + skipped);
 
   // Cancel adds nothing.

@@ -254,11 +254,19 @@ TEST(GeneralPage, PasswordErrorShowsOncePerEdit) {
 
   auto* radio = t.W<QLineEdit>("RadioProgramPasswordEdit");
   TypeInto(radio, "12");
-  QTest::keyClick(radio, Qt::Key_Escape);
+  QTest::keyClick(radio, Qt::Key_Return);
   Settle();
   EXPECT_EQ(t.prompter.Last(), "Radio-Program password must be 8 characters in length, or empty");
   EXPECT_EQ(t.prompter.last_caption, "Error");
   EXPECT_EQ(ReadU32(t.im().data() + 0x22C1), 0xFFFFFFFFu);
+  // Esc takes the typing back to what is stored: nothing to complain about.
+  TypeInto(radio, "87654321");
+  EXPECT_NE(ReadU32(t.im().data() + 0x22C1), 0xFFFFFFFFu);
+  QTest::keyClick(radio, Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(radio->text(), "");
+  EXPECT_EQ(ReadU32(t.im().data() + 0x22C1), 0xFFFFFFFFu);
+  EXPECT_EQ(t.prompter.Count("error"), 2);
   // Clearing the edit shows nothing.
   TypeInto(pw, "");
   other->setFocus();

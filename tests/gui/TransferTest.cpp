@@ -156,7 +156,7 @@ TEST(TransferButtons, ChannelAndContactFilesThroughThePages) {
   };
   const std::vector<uint8_t> before = f.slot().image;
   QTest::mouseClick(channels.findChild<QPushButton*>("ExportButton"), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Last(), "Exported 27 channels too .. \n\n" + dir.file("chan.csv"));
+  EXPECT_EQ(f.prompter.Last(), "Exported 27 channels to .. \n\n" + dir.file("chan.csv"));
   ASSERT_TRUE(std::filesystem::exists(dir.file("chan.csv")));
   QTest::mouseClick(channels.findChild<QPushButton*>("ImportButton"), Qt::LeftButton);
   EXPECT_EQ(f.prompter.Last(), "Imported 27 channels from .. \n\n" + dir.file("chan.csv") +
@@ -206,7 +206,7 @@ TEST(TransferButtons, ChannelAndContactFilesThroughThePages) {
     return FileChoice{QString::fromStdString(dir.file(save ? "c" : "c.csv")), 1};  // the CSV filter
   };
   QTest::mouseClick(contacts.exportButton(), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Last(), "Exported 18 contacts too .. \n\n" + dir.file("c.csv"));
+  EXPECT_EQ(f.prompter.Last(), "Exported 18 contacts to .. \n\n" + dir.file("c.csv"));
   std::string csv = "\"99\",\"New one\",\"Private call\",\"Yes\"\n1,x\n";
   test::WriteFileBytes(dir.file("c.csv"), std::vector<uint8_t>(csv.begin(), csv.end()));
   QTest::mouseClick(contacts.importButton(), Qt::LeftButton);

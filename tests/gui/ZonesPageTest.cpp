@@ -117,6 +117,32 @@ TEST(ZonesPage, InsertMoveAndDeleteCarryTheBanks) {
   EXPECT_EQ(ZoneMembers(f.slot(), 1, ZoneBank::B), (std::vector<int>{9, 10}));
 }
 
+// A click on a move button moves one place with Shift held too; holding the button repeats,
+// and only the repeat reads Shift (ten places).
+TEST(ZonesPage, ShiftClickOnAMoveButtonMovesOnePlace) {
+  ZonesPageFixture f(kMD390);
+  for (int i = 0; i < 12; ++i) InitZoneRecord(f.slot(), i, Utf8ToUtf16(std::string(1, static_cast<char>('A' + i))));
+  f.page->Reload();
+  MoveRepeater::Modifiers() = [] { return Qt::KeyboardModifiers(Qt::ShiftModifier); };
+  ClickRow(f.page->recordList(), 11);
+  QTest::mouseClick(f.page->moveUpButton(), Qt::LeftButton, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(Cell(f.page->recordList(), 10, 2), "L");
+
+  f.AddChannels(0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  ClickRow(f.page->memberList(0), 11);
+  QTest::mouseClick(f.page->memberUpButton(0), Qt::LeftButton, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(ZoneMembers(f.slot(), 10, ZoneBank::A)[10], 12);
+
+  QTest::mousePress(f.page->memberUpButton(0), Qt::LeftButton, Qt::ShiftModifier);
+  for (int i = 0; i < MoveRepeater::kFirstDelayTicks; ++i) f.page->ticker()->tick();
+  QTest::mouseRelease(f.page->memberUpButton(0), Qt::LeftButton, Qt::ShiftModifier);
+  Settle();
+  MoveRepeater::Modifiers() = [] { return Qt::KeyboardModifiers(); };
+  EXPECT_EQ(ZoneMembers(f.slot(), 10, ZoneBank::A)[0], 12) << "the repeat moved ten places (then the click one)";
+}
+
 TEST(ZonesPage, EmptyNamedZoneAmongNamedOnesIsShownAsItStands) {
   ZonesPageFixture f(kMD390);
   InitZoneRecord(f.slot(), 0, u"A");

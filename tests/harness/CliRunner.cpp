@@ -26,9 +26,15 @@ std::string Slurp(const std::string& p) {
   return ss.str();
 }
 
+// GNU time measures a program's peak memory from a small process of its own. Measured from this
+// one, the figure would include this test program's own peak: a child started from it shares its
+// memory until it runs the program, and the kernel counts that towards the child's peak.
+constexpr const char* kTime = "/usr/bin/time";
+
 // Starts the program with stdin, stdout and stderr on files in `dir`; the process id, or -1.
+// With `measure`, through GNU time (where it is installed), which writes the peak to "rss".
 pid_t Spawn(const TempDir& dir, const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& stdin_text) {
+            const std::string& stdin_text, bool measure) {
   {
     std::ofstream in(dir.file("in"), std::ios::binary);
     in << stdin_text;
@@ -39,7 +45,9 @@ pid_t Spawn(const TempDir& dir, const std::vector<std::string>& args, const std:
   posix_spawn_file_actions_addopen(&actions, 1, dir.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, dir.file("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-  std::vector<std::string> argv_strings = {VARNHOLT_CLI_PATH};
+  std::vector<std::string> argv_strings;
+  if (measure && ::access(kTime, X_OK) == 0) argv_strings = {kTime, "-f", "%M", "-o", dir.file("rss")};
+  argv_strings.push_back(VARNHOLT_CLI_PATH);
   argv_strings.insert(argv_strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argv_strings) argv.push_back(a.data());
@@ -73,17 +81,22 @@ CliResult RunCli(const std::vector<std::string>& args, const std::vector<std::st
                  const std::string& stdin_text) {
   TempDir dir;
   CliResult r;
-  const pid_t pid = Spawn(dir, args, env, stdin_text);
+  const pid_t pid = Spawn(dir, args, env, stdin_text, true);
   bool done = false;
   if (pid > 0) Reap(pid, 0, r, done);
   r.out = Slurp(dir.file("out"));
   r.err = Slurp(dir.file("err"));
+  // The last line of GNU time's report (a line about the exit status may come first).
+  std::string rss = Slurp(dir.file("rss"));
+  while (!rss.empty() && rss.back() == '\n') rss.pop_back();
+  if (!rss.empty())
+    r.peak_rss_kib = std::atol(rss.c_str() + (rss.rfind('\n') == std::string::npos ? 0 : rss.rfind('\n') + 1));
   return r;
 }
 
 CliProcess::CliProcess(const std::vector<std::string>& args, const std::vector<std::string>& env)
     : dir_(std::make_unique<TempDir>()) {
-  pid_ = Spawn(*dir_, args, env, "");
+  pid_ = Spawn(*dir_, args, env, "", false);
   waited_ = pid_ <= 0;
 }
 

@@ -9,6 +9,20 @@
 
 namespace varnholt::test {
 
+// Whether a run's peak memory says anything about the program. AddressSanitizer keeps freed memory
+// in quarantine and shadows every allocation, so its figures say nothing about ours.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kMemoryIsMeasured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kMemoryIsMeasured = false;
+#else
+inline constexpr bool kMemoryIsMeasured = true;
+#endif
+#else
+inline constexpr bool kMemoryIsMeasured = true;
+#endif
+
 struct CliResult {
   int exit_code = -1;
   std::string out;

@@ -29,6 +29,11 @@ int ScriptedPrompter::AskChoice(const std::string& text, const std::vector<std::
   return c;
 }
 
+void ScriptedPrompter::ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) {
+  const char* k = kind == PromptIcon::Error ? "error" : kind == PromptIcon::Warning ? "warning" : "info";
+  shown.push_back({k, text, seconds > 0 ? seconds : 0});
+}
+
 int ScriptedPrompter::Count(const std::string& kind) const {
   int n = 0;
   for (const auto& s : shown) n += s.kind == kind;

@@ -19,6 +19,7 @@ class ScriptedPrompter final : public Prompter {
   struct Shown {
     std::string kind;  // "ask", "choose", "error", "warning", "info"
     std::string text;
+    int seconds = 0;  // how long a message stays before it closes itself; 0: until OK
   };
   std::deque<bool> answers;
   std::deque<int> choices;  // answers to AskChoice (-1 when empty: closed)
@@ -33,6 +34,7 @@ class ScriptedPrompter final : public Prompter {
     shown.push_back({"error", text});
     last_caption = caption;
   }
+  void ShowTimedMessage(const std::string& text, PromptIcon kind, int seconds) override;
   std::string last_caption;  // of the last captioned error
   int Count(const std::string& kind) const;
   std::string Last() const { return shown.empty() ? std::string() : shown.back().text; }

@@ -27,11 +27,24 @@ TEST(RadioCancel, JobsEndAtABlockBoundary) {
     std::string next_block;  // never sent
     const char* message;
     bool restart;  // the radio is told to restart (or to leave its bootloader)
+    const char* radio = SimulatedRadio::kModelMd380;
+    const char* file = "echicken_default1.rdt";
   };
   const Case cases[] = {
       {"read", SimulatedRadio::Mode::Normal, "UPLOAD 50 1024", "UPLOAD 51 1024", kReadCancelledMessage, true},
+      // Cancelled while the radio is asked for its model: nothing is erased.
+      {"write before the erase", SimulatedRadio::Mode::Normal, "DNLOAD 0 [A2 07]", "DNLOAD 0 [41 00 00 00 00]",
+       kWriteCancelledBeforeEraseMessage, true},
+      {"write between the erases", SimulatedRadio::Mode::Normal, "DNLOAD 0 [41 00 00 01 00]",
+       "DNLOAD 0 [41 00 00 02 00]", kWriteCancelledMessage, true},
+      {"UV write before the erase", SimulatedRadio::Mode::Normal, "DNLOAD 0 [A2 01]", "DNLOAD 0 [41 00 00 00 00]",
+       kWriteCancelledBeforeEraseMessage, true, SimulatedRadio::kModelMdUv390, "barc_BARC_ver1.6.0.rdt"},
+      {"UV write between the erases", SimulatedRadio::Mode::Normal, "DNLOAD 0 [41 00 00 11 00]",
+       "DNLOAD 0 [41 00 00 12 00]", kWriteCancelledMessage, true, SimulatedRadio::kModelMdUv390,
+       "barc_BARC_ver1.6.0.rdt"},
       {"write", SimulatedRadio::Mode::Normal, "DNLOAD 100 1024", "DNLOAD 101 1024", kWriteCancelledMessage, true},
-      {"verify", SimulatedRadio::Mode::Normal, "UPLOAD 9 1024", "UPLOAD 10 1024", kWriteCancelledMessage, true},
+      // The write was complete: the message says so.
+      {"verify", SimulatedRadio::Mode::Normal, "UPLOAD 9 1024", "UPLOAD 10 1024", kVerifyCancelledMessage, true},
       {"firmware before the erase", SimulatedRadio::Mode::FirmwareUpdate, "DNLOAD 0 [91 31]",
        "DNLOAD 0 [41 00 C0 00 08]", kFirmwareCancelledMessage, true},
       // With the old firmware gone, leaving the bootloader would start half a firmware.
@@ -42,7 +55,9 @@ TEST(RadioCancel, JobsEndAtABlockBoundary) {
     SCOPED_TRACE(c.name);
     Workspace workspace;
     RadioRig rig(c.mode);
-    LoadReal(workspace, "echicken_default1.rdt", 0);
+    rig.radio->SetModel(c.radio);
+    std::fill(rig.radio->codeplug().begin(), rig.radio->codeplug().end(), 0x5A);  // what the radio held
+    LoadReal(workspace, c.file, 0);
     std::vector<uint8_t> before = workspace.slot_list[0].image;
     rig.prompter.answers = {true};  // discard the slot's changes, were there any
     CancelAt(rig, c.cancel_at);
@@ -62,6 +77,9 @@ TEST(RadioCancel, JobsEndAtABlockBoundary) {
       EXPECT_TRUE(rig.host.HasLine("the radio stays in firmware mode "));
       EXPECT_EQ(rig.radio->GetMode(), SimulatedRadio::Mode::FirmwareUpdate);
     }
+    if (std::string(c.message) == kWriteCancelledBeforeEraseMessage)
+      EXPECT_TRUE(
+          std::all_of(rig.radio->codeplug().begin(), rig.radio->codeplug().end(), [](uint8_t b) { return b == 0x5A; }));
     EXPECT_EQ(workspace.slot_list[0].image, before);  // a cancelled read stores nothing
     EXPECT_TRUE(rig.host.read_slots.empty());
     EXPECT_FALSE(rig.session.IsDeviceOpen());
@@ -94,6 +112,7 @@ TEST(RadioCancel, AStoppedUserDatabaseWriteSaysWhatTheRadioHolds) {
     RadioJobResult result;
     std::string message;
     bool erased;
+    bool unplug = false;  // the fault pulls the plug instead of refusing the request
   };
   const Case cases[] = {
       {"cancelled while writing", true,
@@ -107,6 +126,10 @@ TEST(RadioCancel, AStoppedUserDatabaseWriteSaysWhatTheRadioHolds) {
       {"failed before the erase", false,
        [](const SimulatedRequest& r, int& modes) { return r.text == "DNLOAD 0 [91 01]" && ++modes == 2; },
        RadioJobResult::Failed, "Failed to write the database." + untouched, false},
+      // The erase never reached the chip: nothing was erased.
+      {"unplugged at the first erase", false,
+       [](const SimulatedRequest& r, int&) { return r.text == "DNLOAD 1 [03 00 00 10 00]"; }, RadioJobResult::Failed,
+       "Failed to write the database." + untouched, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,16 +137,20 @@ TEST(RadioCancel, AStoppedUserDatabaseWriteSaysWhatTheRadioHolds) {
     rig.radio->SetPollTimeouts(0, 0);
     RadioSession* session = &rig.session;
     auto modes = std::make_shared<int>(0);
-    rig.radio->faults().fail_if = [session, c, modes](const SimulatedRequest& r) {
+    auto hook = [session, c, modes](const SimulatedRequest& r) {
       if (!c.at(r, *modes)) return false;
       if (c.cancel) session->RequestCancel();
       return !c.cancel;
     };
+    if (c.unplug)
+      rig.radio->faults().disconnect_if = hook;
+    else
+      rig.radio->faults().fail_if = hook;
     EXPECT_EQ(WriteUserDatabaseJob(rig.session, rig.host, rig.prompter, rig.beeper, database), c.result);
     EXPECT_EQ(rig.prompter.Last(), c.message);
     EXPECT_EQ(rig.Sent("DNLOAD 1 [03 00 00 10 00]"), c.erased);
     EXPECT_EQ(rig.host.HasLine(kCancelledLogLine), c.cancel);
-    EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));  // the radio restarts
+    EXPECT_EQ(rig.Sent("DNLOAD 0 [91 05]"), !c.unplug);  // the radio restarts
     if (c.erased) {
       // The block the cancel came with is written, the next one is not.
       EXPECT_NE(rig.radio->flash()[0x100800], 0xFF);

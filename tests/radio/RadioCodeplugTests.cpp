@@ -149,7 +149,10 @@ TEST_F(RadioCodeplug, VerifyFindsTheFirstDifferenceAndCanBeLeftOut) {
   int line = rig.host.Find(" error: verify failed at address 0x11C05 ");
   ASSERT_GT(line, 0);
   EXPECT_EQ(rig.host.lines[line - 1], "verify codeplug .. ");
-  EXPECT_EQ(rig.prompter.Last(), kWriteFailedMessage);
+  // The message says the write itself was complete.
+  EXPECT_EQ(rig.prompter.Last(),
+            "Could not write the codeplug \r\n\nThe codeplug was written completely, but reading it back found a "
+            "difference at address 0x11C05 of the radio memory: write it again.");
 
   RadioRig quick;
   EXPECT_EQ(quick.session.WriteCodeplugJob(workspace, 0, false), RadioJobResult::Succeeded);
@@ -202,6 +205,7 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
     std::function<void(SimulatedRadio&)> fault;
     const char* last_line;  // the core's failing step
     bool restart_reaches_radio;
+    bool stopped_answering = false;
   };
   auto text_is = [](const char* t) { return [t](const SimulatedRequest& r) { return r.text == t; }; };
   const Case cases[] = {
@@ -220,7 +224,7 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
        [&](SimulatedRadio& r) {
          r.faults().busy_if = [](const SimulatedRequest& q) { return q.data == std::vector<uint8_t>{0xA2, 0x07}; };
        },
-       " error 6 ", false},
+       " error 6 ", false, true},
       {"read protected", [&](SimulatedRadio& r) { r.faults().read_protected = true; }, " error: reading block ", true},
   };
   for (const Case& c : cases) {
@@ -234,7 +238,11 @@ TEST_F(RadioCodeplug, ReadFailuresLeaveTheSlotAndRestartTheRadio) {
     ASSERT_GT(reboot, 0);
     EXPECT_EQ(rig.host.lines[reboot - 1], c.last_line);
     EXPECT_EQ(rig.prompter.shown.size(), 1u);
-    EXPECT_EQ(rig.prompter.Last(), kReadFailedMessage);
+    EXPECT_EQ(rig.prompter.Last(), c.stopped_answering
+                                       ? std::string(kReadFailedMessage) +
+                                             " \r\n\nThe radio stopped answering: it was still busy after 5 s. Nothing "
+                                             "was stored; the radio is unchanged."
+                                       : kReadFailedMessage);
     EXPECT_EQ(rig.beeper.beeps, 1);
     EXPECT_EQ(workspace.slot_list[1].image, before);
     EXPECT_EQ(workspace.slot_list[1].file_name, TestDataPath("codeplugs/echicken_default1.rdt"));
@@ -318,26 +326,34 @@ TEST_F(RadioCodeplug, AFirmwareModeRadioIsRefusedForCodeplugs) {
   EXPECT_FALSE(fw.session.IsDeviceOpen());
 }
 
-TEST_F(RadioCodeplug, WriteFailuresRestartTheRadio) {
+// Every failure restarts the radio and says what it now holds: nothing erased, or erased and
+// incomplete (and why, when the radio stopped answering).
+TEST_F(RadioCodeplug, WriteFailuresRestartTheRadioAndSayWhatItHolds) {
+  const std::string unchanged = "Nothing was erased: the radio is unchanged.";
+  const std::string incomplete = "The radio was erased and now holds an incomplete codeplug: write it again.";
   struct Case {
     const char* name;
     std::function<void(SimulatedRadio&)> fault;
     const char* last_line;
     bool restart_reaches_radio;
+    std::string holds;
   };
   auto text_is = [](const char* t) { return [t](const SimulatedRequest& r) { return r.text == t; }; };
   const Case cases[] = {
       {"programming mode refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
-       " error: entering programming mode ", true},
+       " error: entering programming mode ", true, unchanged},
       {"answer to a query refused", [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 3); }, " error 3 ",
-       true},
+       true, unchanged},
+      {"unplugged at the first erase",
+       [&](SimulatedRadio& r) { r.faults().disconnect_if = text_is("DNLOAD 0 [41 00 00 00 00]"); },
+       " error: block erase 0 ", false, unchanged},
       {"erase refused",
        [&](SimulatedRadio& r) {
          r.faults().error_if = [](const SimulatedRequest& q) {
            return q.data == std::vector<uint8_t>{0x41, 0x00, 0x00, 0x02, 0x00};
          };
        },
-       " error: block erase 2 ", true},
+       " error: block erase 2 ", true, incomplete},
       {"address pointer refused",
        [&](SimulatedRadio& r) {
          int seen = 0;
@@ -345,17 +361,17 @@ TEST_F(RadioCodeplug, WriteFailuresRestartTheRadio) {
            return q.text == "DNLOAD 0 [21 00 00 00 00]" && ++seen == 2;
          };
        },
-       " error: address pointer ", true},
+       " error: address pointer ", true, incomplete},
       {"block refused", [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 77 1024"); },
-       " error: writing block ", true},
+       " error: writing block ", true, incomplete},
       {"error state after a block",
        [&](SimulatedRadio& r) { r.faults().error_if = [](const SimulatedRequest& q) { return q.value == 40; }; },
-       " error: writing block ", true},
+       " error: writing block ", true, incomplete},
       {"block never done",
        [&](SimulatedRadio& r) { r.faults().busy_if = [](const SimulatedRequest& q) { return q.value == 50; }; },
-       " error: writing block ", false},
+       " error: writing block ", false, "The radio stopped answering: it was still busy after 5 s. " + incomplete},
       {"unplugged mid-transfer", [&](SimulatedRadio& r) { r.faults().disconnect_if = text_is("DNLOAD 200 1024"); },
-       " error: writing block ", false},
+       " error: writing block ", false, incomplete},
   };
   LoadReal(workspace, "yeyus_04_Oct_2017.rdt", 0);
   for (const Case& c : cases) {
@@ -366,7 +382,7 @@ TEST_F(RadioCodeplug, WriteFailuresRestartTheRadio) {
     int reboot = rig.host.Find("rebooting the radio .. ");
     ASSERT_GT(reboot, 0);
     EXPECT_EQ(rig.host.lines[reboot - 1], c.last_line);
-    EXPECT_EQ(rig.prompter.Last(), kWriteFailedMessage);
+    EXPECT_EQ(rig.prompter.Last(), "Could not write the codeplug \r\n\n" + c.holds);
     EXPECT_EQ(rig.beeper.beeps, 1);
     EXPECT_EQ(rig.Sent("DNLOAD 0 [91 05]"), c.restart_reaches_radio);
     ExpectJobEnded(rig);

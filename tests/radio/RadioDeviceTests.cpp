@@ -16,6 +16,7 @@ const Lines kOpenLogNormal = {"",
                               "Opening sim:1 ",
                               "",
                               "block size: 1024 ",
+                              "memory on alternate setting 1 (the interface offers 2) ",
                               "",
                               "vid: 0x0483 ",
                               "pid: 0xDF11 ",
@@ -222,25 +223,47 @@ TEST(RadioOpen, StringDescriptorsAreBoundedAndCleaned) {
   EXPECT_EQ(rig.session.string_descriptors[6].size(), std::string("desc 7: ").size() + 252);
 }
 
-TEST(RadioOpen, PermissionDeniedNamesTheUdevRule) {
-  RadioRig rig;
-  rig.radio->faults().open_error = kUsbAccessDenied;
-  EXPECT_EQ(rig.session.QueryJob(), RadioJobResult::Failed);
-  EXPECT_TRUE(rig.host.HasLine(" open failed "));
-  EXPECT_TRUE(
-      rig.host.HasLine(" permission denied: install the udev rule 60-varnholt-dfu.rules and plug the "
-                       "radio in again "));
-  ASSERT_EQ(rig.prompter.Count("error"), 1);
-  EXPECT_NE(rig.prompter.Last().find("60-varnholt-dfu.rules"), std::string::npos);
-  EXPECT_FALSE(rig.session.IsDeviceOpen());
-
-  // Other open failures are in the log only.
-  RadioRig busy;
-  busy.radio->faults().open_error = kUsbBusy;
-  Workspace workspace;
-  EXPECT_EQ(busy.session.ReadCodeplugJob(workspace, 0), RadioJobResult::Failed);
-  EXPECT_TRUE(busy.host.HasLine(" the radio is in use by another program "));
-  EXPECT_EQ(busy.prompter.shown.size(), 0u);
+// A radio that cannot be opened is said in a message, with what went wrong, not only in the log.
+TEST(RadioOpen, OpenFailuresShowAMessage) {
+  struct Case {
+    const char* name;
+    std::function<void(SimulatedRadio&)> fault;
+    const char* log_line;
+    std::string message;
+  };
+  const std::string advice =
+      ". \r\n\nNothing was written to it. Unplug the radio, switch it off and on again, plug it in and try once more.";
+  const Case cases[] = {
+      {"permission denied", [](SimulatedRadio& r) { r.faults().open_error = kUsbAccessDenied; },
+       " permission denied: install the udev rule 60-varnholt-dfu.rules and plug the radio in again ",
+       "Permission denied opening the radio sim:1.\n\nInstall the udev rule 60-varnholt-dfu.rules (see "
+       "docs/radio.md), then unplug the radio and plug it in again."},
+      {"in use", [](SimulatedRadio& r) { r.faults().open_error = kUsbBusy; },
+       " the radio is in use by another program ",
+       "Could not open the radio sim:1: the radio is in use by another program; close that program first" + advice},
+      {"alternate setting refused",
+       [](SimulatedRadio& r) {
+         r.faults().fail_if = [](const SimulatedRequest& q) { return q.text == "SET_INTERFACE 0 1"; };
+       },
+       " error: select current config ",
+       "Could not open the radio sim:1: it refused alternate setting 1 of its DFU interface" + advice},
+      {"stuck", [](SimulatedRadio& r) { r.faults().never_idle = true; }, " error: select current config ",
+       "Could not open the radio sim:1: it stopped answering" + advice},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioRig rig;
+    c.fault(*rig.radio);
+    EXPECT_EQ(rig.session.QueryJob(), RadioJobResult::Failed);
+    EXPECT_TRUE(rig.host.HasLine(c.log_line));
+    ASSERT_EQ(rig.prompter.Count("error"), 1);
+    EXPECT_EQ(rig.prompter.Last(), c.message);
+    EXPECT_FALSE(rig.session.IsDeviceOpen());
+    Workspace workspace;
+    EXPECT_EQ(rig.session.ReadCodeplugJob(workspace, 0), RadioJobResult::Failed);
+    EXPECT_EQ(rig.prompter.Count("error"), 2);
+    EXPECT_EQ(rig.prompter.Last(), c.message);
+  }
 }
 
 TEST(RadioWaits, DownloadAndWaitPollsUntilIdle) {
@@ -264,18 +287,34 @@ TEST(RadioWaits, DownloadAndWaitPollsUntilIdle) {
   EXPECT_GE(rig.clock.now - before, SimulatedRadio::kErasePollMs);
 }
 
-TEST(RadioWaits, ARadioThatNeverGoesIdleTimesOutOnTheClock) {
-  RadioRig rig;
-  ASSERT_TRUE(rig.session.OpenRadio());
-  rig.radio->faults().never_idle = true;
-  rig.radio->ClearTranscript();
-  uint64_t before = rig.clock.now;
-  EXPECT_FALSE(rig.session.RadioCommand(0x91, 0x01));
-  EXPECT_GE(rig.clock.now - before, 500000u);
-  // It waited for the radio's poll time between polls, not in a tight loop, and never cleared
-  // a radio at work.
-  EXPECT_LT(rig.Count("GETSTATUS"), 6000);
-  EXPECT_EQ(rig.Count("CLRSTATUS"), 0);
+// A radio that stays busy is given a few times the time it asks for (5 s at least, 30 s at
+// most), not for ever; the wait says so.
+TEST(RadioWaits, ARadioThatStaysBusyIsGivenUpAfterAFewTimesItsPollTime) {
+  struct Case {
+    uint32_t announced_ms;
+    uint64_t limit_ms;
+  };
+  for (const Case& c : {Case{100, 5000}, Case{2000, 8000}, Case{20000, 30000}}) {
+    SCOPED_TRACE(c.announced_ms);
+    RadioRig rig;
+    rig.session.command_pause_ms = 0;
+    ASSERT_TRUE(rig.session.OpenRadio());
+    rig.radio->faults().never_idle = true;
+    rig.radio->faults().stuck_poll_ms = c.announced_ms;
+    rig.radio->ClearTranscript();
+    uint64_t before = rig.clock.now;
+    EXPECT_FALSE(rig.session.RadioCommand(0x91, 0x01));
+    EXPECT_GE(rig.clock.now - before, c.limit_ms);
+    EXPECT_LE(rig.clock.now - before, c.limit_ms + 1000);  // polls at most a second apart
+    EXPECT_TRUE(rig.host.HasLine(" error: the radio stopped answering: still busy after " +
+                                 std::to_string(c.limit_ms / 1000) + " s "));
+    EXPECT_EQ(rig.session.FailureReason(),
+              "The radio stopped answering: it was still busy after " + std::to_string(c.limit_ms / 1000) + " s.");
+    // It waited for the radio's poll time between polls, not in a tight loop, and never cleared
+    // a radio at work.
+    EXPECT_LE(rig.Count("GETSTATUS"), 52);
+    EXPECT_EQ(rig.Count("CLRSTATUS"), 0);
+  }
 }
 
 // What a wait makes of each status: a real device error fails the step with a log line, the

@@ -1,11 +1,14 @@
 // Firmware file checks and the firmware job, the SPI flash dump and erase jobs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "radio/FirmwareImage.h"
 #include "radio/RadioTestSupport.h"
+#include "radio/UserDatabaseJob.h"
 
 namespace varnholt::test {
 namespace {
@@ -183,13 +186,87 @@ TEST(FirmwareJob, WritesTheBodyAndLeavesFirmwareMode) {
   EXPECT_GE(rig.session.settle_timer.ElapsedMs(), 5000u);
 }
 
-TEST(FirmwareJob, ANormalModeRadioIsRefused) {
-  RadioRig rig;
-  EXPECT_EQ(rig.session.WriteFirmwareJob(MakeFirmwareFile(MakeFirmwareBody(4000))), RadioJobResult::Failed);
-  EXPECT_EQ(rig.prompter.Last(), kNeedFirmwareModeMessage);
-  EXPECT_EQ(rig.beeper.beeps, 1);
-  EXPECT_FALSE(rig.Sent("DNLOAD 0 [91 01]"));
-  EXPECT_EQ(rig.radio->restarts(), 0);
+// A radio in normal mode is asked for its model before the person is sent to restart it in
+// firmware mode: a UV-class radio is refused at once.
+TEST(FirmwareJob, ANormalModeRadioIsAskedItsModelFirst) {
+  struct Case {
+    const char* radio;
+    std::string message;
+  };
+  const Case cases[] = {{"DR780", kNeedFirmwareModeMessage},
+                        {"MD-UV390", std::string("The radio is an MD-UV390. ") + kFirmwareNotForUvMessage}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radio);
+    RadioRig rig;
+    rig.radio->SetModel(c.radio);
+    EXPECT_EQ(rig.session.WriteFirmwareJob(MakeFirmwareFile(MakeFirmwareBody(4000))), RadioJobResult::Failed);
+    ASSERT_EQ(rig.prompter.shown.size(), 1u);
+    EXPECT_EQ(rig.prompter.Last(), c.message);
+    EXPECT_EQ(rig.beeper.beeps, 1);
+    Lines expected = OpenRadioCommands(true);
+    Append(expected, {"SET_CONFIGURATION 1", "SET_INTERFACE 0 1", "DNLOAD 0 [91 01]", "DNLOAD 0 [A2 01]", "UPLOAD 0 32",
+                      "SET_CONFIGURATION 1", "SET_INTERFACE 0 0"});
+    Append(expected, RebootCommands());
+    EXPECT_EQ(rig.CommandsSinceOpen(), expected);
+  }
+}
+
+// A file that is not a firmware the radio can take is refused before the radio is opened, with
+// what is wrong with it.
+TEST(FirmwareJob, ABadFileIsRefusedBeforeTheRadioIsTouched) {
+  std::vector<uint8_t> random(60000);
+  for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+  const std::vector<uint8_t> good = MakeFirmwareFile(MakeFirmwareBody(70000));
+  std::vector<uint8_t> truncated(good.begin(), good.begin() + 50000);
+  std::vector<uint8_t> wrongly_ended = good;
+  std::copy_n("OutputBinDataEnX", 16, wrongly_ended.end() - 16);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    const char* problem;
+    std::string read_message = "";  // what reading the file says, where that differs
+  };
+  const Case cases[] = {
+      {"random", random, "it does not begin as a firmware file for these radios does"},
+      {"truncated", truncated,
+       "it does not end as a firmware file does (with \"OutputBinDataEnd\"): it may be cut short"},
+      {"wrongly ended", wrongly_ended,
+       "it does not end as a firmware file does (with \"OutputBinDataEnd\"): it may be cut short"},
+      {"wrong base address", MakeFirmwareFile(MakeFirmwareBody(2000), 1, 0x08000000),
+       "its firmware is meant for address 0x08000000, not for 0x0800C000 where the radio's firmware begins"},
+      {"too large for the flash", MakeFirmwareFile(MakeFirmwareBody(999425)),
+       "its firmware (999425 bytes) is larger than the radio's firmware flash (999424 bytes)",
+       // Its size alone says so.
+       "The firmware file is too large: 999937 bytes, where a firmware file for these radios holds at most 999936. "
+       "\r\n\nNothing was sent to the radio."},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioRig rig(SimulatedRadio::Mode::FirmwareUpdate);
+    EXPECT_EQ(rig.session.WriteFirmwareJob(c.file), RadioJobResult::Failed);
+    EXPECT_TRUE(rig.radio->Transcript().empty());
+    const std::string message =
+        std::string("The firmware file cannot be written: ") + c.problem + ". \r\n\nNothing was sent to the radio.";
+    EXPECT_EQ(rig.prompter.Last(), message);
+    // The window reads the file the same way, before it asks anything.
+    WriteFileBytes(dir.file("fw.bin"), c.file);
+    ScriptedPrompter prompter;
+    std::vector<uint8_t> out;
+    EXPECT_FALSE(ReadFirmwareFile(dir.file("fw.bin"), out, prompter));
+    EXPECT_EQ(prompter.Last(), (c.read_message.empty() ? message : c.read_message) + " \r\n\n" + dir.file("fw.bin"));
+  }
+  // A huge file is not even read.
+  const std::string huge = dir.file("huge.bin");
+  { std::ofstream(huge).put('x'); }
+  ASSERT_EQ(::truncate(huge.c_str(), 200 << 20), 0);
+  ScriptedPrompter prompter;
+  std::vector<uint8_t> out;
+  EXPECT_FALSE(ReadFirmwareFile(huge, out, prompter));
+  EXPECT_EQ(prompter.Last(),
+            "The firmware file is too large: 209715200 bytes, where a firmware file for these radios "
+            "holds at most 999936. \r\n\nNothing was sent to the radio. \r\n\n" +
+                huge);
 }
 
 // Nth(text, n): a fault that matches the n-th request with this text (1-based).
@@ -209,10 +286,6 @@ TEST(FirmwareJob, FailuresBeforeTheEraseEndWithAResetAfterItInTheBootloader) {
   auto text_is = [](const char* t) { return [t](const SimulatedRequest& r) { return r.text == t; }; };
   auto good = MakeFirmwareFile(MakeFirmwareBody(70000));
   const Case cases[] = {
-      {"wrong base address", MakeFirmwareFile(MakeFirmwareBody(2000), 1, 0x08000000), nullptr,
-       " error: invalid firmware base address ", false},
-      {"too large for the flash", MakeFirmwareFile(MakeFirmwareBody(999425)), nullptr,
-       " error: firmware too large for the radio's flash ", false},
       {"programming mode refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = text_is("DNLOAD 0 [91 01]"); },
        " error: programming mode ", false},
       {"query answer refused", good, [&](SimulatedRadio& r) { r.faults().fail_if = Nth("UPLOAD 0 32", 1); },
@@ -372,7 +445,8 @@ TEST(FlashJobs, EraseTheUserDatabaseArea) {
   EXPECT_EQ(failing.session.EraseUserDatabaseJob(), RadioJobResult::Failed);
   EXPECT_TRUE(failing.host.HasLine(" error: erasing block "));
   EXPECT_FALSE(failing.host.HasLine(kUserAreaErasedLine));
-  EXPECT_EQ(failing.prompter.Last(), "Failed to erase the flash chip.");
+  EXPECT_EQ(failing.prompter.Last(),
+            std::string("Failed to erase the flash chip. \r\n\n") + kUserDatabaseErasePartlyDone);
 }
 
 }  // namespace

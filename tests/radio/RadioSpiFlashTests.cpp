@@ -139,8 +139,9 @@ TEST(SpiFlash, EraseUserDatabaseChecksEverySectorAndErasesAgain) {
     EXPECT_EQ(rig.session.EraseUserDatabaseJob(), RadioJobResult::Failed);
     EXPECT_TRUE(rig.host.HasLine(" error: sector 00200000 is still not blank after 3 tries "));
     EXPECT_EQ(rig.prompter.Last(),
-              "Failed to erase the flash chip. \r\n\nThe SPI flash sector at 0x00200000 could not be erased after 3 "
-              "tries.");
+              std::string("Failed to erase the flash chip. \r\n\nThe SPI flash sector at 0x00200000 could not be "
+                          "erased after 3 tries. \r\n\n") +
+                  kUserDatabaseErasePartlyDone);
     EXPECT_FALSE(rig.host.HasLine(kUserAreaErasedLine));
   }
 }

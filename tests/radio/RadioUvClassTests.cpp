@@ -252,30 +252,35 @@ TEST(RadioUvClass, AnUnknownModelStringIsRefusedAndNamed) {
 }
 
 TEST(RadioUvClass, TheSimulatedRadioRefusesBlocksOutsideItsRanges) {
-  UvRig rig("MD9600");
-  ASSERT_TRUE(rig.session.OpenRadio());
-  ASSERT_TRUE(rig.session.SelectAlternateAndWait(0, 0, 1));
-  ASSERT_TRUE(rig.session.RadioCommand(0x91, 0x01));
-  ASSERT_TRUE(rig.session.SetAddressPointer(0));
-  std::vector<uint8_t> block(1024, 0x5A);
   struct Case {
+    const char* radio;
     uint16_t block;
     bool in_range;
   };
   // 257 is the last block of the first range, 258-1089 lie between the ranges, 1090 opens the
-  // second (0x110000) and 1921 closes it (its 13 sectors end at 0x1E0000).
-  for (Case c :
-       {Case{257, true}, Case{258, false}, Case{1089, false}, Case{1090, true}, Case{1921, true}, Case{1922, false}}) {
-    SCOPED_TRACE(c.block);
+  // second (0x110000) and 1921 closes it (its 13 sectors end at 0x1E0000). The user database
+  // runs from 2050 (0x200000) to 16385 (0xFFFC00), but not on the DM-1701.
+  const Case cases[] = {{"MD9600", 257, true},    {"MD9600", 258, false},   {"MD9600", 1089, false},
+                        {"MD9600", 1090, true},   {"MD9600", 1921, true},   {"MD9600", 1922, false},
+                        {"MD9600", 2049, false},  {"MD9600", 2050, true},   {"MD9600", 16385, true},
+                        {"MD9600", 16386, false}, {"DM-1701", 2050, false}, {"DM-1701", 16385, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.radio) + " " + std::to_string(c.block));
+    UvRig rig(c.radio);
+    ASSERT_TRUE(rig.session.OpenRadio());
+    ASSERT_TRUE(rig.session.SelectAlternateAndWait(0, 0, 1));
+    ASSERT_TRUE(rig.session.RadioCommand(0x91, 0x01));
+    ASSERT_TRUE(rig.session.SetAddressPointer(0));
+    std::vector<uint8_t> block(1024, 0x5A);
     EXPECT_EQ(rig.session.dfu.Download(block.data(), 1024, c.block) == kUsbOk, c.in_range);
     EXPECT_TRUE(rig.session.WaitIdle(5.0, RadioSession::DeviceError::Quiet));
     EXPECT_EQ(rig.session.dfu.Upload(block.data(), 1024, c.block) == kUsbOk, c.in_range);
     EXPECT_TRUE(rig.session.WaitIdle(5.0, RadioSession::DeviceError::Quiet));
+    rig.session.CloseRadio(true);
   }
-  rig.session.CloseRadio(true);
 }
 
-TEST(RadioUvClass, FirmwareAndTheUserDatabaseAreNotTriedOnAUvRadio) {
+TEST(RadioUvClass, FirmwareIsNotTriedOnAUvRadioNorTheUserDatabaseOnADm1701) {
   {
     UvRig rig("MD-UV390");
     rig.radio->SetMode(SimulatedRadio::Mode::FirmwareUpdate);
@@ -289,23 +294,12 @@ TEST(RadioUvClass, FirmwareAndTheUserDatabaseAreNotTriedOnAUvRadio) {
     UvRig rig("DM-1701");
     std::fill(rig.radio->flash().begin(), rig.radio->flash().end(), 0x00);
     EXPECT_EQ(rig.session.EraseUserDatabaseJob(), RadioJobResult::Failed);
-    EXPECT_EQ(rig.prompter.Last(), std::string("The radio is a DM-1701. ") + kUserDatabaseNotForUvMessage);
+    EXPECT_EQ(rig.prompter.Last(), std::string("The radio is a DM-1701. ") + kUserDatabaseNotForDm1701Message);
     EXPECT_TRUE(rig.host.HasLine(" error: the radio is a DM-1701 (\"DM-1701\") "));
     EXPECT_FALSE(rig.Sent("DNLOAD 1 [03 00 00 10 00]"));
+    EXPECT_FALSE(rig.Sent("DNLOAD 0 [41 00 00 20 00]"));
     EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
     EXPECT_FALSE(rig.host.HasLine(kUserAreaErasedLine));
-  }
-  {
-    UvRig rig("2017");
-    DmrIdDatabase db;
-    DmrIdEntry e = MakeDmrIdEntry(1234567);
-    std::snprintf(e.callsign, sizeof e.callsign, "AB1CD");
-    db.Assign({e});
-    EXPECT_EQ(WriteUserDatabaseJob(rig.session, rig.host, rig.prompter, rig.beeper, db), RadioJobResult::Failed);
-    EXPECT_EQ(rig.prompter.Last(), std::string("The radio is an MD-2017. ") + kUserDatabaseNotForUvMessage);
-    EXPECT_FALSE(rig.Sent("DNLOAD 1 [03 00 00 10 00]"));
-    EXPECT_TRUE(Erased(rig.radio->flash()));
-    EXPECT_TRUE(rig.Sent("DNLOAD 0 [91 05]"));
   }
   // An MD-380-class radio is asked as well and goes on.
   RadioRig md380;

@@ -79,6 +79,25 @@ TEST(ProgramSettings, WritesInOrderAndDropsEmptySlots) {
   EXPECT_EQ(back.window.height, 600);
 }
 
+// The pause after the radio's own commands: 100 ms unless set, kept between 0 and 5000, and
+// written only once it differs, so that earlier settings files stay as they were.
+TEST(ProgramSettings, RadioCommandPause) {
+  struct Case {
+    const char* ini;
+    uint32_t pause;
+  };
+  for (const Case& c :
+       {Case{"", 100}, Case{"[Radio]\nCommandPauseMs=250\n", 250}, Case{"[Radio]\nCommandPauseMs=0\n", 0},
+        Case{"[Radio]\nCommandPauseMs=99999\n", 5000}, Case{"[Radio]\nCommandPauseMs=-5\n", 0}}) {
+    SCOPED_TRACE(c.ini);
+    EXPECT_EQ(ReadProgramSettings(IniFile::Parse(c.ini), ProgramSettings()).radio_command_pause_ms, c.pause);
+  }
+  ProgramSettings s;
+  EXPECT_FALSE(WriteProgramSettings(s).Get("Radio", "CommandPauseMs").has_value());
+  s.radio_command_pause_ms = 300;
+  EXPECT_EQ(WriteProgramSettings(s).GetInt("Radio", "CommandPauseMs", 0), 300);
+}
+
 TEST(IniFile, ParsesLeniently) {
   IniFile ini =
       IniFile::Parse("\xEF\xBB\xBF; comment\r\n[A]\r\n key = spaced value \r\nnoequals\nk2=\"quoted\"\n[a]\nk3=1\n");

@@ -1,0 +1,100 @@
+// The window on a small screen (1024 x 700: a small laptop, or a window beside a terminal):
+// every page of every kind of radio shows all of its controls without a sideways scroll bar,
+// and the tab row stays where it is when another tab is chosen.
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/TabStrip.h"
+#include "editors/EditorPage.h"
+#include "editors/ListPage.h"
+#include "gui/GuiFixture.h"
+#include "gui/LayoutCheck.h"
+#include "gui/MainWindowFixture.h"
+#include "gui/SettingsPagesShots.h"
+
+namespace varnholt {
+namespace {
+
+using namespace test;
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += "\n  " + l;
+  return out;
+}
+
+// Shows a page with its first record selected, so that member lists and editors are filled.
+void ShowPage(MainWindow& w, int index) {
+  w.pageControl()->setCurrentIndex(index);
+  Settle();
+  if (RecordListView* list = MainRecordList(w.page(index)); list && list->model() && list->model()->rowCount() > 0)
+    ClickRow(list, 0);
+  Settle();
+}
+
+TEST(SmallScreen, EveryPageFitsWithoutSidewaysScrollingOrCutControls) {
+  TempDir dir;
+  MainWindowHarness h(dir.file("varnholt.ini"));
+  MainWindow& w = h.Start();
+  w.resize(1024, 700);
+  Settle();
+  struct Plug {
+    const char* file;  // a real codeplug, or nullptr for a new one of `model`
+    int model;
+  };
+  // Each button panel, both zone layouts, the VFO page and the Dual Band panel.
+  const Plug plugs[] = {
+      {"barc_BARC_ver1.6.0.rdt", 0}, {"yeyus_usa_codeplug.rdt", 0}, {nullptr, kMD2017}, {nullptr, kMD9600}};
+  for (const Plug& plug : plugs) {
+    SCOPED_TRACE(plug.file ? plug.file : NewModelName(plug.model));
+    h.prompter.answers = {true, true};
+    if (plug.file)
+      ASSERT_TRUE(w.OpenFileCommand(QString::fromStdString(TestDataPath(std::string("codeplugs/") + plug.file))));
+    else
+      w.NewCommand(plug.model);
+    for (int i = 0; i < kPageCount; ++i) {
+      if (!w.pageControl()->isTabVisible(i)) continue;
+      ShowPage(w, i);
+      std::vector<std::string> problems = LayoutProblems(&w);
+      // Two data lists are wider than any small screen (the repeater database's 15 columns,
+      // the DTMF systems' 14): they scroll sideways inside their page, and only they do.
+      std::erase_if(problems, [](const std::string& p) {
+        return p.rfind("Page_8/ListView", 0) == 0 || p.find("/SystemListView") != std::string::npos;
+      });
+      EXPECT_EQ(Joined(problems), "") << w.pageControl()->tabText(i).toStdString();
+      // Pictures of the UV-class pages, to look at (with VARNHOLT_SHOTS_DIR set).
+      if (plug.file && std::string(plug.file) == "barc_BARC_ver1.6.0.rdt") {
+        const std::string name =
+            "small-screen-" + w.pageControl()->tabText(i).toLower().replace(' ', '-').toStdString();
+        SaveShot(w, (name + ".png").c_str());
+      }
+    }
+  }
+}
+
+// The tab captions stay where they are whichever tab is chosen (the chosen one is bold).
+TEST(SmallScreen, TabRowStaysPutWhenTheTabChanges) {
+  TempDir dir;
+  MainWindowHarness h(dir.file("varnholt.ini"));
+  MainWindow& w = h.Start();
+  w.NewCommand(kMDUV390);
+  for (QSize size : {QSize(MainWindow::kDefaultWidth, MainWindow::kDefaultHeight), QSize(1024, 700)}) {
+    w.resize(size);
+    Settle();
+    std::vector<QRect> first;
+    for (int i = 0; i < kPageCount; ++i) {
+      QTest::mouseClick(w.pageControl()->tabButton(i), Qt::LeftButton);
+      Settle();
+      std::vector<QRect> now;
+      for (int t = 0; t < kPageCount; ++t) now.push_back(w.pageControl()->tabButton(t)->geometry());
+      if (first.empty()) first = now;
+      for (int t = 0; t < kPageCount; ++t)
+        EXPECT_EQ(now[t], first[t]) << size.width() << ": tab " << t << " with tab " << i << " chosen";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnholt
