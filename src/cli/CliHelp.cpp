@@ -417,7 +417,7 @@ std::vector<CommandHelp> MakeHelps() {
   h.push_back({
       .name = "build",
       .summary = "a codeplug from a (partial) YAML or JSON document",
-      .forms = {"build DOC.yaml OUT [--model MODEL] [--onto BASE]"},
+      .forms = {"build DOC.yaml OUT [--model MODEL] [--onto BASE] [--allow-outside-bands]"},
       .description =
           {"Makes a codeplug from a document as export writes it, or from one that holds only some blocks, and "
            "saves it as OUT. The document builds onto the model's blank template (--model when the document "
@@ -429,7 +429,10 @@ std::vector<CommandHelp> MakeHelps() {
                      {"OUT", "the codeplug file to write"}}},
                    {"options",
                     {{"--model MODEL", "the model when the document names none: " + Joined(any_model, ", ", " or ")},
-                     {"--onto BASE", "build onto this codeplug instead of a blank one"}}},
+                     {"--onto BASE", "build onto this codeplug instead of a blank one"},
+                     {"--allow-outside-bands",
+                      "take channel frequencies outside the model's bands (refused without it, as the radio "
+                      "would not use them)"}}},
                    {"examples",
                     {{"varnholt-cli build club.yaml club.rdt", "the codeplug of a document kept in git"},
                      {"varnholt-cli build channels.json club-new.rdt --onto club.rdt",
@@ -502,11 +505,16 @@ std::vector<CommandHelp> MakeHelps() {
            "normally and connected with its programming cable; for firmware it is started in firmware-update "
            "mode (switched on while the top side button and PTT are held). MD-380-class and UV-class radios "
            "alike: the radio's answer to the model query decides which, and a codeplug never goes to a radio "
-           "of the other class. Firmware and the user database are refused on UV-class radios.",
+           "of the other class. Firmware is refused on UV-class radios. The user database goes to every model but "
+           "the DM-1701, in the layout of the model the radio names (asked first); a radio that names no model "
+           "Varnholt knows gets neither, and nothing is erased.",
            "list shows the radios found; query opens the radio and shows what it reports; read saves its "
            "codeplug; write writes one and reads it back to compare; firmware writes a vendor firmware file; "
            "reboot makes it leave DFU mode; dump-flash saves its whole SPI flash chip; write-userdb writes the "
            "DMR ID database into it (see db) and erase-userdb erases that area.",
+           "Every failure says what the radio now holds: unchanged, an incomplete codeplug to write again, or "
+           "the whole codeplug with only the check that followed failing. A radio that stays busy is given up "
+           "after at most 30 s.",
            "Ctrl+C cancels a job at the next block boundary; a second Ctrl+C ends the program at once. Without "
            "the udev rule the radio cannot be opened (permission denied); with VARNHOLT_SIMULATED_RADIO set, a "
            "simulated radio answers instead (the manual page's ENVIRONMENT section and radio.md say more)."},
@@ -545,7 +553,7 @@ std::vector<CommandHelp> MakeHelps() {
                 "db download [--http] [--url URL] [--ca-file PEM] [--json] [--data-dir DIR]",
                 "db lastheard [--url URL] [--ca-file PEM] [--json] [--data-dir DIR]",
                 "db info [--json] [--data-dir DIR]", "db lookup ID|CALLSIGN... [--json] [--data-dir DIR]",
-                "db image OUT [--country C]... [--data-dir DIR]"},
+                "db image OUT [--country C]... [--model MODEL] [--data-dir DIR]"},
       .description =
           {"Keeps the DMR ID database the Digi Contacts page uses (dmr_database.dat in the data folder). import "
            "reads a registry CSV or JSON document, the firmware's user list or a last-heard list; a repeater "
@@ -554,9 +562,11 @@ std::vector<CommandHelp> MakeHelps() {
                " with --http); lastheard updates the last-heard ages (" + urls[kUrlHttpsLastHeard] +
                "). info counts the entries, countries and IDs with an age; lookup prints the entries of DMR IDs "
                "and call signs (- reads them from standard input, one a line); image writes the user database "
-               "image radio write-userdb puts into the radio.",
+               "image radio write-userdb puts into the radio: the MD-380 class's layout, or with --model a "
+               "UV-class model's (MD-UV380, MD-UV390, MD-2017, MD-9600), which holds at most 122,197 users.",
            "Several programs may update the cache at once: each update holds a lock on it and a second one "
-           "waits. A cache that fails its checks is renamed with .damaged appended and reported once."},
+           "waits. A cache that fails its checks is set aside under a name of its own (.damaged appended, then "
+           ".damaged-2 ...) and reported once."},
       .sections = {{"arguments",
                     {{"FILE", "the list to import"},
                      {"ID|CALLSIGN", "DMR IDs and call signs to look up; - reads them from standard input"},
@@ -568,6 +578,7 @@ std::vector<CommandHelp> MakeHelps() {
                       "download, lastheard: trust the certificates in PEM too (a private "
                       "server)"},
                      {"--country C", "image: only the users of country C; give it again for more"},
+                     {"--model MODEL", "image: the layout of this model's user database"},
                      JsonOption("import, download, lastheard, info: the report as one object; lookup: the "
                                 "entries as an array"),
                      DataDirOption()}},
@@ -582,7 +593,7 @@ std::vector<CommandHelp> MakeHelps() {
                       "fetch the database, then look two people up"},
                      {"varnholt-cli db image users.bin --country Germany --country Austria",
                       "the image of two countries' users"}}}},
-      .completes = {},
+      .completes = {{"MODEL", Words(any_model)}},
   });
   h.push_back({
       .name = "repeaters",
@@ -902,6 +913,12 @@ const std::vector<HelpEntry>& Environment() {
       {"VARNHOLT_SIMULATED_RADIO_SPI_BUSY_MS", "how long the flash chip stays busy after an erase (150)"},
       {"VARNHOLT_SIMULATED_RADIO_POLL_MS", "the time the radio asks for after every download"},
       {"VARNHOLT_SIMULATED_RADIO_TRANSCRIPT", "a file that gets one line per control transfer"},
+      {"VARNHOLT_SIMULATED_RADIO_ALT_SETTINGS",
+       "how many alternate settings the simulated radio's DFU interface offers (1: setting 0 only, as some "
+       "radios do)"},
+      {"VARNHOLT_RADIO_COMMAND_PAUSE_MS",
+       "the pause after each erase and address command to the radio, in milliseconds (100; the settings "
+       "file's [Radio] CommandPauseMs otherwise)"},
   };
   return entries;
 }
