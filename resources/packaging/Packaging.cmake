@@ -14,7 +14,17 @@ set(generated_dir ${CMAKE_BINARY_DIR}/generated)
 
 # ---- AppStream metainfo: what software centres show ----
 string(REGEX REPLACE "/+$" "" VARNHOLT_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(VARNHOLT_BUGTRACKER_URL "${VARNHOLT_HOMEPAGE_URL}/issues")
 set(VARNHOLT_SCREENSHOT_URL "${VARNHOLT_SCREENSHOT_BASE_URL}/docs/screenshot.png")
+# The picture's size, from its PNG header (width and height at bytes 16 to 23), so that a renewed
+# picture cannot leave the metainfo behind.
+set(screenshot ${CMAKE_SOURCE_DIR}/docs/screenshot.png)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${screenshot})
+file(READ ${screenshot} png_size OFFSET 16 LIMIT 8 HEX)
+string(SUBSTRING "${png_size}" 0 8 width_hex)
+string(SUBSTRING "${png_size}" 8 8 height_hex)
+math(EXPR VARNHOLT_SCREENSHOT_WIDTH "0x${width_hex}")
+math(EXPR VARNHOLT_SCREENSHOT_HEIGHT "0x${height_hex}")
 configure_file(${CMAKE_SOURCE_DIR}/resources/io.github.varnholt.Varnholt.metainfo.xml.in
                ${generated_dir}/io.github.varnholt.Varnholt.metainfo.xml @ONLY)
 install(FILES ${generated_dir}/io.github.varnholt.Varnholt.metainfo.xml DESTINATION share/metainfo)
@@ -36,29 +46,40 @@ add_custom_command(OUTPUT ${generated_dir}/changelog.gz
 add_custom_target(varnholt_changelog ALL DEPENDS ${generated_dir}/changelog.gz)
 install(FILES ${generated_dir}/changelog.gz ${packaging_dir}/copyright DESTINATION share/doc/varnholt)
 
-# ---- manual pages and completion, from --help ----
+# ---- documents: the README, the radio's guide, the example codeplug documents ----
+# Compressed as Debian keeps documents over 4 KiB; the examples stay as they are, to be copied.
+set(docs_compressed)
+foreach(doc README.md docs/radio.md)
+  get_filename_component(name ${doc} NAME)
+  add_custom_command(OUTPUT ${generated_dir}/${name}.gz
+                     COMMAND ${VARNHOLT_GZIP} -9nc ${CMAKE_SOURCE_DIR}/${doc} > ${generated_dir}/${name}.gz
+                     DEPENDS ${CMAKE_SOURCE_DIR}/${doc})
+  list(APPEND docs_compressed ${generated_dir}/${name}.gz)
+endforeach()
+add_custom_target(varnholt_documents ALL DEPENDS ${docs_compressed})
+install(FILES ${docs_compressed} DESTINATION share/doc/varnholt)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/examples/ DESTINATION share/doc/varnholt/examples)
+
+# ---- manual pages and completion, from the programs ----
 if(VARNHOLT_DOCS)
   find_program(VARNHOLT_AWK NAMES awk mawk gawk REQUIRED)
   set(docs_outputs)
   foreach(program varnholt varnholt-cli)
     set(outputs ${generated_dir}/${program}.1.gz)
-    set(inputs ${packaging_dir}/HelpToDocs.awk ${packaging_dir}/GenerateFromHelp.cmake)
-    if(EXISTS ${packaging_dir}/${program}.1.extra)
-      list(APPEND inputs ${packaging_dir}/${program}.1.extra)
-    endif()
-    set(completion OFF)
+    set(inputs ${packaging_dir}/GenerateFromHelp.cmake)
     if(program STREQUAL "varnholt-cli")
-      set(completion ON)
       list(APPEND outputs ${generated_dir}/${program}.bash ${generated_dir}/${program}.zsh)
       list(APPEND inputs ${packaging_dir}/${program}.bash.in ${packaging_dir}/${program}.zsh.in)
+    else()
+      list(APPEND inputs ${packaging_dir}/HelpToDocs.awk ${packaging_dir}/${program}.1.extra)
     endif()
     add_custom_command(
       OUTPUT ${outputs}
       COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DNAME=${program} -DVERSION=${PROJECT_VERSION}
               -DDATE=${VARNHOLT_RELEASE_DATE} -DAWK=${VARNHOLT_AWK} -DGZIP=${VARNHOLT_GZIP}
-              -DOUT_DIR=${generated_dir} -DCOMPLETION=${completion} -P ${packaging_dir}/GenerateFromHelp.cmake
+              -DOUT_DIR=${generated_dir} -P ${packaging_dir}/GenerateFromHelp.cmake
       DEPENDS ${program} ${inputs}
-      COMMENT "Manual page of ${program} from its --help"
+      COMMENT "Manual page of ${program} from the program"
       VERBATIM)
     list(APPEND docs_outputs ${outputs})
     install(FILES ${generated_dir}/${program}.1.gz DESTINATION share/man/man1)
@@ -80,9 +101,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Varnholt edits the codeplugs of DMR two-way radios of the MD-380 family
 (MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660):
 channels, contacts, zones, scan lists, receive groups and the radio-wide
-settings. It opens and saves the vendor's .rdt files, reads and writes
-MD-380-class radios over USB (a udev rule gives the person at the computer
-access to their DFU bootloader) and downloads the DMR ID and repeater
+settings. It opens and saves the vendor's .rdt files, reads and writes the
+codeplug of every one of these radios but the TP660 over USB (a udev rule
+gives the person at the computer access to their DFU bootloader), keeps
+codeplugs as YAML or JSON documents and downloads the DMR ID and repeater
 databases. varnholt-cli does the same from a terminal and in scripts.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

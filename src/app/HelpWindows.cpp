@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "support/BuildInfo.h"
+
 namespace varnholt {
 
 QString KeyboardShortcut::KeysText() const {
@@ -149,6 +151,17 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
   resize(std::max(width, 560), 600);
 }
 
+namespace {
+// "Dec 13 2026, commit 0123456789ab": the release date (or SOURCE_DATE_EPOCH's) and the commit.
+QString BuildText() {
+  QString text = QString::fromStdString(BuildDateText());
+  if (!BuildCommit().empty())
+    text += QObject::tr(", commit %1")
+                .arg(QString::fromUtf8(BuildCommit().data(), static_cast<qsizetype>(BuildCommit().size())));
+  return text;
+}
+}  // namespace
+
 QString AboutText(const QString& version) {
   return QCoreApplication::translate(
              "varnholt::KeyboardShortcutsDialog",
@@ -156,8 +169,9 @@ QString AboutText(const QString& version) {
              "<p>Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, "
              "MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes "
              "them over USB, and fills contacts and channels from the DMR ID and repeater databases.</p>"
-             "<p>by Brenvik, compiled %2 %3, Qt %4</p>")
-      .arg(version, QStringLiteral(__DATE__), QStringLiteral(__TIME__), QString::fromLatin1(qVersion()));
+             "<p>by Brenvik, %2, Qt %3</p>"
+             "<p>Free software under the GNU General Public License, version 3 or later.</p>")
+      .arg(version, BuildText(), QString::fromLatin1(qVersion()));
 }
 
 }  // namespace varnholt

@@ -65,6 +65,7 @@
 #include "editors/VfoPage.h"
 #include "editors/ZonesPage.h"
 #include "formats/TextExport.h"
+#include "support/BuildInfo.h"
 #include "support/IniFile.h"
 #include "workspace/Workspace.h"
 
@@ -873,8 +874,11 @@ QString MainWindow::VersionText() {
 }
 
 void MainWindow::UpdateCaption() {
+  // The release's date and the commit stand where a build's clock time would make two builds of
+  // one commit differ.
   QString caption = tr("%1 v%2 by Brenvik   compiled %3 %4  ")
-                        .arg(ToQ(workspace_.caption), VersionText(), QString(__DATE__), QString(__TIME__));
+                        .arg(ToQ(workspace_.caption), VersionText(), QString::fromStdString(BuildDateText()),
+                             QString::fromUtf8(BuildCommit().data(), static_cast<qsizetype>(BuildCommit().size())));
   const Codeplug* s = workspace_.SelectedSlot();
   if (s && !s->file_name.empty())
     caption += "   " + ToQ(s->file_name) + " ";

@@ -6,36 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliHelp.h"
 #include "cli/CliSupport.h"
 
 using namespace varnholt::cli;
-
-namespace {
-void PrintUsage(FILE* out) {
-  std::fprintf(out,
-               "usage: varnholt-cli [--json] [--yes] [--ctrl-alt] COMMAND ARGS...\n"
-               "       varnholt-cli --help | --version\n"
-               "\n"
-               "Codeplug editor for the MD-380 family of DMR radios, for the terminal and scripts. Reads and\n"
-               "writes the radios over USB and keeps the DMR ID and repeater databases.\n"
-               "\n"
-               "An output file named - is standard output (the command's own report then goes to standard\n"
-               "error). Named pipes, devices and /dev/stdout are written straight through; other files are\n"
-               "replaced whole, never half-written, and symbolic links are followed. An output that is the\n"
-               "command's own input is refused, except where rewriting it is the job (resave, set, imports\n"
-               "into the codeplug, repeaters add).\n"
-               "\n"
-               "commands:\n");
-  for (const Command& c : Commands()) std::fprintf(out, "  %s\n", c.usage);
-  std::fprintf(out,
-               "\noptions:\n"
-               "  --json      machine-readable output where a command offers it\n"
-               "  --yes       answer Yes to every question (otherwise No when not on a terminal)\n"
-               "  --ctrl-alt  open files as if Ctrl and Alt were held (recognises TP660 codeplugs)\n"
-               "  --help      print this help and exit\n"
-               "  --version   print the version and exit\n");
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   // Codeplug images are large, short-lived buffers: keep them on the heap instead of a fresh
@@ -54,7 +28,12 @@ int main(int argc, char** argv) {
     } else if (a == "--ctrl-alt") {
       ctx.keyboard.ctrl_alt = true;
     } else if (a == "--help" || a == "-h") {
-      PrintUsage(stdout);
+      // After a command, its own help.
+      const CommandHelp* help = command.empty() ? nullptr : FindCommandHelp(command);
+      if (help)
+        PrintCommandHelp(stdout, *help);
+      else
+        PrintOverview(stdout);
       return kExitOk;
     } else if (a == "--version") {
       std::printf("varnholt-cli %d.%d.%d\n", VARNHOLT_VERSION_MAJOR, VARNHOLT_VERSION_MINOR, VARNHOLT_VERSION_PATCH);
@@ -66,13 +45,13 @@ int main(int argc, char** argv) {
     }
   }
   if (command.empty()) {
-    PrintUsage(stderr);
+    PrintOverview(stderr);
     return kExitUsage;
   }
   // Two-word commands ("radio list") are registered under their first word.
   for (const Command& c : Commands())
     if (command == c.name) return c.run(ctx, args);
   std::fprintf(stderr, "varnholt-cli: unknown command '%s'\n\n", command.c_str());
-  PrintUsage(stderr);
+  PrintOverview(stderr);
   return kExitUsage;
 }

@@ -1296,15 +1296,14 @@ struct Builder {
         hex = e.value.Find("bytes");
         const DocumentNode* st = e.value.Find("stride");
         const DocumentNode* ct = e.value.Find("count");
-        std::optional<uint32_t> sv = st ? ParseRecordNumber(*st) : std::nullopt;
-        std::optional<uint32_t> cv = ct ? ParseRecordNumber(*ct) : std::nullopt;
-        if (!hex || !sv || !cv || *sv == 0 || e.value.entries.size() != 3) {
-          Error(&e.value, record,
-                lead + VT("CodeplugDocument", "a repeated entry is {bytes: HEX, stride: N, count: M}"));
+        const std::optional<uint32_t> sv = st ? ParseRecordNumber(*st) : std::nullopt;
+        const std::optional<uint32_t> cv = ct ? ParseRecordNumber(*ct) : std::nullopt;
+        stride = sv.value_or(0);
+        count = cv.value_or(0);
+        if (!hex || !cv || stride == 0 || e.value.entries.size() != 3) {
+          Error(&e.value, record, lead + VT("CodeplugDocument", "a repeated entry is {bytes: HEX, stride: N, count: M}"));
           continue;
         }
-        stride = *sv;
-        count = *cv;
       }
       if (hex->kind != DocumentNode::Kind::Scalar || hex->text.size() % 2 != 0 || hex->text.empty()) {
         Error(hex, record, lead + VT("CodeplugDocument", "give an even number of hexadecimal digits"));
