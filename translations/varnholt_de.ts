@@ -2802,6 +2802,13 @@ Nothing was sent to the radio. <byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>, commit %1</source>
+        <translation>, Commit %1</translation>
+    </message>
+</context>
+<context>
     <name>RadioJobs</name>
     <message>
         <source>The radio is an %1.</source>
@@ -5485,8 +5492,8 @@ Schließen Sie einen, um Platz zu schaffen, und versuchen Sie es dann erneut.</t
         <translation>Sofort suchen</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes them over USB, and fills contacts and channels from the DMR ID and repeater databases.&lt;/p&gt;&lt;p&gt;by Brenvik, compiled %2 %3, Qt %4&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug-Editor für DMR-Funkgeräte der MD-380-Familie: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 und TP660. Er bearbeitet Codeplug-Dateien, liest und schreibt sie über USB und füllt Kontakte und Kanäle aus der DMR-ID- und der Relaisdatenbank.&lt;/p&gt;&lt;p&gt;von Brenvik, kompiliert %2 %3, Qt %4&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes them over USB, and fills contacts and channels from the DMR ID and repeater databases.&lt;/p&gt;&lt;p&gt;by Brenvik, %2, Qt %3&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug-Editor für DMR-Funkgeräte der MD-380-Familie: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 und TP660. Er bearbeitet Codeplug-Dateien, liest und schreibt sie über USB und füllt Kontakte und Kanäle aus der DMR-ID- und der Relaisdatenbank.&lt;/p&gt;&lt;p&gt;von Brenvik, %2, Qt %3&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -2802,6 +2802,13 @@ Nothing was sent to the radio. <byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>, commit %1</source>
+        <translation>, commit %1</translation>
+    </message>
+</context>
+<context>
     <name>RadioJobs</name>
     <message>
         <source>The radio is an %1.</source>
@@ -5485,8 +5492,8 @@ Cierre uno para liberar espacio y vuelva a intentarlo.</translation>
         <translation>Buscar de inmediato</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes them over USB, and fills contacts and channels from the DMR ID and repeater databases.&lt;/p&gt;&lt;p&gt;by Brenvik, compiled %2 %3, Qt %4&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Editor de codeplugs para radios DMR de la familia MD-380: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 y TP660. Edita archivos de codeplug, los lee y escribe por USB, y rellena contactos y canales a partir de las bases de datos de ID DMR y de repetidores.&lt;/p&gt;&lt;p&gt;por Brenvik, compilado %2 %3, Qt %4&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes them over USB, and fills contacts and channels from the DMR ID and repeater databases.&lt;/p&gt;&lt;p&gt;by Brenvik, %2, Qt %3&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Varnholt&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Editor de codeplugs para las radios DMR de la familia MD-380: MD-380, MD-390, MD-UV380, MD-UV390, MD-9600, MD-2017, DM-1701 y TP660. Edita archivos de codeplug, los lee y escribe por USB y completa contactos y canales a partir de las bases de datos de ID DMR y de repetidores.&lt;/p&gt;&lt;p&gt;por Brenvik, %2, Qt %3&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
