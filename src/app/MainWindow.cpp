@@ -1355,7 +1355,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     ShowSettingsWindow();
     return true;
   }
+  if (event->type() == QEvent::Resize)
+    if (auto* bar = qobject_cast<QToolBar*>(watched)) FitToolbar(bar);
   return QMainWindow::eventFilter(watched, event);
+}
+
+// A window too narrow for the captions under the toolbar's icons (a small screen, a language with
+// long words) shows the icons alone, their captions in the tooltips and the menus, rather than
+// hiding the last buttons behind the toolbar's arrow.
+void MainWindow::FitToolbar(QToolBar* bar) {
+  QList<QToolButton*> buttons;
+  for (QToolButton* b : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    if (b->objectName() == QLatin1String("qt_toolbar_ext_button") || b->icon().isNull()) continue;
+    buttons << b;
+  }
+  auto setStyle = [&buttons](Qt::ToolButtonStyle style) {
+    for (QToolButton* b : buttons) b->setToolButtonStyle(style);
+  };
+  setStyle(Qt::ToolButtonTextUnderIcon);
+  if (bar->sizeHint().width() > bar->width()) setStyle(Qt::ToolButtonIconOnly);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

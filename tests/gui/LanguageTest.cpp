@@ -191,9 +191,10 @@ TEST_P(WindowLanguage, EveryPageAndDialogIsTranslatedAndUncut) {
         EXPECT_EQ(Joined(EnglishLeft(&w, catalogue)), "") << page;
         EXPECT_EQ(Joined(LayoutProblems(&w)), "") << page;
         if (page.empty()) continue;
-        if (i == kPageChannels && plug.file && std::string(plug.file) == "barc_BARC_ver1.6.0.rdt" &&
-            size.width() == MainWindow::kDefaultWidth)
-          SaveShot(w, ("language-" + code.toStdString() + "-channels.png").c_str());
+        if (i == kPageChannels && plug.file && std::string(plug.file) == "barc_BARC_ver1.6.0.rdt")
+          SaveShot(w, ("language-" + code.toStdString() + "-channels" +
+                       (size.width() == MainWindow::kDefaultWidth ? "" : "-small") + ".png")
+                          .c_str());
       }
     }
   }
