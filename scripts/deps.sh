@@ -3,7 +3,8 @@
 
 # Building and running the two programs.
 VARNHOLT_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-libusb-1.0-0-dev libcurl4-openssl-dev liblz4-dev libsimdjson-dev libyaml-dev zlib1g-dev libisal-dev"
+libusb-1.0-0-dev libcurl4-openssl-dev liblz4-dev libsimdjson-dev libyaml-dev zlib1g-dev libisal-dev \
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 # Making the Debian package: hardening flags, run-time dependencies; ccache lets the second
 # build of the reproducibility check take the compiler's work from the first.
 VARNHOLT_PACKAGE_PACKAGES="$VARNHOLT_BUILD_PACKAGES dpkg-dev ccache"

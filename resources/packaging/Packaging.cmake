@@ -49,7 +49,7 @@ install(FILES ${generated_dir}/changelog.gz ${packaging_dir}/copyright DESTINATI
 # ---- documents: the README, the radio's guide, the example codeplug documents ----
 # Compressed as Debian keeps documents over 4 KiB; the examples stay as they are, to be copied.
 set(docs_compressed)
-foreach(doc README.md docs/radio.md)
+foreach(doc README.md docs/radio.md docs/translations.md)
   get_filename_component(name ${doc} NAME)
   add_custom_command(OUTPUT ${generated_dir}/${name}.gz
                      COMMAND ${VARNHOLT_GZIP} -9nc ${CMAKE_SOURCE_DIR}/${doc} > ${generated_dir}/${name}.gz
@@ -117,7 +117,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VARNHOLT_HOMEPAGE_URL}")
 # download and Qt finds its display plugins at run time, so those two are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
+# Qt's own texts (standard buttons, file dialogs) in the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging_dir}/postinst ${packaging_dir}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

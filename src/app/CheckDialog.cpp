@@ -1,5 +1,6 @@
 #include "app/CheckDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "app/MainWindow.h"
 
 namespace varnholt {
 
@@ -57,7 +60,7 @@ void CheckDialog::RunCheck() {
     bool error = f.severity == CheckSeverity::Error;
     (error ? errors : warnings)++;
     auto* item = new QTreeWidgetItem(
-        list_, {error ? tr("Error") : tr("Warning"), QString::fromStdString(f.page), QString::fromStdString(f.text)});
+        list_, {error ? tr("Error") : tr("Warning"), ShownPage(f.page), QString::fromStdString(f.text)});
     item->setIcon(0, error ? errorIcon : warningIcon);
     item->setData(0, Qt::UserRole, static_cast<int>(i));
   }
@@ -75,17 +78,34 @@ void CheckDialog::RunCheck() {
   raise();
 }
 
+QString ShownPage(const std::string& page) {
+  const QString english = QString::fromStdString(page);
+  const int index = PageOfEnglishCaption(english);
+  return index >= 0 ? PageCaption(index) : english;
+}
+
 std::string CheckWriteQuestion(const std::vector<CheckFinding>& findings) {
   int errors = 0;
-  std::string lines;
+  QString lines;
   for (const CheckFinding& f : findings) {
     if (f.severity != CheckSeverity::Error) continue;
-    if (++errors <= 8) lines += "\n" + f.page + ": " + f.text;
+    if (++errors <= 8)
+      lines += "\n" + QCoreApplication::translate("varnholt::CheckDialog", "%1: %2", "page: finding")
+                          .arg(ShownPage(f.page), QString::fromStdString(f.text));
   }
-  std::string text = "The codeplug check found " + std::to_string(errors) + (errors == 1 ? " error" : " errors") +
-                     " the radio may trip over:\n" + lines;
-  if (errors > 8) text += "\n... and " + std::to_string(errors - 8) + " more (Check codeplug lists them all).";
-  return text + "\n\nWrite the codeplug to the radio anyway ?";
+  QString text = errors == 1
+                     ? QCoreApplication::translate("varnholt::CheckDialog",
+                                                   "The codeplug check found 1 error the radio may trip over:\n%1")
+                           .arg(lines)
+                     : QCoreApplication::translate("varnholt::CheckDialog",
+                                                   "The codeplug check found %1 errors the radio may trip over:\n%2")
+                           .arg(errors)
+                           .arg(lines);
+  if (errors > 8)
+    text += QCoreApplication::translate("varnholt::CheckDialog", "\n... and %1 more (Check codeplug lists them all).")
+                .arg(errors - 8);
+  return (text + QCoreApplication::translate("varnholt::CheckDialog", "\n\nWrite the codeplug to the radio anyway ?"))
+      .toStdString();
 }
 
 bool CheckBeforeWrite(PageContext& ctx, int slot, const std::function<void(const QString&)>& log) {
@@ -96,7 +116,8 @@ bool CheckBeforeWrite(PageContext& ctx, int slot, const std::function<void(const
     WarningBeep(ctx.workspace, ctx.beeper);
     if (!ctx.prompter.AskYesNo(CheckWriteQuestion(findings), PromptIcon::Warning)) return false;
   } else if (!findings.empty() && log) {
-    log(QObject::tr(" codeplug check: %1 warning(s), see Check codeplug ").arg(findings.size()));
+    log(QCoreApplication::translate("varnholt::CheckDialog", " codeplug check: %n warning(s), see Check codeplug ",
+                                    nullptr, static_cast<int>(findings.size())));
   }
   return true;
 }

@@ -40,5 +40,7 @@ bool CheckBeforeWrite(PageContext& ctx, int slot, const std::function<void(const
 
 // The question asked before a write with errors.
 std::string CheckWriteQuestion(const std::vector<CheckFinding>& findings);
+// A finding's page (its English tab caption) as the window names it.
+QString ShownPage(const std::string& page);
 
 }  // namespace varnholt

@@ -1,6 +1,7 @@
 #include "app/CompareDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,15 +20,15 @@ QString Q(const std::string& s) {
 QString FieldText(const Difference& d) {
   switch (d.kind) {
     case Difference::Kind::Added:
-      return QObject::tr("(added)");
+      return QCoreApplication::translate("varnholt::CompareDialog", "(added)");
     case Difference::Kind::Removed:
-      return QObject::tr("(removed)");
+      return QCoreApplication::translate("varnholt::CompareDialog", "(removed)");
     case Difference::Kind::Moved:
-      return QObject::tr("(position)");
+      return QCoreApplication::translate("varnholt::CompareDialog", "(position)");
     case Difference::Kind::MemberAdded:
-      return Q(d.field) + QObject::tr(" (added)");
+      return QCoreApplication::translate("varnholt::CompareDialog", "%1 (added)").arg(Q(d.field));
     case Difference::Kind::MemberRemoved:
-      return Q(d.field) + QObject::tr(" (removed)");
+      return QCoreApplication::translate("varnholt::CompareDialog", "%1 (removed)").arg(Q(d.field));
     case Difference::Kind::Changed:
       break;
   }

@@ -1,6 +1,7 @@
 #include "app/DocumentCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -58,22 +59,28 @@ int PageOfBlock(const QString& block) {
     if (block == key) return page;
   return -1;
 }
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialogs
 
 QString QtDocumentDialogs::OpenDocumentName(QWidget* parent, const QString& directory) {
-  return QFileDialog::getOpenFileName(parent, QObject::tr("Import codeplug document"), directory,
-                                      QObject::tr("Codeplug documents (*.yaml *.yml *.json);;All files (*)"));
+  return QFileDialog::getOpenFileName(
+      parent, QCoreApplication::translate("varnholt::DocumentCommands", "Import codeplug document"), directory,
+      QCoreApplication::translate("varnholt::DocumentCommands",
+                                  "Codeplug documents (*.yaml *.yml *.json);;All files (*)"));
 }
 
 QString QtDocumentDialogs::SaveDocumentName(QWidget* parent, const QString& start) {
-  QFileDialog dialog(parent, QObject::tr("Export codeplug document"), QFileInfo(start).absolutePath(),
-                     QObject::tr("YAML documents (*.yaml *.yml);;JSON documents (*.json)"));
+  QFileDialog dialog(parent, QCoreApplication::translate("varnholt::DocumentCommands", "Export codeplug document"),
+                     QFileInfo(start).absolutePath(),
+                     QCoreApplication::translate("varnholt::DocumentCommands",
+                                                 "YAML documents (*.yaml *.yml);;JSON documents (*.json)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("yaml");
+  // The suffix by the filter's place in the list, not by its (translated) text.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter.contains("*.json") ? "json" : "yaml");
+    dialog.setDefaultSuffix(dialog.nameFilters().indexOf(filter) == 1 ? "json" : "yaml");
   });
   dialog.selectFile(start);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -88,8 +95,9 @@ int QtDocumentDialogs::PickModel(QWidget* parent, const QString& title) {
 
 int QtDocumentDialogs::PickSlot(QWidget* parent, const QStringList& choices) {
   bool ok = false;
-  QString chosen = QInputDialog::getItem(parent, QObject::tr("Compare with"), QObject::tr("Compare the codeplug with"),
-                                         choices, 0, false, &ok);
+  QString chosen = QInputDialog::getItem(
+      parent, QCoreApplication::translate("varnholt::DocumentCommands", "Compare with"),
+      QCoreApplication::translate("varnholt::DocumentCommands", "Compare the codeplug with"), choices, 0, false, &ok);
   return ok ? static_cast<int>(choices.indexOf(chosen)) : -1;
 }
 
@@ -122,7 +130,7 @@ DocumentCommands::DocumentCommands(MainWindow& window)
     int page = PageOfBlock(block);
     if (page < 0) return;
     if (window_.context().workspace.selected_slot != slot) window_.SelectSlot(slot);
-    window_.GoToRecord(window_.pageControl()->tabText(page), record);
+    window_.GoToPage(page, record);
   });
 }
 
@@ -130,10 +138,9 @@ DocumentCommands::~DocumentCommands() = default;
 
 QString DocumentCommands::SlotName(int slot) const {
   const Codeplug* s = window_.context().workspace.Slot(slot);
-  QString name = tr("Slot %1").arg(slot + 1);
-  if (!s || !s->loaded()) return name;
+  if (!s || !s->loaded()) return tr("Slot %1").arg(slot + 1);
   QString file = s->file_name.empty() ? tr("new") : QFileInfo(Q(s->file_name)).fileName();
-  return name + " (" + file + ", " + Q(ModelName(s->model)) + ")";
+  return tr("Slot %1 (%2, %3)", "slot number (file name, model)").arg(slot + 1).arg(file, Q(ModelName(s->model)));
 }
 
 void DocumentCommands::UpdateActions() {
@@ -151,14 +158,14 @@ int DocumentCommands::FreeSlot() {
   Workspace& ws = window_.context().workspace;
   for (int i = 0; i < 4; ++i)
     if (!ws.Slot(i)->loaded()) return i;
-  window_.context().prompter.Error("All four slots hold a codeplug.\n\nClose one to make room, then try again.");
+  window_.context().prompter.Error(S(tr("All four slots hold a codeplug.\n\nClose one to make room, then try again.")));
   return -1;
 }
 
 void DocumentCommands::Place(int slot, int model, std::vector<uint8_t>&& image, const QString& what) {
   Workspace& ws = window_.context().workspace;
   if (ws.SetCodeplug(slot, model, "", std::move(image)) < 0) {
-    window_.context().prompter.Error("Failed to set codeplug .. ");
+    window_.context().prompter.Error(S(tr("Failed to set codeplug .. ")));
     return;
   }
   window_.undo()->Reset(slot);
@@ -173,7 +180,7 @@ void DocumentCommands::ExportCommand() {
   PageContext& ctx = window_.context();
   if (ctx.workspace.HasPasswords(ctx.workspace.selected_slot)) {
     WarningBeep(ctx.workspace, ctx.beeper);
-    if (!ctx.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) {
+    if (!ctx.prompter.AskYesNo(PasswordWarningText(), PromptIcon::Warning)) {
       window_.ShowNote(tr("Not exported"));
       return;
     }
@@ -188,7 +195,7 @@ void DocumentCommands::ExportCommand() {
       ExportCodeplugDocument(*s, window_.context().workspace, {window_.context().workspace.decimal_sign});
   std::string text = WriteDocument(doc, json ? DocumentFormat::Json : DocumentFormat::Yaml, DocumentHeader(*s));
   if (WriteFileAtomically(S(path), text) != WriteFileResult::Ok) {
-    window_.context().prompter.Error(WithWriteFailureReason("Could not write the document\n\n" + S(path)));
+    window_.context().prompter.Error(WithWriteFailureReason(S(tr("Could not write the document\n\n%1").arg(path))));
     return;
   }
   window_.ShowNote(tr("Exported to %1").arg(path));
@@ -201,14 +208,14 @@ void DocumentCommands::ImportCommand() {
   Prompter& prompter = window_.context().prompter;
   std::vector<uint8_t> bytes;
   if (ReadWholeFile(S(path), bytes, kMaxImportFileSize) != ReadFileResult::Ok) {
-    prompter.Error("Could not read the document\n\n" + S(path));
+    prompter.Error(S(tr("Could not read the document\n\n%1").arg(path)));
     return;
   }
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const Workspace& ws = window_.context().workspace;
   BuildResult r = BuildCodeplugDocumentText(text, ws);
   // A document that names no model is built for the model the user picks.
-  if (!r.ok && r.errors.size() == 1 && r.errors[0].message.find("names no model") != std::string::npos) {
+  if (!r.ok && r.model_missing) {
     int model = dialogs_->PickModel(&window_, tr("Model of the document"));
     if (model == 0) return;
     BuildOptions options;
@@ -216,12 +223,12 @@ void DocumentCommands::ImportCommand() {
     r = BuildCodeplugDocumentText(text, ws, options);
   }
   if (!r.ok) {
-    std::string lines;
+    QString lines;
     const size_t shown = std::min<size_t>(r.errors.size(), 12);
-    for (size_t i = 0; i < shown; ++i) lines += "\n" + r.errors[i].Text(S(QFileInfo(path).fileName()));
+    for (size_t i = 0; i < shown; ++i) lines += "\n" + Q(r.errors[i].Text(S(QFileInfo(path).fileName())));
     const size_t more = r.errors.size() - shown + r.errors_left_out;
-    if (more) lines += "\n... and " + std::to_string(more) + " more";
-    prompter.Error("The document could not be imported; nothing was changed.\n" + lines);
+    if (more) lines += tr("\n... and %1 more").arg(more);
+    prompter.Error(S(tr("The document could not be imported; nothing was changed.\n%1").arg(lines)));
     return;
   }
   int slot = FreeSlot();
@@ -237,8 +244,8 @@ void DocumentCommands::ConvertCommand() {
   if (model == 0) return;
   ConversionResult r = ConvertCodeplug(*s, model, window_.context().workspace);
   if (!r.ok) {
-    window_.context().prompter.Error("The codeplug could not be converted: " +
-                                     (r.errors.empty() ? std::string() : r.errors[0].Text()));
+    window_.context().prompter.Error(
+        S(tr("The codeplug could not be converted: %1").arg(r.errors.empty() ? QString() : Q(r.errors[0].Text()))));
     return;
   }
   int slot = FreeSlot();
@@ -297,7 +304,7 @@ void DocumentCommands::CompareCommand() {
     names << SlotName(i);
   }
   if (candidates.empty()) {
-    window_.context().prompter.Info("Open a second codeplug in another slot to compare it with this one.");
+    window_.context().prompter.Info(S(tr("Open a second codeplug in another slot to compare it with this one.")));
     return;
   }
   int pick = candidates.size() == 1 ? 0 : dialogs_->PickSlot(&window_, names);

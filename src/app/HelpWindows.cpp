@@ -1,5 +1,6 @@
 #include "app/HelpWindows.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -17,55 +18,91 @@ QString KeyboardShortcut::KeysText() const {
   return parts.join(QStringLiteral(", "));
 }
 
-const std::vector<KeyboardShortcut>& KeyboardShortcuts() {
+namespace {
+// The list's texts, in the dialog's context.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(varnholt::KeyboardShortcutsDialog)
+};
+
+// Key names as the desktop writes them, in its language ("Ctrl+S", "Strg+S").
+QString KeyName(const QKeySequence& key) {
+  return key.toString(QKeySequence::NativeText);
+}
+// A modifier's name alone ("Shift", "Strg"): the name of the modifier with a letter, less the
+// letter and its joining "+".
+QString ModifierName(Qt::Modifier modifier) {
+  QString name = KeyName(QKeySequence(modifier | Qt::Key_A));
+  name.chop(2);
+  return name;
+}
+}  // namespace
+
+std::vector<KeyboardShortcut> KeyboardShortcuts() {
   using K = QKeySequence;
   auto standard = [](K::StandardKey key) {
     std::vector<K> keys;
     for (const K& k : K::keyBindings(key)) keys.push_back(k);
     return keys;
   };
-  static const std::vector<KeyboardShortcut> rows = {
-      {"Window", {K(Qt::Key_F1)}, {}, QObject::tr("This list of keyboard shortcuts")},
-      {"Window", standard(K::New), {}, QObject::tr("New codeplug (asks for the radio type)")},
-      {"Window", standard(K::Open), {}, QObject::tr("Open a codeplug file")},
-      {"Window", {K(Qt::Key_F5)}, {}, QObject::tr("Reload the codeplug file")},
-      {"Window", standard(K::Save), {}, QObject::tr("Save the codeplug")},
-      {"Window", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {}, QObject::tr("Save the codeplug as")},
-      {"Window", standard(K::Close), {}, QObject::tr("Close the codeplug")},
-      {"Window", {K(Qt::CTRL | Qt::Key_Q)}, {}, QObject::tr("Exit the program")},
-      {"Window",
+  const char* const window = QT_TRANSLATE_NOOP("varnholt::KeyboardShortcutsDialog", "Window");
+  const char* const lists = QT_TRANSLATE_NOOP("varnholt::KeyboardShortcutsDialog", "Lists");
+  const QString enter = KeyName(K(Qt::Key_Enter));
+  // Made at each call: the texts follow the language installed.
+  return {
+      {window, {K(Qt::Key_F1)}, {}, Texts::tr("This list of keyboard shortcuts")},
+      {window, standard(K::New), {}, Texts::tr("New codeplug (asks for the radio type)")},
+      {window, standard(K::Open), {}, Texts::tr("Open a codeplug file")},
+      {window, {K(Qt::Key_F5)}, {}, Texts::tr("Reload the codeplug file")},
+      {window, standard(K::Save), {}, Texts::tr("Save the codeplug")},
+      {window, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {}, Texts::tr("Save the codeplug as")},
+      {window, standard(K::Close), {}, Texts::tr("Close the codeplug")},
+      {window, {K(Qt::CTRL | Qt::Key_Q)}, {}, Texts::tr("Exit the program")},
+      {window,
        {K(Qt::CTRL | Qt::Key_1), K(Qt::CTRL | Qt::Key_2), K(Qt::CTRL | Qt::Key_3), K(Qt::CTRL | Qt::Key_4)},
        {},
-       QObject::tr("Select codeplug slot 1, 2, 3 or 4")},
-      {"Window",
+       Texts::tr("Select codeplug slot 1, 2, 3 or 4")},
+      // Shift+Tab arrives as Backtab, a name nobody presses.
+      {window,
        {K(Qt::CTRL | Qt::Key_Tab), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)},
-       QObject::tr("Ctrl+Tab, Ctrl+Shift+Tab"),
-       QObject::tr("Next or previous page")},
-      {"Window", {K(Qt::CTRL | Qt::Key_Z)}, {}, QObject::tr("Undo")},
-      {"Window", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, {}, QObject::tr("Redo")},
-      {"Window", {K(Qt::Key_Escape)}, {}, QObject::tr("Cancel the edit in progress; else close the window")},
-      {"Window",
+       QStringLiteral("%1, %2").arg(KeyName(K(Qt::CTRL | Qt::Key_Tab)), KeyName(K(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab))),
+       Texts::tr("Next or previous page")},
+      {window, {K(Qt::CTRL | Qt::Key_Z)}, {}, Texts::tr("Undo")},
+      {window, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, {}, Texts::tr("Redo")},
+      {window,
+       {K(Qt::Key_Escape)},
        {},
-       QObject::tr("Alt+underlined letter"),
-       QObject::tr("The toolbar's commands: New, Open, Reload, Save, Save As, Close, Radio, Exit")},
-      {"Lists", {K(Qt::Key_Return)}, QObject::tr("Enter, double click"), QObject::tr("Edit the name in place")},
-      {"Lists", {}, QObject::tr("Enter / Esc in the name"), QObject::tr("Keep / drop the edited name")},
-      {"Lists", {K(Qt::Key_Delete)}, {}, QObject::tr("Delete the selected records")},
-      {"Lists",
+       QCoreApplication::translate("varnholt::KeyboardShortcutsDialog",
+                                   "Cancel the edit in progress; else close the window")},
+      {window,
+       {},
+       Texts::tr("%1+underlined letter").arg(ModifierName(Qt::ALT)),
+       QCoreApplication::translate("varnholt::KeyboardShortcutsDialog",
+                                   "The toolbar's commands: New, Open, Reload, Save, Save As, Close, Radio, Exit")},
+      {lists, {K(Qt::Key_Return)}, Texts::tr("%1, double click").arg(enter), Texts::tr("Edit the name in place")},
+      {lists,
+       {},
+       Texts::tr("%1 / %2 in the name").arg(enter, KeyName(K(Qt::Key_Escape))),
+       Texts::tr("Keep / drop the edited name")},
+      {lists, {K(Qt::Key_Delete)}, {}, Texts::tr("Delete the selected records")},
+      {lists,
        {K(Qt::CTRL | Qt::Key_Up), K(Qt::CTRL | Qt::Key_Down)},
        {},
-       QObject::tr("Move the selected records one place up or down (with Shift: ten places)")},
-      {"Lists", standard(K::Copy), {}, QObject::tr("Copy the selected records")},
-      {"Lists", standard(K::Paste), {}, QObject::tr("Paste records")},
-      {"Lists", standard(K::SelectAll), {}, QObject::tr("Select all")},
-      {"Lists", {}, QObject::tr("Shift+click, Ctrl+click, drag"), QObject::tr("Select a range, add to the selection")},
-      {"Lists",
+       QCoreApplication::translate("varnholt::KeyboardShortcutsDialog",
+                                   "Move the selected records one place up or down (with Shift: ten places)")},
+      {lists, standard(K::Copy), {}, Texts::tr("Copy the selected records")},
+      {lists, standard(K::Paste), {}, Texts::tr("Paste records")},
+      {lists, standard(K::SelectAll), {}, Texts::tr("Select all")},
+      {lists,
        {},
-       QObject::tr("Click on a column caption"),
-       QObject::tr("Sort by that column (Channels, Digi Contacts database, Digi Repeaters)")},
-      {"Lists", {K(Qt::Key_Return)}, QObject::tr("Enter in a search box"), QObject::tr("Search at once")},
+       Texts::tr("%1+click, %2+click, drag").arg(ModifierName(Qt::SHIFT), ModifierName(Qt::CTRL)),
+       Texts::tr("Select a range, add to the selection")},
+      {lists,
+       {},
+       Texts::tr("Click on a column caption"),
+       QCoreApplication::translate("varnholt::KeyboardShortcutsDialog",
+                                   "Sort by that column (Channels, Digi Contacts database, Digi Repeaters)")},
+      {lists, {K(Qt::Key_Return)}, Texts::tr("%1 in a search box").arg(enter), Texts::tr("Search at once")},
   };
-  return rows;
 }
 
 KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(parent) {
@@ -87,11 +124,11 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   const char* group = nullptr;
   for (const KeyboardShortcut& k : KeyboardShortcuts()) {
-    if (!group || QString::fromLatin1(group) != QString::fromLatin1(k.group)) {
+    if (!group || qstrcmp(group, k.group) != 0) {
       group = k.group;
       const int row = table_->rowCount();
       table_->insertRow(row);
-      auto* heading = new QTableWidgetItem(QString::fromLatin1(group));
+      auto* heading = new QTableWidgetItem(tr(group));
       QFont f = heading->font();
       f.setBold(true);
       heading->setFont(f);
@@ -126,7 +163,8 @@ QString BuildText() {
 }  // namespace
 
 QString AboutText(const QString& version) {
-  return QObject::tr(
+  return QCoreApplication::translate(
+             "varnholt::KeyboardShortcutsDialog",
              "<p><b>Varnholt</b> %1</p>"
              "<p>Codeplug editor for DMR radios of the MD-380 family: MD-380, MD-390, MD-UV380, "
              "MD-UV390, MD-9600, MD-2017, DM-1701 and TP660. It edits codeplug files, reads and writes "

@@ -15,13 +15,13 @@ namespace varnholt {
 // and what they do. A key added to the window or the lists gets a line here; a test compares
 // this table with the window's shortcuts.
 struct KeyboardShortcut {
-  const char* group;
+  const char* group;  // in English; the list shows it translated
   std::vector<QKeySequence> keys;
   QString shown;
   QString what;
   QString KeysText() const;
 };
-const std::vector<KeyboardShortcut>& KeyboardShortcuts();
+std::vector<KeyboardShortcut> KeyboardShortcuts();
 
 class KeyboardShortcutsDialog : public QDialog {
   Q_OBJECT

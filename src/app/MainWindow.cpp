@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -71,22 +72,23 @@
 namespace varnholt {
 
 namespace {
-const char* const kTabCaptions[kPageCount] = {"Basic",
-                                              "General",
-                                              "Menus",
-                                              "Buttons",
-                                              "Digi Text Msg",
-                                              "Digi Voice Encryption",
-                                              "Digi Emergency Systems",
-                                              "Digi Contacts",
-                                              "Digi Repeaters",
-                                              "Digi Rx Groups",
-                                              "Zones",
-                                              "Scan Lists",
-                                              "Channels",
-                                              "DTMF",
-                                              "GPS",
-                                              "VFO"};
+// The English captions are what the codeplug check names a page by.
+const char* const kTabCaptions[kPageCount] = {QT_TRANSLATE_NOOP("varnholt::MainWindow", "Basic"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "General"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Menus"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Buttons"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Digi Text Msg"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Digi Voice Encryption"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Digi Emergency Systems"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Digi Contacts"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Digi Repeaters"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Digi Rx Groups"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Zones"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Scan Lists"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "Channels"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "DTMF"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "GPS"),
+                                              QT_TRANSLATE_NOOP("varnholt::MainWindow", "VFO")};
 
 QString ToQ(const std::string& s) {
   return QString::fromStdString(s);
@@ -96,22 +98,49 @@ std::string ToStd(const QString& s) {
 }
 }  // namespace
 
+namespace {
+// The settings file's keys for the columns the wide lists show.
+constexpr const char* kColumnsSection = "Columns";
+constexpr const char* kRepeaterColumnsKey = "RepeaterListHidden";
+constexpr const char* kDtmfColumnsKey = "DtmfSystemListHidden";
+}  // namespace
+
+const char* EnglishPageCaption(int page) {
+  return page >= 0 && page < kPageCount ? kTabCaptions[page] : "";
+}
+
+QString PageCaption(int page) {
+  return QCoreApplication::translate("varnholt::MainWindow", EnglishPageCaption(page));
+}
+
+int PageOfEnglishCaption(const QString& caption) {
+  for (int i = 0; i < kPageCount; ++i)
+    if (caption == QLatin1String(kTabCaptions[i])) return i;
+  return -1;
+}
+
 // ------------------------------------------------------------------ dialogs
 
 QString QtMainDialogs::OpenFileName(QWidget* parent, const QString& directory) {
   return QFileDialog::getOpenFileName(
-      parent, QObject::tr("Open codeplug"), directory,
-      QObject::tr("Codeplug files (*.rdt);;Raw radio memory (*.bin *.img);;All files (*)"));
+      parent, QCoreApplication::translate("varnholt::MainWindow", "Open codeplug"), directory,
+      QCoreApplication::translate("varnholt::MainWindow",
+                                  "Codeplug files (*.rdt);;Raw radio memory (*.bin *.img);;All files (*)"));
 }
 
 QString QtMainDialogs::SaveFileName(QWidget* parent, const QString& start) {
-  QFileDialog dialog(parent, QObject::tr("Save codeplug as"), start,
-                     QObject::tr("Codeplug files (*.rdt);;.bin (raw radio memory) (*.bin);;Text export (*.ini);;"
-                                 "All files (*)"));
+  QFileDialog dialog(
+      parent, QCoreApplication::translate("varnholt::MainWindow", "Save codeplug as"), start,
+      QCoreApplication::translate("varnholt::MainWindow",
+                                  "Codeplug files (*.rdt);;.bin (raw radio memory) (*.bin);;Text export (*.ini);;"
+                                  "All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("rdt");
+  // The suffix by the filter's place in the list, not by its (translated) text.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter.contains("*.bin") ? "bin" : filter.contains("*.ini") ? "ini" : "rdt");
+    static const char* const kSuffixes[] = {"rdt", "bin", "ini"};
+    const qsizetype at = dialog.nameFilters().indexOf(filter);
+    dialog.setDefaultSuffix(at >= 0 && at < 3 ? kSuffixes[at] : "rdt");
   });
   if (!start.isEmpty()) dialog.selectFile(start);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -483,13 +512,16 @@ void MainWindow::UpdateUndoActions() {
   undoAction_->setEnabled(undo_->CanUndo());
   redoAction_->setText(undo_->RedoText());
   redoAction_->setEnabled(undo_->CanRedo());
+  // The keys as the desktop names them, in its language.
   if (QToolButton* b = toolButton("UndoToolButton")) {
     b->setEnabled(undo_->CanUndo());
-    b->setToolTip(undo_->UndoText() + " (Ctrl+Z)");
+    b->setToolTip(
+        QStringLiteral("%1 (%2)").arg(undo_->UndoText(), undoAction_->shortcut().toString(QKeySequence::NativeText)));
   }
   if (QToolButton* b = toolButton("RedoToolButton")) {
     b->setEnabled(undo_->CanRedo());
-    b->setToolTip(undo_->RedoText() + " (Ctrl+Shift+Z)");
+    b->setToolTip(
+        QStringLiteral("%1 (%2)").arg(undo_->RedoText(), redoAction_->shortcut().toString(QKeySequence::NativeText)));
   }
 }
 
@@ -571,7 +603,7 @@ void MainWindow::BuildCentralArea() {
   central_->addWidget(emptyState_);
 
   QStringList captions;
-  for (const char* c : kTabCaptions) captions << tr(c);
+  for (int i = 0; i < kPageCount; ++i) captions << PageCaption(i);
   tabs_ = new TabStrip(captions, 8, central_);
   tabs_->setObjectName("PageControl");
   tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -642,6 +674,9 @@ void MainWindow::ReadSettings() {
   workspace_.urls = s.urls;
   workspace_.decimal_sign = s.decimal_sign;
   workspace_.warning_beep = s.warning_beep;
+  // The columns the wide lists show (ColumnChooser); without the keys they start as they are made.
+  if (auto text = ini.Get(kColumnsSection, kRepeaterColumnsKey)) repeaterColumns_ = ToQ(*text);
+  if (auto text = ini.Get(kColumnsSection, kDtmfColumnsKey)) dtmfColumns_ = ToQ(*text);
   recentFiles_.clear();
   for (int i = 1; i <= 10; ++i) {
     std::string f = ini.GetString("Recent", "File" + std::to_string(i), "");
@@ -649,6 +684,7 @@ void MainWindow::ReadSettings() {
   }
   RebuildRecentMenu();
   workspace_.user_position = s.user_position;
+  workspace_.language = s.language;
   workspace_.radio_command_pause_ms = s.radio_command_pause_ms;
   if (!s.style.empty() && ToQ(s.style).compare(ActiveVisualStyle(), Qt::CaseInsensitive) != 0)
     ApplyVisualStyle(ToQ(s.style));
@@ -666,6 +702,7 @@ void MainWindow::SaveSettings() {
   s.decimal_sign = workspace_.decimal_sign;
   s.warning_beep = workspace_.warning_beep;
   s.user_position = workspace_.user_position;
+  s.language = workspace_.language;
   s.radio_command_pause_ms = workspace_.radio_command_pause_ms;
   s.style = ToStd(ActiveVisualStyle());
   if (startup_done_) s.tab = tabs_->currentIndex();
@@ -675,6 +712,11 @@ void MainWindow::SaveSettings() {
   IniFile out = WriteProgramSettings(s);
   for (int i = 0; i < recentFiles_.size(); ++i)
     out.Set("Recent", "File" + std::to_string(i + 1), ToStd(recentFiles_[i]));
+  if (auto* repeaters = qobject_cast<RepeatersPage*>(pages_[kPageRepeaters]))
+    repeaterColumns_ = repeaters->columnChooser()->hiddenText();
+  if (auto* dtmf = qobject_cast<DtmfPage*>(pages_[kPageDTMF])) dtmfColumns_ = dtmf->systemColumns()->hiddenText();
+  if (repeaterColumns_) out.Set(kColumnsSection, kRepeaterColumnsKey, ToStd(*repeaterColumns_));
+  if (dtmfColumns_) out.Set(kColumnsSection, kDtmfColumnsKey, ToStd(*dtmfColumns_));
   out.Save(workspace_.ini_path);
 }
 
@@ -737,6 +779,12 @@ void MainWindow::CreatePages() {
     tabs_->setPage(i, pages_[i]);
   }
   if (tabs_->currentIndex() < 0) tabs_->setCurrentIndex(kPageBasic);
+  auto* repeaters = qobject_cast<RepeatersPage*>(pages_[kPageRepeaters]);
+  auto* dtmf = qobject_cast<DtmfPage*>(pages_[kPageDTMF]);
+  if (repeaterColumns_) repeaters->columnChooser()->setHiddenText(*repeaterColumns_);
+  if (dtmfColumns_) dtmf->systemColumns()->setHiddenText(*dtmfColumns_);
+  for (ColumnChooser* chooser : {repeaters->columnChooser(), dtmf->systemColumns()})
+    connect(chooser, &ColumnChooser::changed, this, &MainWindow::SaveSettings);
   // The DMR ID list's country is selected once its database has loaded.
   if (auto* browser = findChild<DmrIdBrowser*>(); browser && loaded_settings_.country)
     browser->SetCountryFilter(ToQ(*loaded_settings_.country));
@@ -828,7 +876,7 @@ QString MainWindow::VersionText() {
 void MainWindow::UpdateCaption() {
   // The release's date and the commit stand where a build's clock time would make two builds of
   // one commit differ.
-  QString caption = QString("%1 v%2 by Brenvik   compiled %3 %4  ")
+  QString caption = tr("%1 v%2 by Brenvik   compiled %3 %4  ")
                         .arg(ToQ(workspace_.caption), VersionText(), QString::fromStdString(BuildDateText()),
                              QString::fromUtf8(BuildCommit().data(), static_cast<qsizetype>(BuildCommit().size())));
   const Codeplug* s = workspace_.SelectedSlot();
@@ -844,7 +892,7 @@ void MainWindow::UpdateCaption() {
 bool MainWindow::ConfirmDiscard() {
   if (!workspace_.IsModified(workspace_.selected_slot)) return true;
   WarningBeep(workspace_, ctx_.beeper);
-  return ctx_.prompter.AskYesNo(kDiscardQuestion, PromptIcon::Question);
+  return ctx_.prompter.AskYesNo(DiscardQuestionText(), PromptIcon::Question);
 }
 
 void MainWindow::NewCommand() {
@@ -894,7 +942,7 @@ bool MainWindow::OpenFileCommand(const QString& file) {
   std::string name = ToStd(file);
   NameTidying tidied;
   int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi(), &tidied);
-  if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+  if (rc == -2) ctx_.prompter.Error(ToStd(FileMissingText(file)));
   if (rc != 0) return false;
   AfterOpen(workspace_.selected_slot, file, tidied);
   return true;
@@ -921,7 +969,8 @@ void MainWindow::AfterOpen(int slot, const QString& file, const NameTidying& tid
 
 void MainWindow::NoteTidying(const QString& file, const NameTidying& tidied) {
   // Tidied names are why a file counts as modified the moment it is opened: say so.
-  if (tidied.any()) ShowNote(QFileInfo(file).fileName() + ": " + ToQ(NameTidyingText(tidied)));
+  if (tidied.any())
+    ShowNote(tr("%1: %2", "file name: the names tidied").arg(QFileInfo(file).fileName(), ToQ(NameTidyingText(tidied))));
 }
 
 void MainWindow::ShowNote(const QString& text) {
@@ -953,7 +1002,7 @@ void MainWindow::OpenCommandLineFiles() {
     std::string name = ToStd(file);
     NameTidying tidied;
     int rc = OpenCodeplugFile(workspace_, slot, name, true, ctx_.fileUi(), &tidied);
-    if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+    if (rc == -2) ctx_.prompter.Error(ToStd(FileMissingText(file)));
     if (rc != 0) continue;
     if (slot == workspace_.selected_slot) NoteTidying(file, tidied);
     codeplugDir_ = QFileInfo(file).absolutePath();
@@ -975,7 +1024,7 @@ void MainWindow::ReloadCommand() {
   std::string name = s->file_name;
   NameTidying tidied;
   int rc = OpenCodeplugFile(workspace_, workspace_.selected_slot, name, true, ctx_.fileUi(), &tidied);
-  if (rc == -2) ctx_.prompter.Error("Could not open the code plug file ..\n\n" + name + "\nThe file does not exist.");
+  if (rc == -2) ctx_.prompter.Error(ToStd(FileMissingText(ToQ(name))));
   if (rc == 0) {
     undo_->Reset(workspace_.selected_slot);
     RefreshAllPages();
@@ -986,7 +1035,7 @@ void MainWindow::ReloadCommand() {
 void MainWindow::SaveCommand() {
   Codeplug* s = workspace_.SelectedSlot();
   if (!s || s->image.empty()) {
-    ctx_.prompter.Error("No codeplug to save");
+    ctx_.prompter.Error(ToStd(tr("No codeplug to save")));
     return;
   }
   // A codeplug that has no file yet is saved as Save As does: asking for the name.
@@ -1018,7 +1067,7 @@ bool MainWindow::SaveSelectedSlot() {
 void MainWindow::SaveAsCommand() {
   Codeplug* s = workspace_.SelectedSlot();
   if (!s || s->image.empty()) {
-    ctx_.prompter.Error("No codeplug to save");
+    ctx_.prompter.Error(ToStd(tr("No codeplug to save")));
     return;
   }
   ClearNote();
@@ -1217,33 +1266,34 @@ void MainWindow::CheckCommand() {
 }
 
 void MainWindow::GoToRecord(const QString& page, int record) {
-  for (int i = 0; i < kPageCount; ++i) {
-    if (tabs_->tabText(i) != page || !pages_[i]) continue;
-    tabs_->setCurrentIndex(i);
-    activateWindow();
-    if (record < 0) return;
-    // The page rebuilds its list in a queued refresh; the record is selected after it.
-    QPointer<EditorPage> target = pages_[i];
-    QMetaObject::invokeMethod(
-        this,
-        [target, record] {
-          if (!target) return;
-          RecordListView* list = MainRecordList(target);
-          if (!list || !list->model() || record >= list->model()->rowCount()) return;
-          // A sorted list shows the record on another row.
-          int row = record;
-          if (auto* records = qobject_cast<RecordTableModel*>(list->model())) row = records->rowOf(record);
-          if (row < 0) return;
-          QModelIndex index = list->model()->index(row, 1);
-          list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-          // Not the view's setCurrentIndex: with Ctrl held it would toggle the selection off.
-          list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-          list->scrollTo(index);
-          list->setFocus();
-        },
-        Qt::QueuedConnection);
-    return;
-  }
+  GoToPage(PageOfEnglishCaption(page), record);
+}
+
+void MainWindow::GoToPage(int page, int record) {
+  if (page < 0 || page >= kPageCount || !pages_[page]) return;
+  tabs_->setCurrentIndex(page);
+  activateWindow();
+  if (record < 0) return;
+  // The page rebuilds its list in a queued refresh; the record is selected after it.
+  QPointer<EditorPage> target = pages_[page];
+  QMetaObject::invokeMethod(
+      this,
+      [target, record] {
+        if (!target) return;
+        RecordListView* list = MainRecordList(target);
+        if (!list || !list->model() || record >= list->model()->rowCount()) return;
+        // A sorted list shows the record on another row.
+        int row = record;
+        if (auto* records = qobject_cast<RecordTableModel*>(list->model())) row = records->rowOf(record);
+        if (row < 0) return;
+        QModelIndex index = list->model()->index(row, 1);
+        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // Not the view's setCurrentIndex: with Ctrl held it would toggle the selection off.
+        list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        list->scrollTo(index);
+        list->setFocus();
+      },
+      Qt::QueuedConnection);
 }
 
 // ------------------------------------------------------------------ window
@@ -1251,7 +1301,7 @@ void MainWindow::GoToRecord(const QString& page, int record) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   SaveSettings();
   if (radio_ && radio_->IsBusy()) {
-    ctx_.prompter.Info("Currently busy reading/writing with the radio. ");
+    ctx_.prompter.Info(ToStd(tr("Currently busy reading/writing with the radio. ")));
     event->ignore();
     return;
   }
@@ -1272,6 +1322,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   settings_->hide();
   event->accept();
+}
+
+QString MainWindow::FileMissingText(const QString& file) {
+  return tr("Could not open the code plug file ..\n\n%1\nThe file does not exist.").arg(file);
 }
 
 QString MainWindow::SlotNameForQuestion(int slot) const {
@@ -1301,7 +1355,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     ShowSettingsWindow();
     return true;
   }
+  if (event->type() == QEvent::Resize)
+    if (auto* bar = qobject_cast<QToolBar*>(watched)) FitToolbar(bar);
   return QMainWindow::eventFilter(watched, event);
+}
+
+// A window too narrow for the captions under the toolbar's icons (a small screen, a language with
+// long words) shows the icons alone, their captions in the tooltips and the menus, rather than
+// hiding the last buttons behind the toolbar's arrow.
+void MainWindow::FitToolbar(QToolBar* bar) {
+  QList<QToolButton*> buttons;
+  for (QToolButton* b : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    if (b->objectName() == QLatin1String("qt_toolbar_ext_button") || b->icon().isNull()) continue;
+    buttons << b;
+  }
+  auto setStyle = [&buttons](Qt::ToolButtonStyle style) {
+    for (QToolButton* b : buttons) b->setToolButtonStyle(style);
+  };
+  setStyle(Qt::ToolButtonTextUnderIcon);
+  if (bar->sizeHint().width() > bar->width()) setStyle(Qt::ToolButtonIconOnly);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

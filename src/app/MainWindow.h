@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/ModelPickerDialog.h"
@@ -75,6 +76,13 @@ enum PageIndex {
   kPageCount
 };
 
+// A page's tab caption: in English as the codeplug check and other programs name the page, and
+// as the window shows it.
+const char* EnglishPageCaption(int page);
+QString PageCaption(int page);
+// The page an English tab caption names (the check's findings), -1 when none.
+int PageOfEnglishCaption(const QString& caption);
+
 struct MainWindowOptions {
   QString ini_path;        // settings file
   QString executable_dir;  // default folders
@@ -137,8 +145,10 @@ class MainWindow : public QMainWindow {
   void CheckCommand();
   // Opens a file into the selected slot as Open does, after the discard question.
   bool OpenFileCommand(const QString& file);
-  // Goes to a page by its tab caption and selects a record of its list (-1: none).
+  // Goes to a page by its English tab caption ("Channels") and selects a record of its list
+  // (-1: none).
   void GoToRecord(const QString& page, int record);
+  void GoToPage(int page, int record);
   // An outcome in the status bar (what an undo did, what opening tidied, where a save went). It
   // stays until the user's next command or edit; a hover tip shows over it and gives it back.
   Q_INVOKABLE void ShowNote(const QString& text);
@@ -178,6 +188,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  void FitToolbar(QToolBar* bar);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -193,6 +204,8 @@ class MainWindow : public QMainWindow {
   void ClearNote();
   // The close question's name for a slot: its file's name, or what it is when it has none.
   QString SlotNameForQuestion(int slot) const;
+  // The error for a file that is not there.
+  static QString FileMissingText(const QString& file);
   void BuildStatusBar();
   void BuildCentralArea();
   void ReadSettings();
@@ -234,6 +247,10 @@ class MainWindow : public QMainWindow {
   QStackedWidget* central_ = nullptr;
   QLabel* emptyState_ = nullptr;
   TabStrip* tabs_ = nullptr;
+  // The hidden columns of the repeater and DTMF system lists, as the settings file keeps them
+  // (nullopt: the file names none, the lists start as they are made).
+  std::optional<QString> repeaterColumns_;
+  std::optional<QString> dtmfColumns_;
   std::array<EditorPage*, kPageCount> pages_{};
   std::array<QToolButton*, 4> slotButtons_{};
   QButtonGroup* slotGroup_ = nullptr;

@@ -137,7 +137,7 @@ void ProgramRadioDialog::BuildWindow() {
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  CodeplugLabel = new QLabel(" No Codeplug loaded ", this);
+  CodeplugLabel = new QLabel(tr(" No Codeplug loaded "), this);
   CodeplugLabel->setObjectName("CodeplugLabel");
   CloseBitBtn = button("CloseBitBtn", tr("Close"), tr("Close this window"));
   top->addWidget(CodeplugLabel, 1);
@@ -417,7 +417,7 @@ ProgramRadioDialog::CancelAnswer ProgramRadioDialog::AskToCancel(const QString& 
   if (!ctx_.prompter.AskYesNo(question.toStdString(), PromptIcon::Question)) return CancelAnswer::Declined;
   // The job may have ended while the question was open.
   if (!busy_ || job != job_number_) {
-    ctx_.prompter.Info(kJobAlreadyFinishedMessage);
+    ctx_.prompter.Info(tr(kJobAlreadyFinishedMessage).toStdString());
     return CancelAnswer::AlreadyFinished;
   }
   session_->RequestCancel();
@@ -475,7 +475,7 @@ void ProgramRadioDialog::WriteDatabaseClick() {
   if (busy_ || session_->IsDeviceOpen()) return;
   const DmrIdDatabase& database = DmrIdStoreOf(ctx_.workspace).database();
   if (database.empty()) {
-    ctx_.prompter.Info(kNoDatabaseMessage);
+    ctx_.prompter.Info(QCoreApplication::translate("Caption", kNoDatabaseMessage).toStdString());
     return;
   }
   UserDatabaseChooser choose = [this, &database](const UserDatabaseImage& all, const UserDatabaseTarget& target) {
@@ -505,10 +505,10 @@ bool ProgramRadioDialog::MayClose() {
   if (busy_ || session_->IsDeviceOpen()) {
     ctx_.beeper.Tone(800, 500);
     if (!busy_ || close_after_job_) {
-      ctx_.prompter.Info(kBusyMessage);
+      ctx_.prompter.Info(QCoreApplication::translate("Caption", kBusyMessage).toStdString());
       return false;
     }
-    switch (AskToCancel(QString(kBusyMessage) + "\n\n")) {
+    switch (AskToCancel(QCoreApplication::translate("Caption", kBusyMessage) + "\n\n")) {
       case CancelAnswer::Requested:
         // The job ends at a block boundary; the window closes once it has.
         close_after_job_ = true;

@@ -30,23 +30,28 @@ class QTimer;
 namespace varnholt {
 
 // Asked before the jobs that destroy what the radio holds, once the radio has named its model;
-// No is the default.
-inline constexpr const char* kEraseUserDatabaseQuestion =
+// No is the default. In English here; the window asks in its language (tr() of the text).
+inline constexpr const char* kEraseUserDatabaseQuestion = QT_TRANSLATE_NOOP(
+    "varnholt::ProgramRadioDialog",
     "Erase the user database in the radio? \n\nEverything in the radio's SPI flash from 1 MiB (0x100000) to the "
     "end of the chip is erased: the call signs and names the radio shows for DMR IDs are lost until a user "
-    "database is written again. The codeplug and the firmware are not touched.";
-inline constexpr const char* kEraseUvUserDatabaseQuestion =
+    "database is written again. The codeplug and the firmware are not touched.");
+inline constexpr const char* kEraseUvUserDatabaseQuestion = QT_TRANSLATE_NOOP(
+    "varnholt::ProgramRadioDialog",
     "Erase the user database in the radio? \n\nThe radio's memory from 0x200000 to 0xFFFFFF, where its user "
     "database lies, is erased and an empty list put in its place: the call signs and names the radio shows for DMR "
-    "IDs are lost until a user database is written again. The codeplug and the firmware are not touched.";
+    "IDs are lost until a user database is written again. The codeplug and the firmware are not touched.");
 // %1: the firmware file's name.
-inline constexpr const char* kWriteFirmwareQuestion =
+inline constexpr const char* kWriteFirmwareQuestion = QT_TRANSLATE_NOOP(
+    "varnholt::ProgramRadioDialog",
     "Write the firmware %1 to the radio? \n\nThe firmware now in the radio is erased and replaced by this file; "
     "it cannot be read back first. The codeplug and the user database are not touched. Do not switch the radio "
-    "off or unplug it until the log says done.";
-inline constexpr const char* kCancelQuestion = "Cancel the job? It stops after the block it is working on.";
+    "off or unplug it until the log says done.");
+inline constexpr const char* kCancelQuestion =
+    QT_TRANSLATE_NOOP("varnholt::ProgramRadioDialog", "Cancel the job? It stops after the block it is working on.");
 inline constexpr const char* kJobAlreadyFinishedMessage =
-    "The job had already finished, so nothing was cancelled. The log shows how it ended.";
+    QT_TRANSLATE_NOOP("varnholt::ProgramRadioDialog",
+                      "The job had already finished, so nothing was cancelled. The log shows how it ended.");
 
 class ProgramRadioDialog : public QDialog {
   Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,7 +74,7 @@ void QtPrompter::ShowTimedMessage(const std::string& text, PromptIcon kind, int 
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   QAbstractButton* ok = box.button(QMessageBox::Ok);
   int left = seconds;
-  auto caption = [&] { ok->setText(QStringLiteral(" OK %1 ").arg(left)); };
+  auto caption = [&] { ok->setText(QCoreApplication::translate("varnholt::QtPrompter", " OK %1 ").arg(left)); };
   caption();
   QTimer tick;
   tick.setInterval(1000);

@@ -1,5 +1,6 @@
 #include "app/SettingsDialog.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/Language.h"
 #include "app/VisualStyle.h"
 #include "databases/RepeaterLocation.h"
 #include "editors/ToggleSwitch.h"
@@ -19,10 +21,14 @@
 namespace varnholt {
 
 namespace {
-const char* const kUrlLabels[kUrlCount] = {"DMR ID database HTTP URL ",          "DMR ID database HTTPS URL ",
-                                           "DMR last heard database HTTPS URL ", "DMR Repeater 1 database HTTP URL ",
-                                           "DMR Repeater 1 database HTTPS URL ", "DMR Repeater 2 database HTTP URL ",
-                                           "DMR Repeater 2 database HTTPS URL "};
+const char* const kUrlLabels[kUrlCount] = {
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR ID database HTTP URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR ID database HTTPS URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR last heard database HTTPS URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR Repeater 1 database HTTP URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR Repeater 1 database HTTPS URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR Repeater 2 database HTTP URL "),
+    QT_TRANSLATE_NOOP("varnholt::SettingsDialog", "DMR Repeater 2 database HTTPS URL ")};
 const char* const kUrlEditNames[kUrlCount] = {"DMRIDDatabaseHTTPURLEdit",         "DMRIDDatabaseHTTPSURLEdit",
                                               "DMRLastHeardDatabaseHTTPSURLEdit", "DMRRepeater1DatabaseHTTPURLEdit",
                                               "DMRRepeater1DatabaseHTTPSURLEdit", "DMRRepeater2DatabaseHTTPURLEdit",
@@ -73,7 +79,28 @@ SettingsDialog::SettingsDialog(Workspace& workspace, QWidget* parent)
     workspace_.user_position = text.trimmed().toStdString();
   });
   connect(position_, &QLineEdit::editingFinished, this, [this] { emit SettingsChanged(); });
-  sw->setRowStretch(4, 1);
+  language_ = new QComboBox(switches);
+  language_->setObjectName("LanguageComboBox");
+  // Each language by its own name, as a person looks for it; the codes are the catalogues'.
+  language_->addItem(tr("As the desktop"), QString());
+  for (const WindowLanguage& l : WindowLanguages()) language_->addItem(l.name, l.code);
+  language_->setToolTip(tr("The language of the window; it changes the next time Varnholt starts"));
+  auto* languageLabel = new QLabel(tr("Language "), switches);
+  languageLabel->setBuddy(language_);
+  sw->addWidget(languageLabel, 4, 0);
+  sw->addWidget(language_, 4, 1);
+  language_hint_ = new QLabel(switches);
+  language_hint_->setObjectName("LanguageHint");
+  language_hint_->setWordWrap(true);
+  sw->addWidget(language_hint_, 5, 1);
+  connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+    if (refreshing_) return;
+    workspace_.language = language_->currentData().toString().toStdString();
+    language_hint_->setText(workspace_.language == StartedLanguageSetting() ? QString()
+                                                                            : tr("From the next start of Varnholt."));
+    emit SettingsChanged();
+  });
+  sw->setRowStretch(6, 1);
   top->addWidget(switches, 1);
 
   auto* urls = new QGroupBox(tr("Download locations"), this);
@@ -148,6 +175,10 @@ void SettingsDialog::Refresh() {
   decimal_->setChecked(workspace_.decimal_sign != '.');
   for (int i = 0; i < kUrlCount; ++i) edits_[i]->setText(" " + QString::fromStdString(workspace_.urls[i]));
   position_->setText(QString::fromStdString(workspace_.user_position));
+  const int language = language_->findData(QString::fromStdString(workspace_.language));
+  language_->setCurrentIndex(language < 0 ? 0 : language);
+  language_hint_->setText(workspace_.language == StartedLanguageSetting() ? QString()
+                                                                          : tr("From the next start of Varnholt."));
   refreshing_ = false;
 }
 

@@ -1,4 +1,5 @@
-// The "Settings" window: visual style, warning beep, decimal sign and the download locations.
+// The "Settings" window: visual style, warning beep, decimal sign, language and the download
+// locations.
 #pragma once
 
 #include <QDialog>
@@ -6,6 +7,7 @@
 
 #include "workspace/Workspace.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +33,8 @@ class SettingsDialog : public QDialog {
   QPushButton* DefaultButton(int index) const { return defaults_[index]; }
   QLineEdit* PositionEdit() const { return position_; }
   QLabel* PositionHint() const { return position_hint_; }
+  QComboBox* LanguageComboBox() const { return language_; }
+  QLabel* LanguageHint() const { return language_hint_; }
 
  signals:
   // A setting changed or the window closed: the owner redisplays and saves.
@@ -53,6 +57,8 @@ class SettingsDialog : public QDialog {
   bool refreshing_ = false;
   QLineEdit* position_ = nullptr;
   QLabel* position_hint_ = nullptr;
+  QComboBox* language_ = nullptr;
+  QLabel* language_hint_ = nullptr;
   void ShowPositionHint();
 };
 

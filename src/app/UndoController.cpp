@@ -29,23 +29,55 @@ struct PageNoun {
 };
 // Nouns by page class; a page not listed is named by its tab's subject.
 const PageNoun kNouns[] = {
-    {"varnholt::ChannelsPage", "channel", "channels"},
-    {"varnholt::ContactsPage", "contact", "contacts"},
-    {"varnholt::ZonesPage", "zone", "zones"},
-    {"varnholt::ScanListsPage", "scan list", "scan lists"},
-    {"varnholt::GroupListsPage", "group list", "group lists"},
-    {"varnholt::TextMessagesPage", "text message", "text messages"},
-    {"varnholt::EmergencySystemsPage", "emergency system", "emergency systems"},
-    {"varnholt::PrivacyKeysPage", "privacy key", "privacy keys"},
-    {"varnholt::BasicPage", "basic information", "basic information"},
-    {"varnholt::GeneralPage", "general settings", "general settings"},
-    {"varnholt::MenusPage", "menu settings", "menu settings"},
-    {"varnholt::ButtonsPage", "button settings", "button settings"},
-    {"varnholt::DtmfPage", "DTMF settings", "DTMF settings"},
-    {"varnholt::GpsPage", "GPS settings", "GPS settings"},
-    {"varnholt::VfoPage", "VFO", "VFOs"},
-    {"varnholt::RepeatersPage", "channel", "channels"},
+    {"varnholt::ChannelsPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "channel"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "channels")},
+    {"varnholt::ContactsPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "contact"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "contacts")},
+    {"varnholt::ZonesPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "zone"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "zones")},
+    {"varnholt::ScanListsPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "scan list"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "scan lists")},
+    {"varnholt::GroupListsPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "group list"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "group lists")},
+    {"varnholt::TextMessagesPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "text message"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "text messages")},
+    {"varnholt::EmergencySystemsPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "emergency system"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "emergency systems")},
+    {"varnholt::PrivacyKeysPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "privacy key"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "privacy keys")},
+    {"varnholt::BasicPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "basic information"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "basic information")},
+    {"varnholt::GeneralPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "general settings"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "general settings")},
+    {"varnholt::MenusPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "menu settings"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "menu settings")},
+    {"varnholt::ButtonsPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "button settings"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "button settings")},
+    {"varnholt::DtmfPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "DTMF settings"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "DTMF settings")},
+    {"varnholt::GpsPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "GPS settings"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "GPS settings")},
+    {"varnholt::VfoPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "VFO"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "VFOs")},
+    {"varnholt::RepeatersPage", QT_TRANSLATE_NOOP("varnholt::UndoController", "channel"),
+     QT_TRANSLATE_NOOP("varnholt::UndoController", "channels")},
 };
+
+// The verbs the controller names steps by itself (a key, a drop); what a button or a menu item
+// says is taken as the window shows it.
+const char* const kDragAndDrop = QT_TRANSLATE_NOOP("varnholt::UndoController", "drag and drop");
+const char* const kOwnVerbs[] = {
+    QT_TRANSLATE_NOOP("varnholt::UndoController", "change"), QT_TRANSLATE_NOOP("varnholt::UndoController", "edit"),
+    QT_TRANSLATE_NOOP("varnholt::UndoController", "paste"),  QT_TRANSLATE_NOOP("varnholt::UndoController", "cut"),
+    QT_TRANSLATE_NOOP("varnholt::UndoController", "copy"),   QT_TRANSLATE_NOOP("varnholt::UndoController", "delete"),
+    QT_TRANSLATE_NOOP("varnholt::UndoController", "move"),   kDragAndDrop,
+};
+
+bool IsOwnVerb(const QString& verb) {
+  for (const char* v : kOwnVerbs)
+    if (verb == QLatin1String(v)) return true;
+  return false;
+}
 
 EditorPage* PageOf(QWidget* w) {
   while (w) {
@@ -228,7 +260,7 @@ void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
       verb = KeyVerb(k);
     }
   } else if (event->type() == QEvent::Drop) {
-    verb = "drag and drop";
+    verb = QString::fromLatin1(kDragAndDrop);
   }
   if (typing_key == 0)
     for (UndoHistory& h : histories_) h.Seal();
@@ -241,7 +273,8 @@ void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
       QAction* a = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
       if (!a) return;
       QVariant named = a->property("undoLabel");
-      verb = named.isValid() ? named.toString() : Plain(a->text()).toLower();
+      QVariant own = a->property("undoVerb");
+      verb = named.isValid() ? named.toString() : own.isValid() ? own.toString() : Plain(a->text()).toLower();
       source = menu->parentWidget();
     } else {
       return;
@@ -250,8 +283,11 @@ void UndoController::NoteInput(QWidget* receiver, QEvent* event) {
     for (QWidget* w = receiver; w && w != window_; w = w->parentWidget()) {
       if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         QVariant named = b->property("undoLabel");
+        QVariant own = b->property("undoVerb");
         if (named.isValid()) {
           verb = named.toString();
+        } else if (own.isValid()) {
+          verb = own.toString();
         } else if (!b->isCheckable() && !qobject_cast<QCheckBox*>(b)) {
           QString text = Plain(b->text());
           if (text.isEmpty()) text = Plain(b->toolTip());
@@ -323,15 +359,18 @@ void UndoController::CommitNow() {
 }
 
 QString UndoController::LabelFor(const Trigger& t) const {
-  QString verb = t.verb.isEmpty() ? QStringLiteral("change") : t.verb;
+  const QString key = t.verb.isEmpty() ? QStringLiteral("change") : t.verb;
+  // A verb of the controller's own is translated here; a caption is already.
+  const QString verb = IsOwnVerb(key) ? tr(key.toUtf8().constData()) : key;
   const PageNoun* noun = nullptr;
   if (EditorPage* page = PageOf(t.widget))
     for (const PageNoun& n : kNouns)
       if (qstrcmp(page->metaObject()->className(), n.page_class) == 0) noun = &n;
-  if (!noun || verb.contains(' ')) return verb;
-  bool counted = verb == "delete" || verb == "move" || verb == "cut" || verb == "copy";
-  if (counted && t.selected > 1) return QString("%1 %2 %3").arg(verb).arg(t.selected).arg(noun->plural);
-  return verb + " " + noun->singular;
+  if (!noun || key.contains(' ')) return verb;
+  bool counted = key == "delete" || key == "move" || key == "cut" || key == "copy";
+  if (counted && t.selected > 1)
+    return tr("%1 %2 %3", "undo step: verb, count, plural noun").arg(verb).arg(t.selected).arg(tr(noun->plural));
+  return tr("%1 %2", "undo step: verb, noun").arg(verb, tr(noun->singular));
 }
 
 bool UndoController::CanUndo() const {

@@ -5,7 +5,8 @@
 // of the slots are compared with each history's shadow and any difference becomes one step
 // (UndoHistory). The step's name comes from what the user pressed: the button's caption, the
 // menu item, the key, with the page's record noun ("delete 3 channels"); an action or button
-// may carry a "undoLabel" property to name its step exactly. Keys typed into one text field
+// may carry a "undoLabel" property to name its step exactly, or an "undoVerb" property ("delete")
+// to be named as that key would be whatever its caption says in the window's language. Keys typed into one text field
 // merge into one step, whatever modifiers they are typed with; a modifier pressed alone or a
 // caret movement inside the field neither starts nor ends a step. Buttons and switches act when
 // Space is released, so that release counts as input too. Commits wait while a modal loop (a

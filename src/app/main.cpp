@@ -8,8 +8,10 @@
 #include <QStandardPaths>
 #include <string_view>
 
+#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/QtServices.h"
+#include "support/IniFile.h"
 
 using namespace varnholt;
 
@@ -70,6 +72,9 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   DescribeCommandLine(parser);
   parser.process(app);
+  // The language comes before any window: every text is translated as it is made.
+  const QString ini_path = ResolveIniPath();
+  InstallLanguage(app, IniFile::Load(ini_path.toStdString()).GetString("Misc", "Language", ""));
 
   Workspace workspace;
   QString decimal = QLocale::system().decimalPoint();
@@ -83,7 +88,7 @@ int main(int argc, char** argv) {
   QtKeyboard keyboard;
   SystemClock clock;
   QtMainDialogs dialogs;
-  MainWindowOptions options{ResolveIniPath(), QDir::homePath()};
+  MainWindowOptions options{ini_path, QDir::homePath()};
   MainWindow window(workspace, prompter, beeper, keyboard, clock, dialogs, options);
   window.SetCommandLineFiles(parser.positionalArguments());
   prompter.SetParent(&window);

@@ -935,8 +935,12 @@ const std::vector<HelpEntry>& Files() {
        "lets the person at the computer open radios in their DFU bootloader (USB 0483:DF11) without root"},
       {"/usr/share/doc/varnholt/",
        "README.md.gz, radio.md.gz (the radio's programming and firmware modes, permissions, the simulated "
-       "radio) and examples/, codeplug documents to build: a hotspot and a club codeplug for an MD-UV390 and "
-       "an MD-380, and a partial document that puts in a radio's name and ID"},
+       "radio), translations.md.gz (the window's languages, and how to add one) and examples/, codeplug "
+       "documents to build: a hotspot and a club codeplug for an MD-UV390 and an MD-380, and a partial "
+       "document that puts in a radio's name and ID"},
+      {"/usr/share/varnholt/translations/",
+       "the window's catalogues (varnholt_de.qm, varnholt_es.qm); the program carries them too, and the "
+       "command line speaks English whatever the locale"},
   };
   return entries;
 }

@@ -5,12 +5,14 @@
 
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
 const std::array<std::string, 4>& BandCaptions() {
-  static const std::array<std::string, 4> captions = {"136MHz .. 174MHz ", "350MHz .. 400MHz ", "400MHz .. 480MHz ",
-                                                      "450MHz .. 520MHz "};
+  static const std::array<std::string, 4> captions = {
+      VN("Caption", "136MHz .. 174MHz "), VN("Caption", "350MHz .. 400MHz "), VN("Caption", "400MHz .. 480MHz "),
+      VN("Caption", "450MHz .. 520MHz ")};
   return captions;
 }
 

@@ -5,6 +5,7 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/TextMessageBlock.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -21,38 +22,60 @@ struct FunctionRow {
 
 // nullptr: the list does not offer the code.
 constexpr FunctionRow kFunctionRows[] = {
-    {0, "Unassigned (Default)", "Unassigned (Default)", "Unassigned (Default)", "Unassigned (Default)"},
-    {1, "All Alert Tones On/Off", "All Alert Tones On/Off", "All Alert Tones On/Off", "All Alert Tones On/Off"},
-    {2, "Emergency On", "Emergency On", "Emergency On", "Emergency On"},
-    {3, "Emergency Off", "Emergency Off", "Emergency Off", "Emergency Off"},
-    {4, "High/Low Tx Power", "Tx Power Select", "Tx Power Seleect", "High/Low Tx Power"},
-    {5, "Monitor", "Monitor", "Monitor", "Monitor"},
-    {6, "Nuisense Delete", nullptr, nullptr, nullptr},
-    {7, "One Touch Access 1", "One Touch Access 1", "One Touch Access 1", "One Touch Access 1"},
-    {8, "One Touch Access 2", "One Touch Access 2", "One Touch Access 2", "One Touch Access 2"},
-    {9, "One Touch Access 3", "One Touch Access 3", "One Touch Access 3", "One Touch Access 3"},
-    {10, "One Touch Access 4", "One Touch Access 4", "One Touch Access 4", "One Touch Access 4"},
-    {11, "One Touch Access 5", "One Touch Access 5", "One Touch Access 5", "One Touch Access 5"},
-    {12, "One Touch Access 6", "One Touch Access 6", "One Touch Access 6", "One Touch Access 6"},
-    {13, "Repeater/TalkAround", "Repeater/TalkAround", "Repeater/TalkAround", "Repeater/TalkAround"},
-    {14, "Scan On/Off", "Scan On/Off", "Scan On/Off", "Scan On/Off"},
-    {21, "Tight/Normal Squelch", "Tight/Normal Squelch", "Tight/Normal Squelch", "Tight/Normal Squelch"},
-    {22, "Privacy On/Off", "Privacy On/Off", "Privacy On/Off", "Privacy On/Off"},
-    {23, "VOX On/Off", "VOX On/Off", "VOX On/Off", "VOX On/Off"},
-    {24, "Zone Select", "Zone +", "Zone +", "Zone +"},
-    {25, "Zone Toggle", nullptr, nullptr, nullptr},
-    {26, "Battery Indicator", "Battery Indicator", nullptr, "Battery Indicator"},
-    {30, "Manual Dial For Private", nullptr, nullptr, nullptr},
-    {31, "Lone Work On/Off", "Lone Work On/Off", "Lone Work On/Off", "Lone Work On/Off"},
-    {34, nullptr, "Record On/Off (firmware)", "Record On/Off (firmware)", "Record On/Off (firmware)"},
-    {35, nullptr, "Record Playback (firmware)", "Record Playback (firmware)", "Record Playback (firmware)"},
-    {36, nullptr, "Delete all recordings (firmware)", "Delete all recordings (firmware)",
-     "Delete all recordings (firmware)"},
-    {38, "1750Hz Tone", "1750Hz Tone", "1750Hz Tone", "1750Hz Tone"},
-    {47, nullptr, "Switch Up/Down Screen", "Switch Up/Down Screen", "Switch Up/Down Screen"},
-    {48, nullptr, "Right Key", "Right Key", "Right Key"},
-    {49, nullptr, "Left Key", "Left Key", "Left Key"},
-    {55, nullptr, "Zone -", "Zone -", "Zone -"},
+    {0, VN("Caption", "Unassigned (Default)"), VN("Caption", "Unassigned (Default)"),
+     VN("Caption", "Unassigned (Default)"), VN("Caption", "Unassigned (Default)")},
+    {1, VN("Caption", "All Alert Tones On/Off"), VN("Caption", "All Alert Tones On/Off"),
+     VN("Caption", "All Alert Tones On/Off"), VN("Caption", "All Alert Tones On/Off")},
+    {2, VN("Caption", "Emergency On"), VN("Caption", "Emergency On"), VN("Caption", "Emergency On"),
+     VN("Caption", "Emergency On")},
+    {3, VN("Caption", "Emergency Off"), VN("Caption", "Emergency Off"), VN("Caption", "Emergency Off"),
+     VN("Caption", "Emergency Off")},
+    {4, VN("Caption", "High/Low Tx Power"), VN("Caption", "Tx Power Select"), VN("Caption", "Tx Power Seleect"),
+     VN("Caption", "High/Low Tx Power")},
+    {5, VN("Caption", "Monitor"), VN("Caption", "Monitor"), VN("Caption", "Monitor"), VN("Caption", "Monitor")},
+    {6, VN("Caption", "Nuisense Delete"), nullptr, nullptr, nullptr},
+    {7, VN("Caption", "One Touch Access 1"), VN("Caption", "One Touch Access 1"), VN("Caption", "One Touch Access 1"),
+     VN("Caption", "One Touch Access 1")},
+    {8, VN("Caption", "One Touch Access 2"), VN("Caption", "One Touch Access 2"), VN("Caption", "One Touch Access 2"),
+     VN("Caption", "One Touch Access 2")},
+    {9, VN("Caption", "One Touch Access 3"), VN("Caption", "One Touch Access 3"), VN("Caption", "One Touch Access 3"),
+     VN("Caption", "One Touch Access 3")},
+    {10, VN("Caption", "One Touch Access 4"), VN("Caption", "One Touch Access 4"), VN("Caption", "One Touch Access 4"),
+     VN("Caption", "One Touch Access 4")},
+    {11, VN("Caption", "One Touch Access 5"), VN("Caption", "One Touch Access 5"), VN("Caption", "One Touch Access 5"),
+     VN("Caption", "One Touch Access 5")},
+    {12, VN("Caption", "One Touch Access 6"), VN("Caption", "One Touch Access 6"), VN("Caption", "One Touch Access 6"),
+     VN("Caption", "One Touch Access 6")},
+    {13, VN("Caption", "Repeater/TalkAround"), VN("Caption", "Repeater/TalkAround"),
+     VN("Caption", "Repeater/TalkAround"), VN("Caption", "Repeater/TalkAround")},
+    {14, VN("Caption", "Scan On/Off"), VN("Caption", "Scan On/Off"), VN("Caption", "Scan On/Off"),
+     VN("Caption", "Scan On/Off")},
+    {21, VN("Caption", "Tight/Normal Squelch"), VN("Caption", "Tight/Normal Squelch"),
+     VN("Caption", "Tight/Normal Squelch"), VN("Caption", "Tight/Normal Squelch")},
+    {22, VN("Caption", "Privacy On/Off"), VN("Caption", "Privacy On/Off"), VN("Caption", "Privacy On/Off"),
+     VN("Caption", "Privacy On/Off")},
+    {23, VN("Caption", "VOX On/Off"), VN("Caption", "VOX On/Off"), VN("Caption", "VOX On/Off"),
+     VN("Caption", "VOX On/Off")},
+    {24, VN("Caption", "Zone Select"), VN("Caption", "Zone +"), VN("Caption", "Zone +"), VN("Caption", "Zone +")},
+    {25, VN("Caption", "Zone Toggle"), nullptr, nullptr, nullptr},
+    {26, VN("Caption", "Battery Indicator"), VN("Caption", "Battery Indicator"), nullptr,
+     VN("Caption", "Battery Indicator")},
+    {30, VN("Caption", "Manual Dial For Private"), nullptr, nullptr, nullptr},
+    {31, VN("Caption", "Lone Work On/Off"), VN("Caption", "Lone Work On/Off"), VN("Caption", "Lone Work On/Off"),
+     VN("Caption", "Lone Work On/Off")},
+    {34, nullptr, VN("Caption", "Record On/Off (firmware)"), VN("Caption", "Record On/Off (firmware)"),
+     VN("Caption", "Record On/Off (firmware)")},
+    {35, nullptr, VN("Caption", "Record Playback (firmware)"), VN("Caption", "Record Playback (firmware)"),
+     VN("Caption", "Record Playback (firmware)")},
+    {36, nullptr, VN("Caption", "Delete all recordings (firmware)"), VN("Caption", "Delete all recordings (firmware)"),
+     VN("Caption", "Delete all recordings (firmware)")},
+    {38, VN("Caption", "1750Hz Tone"), VN("Caption", "1750Hz Tone"), VN("Caption", "1750Hz Tone"),
+     VN("Caption", "1750Hz Tone")},
+    {47, nullptr, VN("Caption", "Switch Up/Down Screen"), VN("Caption", "Switch Up/Down Screen"),
+     VN("Caption", "Switch Up/Down Screen")},
+    {48, nullptr, VN("Caption", "Right Key"), VN("Caption", "Right Key"), VN("Caption", "Right Key")},
+    {49, nullptr, VN("Caption", "Left Key"), VN("Caption", "Left Key"), VN("Caption", "Left Key")},
+    {55, nullptr, VN("Caption", "Zone -"), VN("Caption", "Zone -"), VN("Caption", "Zone -")},
 };
 
 ChoiceList FunctionList(const char* FunctionRow::*column) {
@@ -99,27 +122,27 @@ const ChoiceList& LongPressDurationChoices() {
 
 const ButtonPanel* ButtonPanelFor(int model) {
   static const std::vector<ButtonRow> side = {
-      {"Upper Side Button", "upper_side_button_short", "upper_side_button_long", 2, 3},
-      {"Lower Side Button", "lower_side_button_short", "lower_side_button_long", 4, 5}};
+      {VN("Caption", "Upper Side Button"), "upper_side_button_short", "upper_side_button_long", 2, 3},
+      {VN("Caption", "Lower Side Button"), "lower_side_button_short", "lower_side_button_long", 4, 5}};
   static const ButtonPanel a{"RadioType1Panel", side, ButtonFunctionsA, true};
   // The TP660 shows the MD-380 panel; what those bytes do on that radio is not known, so the
   // panel shows the stored functions read-only instead of discarding the user's choices.
   static const ButtonPanel a_read_only{"RadioType1Panel", side, ButtonFunctionsA, false};
   static const ButtonPanel b{"RadioType2Panel", side, ButtonFunctionsB, true};
   static const ButtonPanel c{"RadioType3Panel",
-                             {{"P1 ", "p1_short", "p1_long", 8, 9},
-                              {"P2 ", "p2_short", "p2_long", 10, 11},
-                              {"P3 ", "p3_short", "p3_long", 12, 13},
-                              {"P4 ", "p4_short", "p4_long", 14, 15}},
+                             {{VN("Caption", "P1 "), "p1_short", "p1_long", 8, 9},
+                              {VN("Caption", "P2 "), "p2_short", "p2_long", 10, 11},
+                              {VN("Caption", "P3 "), "p3_short", "p3_long", 12, 13},
+                              {VN("Caption", "P4 "), "p4_short", "p4_long", 14, 15}},
                              ButtonFunctionsC,
                              true};
   static const ButtonPanel d{"RadioType4Panel",
-                             {{"Top Button ", "top_button_short", "top_button_long", 0, 1},
-                              {"Side Button 1 ", "side_button_1_short", "side_button_1_long", 2, 3},
-                              {"Side Button 2 ", "side_button_2_short", "side_button_2_long", 4, 5},
-                              {"Side Button 3 ", "side_button_3_short", "side_button_3_long", 6, 7},
-                              {"P1 ", "p1_short", "p1_long", 8, 9},
-                              {"P2 ", "p2_short", "p2_long", 10, 11}},
+                             {{VN("Caption", "Top Button "), "top_button_short", "top_button_long", 0, 1},
+                              {VN("Caption", "Side Button 1 "), "side_button_1_short", "side_button_1_long", 2, 3},
+                              {VN("Caption", "Side Button 2 "), "side_button_2_short", "side_button_2_long", 4, 5},
+                              {VN("Caption", "Side Button 3 "), "side_button_3_short", "side_button_3_long", 6, 7},
+                              {VN("Caption", "P1 "), "p1_short", "p1_long", 8, 9},
+                              {VN("Caption", "P2 "), "p2_short", "p2_long", 10, 11}},
                              ButtonFunctionsD,
                              true};
   switch (model) {
@@ -159,7 +182,7 @@ std::vector<SettingDef> BuildButtonSettings(int model) {
     }
   }
   out.push_back(SettingDef{.key = "long_press_duration",
-                           .label = "Long Press Duration ",
+                           .label = VN("Caption", "Long Press Duration "),
                            .kind = SettingKind::Choice,
                            .field = {"long_press_duration", kButtonsImageOffset + kLongPressOffset, 0, 8, ""},
                            .choices = LongPressDurationChoices});
@@ -211,19 +234,19 @@ std::array<std::u16string, 5> OneTouchRowTexts(const Codeplug& slot, int k) {
   cells[0] = Utf8ToUtf16(std::to_string(k + 1));
   switch (ReadOneTouchMode(e)) {
     case OneTouchMode::None:
-      cells[1] = u"None";
+      cells[1] = Utf8ToUtf16(VN("Caption", "None"));
       break;
     case OneTouchMode::Digital: {
-      cells[1] = u"Digital";
+      cells[1] = Utf8ToUtf16(VN("Caption", "Digital"));
       int contact = ReadU16(e + 2);
       if (contact >= 1 && contact <= ContactTableSize(slot)) cells[2] = ContactName(slot, contact - 1, true);
       bool text = (e[0] & 3) == 1;
-      cells[3] = text ? u"Text Message" : u"Call";
+      cells[3] = Utf8ToUtf16(text ? VN("Caption", "Text Message") : VN("Caption", "Call"));
       if (text && e[1] >= 1 && e[1] <= kTextMessageCount) cells[4] = ReadTextMessage(slot, e[1]);
       break;
     }
     case OneTouchMode::Analogue: {
-      cells[1] = u"Analogue";
+      cells[1] = Utf8ToUtf16(VN("Caption", "Analogue"));
       cells[3] = Utf8ToUtf16("DTMF-" + std::to_string((e[0] & 3) + 1));
       int n = e[1];
       int index = n == 0 ? 0 : (n > kDtmfEncodeCount ? kDtmfEncodeCount - 1 : n - 1);
@@ -320,7 +343,7 @@ int NumberKeyContact(const Codeplug& slot, int key) {
 std::u16string NumberKeyText(const Codeplug& slot, int key) {
   int n = NumberKeyContact(slot, key);
   if (n >= 1 && n <= ContactTableSize(slot)) return ContactName(slot, n - 1, true);
-  return u"None";
+  return Utf8ToUtf16(VN("Caption", "None"));
 }
 
 void SetNumberKeyContact(Codeplug& slot, int key, int contact_number) {

@@ -6,6 +6,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -127,7 +128,8 @@ std::string ChannelDeleteQuestion(const Codeplug& s, int number) {
   std::vector<ReferenceUse> uses = CollectUses(s, RefTarget::Channel, number);
   if (uses.empty()) return {};
   std::vector<UseCount> counts = CountUses(uses);
-  return FormatUsesQuestion(Utf16ToUtf8(ChannelName(s, number - 1, true)), counts, "Delete the channel ? ");
+  return FormatUsesQuestion(Utf16ToUtf8(ChannelName(s, number - 1, true)), counts,
+                            VT("ChannelBlock", "Delete the channel ? "));
 }
 
 int DeleteChannel(Codeplug& s, int number, Prompter* ask) {
@@ -324,11 +326,11 @@ void WriteSquelchPosition(uint8_t* r, int model, int position) {
 std::string ChannelModeText(uint32_t mode, std::string_view unknown_prefix) {
   switch (mode) {
     case 0:
-      return "Auto";
+      return VN("Caption", "Auto");
     case 1:
-      return "Analogue";
+      return VN("Caption", "Analogue");
     case 2:
-      return "Digital";
+      return VN("Caption", "Digital");
     default:
       return std::string(unknown_prefix) + std::to_string(mode);
   }

@@ -12,6 +12,7 @@
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/ZoneBlock.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -37,51 +38,154 @@ const char* TargetNoun(RefTarget target) {
   return "record";
 }
 
+// The noun of a record in a finding's title: "Channel 12 \"Home\"".
+enum class Noun { Channel, Contact, Zone, ScanList, GroupList, EmergencySystem, TextMessage, Entry, Vfo };
+
 struct PlaceOf {
-  const char* page;
-  const char* noun;  // record noun, nullptr when the page shows no list of records
-  int name_offset;   // of the name in the holder record, -1 none
+  const char* page;  // the tab caption
+  Noun noun;
+  int name_offset;  // of the name in the holder record, -1 none
 };
 
 PlaceOf HolderPlace(const ReferenceHolder& h) {
   switch (h.block) {
     case HolderBlock::Channels:
-      return {"Channels", "Channel", static_cast<int>(kChannelNameOffset)};
+      return {VN("Caption", "Channels"), Noun::Channel, static_cast<int>(kChannelNameOffset)};
     case HolderBlock::Contacts:
-      return {"Digi Contacts", "Contact", static_cast<int>(kContactNameOffset)};
+      return {VN("Caption", "Digi Contacts"), Noun::Contact, static_cast<int>(kContactNameOffset)};
     case HolderBlock::Zones:
     case HolderBlock::ZoneExtensions:
-      return {"Zones", "Zone", h.block == HolderBlock::Zones ? 0 : -1};
+      return {VN("Caption", "Zones"), Noun::Zone, h.block == HolderBlock::Zones ? 0 : -1};
     case HolderBlock::ScanLists:
-      return {"Scan Lists", "Scan list", 0};
+      return {VN("Caption", "Scan Lists"), Noun::ScanList, 0};
     case HolderBlock::RxGroups:
-      return {"Digi Rx Groups", "Group list", 0};
+      return {VN("Caption", "Digi Rx Groups"), Noun::GroupList, 0};
     case HolderBlock::EmergencySystems:
-      return {"Digi Emergency Systems", "Emergency system", 0};
+      return {VN("Caption", "Digi Emergency Systems"), Noun::EmergencySystem, 0};
     case HolderBlock::TextMessages:
-      return {"Digi Text Msg", "Text message", -1};
+      return {VN("Caption", "Digi Text Msg"), Noun::TextMessage, -1};
     case HolderBlock::Dtmf:
-      return {"DTMF", "Entry", -1};
+      return {VN("Caption", "DTMF"), Noun::Entry, -1};
     case HolderBlock::Gps:
-      return {"GPS", "Entry", -1};
+      return {VN("Caption", "GPS"), Noun::Entry, -1};
     case HolderBlock::Vfos:
-      return {"VFO", "VFO", -1};
+      return {VN("Caption", "VFO"), Noun::Vfo, -1};
     case HolderBlock::Image:
     case HolderBlock::None:
       break;
   }
-  return {"Buttons", "Entry", -1};
+  return {VN("Caption", "Buttons"), Noun::Entry, -1};
 }
 
-std::string Quoted(const uint8_t* name_field) {
-  return "\"" + Utf16ToUtf8(TrimUtf16(ReadNameField(name_field))) + "\"";
+std::string TitlePattern(Noun noun) {
+  switch (noun) {
+    case Noun::Channel:
+      return VT("CodeplugCheck", "Channel %1");
+    case Noun::Contact:
+      return VT("CodeplugCheck", "Contact %1");
+    case Noun::Zone:
+      return VT("CodeplugCheck", "Zone %1");
+    case Noun::ScanList:
+      return VT("CodeplugCheck", "Scan list %1");
+    case Noun::GroupList:
+      return VT("CodeplugCheck", "Group list %1");
+    case Noun::EmergencySystem:
+      return VT("CodeplugCheck", "Emergency system %1");
+    case Noun::TextMessage:
+      return VT("CodeplugCheck", "Text message %1");
+    case Noun::Entry:
+      return VT("CodeplugCheck", "Entry %1");
+    case Noun::Vfo:
+      return VT("CodeplugCheck", "VFO %1");
+  }
+  return "%1";
 }
 
-std::string RecordTitle(const char* noun, int index, const uint8_t* name_field) {
-  std::string t = std::string(noun) + " " + std::to_string(index + 1);
-  if (name_field) t += " " + Quoted(name_field);
+// "Channel 12 \"Home\"": the record's number, then its name when it has one.
+std::string RecordTitle(Noun noun, int index, const uint8_t* name_field) {
+  std::string t = FormatText(TitlePattern(noun), {std::to_string(index + 1)});
+  if (name_field) t += " \"" + Utf16ToUtf8(TrimUtf16(ReadNameField(name_field))) + "\"";
   return t;
 }
+
+// A reference to a record that is not in use, said for the holder that makes it.
+std::string UnusedReferenceText(const ReferenceHolder& h, const std::string& where, int value) {
+  const std::string v = std::to_string(value);
+  if (h.entries > 1) {
+    if (h.target == RefTarget::Channel)
+      return FormatText(VT("CodeplugCheck", "%1: member channel %2 is not in use"), {where, v});
+    if (h.target == RefTarget::Contact)
+      return FormatText(VT("CodeplugCheck", "%1: member contact %2 is not in use"), {where, v});
+    return where + ": member " + TargetNoun(h.target) + " " + v + " is not in use";
+  }
+  struct Sentence {
+    std::string_view holder;
+    std::string (*pattern)();
+  };
+  static const Sentence kSentences[] = {
+      {"emergency system revert channel",
+       [] {
+         return VT("CodeplugCheck", "%1: emergency system revert channel refers to channel %2, which is not in use");
+       }},
+      {"scan list priority channel 1",
+       [] {
+         return VT("CodeplugCheck", "%1: scan list priority channel 1 refers to channel %2, which is not in use");
+       }},
+      {"scan list priority channel 2",
+       [] {
+         return VT("CodeplugCheck", "%1: scan list priority channel 2 refers to channel %2, which is not in use");
+       }},
+      {"scan list designated transmit channel",
+       [] {
+         return VT("CodeplugCheck",
+                   "%1: scan list designated transmit channel refers to channel %2, which is not in use");
+       }},
+      {"DTMF decode revert channel",
+       [] { return VT("CodeplugCheck", "%1: DTMF decode revert channel refers to channel %2, which is not in use"); }},
+      {"GPS revert channel",
+       [] { return VT("CodeplugCheck", "%1: GPS revert channel refers to channel %2, which is not in use"); }},
+      {"channel emergency system",
+       [] {
+         return VT("CodeplugCheck", "%1: channel emergency system refers to emergency system %2, which is not in use");
+       }},
+      {"VFO emergency system",
+       [] {
+         return VT("CodeplugCheck", "%1: VFO emergency system refers to emergency system %2, which is not in use");
+       }},
+      {"one-touch contact",
+       [] { return VT("CodeplugCheck", "%1: one-touch contact refers to contact %2, which is not in use"); }},
+      {"number key contact",
+       [] { return VT("CodeplugCheck", "%1: number key contact refers to contact %2, which is not in use"); }},
+      {"channel contact",
+       [] { return VT("CodeplugCheck", "%1: channel contact refers to contact %2, which is not in use"); }},
+      {"GPS destination contact",
+       [] { return VT("CodeplugCheck", "%1: GPS destination contact refers to contact %2, which is not in use"); }},
+      {"VFO contact", [] { return VT("CodeplugCheck", "%1: VFO contact refers to contact %2, which is not in use"); }},
+      {"channel receive group list",
+       [] {
+         return VT("CodeplugCheck",
+                   "%1: channel receive group list refers to receive group list %2, which is not in use");
+       }},
+      {"VFO receive group list",
+       [] {
+         return VT("CodeplugCheck", "%1: VFO receive group list refers to receive group list %2, which is not in use");
+       }},
+      {"channel scan list",
+       [] { return VT("CodeplugCheck", "%1: channel scan list refers to scan list %2, which is not in use"); }},
+      {"VFO scan list",
+       [] { return VT("CodeplugCheck", "%1: VFO scan list refers to scan list %2, which is not in use"); }},
+      {"one-touch text message",
+       [] { return VT("CodeplugCheck", "%1: one-touch text message refers to text message %2, which is not in use"); }},
+  };
+  for (const Sentence& s : kSentences)
+    if (s.holder == h.name) return FormatText(s.pattern(), {where, v});
+  // A holder without a sentence of its own yet, in English.
+  return where + ": " + std::string(h.name) + " refers to " + TargetNoun(h.target) + " " + v + ", which is not in use";
+}
+
+constexpr const char* kChannelsPage = VN("Caption", "Channels");
+constexpr const char* kContactsPage = VN("Caption", "Digi Contacts");
+constexpr const char* kGeneralPage = VN("Caption", "General");
 
 class Checker {
  public:
@@ -111,13 +215,9 @@ class Checker {
           if (v == 0 || v > target_count || v <= used) continue;
           const uint8_t* name = nullptr;
           if (place.name_offset >= 0) name = rec + place.name_offset;
-          std::string where = RecordTitle(place.noun, r, name);
-          std::string text =
-              h.entries > 1 ? where + ": member " + TargetNoun(h.target) + " " + std::to_string(v) + " is not in use"
-                            : where + ": " + std::string(h.name) + " refers to " + TargetNoun(h.target) + " " +
-                                  std::to_string(v) + ", which is not in use";
           int row = (h.block == HolderBlock::Image || h.block == HolderBlock::None) ? -1 : r;
-          Add(CheckSeverity::Error, CheckRule::UnusedReference, place.page, row, std::move(text));
+          Add(CheckSeverity::Error, CheckRule::UnusedReference, place.page, row,
+              UnusedReferenceText(h, RecordTitle(place.noun, r, name), v));
         }
       }
     }
@@ -131,18 +231,21 @@ class Checker {
     for (int i = 0; i < used; ++i) {
       const uint8_t* rec = ChannelRecord(s_, i);
       if (!rec) break;
-      std::string title = RecordTitle("Channel", i, rec + kChannelNameOffset);
+      // The title is made only for a finding: most channels have none.
+      auto title = [&] { return RecordTitle(Noun::Channel, i, rec + kChannelNameOffset); };
       if (ChannelRecordIsDigital(rec)) {
         // Without a receive group list a channel still hears its contact's calls, so a missing
         // list alone is normal; without both it can neither call nor hear a group.
         bool contact = ReadField(rec, channel_fields::kContact) != 0;
         bool group_list = ReadField(rec, channel_fields::kRxGroup) != 0;
         if (!contact && !group_list)
-          Add(CheckSeverity::Warning, CheckRule::ChannelWithoutGroupList, "Channels", i,
-              title + ": digital channel without a contact or a receive group list");
+          Add(CheckSeverity::Warning, CheckRule::ChannelWithoutGroupList, kChannelsPage, i,
+              FormatText(VT("CodeplugCheck", "%1: digital channel without a contact or a receive group list"),
+                         {title()}));
         else if (!contact)
-          Add(CheckSeverity::Warning, CheckRule::ChannelWithoutContact, "Channels", i,
-              title + ": digital channel without a contact (it cannot transmit a call)");
+          Add(CheckSeverity::Warning, CheckRule::ChannelWithoutContact, kChannelsPage, i,
+              FormatText(VT("CodeplugCheck", "%1: digital channel without a contact (it cannot transmit a call)"),
+                         {title()}));
       }
       if (!bands_known) continue;
       bool rx_only = ReadField(rec, channel_fields::kRxOnly) != 0;
@@ -150,14 +253,17 @@ class Checker {
         if (tx && rx_only) continue;
         std::optional<uint32_t> hz = DecodeFrequency(rec + (tx ? 20 : 16));
         if (!hz) {
-          Add(CheckSeverity::Error, CheckRule::FrequencyOutsideBands, "Channels", i,
-              title + (tx ? ": transmit" : ": receive") + " frequency is not a valid number");
+          Add(CheckSeverity::Error, CheckRule::FrequencyOutsideBands, kChannelsPage, i,
+              FormatText(tx ? VT("CodeplugCheck", "%1: transmit frequency is not a valid number")
+                            : VT("CodeplugCheck", "%1: receive frequency is not a valid number"),
+                         {title()}));
           continue;
         }
         if (ClampToBands(*hz, s_.model, band_a, band_b) != *hz)
-          Add(CheckSeverity::Error, CheckRule::FrequencyOutsideBands, "Channels", i,
-              title + (tx ? ": transmit" : ": receive") + " frequency " + FormatFrequency(rec + (tx ? 20 : 16), '.') +
-                  " MHz is outside the radio's bands");
+          Add(CheckSeverity::Error, CheckRule::FrequencyOutsideBands, kChannelsPage, i,
+              FormatText(tx ? VT("CodeplugCheck", "%1: transmit frequency %2 MHz is outside the radio's bands")
+                            : VT("CodeplugCheck", "%1: receive frequency %2 MHz is outside the radio's bands"),
+                         {title(), FormatFrequency(rec + (tx ? 20 : 16), '.')}));
       }
     }
   }
@@ -168,19 +274,22 @@ class Checker {
       bool empty =
           ZoneMembers(s_, i, ZoneBank::A).empty() && (!HasBankB(s_) || ZoneMembers(s_, i, ZoneBank::B).empty());
       if (empty)
-        Add(CheckSeverity::Warning, CheckRule::EmptyZone, "Zones", i,
-            RecordTitle("Zone", i, ZoneRecord(s_, i)) + ": zone without channels");
+        Add(CheckSeverity::Warning, CheckRule::EmptyZone, VN("Caption", "Zones"), i,
+            FormatText(VT("CodeplugCheck", "%1: zone without channels"),
+                       {RecordTitle(Noun::Zone, i, ZoneRecord(s_, i))}));
     }
     int scans = CountScanLists(s_);
     for (int i = 0; i < scans; ++i)
       if (ScanListMembers(s_, i).empty())
-        Add(CheckSeverity::Warning, CheckRule::EmptyScanList, "Scan Lists", i,
-            RecordTitle("Scan list", i, ScanListRecord(s_, i)) + ": scan list without channels");
+        Add(CheckSeverity::Warning, CheckRule::EmptyScanList, VN("Caption", "Scan Lists"), i,
+            FormatText(VT("CodeplugCheck", "%1: scan list without channels"),
+                       {RecordTitle(Noun::ScanList, i, ScanListRecord(s_, i))}));
     int groups = CountRxGroups(s_);
     for (int i = 0; i < groups; ++i)
       if (RxGroupMembers(s_, i).empty())
-        Add(CheckSeverity::Warning, CheckRule::EmptyGroupList, "Digi Rx Groups", i,
-            RecordTitle("Group list", i, RxGroupRecord(s_, i)) + ": receive group list without contacts");
+        Add(CheckSeverity::Warning, CheckRule::EmptyGroupList, VN("Caption", "Digi Rx Groups"), i,
+            FormatText(VT("CodeplugCheck", "%1: receive group list without contacts"),
+                       {RecordTitle(Noun::GroupList, i, RxGroupRecord(s_, i))}));
   }
 
   void Contacts() {
@@ -189,15 +298,18 @@ class Checker {
       const uint8_t* rec = ContactRecord(s_, i);
       if (!rec) break;
       uint32_t id = ReadField(rec, contact_fields::kDmrId);
-      std::string title = RecordTitle("Contact", i, rec + kContactNameOffset);
+      auto title = [&] { return RecordTitle(Noun::Contact, i, rec + kContactNameOffset); };
       // The field holds 24 bits, so an ID above 16777215 cannot be stored; 16777215 itself is
       // the all-call ID and only right on an all-call contact. ID 0 is a warning, not an error:
       // the radio takes it, and every new codeplug starts with such a "Contact 1".
       if (id == 0)
-        Add(CheckSeverity::Warning, CheckRule::ContactId, "Digi Contacts", i, title + ": DMR ID 0 cannot be called");
+        Add(CheckSeverity::Warning, CheckRule::ContactId, kContactsPage, i,
+            FormatText(VT("CodeplugCheck", "%1: DMR ID 0 cannot be called"), {title()}));
       else if (id == 0xFFFFFF && ReadField(rec, contact_fields::kCallType) != kAllCall)
-        Add(CheckSeverity::Warning, CheckRule::ContactId, "Digi Contacts", i,
-            title + ": DMR ID 16777215 is the all-call ID, but this is not an all-call contact");
+        Add(CheckSeverity::Warning, CheckRule::ContactId, kContactsPage, i,
+            FormatText(
+                VT("CodeplugCheck", "%1: DMR ID 16777215 is the all-call ID, but this is not an all-call contact"),
+                {title()}));
     }
   }
 
@@ -206,13 +318,15 @@ class Checker {
     if (!p || kRadioDmrIdOffset + 4 > s_.image.size()) return;
     uint32_t id = ReadU32(p);
     if (id == 0)
-      Add(CheckSeverity::Error, CheckRule::RadioId, "General", -1, "Radio DMR ID is 0");
+      Add(CheckSeverity::Error, CheckRule::RadioId, kGeneralPage, -1, VT("CodeplugCheck", "Radio DMR ID is 0"));
     else if (id > 0xFFFFFF)
-      Add(CheckSeverity::Error, CheckRule::RadioId, "General", -1, "Radio DMR ID is erased (not set)");
+      Add(CheckSeverity::Error, CheckRule::RadioId, kGeneralPage, -1,
+          VT("CodeplugCheck", "Radio DMR ID is erased (not set)"));
     // IDs that templates and examples carry: the radio works, but calls go out under no one's ID.
     else if (id == 1 || id == 1234)
-      Add(CheckSeverity::Warning, CheckRule::RadioId, "General", -1,
-          "Radio DMR ID " + std::to_string(id) + " is a placeholder: set your own DMR ID");
+      Add(CheckSeverity::Warning, CheckRule::RadioId, kGeneralPage, -1,
+          FormatText(VT("CodeplugCheck", "Radio DMR ID %1 is a placeholder: set your own DMR ID"),
+                     {std::to_string(id)}));
   }
 
   void RadioName() {
@@ -220,7 +334,7 @@ class Checker {
     if (!p || kRadioNameOffset + 2 * kNameUnits > s_.image.size()) return;
     std::u16string name = ReadNameField(p);
     if (name.find_first_not_of(u' ') == std::u16string::npos)
-      Add(CheckSeverity::Warning, CheckRule::RadioName, "General", -1, "Radio name is empty");
+      Add(CheckSeverity::Warning, CheckRule::RadioName, kGeneralPage, -1, VT("CodeplugCheck", "Radio name is empty"));
   }
 
   std::vector<CheckFinding> Take() { return std::move(out_); }
@@ -253,7 +367,10 @@ const char* SeverityName(CheckSeverity severity) {
 }
 
 std::string FormatFinding(const CheckFinding& f) {
-  return std::string(SeverityName(f.severity)) + ": " + f.page + ": " + f.text;
+  // The page is the tab caption, in the language the tabs show.
+  const std::string page = Translate("Caption", f.page.c_str());
+  if (f.severity == CheckSeverity::Error) return FormatText(VT("CodeplugCheck", "error: %1: %2"), {page, f.text});
+  return FormatText(VT("CodeplugCheck", "warning: %1: %2"), {page, f.text});
 }
 
 bool HasErrors(const std::vector<CheckFinding>& findings) {

@@ -32,7 +32,7 @@ enum class CheckRule {
 struct CheckFinding {
   CheckSeverity severity;
   CheckRule rule;
-  std::string page;  // the tab caption: "Channels", "Zones", "General" ...
+  std::string page;  // the tab caption in English ("Channels", "Zones" ...), translated as a "Caption" where shown
   int record;        // 0-based record index on that page, -1 when the page has no list
   std::string text;  // "Channel 12 \"Home\": ..." (UTF-8)
 };
@@ -41,7 +41,7 @@ std::vector<CheckFinding> CheckCodeplug(const Codeplug& slot);
 
 // "error" / "warning".
 const char* SeverityName(CheckSeverity severity);
-// One line: "error: Channels: Channel 12 \"Home\": ...".
+// One line: "error: Channels: Channel 12 \"Home\": ..." (in the window's language).
 std::string FormatFinding(const CheckFinding& finding);
 bool HasErrors(const std::vector<CheckFinding>& findings);
 

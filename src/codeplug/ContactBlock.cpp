@@ -6,12 +6,19 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/RecordMoves.h"
 #include "codeplug/References.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
 const char* CallTypeText(uint32_t code) {
-  static const char* const kTexts[] = {"-",       "Group call", "Private call", "All call", "Displatch call",
-                                       "PC call", "Unknown",    "Unknown"};
+  static const char* const kTexts[] = {"-",
+                                       VN("Caption", "Group call"),
+                                       VN("Caption", "Private call"),
+                                       VN("Caption", "All call"),
+                                       VN("Caption", "Displatch call"),
+                                       VN("Caption", "PC call"),
+                                       VN("Caption", "Unknown"),
+                                       VN("Caption", "Unknown")};
   return kTexts[code & 7];
 }
 
@@ -139,7 +146,8 @@ std::string ContactUsesQuestion(const Codeplug& slot, int number) {
   std::vector<ReferenceUse> uses = CollectUses(slot, RefTarget::Contact, number);
   if (uses.empty()) return {};
   std::vector<UseCount> counts = CountUses(uses);
-  return FormatUsesQuestion(Utf16ToUtf8(ContactName(slot, number - 1)), counts, "Delete the contact ? ");
+  return FormatUsesQuestion(Utf16ToUtf8(ContactName(slot, number - 1)), counts,
+                            VT("ContactBlock", "Delete the contact ? "));
 }
 
 int DeleteContact(Codeplug& slot, int number, Prompter* ask) {

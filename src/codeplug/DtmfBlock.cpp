@@ -6,6 +6,7 @@
 #include "codeplug/ChannelBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/References.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -63,42 +64,44 @@ void ClearDtmfDecodeEntry(Codeplug& s, int entry) {
 // ---------------------------------------------------------------- texts
 
 std::string DtmfTimeText(uint32_t v, uint32_t minimum) {
-  return v >= minimum ? std::to_string(v * 10) + " ms" : "Unknown";
+  return v >= minimum ? std::to_string(v * 10) + " ms" : VN("Caption", "Unknown");
 }
 std::string DKeyText(uint32_t v) {
-  return v == 0 ? "D Key" : std::to_string(v * 10) + " ms";
+  return v == 0 ? VN("Caption", "D Key") : std::to_string(v * 10) + " ms";
 }
 std::string NextSequenceText(uint32_t v) {
-  if (v < 2) return "Unknown";
+  if (v < 2) return VN("Caption", "Unknown");
   return FormatDecimal(v / 10.0, 1);
 }
 std::string AutoResetText(uint32_t v) {
-  return v >= 1 ? std::to_string(v) + " secs" : "Unknown";
+  return v >= 1 ? std::to_string(v) + " secs" : VN("Caption", "Unknown");
 }
 std::string PttIdText(uint32_t v) {
-  static const char* k[4] = {"None", "Pre Only", "Post Only", "Pre & Post"};
-  return v < 4 ? k[v] : "Unknown";
+  static const char* k[4] = {VN("Caption", "None"), VN("Caption", "Pre Only"), VN("Caption", "Post Only"),
+                             VN("Caption", "Pre & Post")};
+  return v < 4 ? k[v] : VN("Caption", "Unknown");
 }
 std::string GroupCodeText(uint32_t v) {
-  static const char* k[7] = {"None", "A", "B", "C", "D", "*", "#"};
-  return v < 7 ? k[v] : "Unknown";
+  static const char* k[7] = {VN("Caption", "None"), "A", "B", "C", "D", "*", "#"};
+  return v < 7 ? k[v] : VN("Caption", "Unknown");
 }
 std::string ResponseTypeText(uint32_t v) {
-  static const char* k[5] = {"General", "Kill", "Stun", "Active", "Un-Stun"};
+  static const char* k[5] = {VN("Caption", "General"), VN("Caption", "Kill"), VN("Caption", "Stun"),
+                             VN("Caption", "Active"), VN("Caption", "Un-Stun")};
   return v < 5 ? k[v] : "Unknown " + std::to_string(v);
 }
 std::string DecodeTypeText(uint32_t v) {
-  static const char* k[2] = {"None", "Sel Call"};
+  static const char* k[2] = {VN("Caption", "None"), VN("Caption", "Sel Call")};
   return v < 2 ? k[v] : "Unknown " + std::to_string(v);
 }
 std::string AckText(uint32_t v) {
-  return v >= 1 && v <= 32 ? "Encode " + std::to_string(v) : "None";
+  return v >= 1 && v <= 32 ? "Encode " + std::to_string(v) : VN("Caption", "None");
 }
 std::string AckDelayText(uint32_t v) {
-  return v == 0 ? "Off" : std::to_string(v * 50) + " ms";
+  return v == 0 ? VN("Caption", "Off") : std::to_string(v * 50) + " ms";
 }
 std::string DtmfRevertChannelText(const Codeplug& s, uint32_t channel) {
-  if (channel < 1 || channel > static_cast<uint32_t>(s.channel_count) || !s.channels) return "Selected";
+  if (channel < 1 || channel > static_cast<uint32_t>(s.channel_count) || !s.channels) return VN("Caption", "Selected");
   return Utf16ToUtf8(ChannelName(s, static_cast<int>(channel) - 1, true));
 }
 
@@ -110,7 +113,7 @@ ValueItems DtmfTimeItems(int minimum) {
   return v;
 }
 ValueItems DKeyItems() {
-  ValueItems v{{"D Key", 0}};
+  ValueItems v{{VN("Caption", "D Key"), 0}};
   for (int n = 1; n <= 255; ++n) v.emplace_back(DKeyText(n), n);
   return v;
 }
@@ -140,10 +143,10 @@ ValueItems ResponseTypeItems() {
   return v;
 }
 ValueItems DecodeTypeItems() {
-  return {{"None", 0}, {"Sel Call", 1}};
+  return {{VN("Caption", "None"), 0}, {VN("Caption", "Sel Call"), 1}};
 }
 ValueItems AckItems() {
-  ValueItems v{{"None", 0}};
+  ValueItems v{{VN("Caption", "None"), 0}};
   for (int n = 1; n <= 32; ++n) v.emplace_back(AckText(n), n);
   return v;
 }
@@ -153,7 +156,7 @@ ValueItems AckDelayItems() {
   return v;
 }
 ValueItems DtmfRevertChannelItems(const Codeplug& s) {
-  ValueItems v{{"Selected", 0}};
+  ValueItems v{{VN("Caption", "Selected"), 0}};
   const int used = ChannelUsedCount(s);
   for (int i = 0; i < used; ++i)
     if (ReadField(ChannelRecord(s, i), channel_fields::kMode) == 1)

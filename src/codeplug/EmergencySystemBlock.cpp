@@ -7,6 +7,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -93,7 +94,7 @@ std::string EmergencySystemDeleteQuestion(const Codeplug& s, int number) {
   std::vector<ReferenceUse> uses = CollectUses(s, RefTarget::EmergencySystem, number);
   if (uses.empty()) return {};
   return FormatUsesQuestion(Utf16ToUtf8(EmergencySystemName(s, number - 1, true)), CountUses(uses),
-                            "Delete the emergency system ? ");
+                            VT("EmergencySystemBlock", "Delete the emergency system ? "));
 }
 
 int DeleteEmergencySystem(Codeplug& s, int number, Prompter* ask) {
@@ -148,22 +149,23 @@ MovePlan MoveSelectedEmergencySystems(Codeplug& s, std::span<const int> selected
 }
 
 std::string AlarmTypeText(uint32_t v) {
-  static const char* kTexts[4] = {"Disabled", "Regular", "Silent", "Silent with Voice"};
-  return v < 4 ? kTexts[v] : "Unknown";
+  static const char* kTexts[4] = {VN("Caption", "Disabled"), VN("Caption", "Regular"), VN("Caption", "Silent"),
+                                  VN("Caption", "Silent with Voice")};
+  return v < 4 ? kTexts[v] : VN("Caption", "Unknown");
 }
 
 std::string AlarmModeText(uint32_t v) {
-  static const char* kTexts[3] = {"Emergency Alarm", "Emergency Alarm with Call",
-                                  "Emergency Alarm with Voice to Follow"};
-  return v < 3 ? kTexts[v] : "Unknown";
+  static const char* kTexts[3] = {VN("Caption", "Emergency Alarm"), VN("Caption", "Emergency Alarm with Call"),
+                                  VN("Caption", "Emergency Alarm with Voice to Follow")};
+  return v < 3 ? kTexts[v] : VN("Caption", "Unknown");
 }
 
 std::string PoliteRetriesText(uint32_t v) {
-  return v > 14 ? "infinite" : std::to_string(v);
+  return v > 14 ? VN("Caption", "infinite") : std::to_string(v);
 }
 
 std::string RevertChannelText(const Codeplug& s, uint32_t channel) {
-  if (channel < 1 || channel > static_cast<uint32_t>(s.channel_count)) return "None";
+  if (channel < 1 || channel > static_cast<uint32_t>(s.channel_count)) return VN("Caption", "None");
   return Utf16ToUtf8(ChannelName(s, static_cast<int>(channel) - 1, true));
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "support/Translate.h"
+
 namespace varnholt {
 
 // ---------------------------------------------------------------- frequencies
@@ -185,7 +187,7 @@ constexpr int kDcs[104] = {23,  25,  26,  31,  32,  36,  43,  47,  51,  53,  54,
 std::vector<ToneEntry> BuildToneTable() {
   std::vector<ToneEntry> t;
   t.reserve(259);
-  t.push_back({kNoTone, "None"});
+  t.push_back({kNoTone, VN("Caption", "None")});
   char buf[32];
   for (double f : kCtcss) {
     int tenths = static_cast<int>(f * 10 + 0.5);

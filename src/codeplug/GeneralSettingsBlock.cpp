@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "codeplug/BasicInfo.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -16,13 +17,16 @@ std::string Secs(uint32_t s) {
 }  // namespace
 
 const ChoiceList& TalkPermitToneChoices() {
-  static const ChoiceList l = {{0, "None"}, {1, "Digital"}, {2, "Analogue"}, {3, "Digital & Analogue"}};
+  static const ChoiceList l = {{0, VN("Caption", "None")},
+                               {1, VN("Caption", "Digital")},
+                               {2, VN("Caption", "Analogue")},
+                               {3, VN("Caption", "Digital & Analogue")}};
   return l;
 }
 
 const ChoiceList& CallAlertToneDurationChoices() {
   static const ChoiceList l = [] {
-    ChoiceList c = {{0, "Continuous"}};
+    ChoiceList c = {{0, VN("Caption", "Continuous")}};
     for (uint32_t code = 1; code <= 240; ++code) c.push_back({code, Secs(code * 5)});
     return c;
   }();
@@ -53,8 +57,8 @@ const ChoiceList& LoneWorkerReminderChoices() {
 
 const ChoiceList& VoxSensitivityChoices() {
   static const ChoiceList l = MakeChoiceRange(1, 10, 1, [](uint32_t c) {
-    if (c == 1) return std::string("1 .. high sensitivity");
-    if (c == 10) return std::string("10 .. low sensitivity");
+    if (c == 1) return std::string(VN("Caption", "1 .. high sensitivity"));
+    if (c == 10) return std::string(VN("Caption", "10 .. low sensitivity"));
     return std::to_string(c);
   });
   return l;
@@ -71,12 +75,18 @@ const ChoiceList& RxLowBatteryIntervalChoices() {
 }
 
 const ChoiceList& BacklightTimeChoices() {
-  static const ChoiceList l = {{0, "Always"}, {1, "5 secs"}, {2, "10 secs"}, {3, "15 secs"}};
+  static const ChoiceList l = {{0, VN("Caption", "Always")},
+                               {1, VN("Caption", "5 secs")},
+                               {2, VN("Caption", "10 secs")},
+                               {3, VN("Caption", "15 secs")}};
   return l;
 }
 
 const ChoiceList& KeypadLockTimeChoices() {
-  static const ChoiceList l = {{255, "Manual"}, {1, "5 secs"}, {2, "10 secs"}, {3, "15 secs"}};
+  static const ChoiceList l = {{255, VN("Caption", "Manual")},
+                               {1, VN("Caption", "5 secs")},
+                               {2, VN("Caption", "10 secs")},
+                               {3, VN("Caption", "15 secs")}};
   return l;
 }
 
@@ -86,7 +96,7 @@ const ChoiceList& CallHangTimeChoices() {
 }
 
 const ChoiceList& VoiceAnnouncementChoices() {
-  static const ChoiceList l = {{0, "Off"}, {1, "English"}};
+  static const ChoiceList l = {{0, VN("Caption", "Off")}, {1, VN("Caption", "English")}};
   return l;
 }
 
@@ -110,8 +120,10 @@ const ChoiceList& TimeZoneChoices() {
 }
 
 const ChoiceList& TxModeChoices() {
-  static const ChoiceList l = {
-      {0, "Last Call CH"}, {1, "Last Call CH + Hand CH"}, {2, "Designed CH"}, {3, "Designed CH + Hand CH"}};
+  static const ChoiceList l = {{0, VN("Caption", "Last Call CH")},
+                               {1, VN("Caption", "Last Call CH + Hand CH")},
+                               {2, VN("Caption", "Designed CH")},
+                               {3, VN("Caption", "Designed CH + Hand CH")}};
   return l;
 }
 

@@ -4,6 +4,7 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "codeplug/References.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -48,11 +49,11 @@ std::string GpsRevertChannelText(const Codeplug& s, uint32_t channel) {
     if (r && IsRecordUsed(r + kChannelNameOffset))
       return Utf16ToUtf8(ChannelName(s, static_cast<int>(channel) - 1, true));
   }
-  return "Current Channel";
+  return VN("Caption", "Current Channel");
 }
 
 std::string GpsIntervalText(uint32_t n) {
-  return n >= 1 && n <= kGpsIntervalMax ? std::to_string(n * 30) + " secs" : "Off";
+  return n >= 1 && n <= kGpsIntervalMax ? std::to_string(n * 30) + " secs" : VN("Caption", "Off");
 }
 
 std::string GpsContactText(const Codeplug& s, uint32_t contact) {
@@ -61,11 +62,11 @@ std::string GpsContactText(const Codeplug& s, uint32_t contact) {
     if (r && IsRecordUsed(r + kContactNameOffset))
       return Utf16ToUtf8(ContactName(s, static_cast<int>(contact) - 1, true));
   }
-  return "None";
+  return VN("Caption", "None");
 }
 
 GpsItems GpsRevertChannelItems(const Codeplug& s) {
-  GpsItems v{{"Current Channel", 0}};
+  GpsItems v{{VN("Caption", "Current Channel"), 0}};
   const int used = ChannelUsedCount(s);
   for (int i = 0; i < used; ++i)
     if (ReadField(ChannelRecord(s, i), channel_fields::kMode) == 2)
@@ -74,13 +75,13 @@ GpsItems GpsRevertChannelItems(const Codeplug& s) {
 }
 
 GpsItems GpsIntervalItems() {
-  GpsItems v{{"Off", 0}};
+  GpsItems v{{VN("Caption", "Off"), 0}};
   for (int n = 1; n <= kGpsIntervalMax; ++n) v.emplace_back(GpsIntervalText(n), n);
   return v;
 }
 
 GpsItems GpsContactItems(const Codeplug& s) {
-  GpsItems v{{"None", 0}};
+  GpsItems v{{VN("Caption", "None"), 0}};
   const int used = CountContacts(s);
   v.reserve(static_cast<size_t>(used) + 1);
   for (int i = 0; i < used; ++i) v.emplace_back(Utf16ToUtf8(ContactName(s, i, false)), i + 1);

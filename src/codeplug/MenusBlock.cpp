@@ -14,7 +14,7 @@ const std::vector<SettingDef>& MenuSettings() {
 }
 
 std::string MenuHangTimeLabel(int seconds) {
-  return seconds == 0 ? "Hang " : std::to_string(seconds) + " secs ";
+  return seconds == 0 ? VN("Caption", "Hang ") : std::to_string(seconds) + " secs ";
 }
 
 void FillMenuDefaults(Codeplug& t) {

@@ -8,6 +8,7 @@
 
 #include "codeplug/Codeplug.h"
 #include "codeplug/SettingTable.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -21,12 +22,12 @@ constexpr SettingDef MenuSwitch(std::string_view key, std::string_view label, ui
                     .label = label,
                     .kind = K::Switch,
                     .field = {key, offset, bit, 1, ""},
-                    .on = "Enabled",
-                    .off = "Disabled",
+                    .on = VN("Caption", "Enabled"),
+                    .off = VN("Caption", "Disabled"),
                     .inverted = inverted};
 }
 inline constexpr SettingDef kHangTime{.key = "menu_hang_time",
-                                      .label = "Menu Hang Time ",
+                                      .label = VN("Caption", "Menu Hang Time "),
                                       .kind = K::Number,
                                       .field = {"menu_hang_time", 0x2315, 0, 8, ""},
                                       .min = 0,
@@ -34,7 +35,8 @@ inline constexpr SettingDef kHangTime{.key = "menu_hang_time",
 }  // namespace menu_settings
 
 // Group captions of the page, in order; each switch names its group by index.
-inline constexpr std::string_view kMenuGroups[] = {"", " Contacts ", " Scan ", " Call Log ", " Utilities "};
+inline constexpr std::string_view kMenuGroups[] = {"", VN("Caption", " Contacts "), VN("Caption", " Scan "),
+                                                   VN("Caption", " Call Log "), VN("Caption", " Utilities ")};
 
 struct MenuSwitchRow {
   SettingDef def;
@@ -42,33 +44,33 @@ struct MenuSwitchRow {
 };
 
 inline constexpr MenuSwitchRow kMenuSwitches[] = {
-    {menu_settings::MenuSwitch("menu_text_message", "Text Message ", 0x2316, 0), 0},
-    {menu_settings::MenuSwitch("menu_call_alert", "Call Alert ", 0x2316, 1), 1},
-    {menu_settings::MenuSwitch("menu_contacts_edit", "Edit ", 0x2316, 2), 1},
-    {menu_settings::MenuSwitch("menu_manual_dial", "Manual Dial ", 0x2316, 3), 1},
-    {menu_settings::MenuSwitch("menu_radio_check", "Radio Check ", 0x2316, 4), 1},
-    {menu_settings::MenuSwitch("menu_remote_monitor", "Remote Monitor ", 0x2316, 5), 1},
-    {menu_settings::MenuSwitch("menu_radio_enable", "Radio Enable ", 0x2316, 6), 1},
-    {menu_settings::MenuSwitch("menu_radio_disable", "Radio Disable ", 0x2316, 7), 1},
-    {menu_settings::MenuSwitch("menu_program_key", "Program Key ", 0x2317, 0), 1},
-    {menu_settings::MenuSwitch("menu_scan", "Scan ", 0x2317, 1), 2},
-    {menu_settings::MenuSwitch("menu_scan_edit_list", "Edit List ", 0x2317, 2), 2},
-    {menu_settings::MenuSwitch("menu_log_missed", "Log Missed ", 0x2317, 3), 3},
-    {menu_settings::MenuSwitch("menu_log_answered", "Log Answered ", 0x2317, 4), 3},
-    {menu_settings::MenuSwitch("menu_outgoing_radio", "Outgoing Radio ", 0x2317, 5), 3},
-    {menu_settings::MenuSwitch("menu_talk_around", "Talk Around ", 0x2317, 6), 4},
-    {menu_settings::MenuSwitch("menu_tone_or_alert", "Tone or Alert ", 0x2317, 7), 4},
-    {menu_settings::MenuSwitch("menu_power", "Power ", 0x2318, 0), 4},
-    {menu_settings::MenuSwitch("menu_backlight", "BackLight ", 0x2318, 1), 4},
-    {menu_settings::MenuSwitch("menu_intro_screen", "Intro Screen ", 0x2318, 2), 4},
-    {menu_settings::MenuSwitch("menu_keypad_lock", "Key PadLock ", 0x2318, 3), 4},
-    {menu_settings::MenuSwitch("menu_led_indicator", "LED Indicator ", 0x2318, 4), 4},
-    {menu_settings::MenuSwitch("menu_squelch", "Squelch ", 0x2318, 5), 4},
-    {menu_settings::MenuSwitch("menu_vox", "VOX ", 0x2318, 7), 4},
-    {menu_settings::MenuSwitch("menu_password_and_lock", "Password and Lock ", 0x2319, 0), 4},
-    {menu_settings::MenuSwitch("menu_display_mode", "Display Mode ", 0x2319, 1), 4},
-    {menu_settings::MenuSwitch("menu_program_radio", "Program Radio ", 0x2319, 2, true), 4},
-    {menu_settings::MenuSwitch("menu_gps", "GPS ", 0x2319, 3, true), 4},
+    {menu_settings::MenuSwitch("menu_text_message", VN("Caption", "Text Message "), 0x2316, 0), 0},
+    {menu_settings::MenuSwitch("menu_call_alert", VN("Caption", "Call Alert "), 0x2316, 1), 1},
+    {menu_settings::MenuSwitch("menu_contacts_edit", VN("Caption", "Edit "), 0x2316, 2), 1},
+    {menu_settings::MenuSwitch("menu_manual_dial", VN("Caption", "Manual Dial "), 0x2316, 3), 1},
+    {menu_settings::MenuSwitch("menu_radio_check", VN("Caption", "Radio Check "), 0x2316, 4), 1},
+    {menu_settings::MenuSwitch("menu_remote_monitor", VN("Caption", "Remote Monitor "), 0x2316, 5), 1},
+    {menu_settings::MenuSwitch("menu_radio_enable", VN("Caption", "Radio Enable "), 0x2316, 6), 1},
+    {menu_settings::MenuSwitch("menu_radio_disable", VN("Caption", "Radio Disable "), 0x2316, 7), 1},
+    {menu_settings::MenuSwitch("menu_program_key", VN("Caption", "Program Key "), 0x2317, 0), 1},
+    {menu_settings::MenuSwitch("menu_scan", VN("Caption", "Scan "), 0x2317, 1), 2},
+    {menu_settings::MenuSwitch("menu_scan_edit_list", VN("Caption", "Edit List "), 0x2317, 2), 2},
+    {menu_settings::MenuSwitch("menu_log_missed", VN("Caption", "Log Missed "), 0x2317, 3), 3},
+    {menu_settings::MenuSwitch("menu_log_answered", VN("Caption", "Log Answered "), 0x2317, 4), 3},
+    {menu_settings::MenuSwitch("menu_outgoing_radio", VN("Caption", "Outgoing Radio "), 0x2317, 5), 3},
+    {menu_settings::MenuSwitch("menu_talk_around", VN("Caption", "Talk Around "), 0x2317, 6), 4},
+    {menu_settings::MenuSwitch("menu_tone_or_alert", VN("Caption", "Tone or Alert "), 0x2317, 7), 4},
+    {menu_settings::MenuSwitch("menu_power", VN("Caption", "Power "), 0x2318, 0), 4},
+    {menu_settings::MenuSwitch("menu_backlight", VN("Caption", "BackLight "), 0x2318, 1), 4},
+    {menu_settings::MenuSwitch("menu_intro_screen", VN("Caption", "Intro Screen "), 0x2318, 2), 4},
+    {menu_settings::MenuSwitch("menu_keypad_lock", VN("Caption", "Key PadLock "), 0x2318, 3), 4},
+    {menu_settings::MenuSwitch("menu_led_indicator", VN("Caption", "LED Indicator "), 0x2318, 4), 4},
+    {menu_settings::MenuSwitch("menu_squelch", VN("Caption", "Squelch "), 0x2318, 5), 4},
+    {menu_settings::MenuSwitch("menu_vox", VN("Caption", "VOX "), 0x2318, 7), 4},
+    {menu_settings::MenuSwitch("menu_password_and_lock", VN("Caption", "Password and Lock "), 0x2319, 0), 4},
+    {menu_settings::MenuSwitch("menu_display_mode", VN("Caption", "Display Mode "), 0x2319, 1), 4},
+    {menu_settings::MenuSwitch("menu_program_radio", VN("Caption", "Program Radio "), 0x2319, 2, true), 4},
+    {menu_settings::MenuSwitch("menu_gps", VN("Caption", "GPS "), 0x2319, 3, true), 4},
 };
 
 // The hang time and every switch, for `settings` and `set`.

@@ -18,6 +18,7 @@
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/TextMessageBlock.h"
 #include "codeplug/ZoneBlock.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 namespace {
@@ -90,17 +91,25 @@ void NormaliseList(Codeplug& slot, const NamedList& list, NameTidying& tidying) 
 }  // namespace
 
 std::string NameTidyingText(const NameTidying& t) {
+  // Each part is a whole phrase with its count; the parts make a list.
   std::string parts;
-  auto add = [&](int n, const char* one, const char* many) {
-    if (n <= 0) return;
+  auto add = [&parts](int n, const std::string& phrase) {
     if (!parts.empty()) parts += ", ";
-    parts += std::to_string(n) + (n == 1 ? one : many);
+    parts += FormatText(phrase, {std::to_string(n)});
   };
-  add(t.leading_blanks, " leading blank removed", " leading blanks removed");
-  add(t.trailing_blanks, " trailing blank removed", " trailing blanks removed");
-  add(t.padding, " name padded with zeros", " names padded with zeros");
-  add(t.moved, " record moved up over a gap", " records moved up over gaps");
-  return parts.empty() ? parts : "names tidied: " + parts;
+  if (const int n = t.leading_blanks; n > 0)
+    add(n, n == 1 ? VT("NameNormalisation", "%1 leading blank removed")
+                  : VT("NameNormalisation", "%1 leading blanks removed"));
+  if (const int n = t.trailing_blanks; n > 0)
+    add(n, n == 1 ? VT("NameNormalisation", "%1 trailing blank removed")
+                  : VT("NameNormalisation", "%1 trailing blanks removed"));
+  if (const int n = t.padding; n > 0)
+    add(n, n == 1 ? VT("NameNormalisation", "%1 name padded with zeros")
+                  : VT("NameNormalisation", "%1 names padded with zeros"));
+  if (const int n = t.moved; n > 0)
+    add(n, n == 1 ? VT("NameNormalisation", "%1 record moved up over a gap")
+                  : VT("NameNormalisation", "%1 records moved up over gaps"));
+  return parts.empty() ? parts : FormatText(VT("NameNormalisation", "names tidied: %1"), {parts});
 }
 
 NameTidying NormaliseNames(Codeplug& s) {

@@ -10,6 +10,7 @@
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/ZoneBlock.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -71,7 +72,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " emergency systems "},
+     .use_kind = UseKind::EmergencySystems},
     {.name = "zone bank A",
      .target = RefTarget::Channel,
      .block = HolderBlock::Zones,
@@ -87,7 +88,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " zones "},
+     .use_kind = UseKind::Zones},
     {.name = "zone bank B",
      .target = RefTarget::Channel,
      .block = HolderBlock::ZoneExtensions,
@@ -102,7 +103,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " zones "},
+     .use_kind = UseKind::Zones},
     {.name = "scan list members",
      .target = RefTarget::Channel,
      .block = HolderBlock::ScanLists,
@@ -117,7 +118,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " scan lists "},
+     .use_kind = UseKind::ScanLists},
     // Priority and designated transmit channels: 0 is "Selected", 0xFFFF "None" / "Last Active
     // Channel"; a deleted channel falls back to 0xFFFF.
     {.name = "scan list priority channel 1",
@@ -134,7 +135,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0xFFFF,
      .reset = nullptr,
-     .use_label = " scan lists "},
+     .use_kind = UseKind::ScanLists},
     {.name = "scan list priority channel 2",
      .target = RefTarget::Channel,
      .block = HolderBlock::ScanLists,
@@ -149,7 +150,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0xFFFF,
      .reset = nullptr,
-     .use_label = " scan lists "},
+     .use_kind = UseKind::ScanLists},
     {.name = "scan list designated transmit channel",
      .target = RefTarget::Channel,
      .block = HolderBlock::ScanLists,
@@ -164,7 +165,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0xFFFF,
      .reset = nullptr,
-     .use_label = " scan lists "},
+     .use_kind = UseKind::ScanLists},
     {.name = "DTMF decode revert channel",
      .target = RefTarget::Channel,
      .block = HolderBlock::Dtmf,
@@ -179,7 +180,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = nullptr,  // only the revert channel goes; the entry's ID and response stay
-     .use_label = " DTMF settings "},
+     .use_kind = UseKind::DtmfSettings},
     {.name = "GPS revert channel",
      .target = RefTarget::Channel,
      .block = HolderBlock::Gps,
@@ -194,7 +195,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = ResetGpsEntry,
-     .use_label = " GPS settings "},
+     .use_kind = UseKind::GpsSettings},
     // ---- references to emergency systems ----
     // Every channel record is maintained; only digital channels count as uses, since the
     // radio uses the system on digital channels only.
@@ -212,7 +213,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = ChannelRecordIsDigital,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " channels "},
+     .use_kind = UseKind::Channels},
     // The VFO records hold the channel layout's references too.
     {.name = "VFO emergency system",
      .target = RefTarget::EmergencySystem,
@@ -228,7 +229,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = ChannelRecordIsDigital,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " VFO settings "},
+     .use_kind = UseKind::VfoSettings},
     // ---- references to contacts ----
     // A one-touch entry names a contact only in digital mode; in the other modes bytes 2-3
     // mean nothing and are left alone.
@@ -246,7 +247,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = ClearOneTouchEntry,
-     .use_label = " side buttons "},
+     .use_kind = UseKind::SideButtons},
     {.name = "number key contact",
      .target = RefTarget::Contact,
      .block = HolderBlock::Image,
@@ -261,7 +262,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " key pad contacts "},
+     .use_kind = UseKind::KeyPadContacts},
     {.name = "receive group list members",
      .target = RefTarget::Contact,
      .block = HolderBlock::RxGroups,
@@ -276,7 +277,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " groups "},
+     .use_kind = UseKind::Groups},
     // Every channel is maintained, so no channel is left naming the contact that moves into a
     // deleted one's number; only digital channels count as uses.
     {.name = "channel contact",
@@ -293,7 +294,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = ChannelRecordIsDigital,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " channels "},
+     .use_kind = UseKind::Channels},
     {.name = "GPS destination contact",
      .target = RefTarget::Contact,
      .block = HolderBlock::Gps,
@@ -308,7 +309,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = ResetGpsEntry,
-     .use_label = " GPS settings "},
+     .use_kind = UseKind::GpsSettings},
     {.name = "VFO contact",
      .target = RefTarget::Contact,
      .block = HolderBlock::Vfos,
@@ -323,7 +324,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = ChannelRecordIsDigital,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " VFO settings "},
+     .use_kind = UseKind::VfoSettings},
     // ---- references to receive group lists ----
     {.name = "channel receive group list",
      .target = RefTarget::RxGroup,
@@ -339,7 +340,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = ChannelRecordIsDigital,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " channels "},
+     .use_kind = UseKind::Channels},
     {.name = "VFO receive group list",
      .target = RefTarget::RxGroup,
      .block = HolderBlock::Vfos,
@@ -354,7 +355,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = ChannelRecordIsDigital,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " VFO settings "},
+     .use_kind = UseKind::VfoSettings},
     // ---- references to scan lists ----
     {.name = "channel scan list",
      .target = RefTarget::ScanList,
@@ -370,7 +371,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " channels "},
+     .use_kind = UseKind::Channels},
     // The scan list delete question counts channels only.
     {.name = "VFO scan list",
      .target = RefTarget::ScanList,
@@ -386,7 +387,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = NeverCounted,
      .deleted_value = 0,
      .reset = nullptr,
-     .use_label = " VFO settings "},
+     .use_kind = UseKind::VfoSettings},
     // ---- references to text messages ----
     {.name = "one-touch text message",
      .target = RefTarget::TextMessage,
@@ -402,7 +403,7 @@ constexpr ReferenceHolder kHolders[] = {
      .counted = nullptr,
      .deleted_value = 0,
      .reset = ClearOneTouchEntry,
-     .use_label = " one touch button accesses "},
+     .use_kind = UseKind::OneTouchAccesses},
 };
 
 uint16_t LoadRef(const uint8_t* p, uint8_t width) {
@@ -677,15 +678,15 @@ std::vector<ReferenceUse> CollectUses(const Codeplug& cs, RefTarget target, int 
 }
 
 std::vector<UseCount> CountUses(std::span<const ReferenceUse> uses) {
-  // Uses come in table order; each holder record counts once per label (a zone holding the
+  // Uses come in table order; each holder record counts once per kind (a zone holding the
   // channel in both banks is one zone).
   std::vector<UseCount> out;
-  std::vector<std::pair<std::string_view, int>> seen;
+  std::vector<std::pair<UseKind, int>> seen;
   for (const ReferenceUse& u : uses) {
-    std::pair<std::string_view, int> key{u.holder->use_label, u.record};
+    std::pair<UseKind, int> key{u.holder->use_kind, u.record};
     if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
     seen.push_back(key);
-    auto it = std::find_if(out.begin(), out.end(), [&](const UseCount& c) { return c.label == key.first; });
+    auto it = std::find_if(out.begin(), out.end(), [&](const UseCount& c) { return c.kind == key.first; });
     if (it == out.end())
       out.push_back({key.first, 1});
     else
@@ -694,12 +695,40 @@ std::vector<UseCount> CountUses(std::span<const ReferenceUse> uses) {
   return out;
 }
 
+std::string UseCountText(const UseCount& c) {
+  const std::string n = std::to_string(c.count);
+  switch (c.kind) {
+    case UseKind::EmergencySystems:
+      return FormatText(VT("References", "%1 emergency systems "), {n});
+    case UseKind::Zones:
+      return FormatText(VT("References", "%1 zones "), {n});
+    case UseKind::ScanLists:
+      return FormatText(VT("References", "%1 scan lists "), {n});
+    case UseKind::DtmfSettings:
+      return FormatText(VT("References", "%1 DTMF settings "), {n});
+    case UseKind::GpsSettings:
+      return FormatText(VT("References", "%1 GPS settings "), {n});
+    case UseKind::Channels:
+      return FormatText(VT("References", "%1 channels "), {n});
+    case UseKind::VfoSettings:
+      return FormatText(VT("References", "%1 VFO settings "), {n});
+    case UseKind::SideButtons:
+      return FormatText(VT("References", "%1 side buttons "), {n});
+    case UseKind::KeyPadContacts:
+      return FormatText(VT("References", "%1 key pad contacts "), {n});
+    case UseKind::Groups:
+      return FormatText(VT("References", "%1 groups "), {n});
+    case UseKind::OneTouchAccesses:
+      return FormatText(VT("References", "%1 one touch button accesses "), {n});
+  }
+  return n;
+}
+
 std::string FormatUsesQuestion(std::string_view name, std::span<const UseCount> counts, std::string_view question) {
   // Built by appending: GCC's -Wrestrict misreads chains of operator+ on strings at -O3.
-  std::string t;
-  t.reserve(name.size() + question.size() + 32 * (counts.size() + 1));
-  t.append("\"").append(name).append("\" is used in .. \n");
-  for (const UseCount& c : counts) t.append("\n").append(std::to_string(c.count)).append(c.label);
+  std::string t = FormatText(VT("References", "\"%1\" is used in .. "), {name});
+  t.append("\n");
+  for (const UseCount& c : counts) t.append("\n").append(UseCountText(c));
   t.append("\n\n").append(question);
   return t;
 }

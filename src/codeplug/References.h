@@ -15,7 +15,8 @@
 // (which holder records are maintained; nullptr = all), `counted` (which count as uses in a
 // delete question; nullptr = the same as renumbered), what a reference to a deleted record
 // becomes (`deleted_value`, or `reset` to reset the whole holder record; member arrays always
-// drop the entry and close up) and the `use_label` the delete question prints (" zones ").
+// drop the entry and close up) and the `use_kind` the delete question counts it as ("3 zones";
+// a new kind needs one UseKind value and its line in UseCountText).
 // A new target block needs one RefTarget value and one line in TargetCount().
 // Every block's insert, move and delete then call RenumberOnInsert / RenumberOnMove /
 // RenumberOnDelete (or RenumberReferences with a whole map), and CollectUses +
@@ -35,6 +36,21 @@ namespace varnholt {
 
 // Blocks that references point at.
 enum class RefTarget : uint8_t { Channel, EmergencySystem, Contact, RxGroup, ScanList, Zone, TextMessage };
+
+// What a delete question counts a use as: "3 zones", "1 DTMF settings".
+enum class UseKind : uint8_t {
+  EmergencySystems,
+  Zones,
+  ScanLists,
+  DtmfSettings,
+  GpsSettings,
+  Channels,
+  VfoSettings,
+  SideButtons,
+  KeyPadContacts,
+  Groups,
+  OneTouchAccesses,
+};
 
 // Blocks whose records hold references. Image: `base` is an absolute image offset.
 enum class HolderBlock : uint8_t {
@@ -82,7 +98,7 @@ struct ReferenceHolder {
   RecordPredicate counted;     // nullptr = as renumbered
   uint16_t deleted_value;      // a single reference to a deleted record becomes this
   RecordReset reset;           // when set, used instead of deleted_value
-  std::string_view use_label;  // text after the count in a delete question
+  UseKind use_kind;            // what a delete question counts it as
 };
 
 // The table (References.cpp).
@@ -128,13 +144,15 @@ struct ReferenceUse {
 };
 // Every counted reference equal to `number`.
 std::vector<ReferenceUse> CollectUses(const Codeplug& slot, RefTarget target, int number);
-// Counts per use label, each holder record counted once, in table order.
+// Counts per use kind, each holder record counted once, in table order.
 struct UseCount {
-  std::string_view label;
+  UseKind kind;
   int count;
 };
 std::vector<UseCount> CountUses(std::span<const ReferenceUse> uses);
-// "\"<name>\" is used in .. \n" then "\n<count><label>" per kind, then "\n\n<question>".
+// "3 zones " (the count and what it counts, with the blank the question has always had).
+std::string UseCountText(const UseCount& count);
+// "\"<name>\" is used in .. \n" then "\n3 zones " per kind, then "\n\n<question>".
 std::string FormatUsesQuestion(std::string_view name_utf8, std::span<const UseCount> counts, std::string_view question);
 
 // ---- member arrays ----

@@ -8,6 +8,7 @@
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RecordMoves.h"
 #include "codeplug/References.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -89,7 +90,7 @@ std::string GroupListUsesQuestion(const Codeplug& slot, int number) {
   if (uses.empty()) return {};
   std::vector<UseCount> counts = CountUses(uses);
   const uint8_t* rec = RxGroupRecord(slot, number - 1);
-  return FormatUsesQuestion(Utf16ToUtf8(ReadNameField(rec, number)), counts, "Delete the group ? ");
+  return FormatUsesQuestion(Utf16ToUtf8(ReadNameField(rec, number)), counts, VT("RxGroupBlock", "Delete the group ? "));
 }
 
 int DeleteGroupList(Codeplug& slot, int number, Prompter* ask) {

@@ -7,6 +7,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RecordMoves.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -83,7 +84,8 @@ std::string ScanListUsesQuestion(const Codeplug& slot, int number) {
   if (uses.empty()) return {};
   std::vector<UseCount> counts = CountUses(uses);
   const uint8_t* rec = ScanListRecord(slot, number - 1);
-  return FormatUsesQuestion(Utf16ToUtf8(ReadNameField(rec, number)), counts, "Delete the scan list ? ");
+  return FormatUsesQuestion(Utf16ToUtf8(ReadNameField(rec, number)), counts,
+                            VT("ScanListBlock", "Delete the scan list ? "));
 }
 
 int DeleteScanList(Codeplug& slot, int number, Prompter* ask) {

@@ -6,6 +6,7 @@
 
 #include "codeplug/Encodings.h"
 #include "codeplug/GeneralSettingsBlock.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -45,10 +46,6 @@ void PackBcdPassword(uint8_t* p, std::string_view digits) {
 
 bool IsBcdPassword(std::string_view t) {
   return t.size() == 8 && AllDigits(t);
-}
-
-std::string Fail(const SettingDef& def, std::string_view what) {
-  return std::string(def.key) + ": " + std::string(what);
 }
 
 std::optional<uint64_t> ParseHex(std::string_view digits) {
@@ -246,54 +243,60 @@ std::string PasswordLengthError(SettingKind kind, std::string_view text, bool on
   std::string t = TrimAscii(text);
   if (t.empty() || t.size() == 8) return "";
   if (kind == SettingKind::PowerOnPassword)
-    return on_key ? "Power-On-Password must be 8 characters in length, or empty"
-                  : "Power-On password must be 8 characters in length, or empty";
-  if (kind == SettingKind::RadioPassword) return "Radio-Program password must be 8 characters in length, or empty";
+    return on_key ? VT("SettingTable", "Power-On-Password must be 8 characters in length, or empty")
+                  : VT("SettingTable", "Power-On password must be 8 characters in length, or empty");
+  if (kind == SettingKind::RadioPassword)
+    return VT("SettingTable", "Radio-Program password must be 8 characters in length, or empty");
   return "";
 }
 
 std::string SettingAcceptedValues(const SettingDef& def) {
-  return SettingAcceptedText(def) + (TakesStoredNumber(def) ? ", or the stored number as 0x.." : "");
+  if (!TakesStoredNumber(def)) return SettingAcceptedText(def);
+  return FormatText(VT("SettingTable", "%1, or the stored number as 0x.."), {SettingAcceptedText(def)});
 }
 
 std::string SettingAcceptedText(const SettingDef& def) {
   switch (def.kind) {
     case SettingKind::Choice: {
+      // The captions as `set` and documents take them, in English.
       const ChoiceList& l = def.choices();
-      std::string out = "one of ";
+      std::string captions;
       if (l.size() <= 16) {
-        for (size_t i = 0; i < l.size(); ++i) out += (i ? ", \"" : "\"") + l[i].caption + "\"";
+        for (size_t i = 0; i < l.size(); ++i) captions += (i ? ", \"" : "\"") + l[i].caption + "\"";
       } else {
-        out += "\"" + l[0].caption + "\", \"" + l[1].caption + "\" ... \"" + l.back().caption + "\"";
+        captions = "\"" + l[0].caption + "\", \"" + l[1].caption + "\" ... \"" + l.back().caption + "\"";
       }
-      return out + " (or the stored code)";
+      return FormatText(VT("SettingTable", "one of %1 (or the stored code)"), {captions});
     }
     case SettingKind::Switch:
     case SettingKind::ByteSwitch:
-      return "\"" + std::string(def.on) + "\" or \"" + std::string(def.off) + "\"";
+      return FormatText(VT("SettingTable", "\"%1\" or \"%2\""), {def.on, def.off});
     case SettingKind::Number:
-      return "a number from " + std::to_string(def.min) + " to " + std::to_string(def.max);
+      return FormatText(VT("SettingTable", "a number from %1 to %2"),
+                        {std::to_string(def.min), std::to_string(def.max)});
     case SettingKind::DmrId:
-      return "a number from 0 to 16777215";
+      return VT("SettingTable", "a number from 0 to 16777215");
     case SettingKind::Text:
-      return "at most " + std::to_string(def.units) + " ASCII characters (space to ~)";
+      return FormatText(VT("SettingTable", "at most %1 ASCII characters (space to ~)"), {std::to_string(def.units)});
     case SettingKind::PowerOnPassword:
     case SettingKind::RadioPassword:
-      return "exactly 8 digits, or empty for none";
+      return VT("SettingTable", "exactly 8 digits, or empty for none");
     case SettingKind::PcPassword:
-      return "at most 8 digits, or empty for none";
+      return VT("SettingTable", "at most 8 digits, or empty for none");
   }
   return "";
 }
 
 SettingResult ApplySettingText(Codeplug& slot, const SettingDef& def, std::string_view value) {
   SettingResult r;
-  if (!slot.loaded()) return {false, Fail(def, "no codeplug")};
-  if (!SettingApplies(def, slot.model)) return {false, Fail(def, "not a setting of this radio model")};
-  if (def.read_only) return {false, Fail(def, "shown read-only for this radio model")};
+  if (!slot.loaded()) return {false, FormatText(VT("SettingTable", "%1: no codeplug"), {def.key})};
+  if (!SettingApplies(def, slot.model))
+    return {false, FormatText(VT("SettingTable", "%1: not a setting of this radio model"), {def.key})};
+  if (def.read_only)
+    return {false, FormatText(VT("SettingTable", "%1: shown read-only for this radio model"), {def.key})};
   auto bad = [&]() {
-    return SettingResult{
-        false, Fail(def, "\"" + std::string(value) + "\" is not accepted; give " + SettingAcceptedValues(def))};
+    return SettingResult{false, FormatText(VT("SettingTable", "%1: \"%2\" is not accepted; give %3"),
+                                           {def.key, value, SettingAcceptedValues(def)})};
   };
   std::string t = TrimAscii(value);
   if (TakesStoredNumber(def) && t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
@@ -347,7 +350,7 @@ SettingResult ApplySettingText(Codeplug& slot, const SettingDef& def, std::strin
       std::optional<uint32_t> stored = SetDmrIdText(slot, def, t);
       if (!stored) return bad();
       if (std::to_string(*stored) != t.substr(std::min(t.find_first_not_of('0'), t.size() - 1)))
-        r.message = Fail(def, t + " clamped to " + std::to_string(*stored));
+        r.message = FormatText(VT("SettingTable", "%1: %2 clamped to %3"), {def.key, t, std::to_string(*stored)});
       r.ok = true;
       return r;
     }

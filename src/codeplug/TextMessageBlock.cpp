@@ -8,6 +8,7 @@
 #include "codeplug/Encodings.h"
 #include "codeplug/RecordOrder.h"
 #include "codeplug/References.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -76,7 +77,8 @@ bool CommitTextMessage(Codeplug& s, int number, std::u16string_view text) {
 std::string TextMessageDeleteQuestion(const Codeplug& s, int number) {
   std::vector<ReferenceUse> uses = CollectUses(s, RefTarget::TextMessage, number);
   if (uses.empty()) return {};
-  return FormatUsesQuestion(Utf16ToUtf8(ReadTextMessage(s, number)), CountUses(uses), "Delete the text message ? ");
+  return FormatUsesQuestion(Utf16ToUtf8(ReadTextMessage(s, number)), CountUses(uses),
+                            VT("TextMessageBlock", "Delete the text message ? "));
 }
 
 int DeleteTextMessage(Codeplug& s, int number, Prompter* ask) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "codeplug/Encodings.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -54,8 +55,10 @@ void VfoSwapRxTx(Codeplug& s, int index) {
 }
 
 std::string FrequencyStepText(uint32_t step) {
-  static const char* kTexts[kVfoStepCount] = {"2.5kHz ",  "5kHz ",  "6.25kHz ", "8.33kHz ", "10kHz ",
-                                              "12.5kHz ", "20kHz ", "25kHz ",   "30kHz ",   "50kHz "};
+  static const char* kTexts[kVfoStepCount] = {
+      VN("Caption", "2.5kHz "), VN("Caption", "5kHz "),    VN("Caption", "6.25kHz "), VN("Caption", "8.33kHz "),
+      VN("Caption", "10kHz "),  VN("Caption", "12.5kHz "), VN("Caption", "20kHz "),   VN("Caption", "25kHz "),
+      VN("Caption", "30kHz "),  VN("Caption", "50kHz ")};
   return step < kVfoStepCount ? kTexts[step] : std::string();
 }
 

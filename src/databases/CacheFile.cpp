@@ -12,20 +12,28 @@
 #include <thread>
 
 #include "support/AtomicFile.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
 std::string CacheLoad::Message() const {
+  // `what` names a database ("DMR ID database", marked where it is set) and goes into the
+  // sentence in the person's language.
+  const std::string name = Translate("Caption", what.c_str());
   switch (status) {
     case CacheStatus::Damaged:
       if (damaged_path.empty())
-        return "The " + what + " cache is damaged (" + reason + ") and could not be set aside. The " + what +
-               " starts empty.";
-      return "The " + what + " cache is damaged (" + reason + "). It was set aside as " + damaged_path + " and the " +
-             what + " starts empty.";
+        return FormatText(
+            VT("CacheFile", "The %1 cache is damaged (%2) and could not be set aside. The %1 starts empty."),
+            {name, reason});
+      return FormatText(
+          VT("CacheFile", "The %1 cache is damaged (%2). It was set aside as %3 and the %1 starts empty."),
+          {name, reason, damaged_path});
     case CacheStatus::Unreadable:
-      return "The " + what + " cache could not be read (" + reason + "). The " + what +
-             " starts empty, and it is not saved until the cache can be read.";
+      return FormatText(VT("CacheFile",
+                           "The %1 cache could not be read (%2). The %1 starts empty, and it is not saved until the "
+                           "cache can be read."),
+                        {name, reason});
     default:
       return {};
   }
@@ -68,7 +76,8 @@ std::string SetCacheAside(const std::string& path) {
 }
 
 std::string CacheWaitingText(const std::string& what) {
-  return "Waiting while another copy of Varnholt updates the " + what + " ..";
+  return FormatText(VT("CacheFile", "Waiting while another copy of Varnholt updates the %1 .."),
+                    {Translate("Caption", what.c_str())});
 }
 
 std::unique_ptr<CacheLock> CacheLock::Acquire(const std::string& cache_path, Clock& clock, ProgressSink* progress,
@@ -83,19 +92,19 @@ std::unique_ptr<CacheLock> CacheLock::Acquire(const std::string& cache_path, Clo
   const std::string lock_path = (FollowLinks(cache_path, target, &unreachable) ? target : cache_path) + ".lock";
   const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
-    error = "Could not lock " + cache_path + " (" + std::strerror(errno) + ")";
+    error = FormatText(VT("CacheFile", "Could not lock %1 (%2)"), {cache_path, std::strerror(errno)});
     return nullptr;
   }
   bool told = false;
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<CacheLock>(new CacheLock(fd));
     if (errno != EWOULDBLOCK && errno != EINTR) {
-      error = "Could not lock " + cache_path + " (" + std::strerror(errno) + ")";
+      error = FormatText(VT("CacheFile", "Could not lock %1 (%2)"), {cache_path, std::strerror(errno)});
       ::close(fd);
       return nullptr;
     }
     if (cancel && cancel->load()) {
-      error = "Cancelled while waiting for another copy of Varnholt.";
+      error = VT("CacheFile", "Cancelled while waiting for another copy of Varnholt.");
       ::close(fd);
       return nullptr;
     }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "support/Translate.h"
 #include "support/UserInterfaces.h"
 
 namespace varnholt {
@@ -25,9 +26,11 @@ enum class CacheStatus { Loaded, Missing, Damaged, Unreadable };
 struct CacheLoad {
   CacheStatus status = CacheStatus::Missing;
   size_t entries = 0;
-  std::string what = "database";  // "DMR ID database", "repeater database"
-  std::string reason;             // what was wrong, for a damaged or unreadable file
-  std::string damaged_path;       // where a damaged file was set aside ("" when it could not be)
+  // "DMR ID database", "repeater database": marked with VN("Caption", ...) where it is set, and
+  // translated in the messages.
+  std::string what = VN("Caption", "database");
+  std::string reason;        // what was wrong, for a damaged or unreadable file
+  std::string damaged_path;  // where a damaged file was set aside ("" when it could not be)
   bool usable() const { return status == CacheStatus::Loaded || status == CacheStatus::Missing; }
   // The sentence to show once, or empty when there is nothing to say.
   std::string Message() const;

@@ -78,7 +78,7 @@ class CacheStore {
       CacheLoad load = LoadCache(*u.database, path);
       load.what = what;
       if (load.status == CacheStatus::Unreadable) {
-        u.status.error = load.Message() + " Nothing was changed.";
+        u.status.error = load.Message() + " " + VT("CacheFile", "Nothing was changed.");
         u.database.reset();
         return u;
       }

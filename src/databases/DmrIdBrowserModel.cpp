@@ -7,13 +7,20 @@
 #include "codeplug/ContactBlock.h"
 #include "codeplug/Encodings.h"
 #include "databases/DatabaseText.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
+namespace {
+// The first item of the country selector, shown in the person's language.
+constexpr const char* kAllCountriesItem = VN("Caption", "All ");
+}  // namespace
+
 const std::vector<DmrIdColumn>& DmrIdColumns() {
   static const std::vector<DmrIdColumn> columns = {
-      {"No.", 0},     {"DMR ID", 1},    {"Callsign", 2},     {"Name", 3},
-      {"Days LH", 7}, {"Town/City", 4}, {"County/State", 5}, {"Country", 6},
+      {VN("Caption", "No."), 0},          {VN("Caption", "DMR ID"), 1},  {VN("Caption", "Callsign"), 2},
+      {VN("Caption", "Name"), 3},         {VN("Caption", "Days LH"), 7}, {VN("Caption", "Town/City"), 4},
+      {VN("Caption", "County/State"), 5}, {VN("Caption", "Country"), 6},
   };
   return columns;
 }
@@ -87,7 +94,7 @@ void DmrIdBrowserModel::TakePrepared(DmrIdBrowserModel& other) {
 void DmrIdBrowserModel::Refresh(const DmrIdDatabase& db, const std::string& country, const std::string& search) {
   if (haystack_.size() != db.size()) BuildHaystack(db);
   std::string f = LowerUtf8(TrimView(country));
-  if (f == "all") f.clear();
+  if (f == "all" || (!f.empty() && f == LowerUtf8(TrimView(Translate("Caption", kAllCountriesItem))))) f.clear();
   std::string t = LowerUtf8(TrimView(search));
   std::erase_if(t, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
   // The country becomes an index once, so the walk compares numbers.
@@ -170,13 +177,18 @@ void DmrIdBrowserModel::Sort(const DmrIdDatabase& db) {
 }
 
 std::string DmrIdTitle(int count, int selected, bool on_refresh) {
-  const std::string lead = on_refresh ? "DMR Ham Database   " : "DMR Ham Database  ";
-  if (selected <= 0) return lead + std::to_string(count) + " ";
-  return lead + std::to_string(selected) + " of " + std::to_string(count) + " selected ";
+  // After a refresh the title has one blank more after its name.
+  if (selected <= 0)
+    return FormatText(
+        on_refresh ? VT("DmrIdBrowser", "DMR Ham Database   %1 ") : VT("DmrIdBrowser", "DMR Ham Database  %1 "),
+        {std::to_string(count)});
+  return FormatText(on_refresh ? VT("DmrIdBrowser", "DMR Ham Database   %1 of %2 selected ")
+                               : VT("DmrIdBrowser", "DMR Ham Database  %1 of %2 selected "),
+                    {std::to_string(selected), std::to_string(count)});
 }
 
 std::vector<std::string> CountryItems(const DmrIdDatabase& db) {
-  std::vector<std::string> items{"All "};
+  std::vector<std::string> items{Translate("Caption", kAllCountriesItem)};
   for (const std::string& c : db.Countries()) items.push_back(c + " ");
   return items;
 }

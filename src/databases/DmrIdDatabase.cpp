@@ -21,6 +21,7 @@
 #include "databases/DatabaseText.h"
 #include "databases/DmrIdCacheIndex.h"
 #include "support/AtomicFile.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -43,15 +44,24 @@ void PutU32(uint8_t* p, uint32_t v) {
 
 constexpr auto EntryLess = [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id < b.id; };
 
-std::string Fmt(const char* pattern, int a, int b) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, pattern, a, b);
-  return buf;
-}
-
 void Status(ProgressSink* progress, const std::string& text, int position = 0, int maximum = 0) {
   if (progress) progress->ShowStatus(text, position, maximum);
 }
+
+// The status of a parse that runs through many lines: the text in the person's language is
+// fetched once, before the loop, and only where someone watches.
+class ParseStatus {
+ public:
+  ParseStatus(ProgressSink* progress, std::string pattern) : progress_(progress), pattern_(std::move(pattern)) {}
+  void Show(long long a, long long b, int position, int maximum) const {
+    if (progress_)
+      progress_->ShowStatus(FormatText(pattern_, {std::to_string(a), std::to_string(b)}), position, maximum);
+  }
+
+ private:
+  ProgressSink* progress_;
+  std::string pattern_;
+};
 
 // The country rule of the registry lists: a real country name, not "all" or a number.
 bool UsableCountry(std::string_view country) {
@@ -166,9 +176,9 @@ bool LooksLikeFrequency(std::string_view s) {
   return true;
 }
 
-constexpr const char* kRepeaterText = "Repeater database rather than DMR database";
-constexpr const char* kWrongFile = "Wrong .csv file ";
-constexpr const char* kUnknownFormat = "Unknown .csv file format ";
+std::string RepeaterListRefusal() {
+  return VT("DmrIdDatabase", "Wrong .csv file \n\nRepeater database rather than DMR database");
+}
 
 ImportReport Refused(DatabaseFormat format, std::string message) {
   ImportReport r;
@@ -206,25 +216,25 @@ void SetEntryText(char (&field)[kDatabaseTextSize], std::string_view text) {
 const char* DatabaseFormatName(DatabaseFormat format) {
   switch (format) {
     case DatabaseFormat::LastHeard:
-      return "last-heard list";
+      return VN("Caption", "last-heard list");
     case DatabaseFormat::RadioIdClassic:
-      return "DMR ID CSV";
+      return VN("Caption", "DMR ID CSV");
     case DatabaseFormat::RadioIdProv:
-      return "DMR ID CSV (state/prov)";
+      return VN("Caption", "DMR ID CSV (state/prov)");
     case DatabaseFormat::RadioIdUsers:
-      return "registry users CSV";
+      return VN("Caption", "registry users CSV");
     case DatabaseFormat::UsersJson:
-      return "registry users JSON";
+      return VN("Caption", "registry users JSON");
     case DatabaseFormat::FirmwareUsers:
-      return "firmware users list";
+      return VN("Caption", "firmware users list");
     case DatabaseFormat::Repeaters:
-      return "repeater database";
+      return VN("Caption", "repeater database");
     case DatabaseFormat::WebPage:
-      return "web page";
+      return VN("Caption", "web page");
     case DatabaseFormat::Unknown:
       break;
   }
-  return "unknown";
+  return VN("Caption", "unknown");
 }
 
 std::string DmrDatabasePath(const std::string& data_directory) {
@@ -232,10 +242,18 @@ std::string DmrDatabasePath(const std::string& data_directory) {
 }
 
 std::string ImportSummary(const ImportReport& r) {
-  std::string s = "Imported " + std::to_string(r.imported) + ", skipped " + std::to_string(r.skipped);
-  if (r.repaired > 0) s += ", repaired " + std::to_string(r.repaired);
-  if (r.added > 0) s += "; added " + std::to_string(r.added) + " new IDs";
-  return s;
+  const std::string imported = std::to_string(r.imported);
+  const std::string skipped = std::to_string(r.skipped);
+  if (r.repaired > 0 && r.added > 0)
+    return FormatText(VT("DmrIdDatabase", "Imported %1, skipped %2, repaired %3; added %4 new IDs"),
+                      {imported, skipped, std::to_string(r.repaired), std::to_string(r.added)});
+  if (r.repaired > 0)
+    return FormatText(VT("DmrIdDatabase", "Imported %1, skipped %2, repaired %3"),
+                      {imported, skipped, std::to_string(r.repaired)});
+  if (r.added > 0)
+    return FormatText(VT("DmrIdDatabase", "Imported %1, skipped %2; added %3 new IDs"),
+                      {imported, skipped, std::to_string(r.added)});
+  return FormatText(VT("DmrIdDatabase", "Imported %1, skipped %2"), {imported, skipped});
 }
 
 int DmrIdDatabase::FindDatabaseId(int32_t id) const {
@@ -256,8 +274,8 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path) {
 
 int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why) {
   entries_.clear();
-  auto fail = [&why](int code, const char* reason) {
-    why = reason;
+  auto fail = [&why](int code, std::string reason) {
+    why = std::move(reason);
     return code;
   };
   std::string target;
@@ -268,42 +286,47 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why
     why = std::strerror(errno);
     return kCacheUnreadable;
   }
-  if (!S_ISREG(st.st_mode)) return fail(kCacheUnreadable, "not a regular file");
+  if (!S_ISREG(st.st_mode)) return fail(kCacheUnreadable, VT("DmrIdDatabase", "not a regular file"));
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(target.c_str(), "rb"), &std::fclose);
   if (!file) {
     why = std::strerror(errno);
     return kCacheUnreadable;
   }
   const uint64_t file_size = static_cast<uint64_t>(st.st_size);
-  if (file_size < kHeaderSize + 1) return fail(-2, "shorter than its header");
+  if (file_size < kHeaderSize + 1) return fail(-2, VT("DmrIdDatabase", "shorter than its header"));
   std::array<uint8_t, kHeaderSize> h;
-  if (std::fread(h.data(), 1, kHeaderSize, file.get()) != kHeaderSize) return fail(kCacheUnreadable, "read failed");
-  if (ReadU32(h.data()) != kCacheMagic) return fail(-3, "not a DMR ID cache file");
+  if (std::fread(h.data(), 1, kHeaderSize, file.get()) != kHeaderSize)
+    return fail(kCacheUnreadable, VT("DmrIdDatabase", "read failed"));
+  if (ReadU32(h.data()) != kCacheMagic) return fail(-3, VT("DmrIdDatabase", "not a DMR ID cache file"));
   std::array<uint8_t, kHeaderSize> header = h;
   PutU32(header.data() + 29, 0);
-  if (DatabaseChecksum(header.data(), kHeaderSize) != ReadU32(h.data() + 29)) return fail(-3, "header checksum");
+  if (DatabaseChecksum(header.data(), kHeaderSize) != ReadU32(h.data() + 29))
+    return fail(-3, VT("DmrIdDatabase", "header checksum"));
   const uint64_t n = ReadU32(h.data() + 4);
   if (n == 0) return 0;
-  if (n > static_cast<uint64_t>(kLargestDmrId)) return fail(-4, "too many entries");
+  if (n > static_cast<uint64_t>(kLargestDmrId)) return fail(-4, VT("DmrIdDatabase", "too many entries"));
   const uint64_t data_size = n * kEntrySize;
-  if (ReadU32(h.data() + 13) != data_size) return fail(-4, "size field does not match the entry count");
+  if (ReadU32(h.data() + 13) != data_size)
+    return fail(-4, VT("DmrIdDatabase", "size field does not match the entry count"));
   const uint8_t type = h[8];
   std::vector<uint8_t> block;
   if (type == 0) {
-    if (file_size != kHeaderSize + data_size) return fail(-5, "file size does not match the entry count");
+    if (file_size != kHeaderSize + data_size)
+      return fail(-5, VT("DmrIdDatabase", "file size does not match the entry count"));
   } else if (type == 2) {
     const uint64_t stored = ReadU32(h.data() + 21);
-    if (stored != file_size - kHeaderSize) return fail(-5, "stored block size does not match the file");
+    if (stored != file_size - kHeaderSize)
+      return fail(-5, VT("DmrIdDatabase", "stored block size does not match the file"));
     // LZ4 expands at most 255-fold; anything claiming more is damaged.
     if (data_size > stored * 255 + 16 || data_size > static_cast<uint64_t>(INT32_MAX))
-      return fail(-5, "compressed block too small for the entry count");
+      return fail(-5, VT("DmrIdDatabase", "compressed block too small for the entry count"));
     block.resize(static_cast<size_t>(stored));
     if (std::fread(block.data(), 1, block.size(), file.get()) != block.size())
-      return fail(kCacheUnreadable, "read failed");
+      return fail(kCacheUnreadable, VT("DmrIdDatabase", "read failed"));
     if (DatabaseChecksum(block.data(), block.size()) != ReadU32(h.data() + 25))
-      return fail(-6, "compressed block checksum");
+      return fail(-6, VT("DmrIdDatabase", "compressed block checksum"));
   } else {
-    return fail(-5, "unknown storage type");
+    return fail(-5, VT("DmrIdDatabase", "unknown storage type"));
   }
   // Sizes are known to match the file now, so the entries can be had in one allocation.
   std::vector<DmrIdEntry> loaded(static_cast<size_t>(n));
@@ -329,28 +352,30 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why
       const size_t end = std::min(loaded.size(), first + kPart);
       const size_t bytes = (end - first) * kEntrySize;
       char* at = dest + first * kEntrySize;
-      if (std::fread(at, 1, bytes, file.get()) != bytes) return fail(kCacheUnreadable, "read failed");
+      if (std::fread(at, 1, bytes, file.get()) != bytes)
+        return fail(kCacheUnreadable, VT("DmrIdDatabase", "read failed"));
       crc = Crc32(crc, reinterpret_cast<const uint8_t*>(at), bytes);
       check(first, end);
     }
   } else {
     const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), dest,
                                         static_cast<int>(block.size()), static_cast<int>(data_size));
-    if (got < 0 || static_cast<uint64_t>(got) != data_size) return fail(-6, "compressed block does not unpack");
+    if (got < 0 || static_cast<uint64_t>(got) != data_size)
+      return fail(-6, VT("DmrIdDatabase", "compressed block does not unpack"));
     crc = Crc32(crc, reinterpret_cast<const uint8_t*>(dest), static_cast<size_t>(data_size));
     check(0, loaded.size());
   }
-  if (~crc != ReadU32(h.data() + 17)) return fail(-6, "entry checksum");
+  if (~crc != ReadU32(h.data() + 17)) return fail(-6, VT("DmrIdDatabase", "entry checksum"));
   if (!sorted) {
     std::stable_sort(loaded.begin(), loaded.end(), EntryLess);
     twice = std::adjacent_find(loaded.begin(), loaded.end(),
                                [](const DmrIdEntry& a, const DmrIdEntry& b) { return a.id == b.id; }) != loaded.end();
   }
-  if (twice) return fail(-7, "an ID is held twice");
+  if (twice) return fail(-7, VT("DmrIdDatabase", "an ID is held twice"));
   // Sorted: the first and the last entry bound every ID. No import takes an ID outside the range.
   if (!ValidId(loaded.front().id) || !ValidId(loaded.back().id)) {
-    why =
-        "DMR ID " + std::to_string(ValidId(loaded.front().id) ? loaded.back().id : loaded.front().id) + " out of range";
+    why = FormatText(VT("DmrIdDatabase", "DMR ID %1 out of range"),
+                     {std::to_string(ValidId(loaded.front().id) ? loaded.back().id : loaded.front().id)});
     return -7;
   }
   entries_ = std::move(loaded);
@@ -359,7 +384,7 @@ int DmrIdDatabase::LoadDmrDatabaseFile(const std::string& path, std::string& why
 
 CacheLoad LoadCache(DmrIdDatabase& db, const std::string& path) {
   CacheLoad load;
-  load.what = "DMR ID database";
+  load.what = VN("Caption", "DMR ID database");
   const int n = db.LoadDmrDatabaseFile(path, load.reason);
   if (n >= 0) {
     load.status = CacheStatus::Loaded;
@@ -376,7 +401,7 @@ CacheLoad LoadCache(DmrIdDatabase& db, const std::string& path) {
 
 bool SaveCache(const DmrIdDatabase& db, const std::string& path, std::string& error) {
   if (db.SaveDmrDatabaseFile(path) >= 0) return true;
-  error = WithWriteFailureReason("Could not save the DMR ID database to " + path);
+  error = WithWriteFailureReason(FormatText(VT("DmrIdDatabase", "Could not save the DMR ID database to %1"), {path}));
   return false;
 }
 
@@ -688,13 +713,13 @@ ImportReport DmrIdDatabase::ImportDatabaseText(int mode, std::string_view bytes,
   if (mode < 0 || mode > 3) {
     ImportReport r;
     r.result = -9;
-    r.message = "Unknown import mode";
+    r.message = VT("DmrIdDatabase", "Unknown import mode");
     return r;
   }
   if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; })) {
     ImportReport r;
     r.result = -2;
-    r.message = "The file is empty.";
+    r.message = VT("DmrIdDatabase", "The file is empty.");
     return r;
   }
   ImportReport report;
@@ -715,11 +740,12 @@ ImportReport DmrIdDatabase::ImportDatabaseText(int mode, std::string_view bytes,
       TextLineReader again(bytes);
       switch (format) {
         case DatabaseFormat::WebPage:
-          return Refused(format, std::string(kUnknownFormat) + "\n\nThis is a web page, not a DMR ID database.");
+          return Refused(
+              format, VT("DmrIdDatabase", "Unknown .csv file format \n\nThis is a web page, not a DMR ID database."));
         case DatabaseFormat::Repeaters:
-          return Refused(format, std::string(kWrongFile) + "\n\n" + kRepeaterText);
+          return Refused(format, RepeaterListRefusal());
         case DatabaseFormat::Unknown:
-          return Refused(format, kUnknownFormat);
+          return Refused(format, VT("DmrIdDatabase", "Unknown .csv file format "));
         case DatabaseFormat::LastHeard:
           report = ImportLastHeard(again, false, progress);
           break;
@@ -747,9 +773,9 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
   sink.Expect(static_cast<size_t>(total));
   int processed = 0;
   UserFields user;
+  const ParseStatus status(progress, progress ? VT("DmrIdDatabase", "Parsing the database %1/%2") : std::string());
   while (lines.Next(line)) {
-    if (++processed % 256 == 0)
-      Status(progress, Fmt("Parsing the database %d/%d", line.number, total), line.number, total);
+    if (++processed % 256 == 0) status.Show(line.number, total, line.number, total);
     if (line.nul) {
       ++report.skipped;
       continue;
@@ -774,14 +800,14 @@ ImportReport DmrIdDatabase::ImportUsers(DatabaseFormat format, TextLineReader& l
     sink.Take(e);
   }
   MergeNew(sink.fresh(), sink.ascending(), report, progress);
-  if (report.imported == 0) report.message = "No DMR ID was found in the file.";
+  if (report.imported == 0) report.message = VT("DmrIdDatabase", "No DMR ID was found in the file.");
   return report;
 }
 
 void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, ImportReport& report,
                              ProgressSink* progress) {
   if (fresh.empty()) return;
-  Status(progress, "Sorting the new IDs");
+  Status(progress, VT("DmrIdDatabase", "Sorting the new IDs"));
   // Registry files come sorted; otherwise the entries are ordered through a small key index
   // rather than by moving 172-byte records around.
   if (!ascending && !std::is_sorted(fresh.begin(), fresh.end(), EntryLess)) {
@@ -807,7 +833,7 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, Imp
       }
     }
   }
-  Status(progress, "Scanning for duplicate entries in the new IDs");
+  Status(progress, VT("DmrIdDatabase", "Scanning for duplicate entries in the new IDs"));
   // The last line with an ID wins, as it does for IDs already held.
   if (!ascending) {
     size_t out = 0;
@@ -818,7 +844,7 @@ void DmrIdDatabase::MergeNew(std::vector<DmrIdEntry>& fresh, bool ascending, Imp
     }
     fresh.resize(out);
   }
-  Status(progress, "Adding the new IDs into the database");
+  Status(progress, VT("DmrIdDatabase", "Adding the new IDs into the database"));
   report.added = static_cast<int>(fresh.size());
   if (entries_.empty()) {
     entries_.swap(fresh);
@@ -847,9 +873,9 @@ ImportReport DmrIdDatabase::ImportLastHeard(TextLineReader& lines, bool any_sepa
   TextLine line;
   std::vector<std::string> fields;
   int processed = 0;
+  const ParseStatus status(progress, progress ? VT("DmrIdDatabase", "Parsing the database %1/%2") : std::string());
   while (lines.Next(line)) {
-    if (++processed % 256 == 0)
-      Status(progress, Fmt("Parsing the database %d/%d", line.number, total), line.number, total);
+    if (++processed % 256 == 0) status.Show(line.number, total, line.number, total);
     SplitDatabaseLine(line.text, any_separator ? ",;|" : ";", fields);
     int64_t id = 0;
     int64_t days = 0;
@@ -867,10 +893,11 @@ ImportReport DmrIdDatabase::ImportLastHeard(TextLineReader& lines, bool any_sepa
   report.imported = static_cast<int>(heard.size());
   if (heard.empty()) {
     report.result = -1;
-    report.message = "The last-heard list holds no valid record; the database is unchanged.";
+    report.message = VT("DmrIdDatabase", "The last-heard list holds no valid record; the database is unchanged.");
     return report;
   }
-  Status(progress, "Updating the DMR ID database with the last heard age", 0, static_cast<int>(heard.size()));
+  Status(progress, VT("DmrIdDatabase", "Updating the DMR ID database with the last heard age"), 0,
+         static_cast<int>(heard.size()));
   for (DmrIdEntry& e : entries_) {
     e.last_heard_days = -1;
     e.last_heard_order = 0;
@@ -904,7 +931,7 @@ ImportReport DmrIdDatabase::ImportLastHeard(TextLineReader& lines, bool any_sepa
   }
   report.changed = true;
   if (!added.empty()) {
-    Status(progress, "Sorting the database");
+    Status(progress, VT("DmrIdDatabase", "Sorting the database"));
     std::sort(added.begin(), added.end(), EntryLess);
     std::vector<DmrIdEntry> merged;
     merged.reserve(entries_.size() + added.size());
@@ -920,7 +947,8 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
   ImportReport report;
   report.format = DatabaseFormat::UsersJson;
   auto damaged = [] {
-    return Refused(DatabaseFormat::UsersJson, "The JSON document is damaged or not a DMR ID database.");
+    return Refused(DatabaseFormat::UsersJson,
+                   VT("DmrIdDatabase", "The JSON document is damaged or not a DMR ID database."));
   };
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   JsonWalker walk(text);
@@ -933,12 +961,12 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
   sink.Expect(text.size() / 100);  // a registry user takes some 180 bytes
   bool found_users = false;
   int processed = 0;
+  const ParseStatus status(progress, progress ? VT("DmrIdDatabase", "Parsing the database (%1 users)") : std::string());
   if (!walk.Take('}')) {
     for (;;) {
       std::string_view key;
       if (!walk.String(key) || !walk.Take(':')) return damaged();
-      if (key == "rptrs" || key == "repeaters")
-        return Refused(DatabaseFormat::Repeaters, std::string(kWrongFile) + "\n\n" + kRepeaterText);
+      if (key == "rptrs" || key == "repeaters") return Refused(DatabaseFormat::Repeaters, RepeaterListRefusal());
       if (key != "users") {
         std::string_view skipped;
         if (!walk.Value(skipped)) return damaged();
@@ -1002,7 +1030,7 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
             }
             if (++processed % 256 == 0) {
               const int at = static_cast<int>(std::min<size_t>(batch_end >> 10, INT32_MAX));
-              Status(progress, Fmt("Parsing the database (%d users)", processed, 0), at, total_kib);
+              status.Show(processed, 0, at, total_kib);
             }
             u.JoinName(fname, surname);
             DmrIdEntry e;
@@ -1019,7 +1047,8 @@ ImportReport DmrIdDatabase::ImportJson(std::string_view text, ProgressSink* prog
     }
   }
   if (!walk.AtEnd()) return damaged();
-  if (!found_users) return Refused(DatabaseFormat::Unknown, "The JSON document holds no list of users.");
+  if (!found_users)
+    return Refused(DatabaseFormat::Unknown, VT("DmrIdDatabase", "The JSON document holds no list of users."));
   MergeNew(sink.fresh(), sink.ascending(), report, progress);
   return report;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/AtomicFile.h"
+#include "support/Translate.h"
 #include "workspace/Workspace.h"
 
 namespace varnholt {
@@ -30,8 +31,8 @@ DmrDownload FetchDmrDocument(DmrDownloadKind kind, const HttpRequest& request, C
     if (format != DatabaseFormat::LastHeard && format != DatabaseFormat::Unknown) {
       d.report.result = -1;
       d.report.format = format;
-      d.report.message =
-          std::string("The last-heard download is a ") + DatabaseFormatName(format) + ", not a last-heard list.";
+      d.report.message = FormatText(VT("DmrIdStore", "The last-heard download is a %1, not a last-heard list."),
+                                    {Translate("Caption", DatabaseFormatName(format))});
     }
   } else {
     d.file_name = format == DatabaseFormat::UsersJson ? "database.json" : "database.csv";
@@ -82,7 +83,8 @@ DmrIdCache::Change DeleteAllChange() {
 }
 
 DmrIdStore::DmrIdStore(std::string data_directory)
-    : data_directory_(std::move(data_directory)), cache_(DmrDatabasePath(data_directory_), "DMR ID database") {}
+    : data_directory_(std::move(data_directory)),
+      cache_(DmrDatabasePath(data_directory_), VN("Caption", "DMR ID database")) {}
 
 bool DmrIdStore::KeepDownload(const DmrDownload& download, std::string& error) {
   if (download.file_name.empty()) return true;
@@ -90,7 +92,7 @@ bool DmrIdStore::KeepDownload(const DmrDownload& download, std::string& error) {
   std::filesystem::create_directories(data_directory_, ec);
   const std::string path = (std::filesystem::path(data_directory_) / download.file_name).string();
   if (WriteFileAtomically(path, download.http.body.data(), download.http.body.size()) != WriteFileResult::Ok) {
-    error = WithWriteFailureReason("Could not save the downloaded data to " + path);
+    error = WithWriteFailureReason(FormatText(VT("DmrIdStore", "Could not save the downloaded data to %1"), {path}));
     return false;
   }
   return true;

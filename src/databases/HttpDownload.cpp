@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include "support/Translate.h"
+
 namespace varnholt {
 
 namespace {
@@ -220,7 +222,7 @@ std::string RedactUrl(const std::string& url) {
 }
 
 std::string DownloadProgressText(uint64_t received, const std::string& display_url) {
-  return "Downloading " + std::to_string(received) + " .. " + display_url;
+  return FormatText(VT("HttpDownload", "Downloading %1 .. %2"), {std::to_string(received), display_url});
 }
 
 HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObserver* observer) {
@@ -233,15 +235,17 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     if (observer) observer->Finished(r);
     return r;
   };
-  if (url.empty()) return finish(Fail(HttpStatus::EmptyUrl, "No download address is set."));
+  if (url.empty()) return finish(Fail(HttpStatus::EmptyUrl, VT("HttpDownload", "No download address is set.")));
   if (!Curl())
-    return finish(
-        Fail(HttpStatus::Transport, "Download failed: the network library (libcurl.so.4) could not be loaded."));
+    return finish(Fail(HttpStatus::Transport,
+                       VT("HttpDownload", "Download failed: the network library (libcurl.so.4) could not be loaded.")));
 
   for (int hop = 0;; ++hop) {
     const std::string display = RedactUrl(url);
     std::unique_ptr<CURL, CurlDeleter> handle(Curl()->easy_init());
-    if (!handle) return finish(Fail(HttpStatus::Transport, "Download failed: the network library did not start."));
+    if (!handle)
+      return finish(
+          Fail(HttpStatus::Transport, VT("HttpDownload", "Download failed: the network library did not start.")));
     CURL* c = handle.get();
     Transfer t;
     t.request = &request;
@@ -278,27 +282,33 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
     r.content_length = length >= 0 ? static_cast<int64_t>(length) : -1;
     r.content_type = type ? type : "";
     r.final_url = display;
+    // "Download failed: <why> (<where>)"; libcurl's own words for a transport failure stay as
+    // libcurl gives them.
     auto failed = [&](HttpStatus s, const std::string& why) {
       r.status = s;
-      r.message = "Download failed: " + why + " (" + display + ")";
+      r.message = FormatText(VT("HttpDownload", "Download failed: %1 (%2)"), {why, display});
       return finish(std::move(r));
     };
+    auto closed_after = [&](uint64_t received) {
+      return r.content_length >= 0
+                 ? FormatText(VT("HttpDownload", "the connection closed after %1 of %2 bytes"),
+                              {std::to_string(received), std::to_string(r.content_length)})
+                 : FormatText(VT("HttpDownload", "the connection closed after %1 bytes"), {std::to_string(received)});
+    };
 
-    if (t.cancelled) return failed(HttpStatus::Cancelled, "cancelled");
+    if (t.cancelled) return failed(HttpStatus::Cancelled, VT("HttpDownload", "cancelled"));
     if (t.stalled)
-      return failed(HttpStatus::Stalled,
-                    "no data arrived for " + std::to_string(request.stall_limit_ms / 1000) + " seconds");
+      return failed(HttpStatus::Stalled, FormatText(VT("HttpDownload", "no data arrived for %1 seconds"),
+                                                    {std::to_string(request.stall_limit_ms / 1000)}));
     if (t.too_slow)
-      return failed(HttpStatus::TooSlow, "the server sent less than " +
-                                             std::to_string(request.min_bytes_per_second / 1024) + " KiB/s for " +
-                                             std::to_string(request.slow_window_ms / 1000) + " seconds");
+      return failed(HttpStatus::TooSlow,
+                    FormatText(VT("HttpDownload", "the server sent less than %1 KiB/s for %2 seconds"),
+                               {std::to_string(request.min_bytes_per_second / 1024),
+                                std::to_string(request.slow_window_ms / 1000)}));
     if (t.too_large)
-      return failed(HttpStatus::TooLarge,
-                    "the document is larger than " + std::to_string(request.max_body >> 20) + " MiB");
-    if (rc == CURLE_PARTIAL_FILE)
-      return failed(HttpStatus::Truncated,
-                    "the connection closed after " + std::to_string(t.body.size()) +
-                        (r.content_length >= 0 ? " of " + std::to_string(r.content_length) : std::string()) + " bytes");
+      return failed(HttpStatus::TooLarge, FormatText(VT("HttpDownload", "the document is larger than %1 MiB"),
+                                                     {std::to_string(request.max_body >> 20)}));
+    if (rc == CURLE_PARTIAL_FILE) return failed(HttpStatus::Truncated, closed_after(t.body.size()));
     if (rc != CURLE_OK) {
       std::string why = error_text[0] ? error_text : Curl()->easy_strerror(rc);
       return failed(HttpStatus::Transport, why);
@@ -307,25 +317,30 @@ HttpResult HttpGetToBuffer(const HttpRequest& request, Clock& clock, DownloadObs
       char* target = nullptr;
       Curl()->easy_getinfo(c, CURLINFO_REDIRECT_URL, &target);
       if (!target || !*target)
-        return failed(HttpStatus::RedirectRefused, "the server moved the document without saying where");
+        return failed(HttpStatus::RedirectRefused,
+                      VT("HttpDownload", "the server moved the document without saying where"));
       const std::string next = target;
       if (Lower(url).rfind("https://", 0) == 0 && Lower(next).rfind("https://", 0) != 0)
-        return failed(HttpStatus::RedirectRefused, "the server redirected a secure download to " + RedactUrl(next));
+        return failed(
+            HttpStatus::RedirectRefused,
+            FormatText(VT("HttpDownload", "the server redirected a secure download to %1"), {RedactUrl(next)}));
       if (Lower(next).rfind("http://", 0) != 0 && Lower(next).rfind("https://", 0) != 0)
-        return failed(HttpStatus::RedirectRefused, "the server redirected to " + RedactUrl(next));
+        return failed(HttpStatus::RedirectRefused,
+                      FormatText(VT("HttpDownload", "the server redirected to %1"), {RedactUrl(next)}));
       if (hop >= request.max_redirects)
-        return failed(HttpStatus::TooManyRedirects,
-                      "more than " + std::to_string(request.max_redirects) + " redirects");
+        return failed(HttpStatus::TooManyRedirects, FormatText(VT("HttpDownload", "more than %1 redirects"),
+                                                               {std::to_string(request.max_redirects)}));
       url = next;
       continue;
     }
-    if (code < 200 || code > 299) return failed(HttpStatus::HttpError, "HTTP response code " + std::to_string(code));
+    if (code < 200 || code > 299)
+      return failed(HttpStatus::HttpError,
+                    FormatText(VT("HttpDownload", "HTTP response code %1"), {std::to_string(code)}));
     if (r.content_length >= 0 && t.body.size() < static_cast<uint64_t>(r.content_length)) {
       // Only meaningful for an unencoded body; curl reports a short encoded one itself.
       struct curl_header* h = nullptr;
       if (Curl()->easy_header(c, "Content-Encoding", 0, CURLH_HEADER, -1, &h) != CURLHE_OK)
-        return failed(HttpStatus::Truncated, "the connection closed after " + std::to_string(t.body.size()) + " of " +
-                                                 std::to_string(r.content_length) + " bytes");
+        return failed(HttpStatus::Truncated, closed_after(t.body.size()));
     }
     r.status = HttpStatus::Ok;
     r.body = std::move(t.body);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "codeplug/Encodings.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -41,33 +42,36 @@ int Compare(T a, T b) {
 
 const std::vector<RepeaterColumn>& RepeaterColumns() {
   static const std::vector<RepeaterColumn> columns = {
-      {"No.", kRepeaterTagNumber},
-      {"DMR ID", kRepeaterTagId},
-      {"Callsign", kRepeaterTagCallsign},
-      {"Tx MHz", kRepeaterTagTx},
-      {"Offset MHz", kRepeaterTagOffset},
-      {"Rx MHz", kRepeaterTagRx},
-      {"Colour code", kRepeaterTagColourCode},
-      {"Town/City", kRepeaterTagCity},
-      {"County/State", kRepeaterTagState},
-      {"Country", kRepeaterTagCountry},
-      {"km", kRepeaterTagDistance},
-      {"Trustee", kRepeaterTagTrustee},
-      {"IP site connect", kRepeaterTagNetwork},
-      {"Latitude", kRepeaterTagLatitude},
-      {"Longitude", kRepeaterTagLongitude},
+      {VN("Caption", "No."), kRepeaterTagNumber},
+      {VN("Caption", "DMR ID"), kRepeaterTagId},
+      {VN("Caption", "Callsign"), kRepeaterTagCallsign},
+      {VN("Caption", "Tx MHz"), kRepeaterTagTx},
+      {VN("Caption", "Offset MHz"), kRepeaterTagOffset},
+      {VN("Caption", "Rx MHz"), kRepeaterTagRx},
+      {VN("Caption", "Colour code"), kRepeaterTagColourCode},
+      {VN("Caption", "Town/City"), kRepeaterTagCity},
+      {VN("Caption", "County/State"), kRepeaterTagState},
+      {VN("Caption", "Country"), kRepeaterTagCountry},
+      {VN("Caption", "km"), kRepeaterTagDistance},
+      {VN("Caption", "Trustee"), kRepeaterTagTrustee},
+      {VN("Caption", "IP site connect"), kRepeaterTagNetwork},
+      {VN("Caption", "Latitude"), kRepeaterTagLatitude},
+      {VN("Caption", "Longitude"), kRepeaterTagLongitude},
   };
   return columns;
 }
 
 std::string RepeaterListTitle(int items, int selected) {
-  if (selected <= 0) return "DMR amateur repeater list " + std::to_string(items) + " ";
-  return "DMR amateur repeater list  " + std::to_string(selected) + " of " + std::to_string(items) + " selected ";
+  if (selected <= 0) return FormatText(VT("RepeaterBrowser", "DMR amateur repeater list %1 "), {std::to_string(items)});
+  return FormatText(VT("RepeaterBrowser", "DMR amateur repeater list  %1 of %2 selected "),
+                    {std::to_string(selected), std::to_string(items)});
 }
 
 void RepeaterBrowser::SetCountryFilter(std::string_view text) {
   country_ = LowerTrimmed(text);
-  if (country_ == "all") country_.clear();
+  // The selector shows "All " in the person's language; the English word is taken as well.
+  if (country_ == "all" || (!country_.empty() && country_ == LowerTrimmed(Translate("Caption", kAllCountries))))
+    country_.clear();
 }
 
 void RepeaterBrowser::SetSearchText(std::string_view text) {

@@ -10,6 +10,7 @@
 
 #include "databases/RepeaterDatabase.h"
 #include "databases/RepeaterLocation.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -41,8 +42,9 @@ struct RepeaterColumn {
 // The list's columns in display order.
 const std::vector<RepeaterColumn>& RepeaterColumns();
 
-// "All " heads the country selector; every country follows with one blank appended.
-inline constexpr const char* kAllCountries = "All ";
+// "All " heads the country selector; every country follows with one blank appended. The window
+// shows it through QCoreApplication::translate("Caption", ...).
+inline constexpr const char* kAllCountries = VN("Caption", "All ");
 
 // "DMR amateur repeater list " n " " or "DMR amateur repeater list  " s " of " n " selected ".
 std::string RepeaterListTitle(int items, int selected);

@@ -11,6 +11,7 @@
 #include "codeplug/MemberEdit.h"
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ZoneBlock.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -197,18 +198,25 @@ AddRepeatersResult AddRepeatersToChannels(Codeplug& slot, const RepeaterDatabase
 }
 
 std::string AddRepeatersReport(const AddRepeatersResult& r) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "Added %d new channels .. 2 slots per repeater", r.channels_added);
-  std::string text = buf;
+  std::string text = FormatText(VT("RepeaterChannels", "Added %1 new channels .. 2 slots per repeater"),
+                                {std::to_string(r.channels_added)});
   if (r.skipped_frequency > 0)
-    text += "\nSkipped " + std::to_string(r.skipped_frequency) +
-            (r.skipped_frequency == 1 ? " repeater" : " repeaters") + " whose frequencies the radio cannot hold.";
+    text +=
+        "\n" + FormatText(r.skipped_frequency == 1
+                              ? VT("RepeaterChannels", "Skipped %1 repeater whose frequencies the radio cannot hold.")
+                              : VT("RepeaterChannels", "Skipped %1 repeaters whose frequencies the radio cannot hold."),
+                          {std::to_string(r.skipped_frequency)});
   if (r.skipped_unknown > 0)
-    text += "\nSkipped " + std::to_string(r.skipped_unknown) + (r.skipped_unknown == 1 ? " repeater" : " repeaters") +
-            " without a frequency.";
+    text +=
+        "\n" + FormatText(r.skipped_unknown == 1 ? VT("RepeaterChannels", "Skipped %1 repeater without a frequency.")
+                                                 : VT("RepeaterChannels", "Skipped %1 repeaters without a frequency."),
+                          {std::to_string(r.skipped_unknown)});
   if (r.zone > 0) {
-    text += "\nZone " + std::to_string(r.zone) + " holds " + std::to_string(r.zone_members) + " of them.";
-    if (r.zone_left_out > 0) text += " " + std::to_string(r.zone_left_out) + " did not fit into the zone.";
+    text += "\n" + FormatText(VT("RepeaterChannels", "Zone %1 holds %2 of them."),
+                              {std::to_string(r.zone), std::to_string(r.zone_members)});
+    if (r.zone_left_out > 0)
+      text +=
+          " " + FormatText(VT("RepeaterChannels", "%1 did not fit into the zone."), {std::to_string(r.zone_left_out)});
   }
   const std::string skipped = SkippedRepeatersText(r);
   if (!skipped.empty()) text += "\n" + skipped;
@@ -217,21 +225,28 @@ std::string AddRepeatersReport(const AddRepeatersResult& r) {
 
 std::string SkippedRepeatersText(const AddRepeatersResult& r, char decimal_sign, size_t most) {
   if (r.skipped.empty()) return {};
-  std::string text = "Skipped: ";
+  std::string list;
   for (size_t i = 0; i < r.skipped.size() && i < most; ++i) {
     const SkippedRepeater& s = r.skipped[i];
-    if (i > 0) text += ", ";
-    text += s.callsign.empty() ? "ID " + std::to_string(s.id) : s.callsign;
+    if (i > 0) list += ", ";
+    const std::string name =
+        s.callsign.empty() ? FormatText(VT("RepeaterChannels", "ID %1"), {std::to_string(s.id)}) : s.callsign;
     if (s.unknown) {
-      text += s.callsign.empty() ? " (not in the list)" : " (no frequency)";
+      list += FormatText(s.callsign.empty() ? VT("RepeaterChannels", "%1 (not in the list)")
+                                            : VT("RepeaterChannels", "%1 (no frequency)"),
+                         {name});
+    } else if (s.transmit != s.frequency) {
+      list += FormatText(VT("RepeaterChannels", "%1 %2 MHz / %3 MHz (outside the radio's bands)"),
+                         {name, FrequencyText(s.frequency, decimal_sign), FrequencyText(s.transmit, decimal_sign)});
     } else {
-      text += " " + FrequencyText(s.frequency, decimal_sign) + " MHz";
-      if (s.transmit != s.frequency) text += " / " + FrequencyText(s.transmit, decimal_sign) + " MHz";
-      text += " (outside the radio's bands)";
+      list += FormatText(VT("RepeaterChannels", "%1 %2 MHz (outside the radio's bands)"),
+                         {name, FrequencyText(s.frequency, decimal_sign)});
     }
   }
-  if (r.skipped.size() > most) text += " and " + std::to_string(r.skipped.size() - most) + " more";
-  return text;
+  if (r.skipped.size() > most)
+    return FormatText(VT("RepeaterChannels", "Skipped: %1 and %2 more"),
+                      {list, std::to_string(r.skipped.size() - most)});
+  return FormatText(VT("RepeaterChannels", "Skipped: %1"), {list});
 }
 
 namespace {

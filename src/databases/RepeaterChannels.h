@@ -13,6 +13,7 @@
 
 #include "codeplug/Codeplug.h"
 #include "databases/RepeaterDatabase.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -76,8 +77,9 @@ std::string AddRepeatersReport(const AddRepeatersResult& r);
 // `most` named, then "and n more". Empty when nothing was skipped.
 std::string SkippedRepeatersText(const AddRepeatersResult& r, char decimal_sign = '.', size_t most = 10);
 
-inline constexpr const char* kNoCodeplugForChannels = "No codeplug to add channels too.";
-inline constexpr const char* kNoChannelSpace = "No more channel space available.";
-inline constexpr const char* kNoZoneSpace = "No more zone space available.";
+// Shown through Translate("Caption", ...) (the window) or as they are (the command line).
+inline constexpr const char* kNoCodeplugForChannels = VN("Caption", "No codeplug to add channels to.");
+inline constexpr const char* kNoChannelSpace = VN("Caption", "No more channel space available.");
+inline constexpr const char* kNoZoneSpace = VN("Caption", "No more zone space available.");
 
 }  // namespace varnholt

@@ -25,6 +25,7 @@
 #include "databases/RepeaterLocation.h"
 #include "support/AtomicFile.h"
 #include "support/CsvText.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -383,7 +384,8 @@ class PendingEntries {
 }  // namespace
 
 std::string ImportSummary(const RepeaterImportResult& r) {
-  return "imported " + std::to_string(r.imported) + ", skipped " + std::to_string(r.skipped);
+  return FormatText(VT("RepeaterDatabase", "imported %1, skipped %2"),
+                    {std::to_string(r.imported), std::to_string(r.skipped)});
 }
 
 // ---------------------------------------------------------------- database
@@ -416,7 +418,7 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
   }
   const int total_lines = lines.CountLines();
   ProgressSink* progress = opt.progress;
-  if (progress) progress->ShowStatus("Parsing the database", 0, total_lines);
+  if (progress) progress->ShowStatus(VT("RepeaterDatabase", "Parsing the database"), 0, total_lines);
 
   Layout layout;  // unknown: split at "," and read as the older comma layout
   const Layout layout_a = LayoutA();
@@ -616,7 +618,8 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
         if (progress) progress->HideProgress();
         res.rc = -4;
         res.added = 0;
-        res.message = RepeaterLimitText() + "; this list would make it hold more. Nothing was imported.";
+        res.message = FormatText(VT("RepeaterDatabase", "%1; this list would make it hold more. Nothing was imported."),
+                                 {RepeaterLimitText()});
         note("error: " + res.message + "\n");
         res.lines = n + 1;
         res.debug_text = std::move(debug);
@@ -656,12 +659,12 @@ RepeaterImportResult RepeaterDatabase::ImportRepeaterText(std::string_view bytes
     old = e;
   }
   if (fresh > 0) {
-    if (progress) progress->ShowStatus("Sorting the new repeaters", 0, 0);
+    if (progress) progress->ShowStatus(VT("RepeaterDatabase", "Sorting the new repeaters"), 0, 0);
     // Only the new ones, each ID once (its first line), ordered by ID.
     std::vector<PendingEntries::Item>& items = pending.items();
     items.erase(std::remove_if(items.begin(), items.end(), [](const auto& i) { return i.replaces; }), items.end());
     std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-    if (progress) progress->ShowStatus("Adding the new repeaters into the database", 0, 0);
+    if (progress) progress->ShowStatus(VT("RepeaterDatabase", "Adding the new repeaters into the database"), 0, 0);
     // Both sides are sorted: one merge instead of a sort of the whole database.
     std::vector<RepeaterEntry> merged;
     merged.reserve(entries_.size() + items.size());
@@ -712,7 +715,8 @@ std::vector<std::string> RepeaterDatabase::BuildCountryList() const {
 // ---------------------------------------------------------------- checks and cache
 
 std::string CheckRepeaterEntry(const RepeaterEntry& e) {
-  if (e.id < 1 || e.id > kMaxRepeaterId) return "repeater ID " + std::to_string(e.id) + " out of range";
+  const auto bad = [&e](std::string pattern) { return FormatText(pattern, {std::to_string(e.id)}); };
+  if (e.id < 1 || e.id > kMaxRepeaterId) return bad(VT("RepeaterDatabase", "repeater ID %1 out of range"));
   struct Text {
     const char* p;
     size_t n;
@@ -722,14 +726,16 @@ std::string CheckRepeaterEntry(const RepeaterEntry& e) {
       {e.country, sizeof e.country},   {e.assigned, sizeof e.assigned}, {e.time_slot, sizeof e.time_slot},
       {e.trustee, sizeof e.trustee},   {e.map_info, sizeof e.map_info}, {e.network, sizeof e.network}};
   for (const Text& t : texts)
-    if (!std::memchr(t.p, 0, t.n)) return "unterminated text in repeater " + std::to_string(e.id);
-  if (e.frequency < 0) return "negative frequency in repeater " + std::to_string(e.id);
-  if (e.colour_code < 0 || e.colour_code > 15) return "colour code out of range in repeater " + std::to_string(e.id);
-  if (e.offset <= -100000000 || e.offset >= 100000000) return "offset out of range in repeater " + std::to_string(e.id);
-  if (e.map < 0) return "negative map value in repeater " + std::to_string(e.id);
+    if (!std::memchr(t.p, 0, t.n)) return bad(VT("RepeaterDatabase", "unterminated text in repeater %1"));
+  if (e.frequency < 0) return bad(VT("RepeaterDatabase", "negative frequency in repeater %1"));
+  if (e.colour_code < 0 || e.colour_code > 15)
+    return bad(VT("RepeaterDatabase", "colour code out of range in repeater %1"));
+  if (e.offset <= -100000000 || e.offset >= 100000000)
+    return bad(VT("RepeaterDatabase", "offset out of range in repeater %1"));
+  if (e.map < 0) return bad(VT("RepeaterDatabase", "negative map value in repeater %1"));
   double lat = e.latitude, lon = e.longitude;
   if (!std::isfinite(lat) || !std::isfinite(lon) || lat < -90.0 || lat > 90.0 || !(lon > -360.0 && lon < 360.0))
-    return "coordinates out of range in repeater " + std::to_string(e.id);
+    return bad(VT("RepeaterDatabase", "coordinates out of range in repeater %1"));
   return {};
 }
 
@@ -756,7 +762,8 @@ std::string CheckEntries(const std::vector<RepeaterEntry>& entries) {
   for (size_t i = 0; i < entries.size(); ++i) {
     std::string bad = CheckRepeaterEntry(entries[i]);
     if (!bad.empty()) return bad;
-    if (i > 0 && entries[i].id <= entries[i - 1].id) return "repeater IDs not ascending and unique";
+    if (i > 0 && entries[i].id <= entries[i - 1].id)
+      return VT("RepeaterDatabase", "repeater IDs not ascending and unique");
   }
   return {};
 }
@@ -833,57 +840,63 @@ namespace {
 template <class Read>
 std::string ReadRepeaterCache(uint64_t file_size, Read read, std::vector<RepeaterEntry>& out, bool& unreadable) {
   unreadable = false;
-  if (file_size < kRepeaterCacheHeaderSize) return "shorter than its header";
-  if (file_size > kRepeaterCacheHeaderSize + kMaxRepeaters * kRepeaterEntrySize) return "larger than 1 GiB";
+  if (file_size < kRepeaterCacheHeaderSize) return VT("RepeaterDatabase", "shorter than its header");
+  if (file_size > kRepeaterCacheHeaderSize + kMaxRepeaters * kRepeaterEntrySize)
+    return VT("RepeaterDatabase", "larger than 1 GiB");
   uint8_t h[kRepeaterCacheHeaderSize];
   if (!read(h, sizeof h)) {
     unreadable = true;
-    return "read failed";
+    return VT("RepeaterDatabase", "read failed");
   }
-  if (ReadU32(h) != kRepeaterCacheMagic) return "not a repeater cache file";
+  if (ReadU32(h) != kRepeaterCacheMagic) return VT("RepeaterDatabase", "not a repeater cache file");
   uint8_t header[kRepeaterCacheHeaderSize];
   std::memcpy(header, h, sizeof header);
   std::memset(header + 29, 0, 4);
-  if (DatabaseChecksum(header, sizeof header) != ReadU32(h + 29)) return "header checksum";
+  if (DatabaseChecksum(header, sizeof header) != ReadU32(h + 29)) return VT("RepeaterDatabase", "header checksum");
   const uint64_t n = ReadU32(h + 4);
   const uint64_t size = n * kRepeaterEntrySize;  // 64-bit: cannot wrap
   const int type = h[8];
-  if (n > 0 && ReadU32(h + 13) != size) return "size field does not match the entry count";
-  if (n > kMaxRepeaters) return "too many entries";
+  if (n > 0 && ReadU32(h + 13) != size) return VT("RepeaterDatabase", "size field does not match the entry count");
+  if (n > kMaxRepeaters) return VT("RepeaterDatabase", "too many entries");
   // The claimed size is checked against the file before anything is allocated for it.
   const uint64_t stored = ReadU32(h + 21);
   std::vector<uint8_t> block;
   if (type == 0) {
-    if (file_size != kRepeaterCacheHeaderSize + size) return "file size does not match the entry count";
+    if (file_size != kRepeaterCacheHeaderSize + size)
+      return VT("RepeaterDatabase", "file size does not match the entry count");
   } else if (type == 2) {
-    if (stored != file_size - kRepeaterCacheHeaderSize) return "stored block size does not match the file";
+    if (stored != file_size - kRepeaterCacheHeaderSize)
+      return VT("RepeaterDatabase", "stored block size does not match the file");
     // LZ4 expands at most 255-fold.
-    if (size > stored * 255 + 16) return "compressed block too small for the entry count";
+    if (size > stored * 255 + 16) return VT("RepeaterDatabase", "compressed block too small for the entry count");
     if (size > static_cast<uint64_t>(INT_MAX) || stored > static_cast<uint64_t>(INT_MAX))
-      return "compressed block too large";
+      return VT("RepeaterDatabase", "compressed block too large");
     block.resize(static_cast<size_t>(stored));
     if (!read(block.data(), block.size())) {
       unreadable = true;
-      return "read failed";
+      return VT("RepeaterDatabase", "read failed");
     }
-    if (DatabaseChecksum(block.data(), block.size()) != ReadU32(h + 25)) return "compressed block checksum";
+    if (DatabaseChecksum(block.data(), block.size()) != ReadU32(h + 25))
+      return VT("RepeaterDatabase", "compressed block checksum");
   } else {
-    return "unknown storage type " + std::to_string(type);
+    return FormatText(VT("RepeaterDatabase", "unknown storage type %1"), {std::to_string(type)});
   }
   std::vector<RepeaterEntry> entries(static_cast<size_t>(n));
   uint8_t* dest = reinterpret_cast<uint8_t*>(entries.data());
   if (type == 0) {
     if (size && !read(dest, static_cast<size_t>(size))) {
       unreadable = true;
-      return "read failed";
+      return VT("RepeaterDatabase", "read failed");
     }
   } else if (size > 0) {
     int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(dest),
                                   static_cast<int>(stored), static_cast<int>(size));
-    if (got < 0 || static_cast<uint64_t>(got) != size) return "compressed block does not unpack to the entries";
+    if (got < 0 || static_cast<uint64_t>(got) != size)
+      return VT("RepeaterDatabase", "compressed block does not unpack to the entries");
     std::vector<uint8_t>().swap(block);
   }
-  if (DatabaseChecksum(dest, static_cast<size_t>(size)) != ReadU32(h + 17)) return "entry checksum";
+  if (DatabaseChecksum(dest, static_cast<size_t>(size)) != ReadU32(h + 17))
+    return VT("RepeaterDatabase", "entry checksum");
   std::string bad = CheckEntries(entries);
   if (!bad.empty()) return bad;
   for (auto& e : entries) ZeroTextTails(e);
@@ -894,13 +907,15 @@ std::string ReadRepeaterCache(uint64_t file_size, Read read, std::vector<Repeate
 }  // namespace
 
 std::string RepeaterLimitText() {
-  return "The repeater database holds at most " + std::to_string(kMaxRepeaters) +
-         " repeaters, as many as its cache file (at most 1 GiB) can keep";
+  return FormatText(VT("RepeaterDatabase",
+                       "The repeater database holds at most %1 repeaters, as many as its cache file (at most 1 GiB) "
+                       "can keep"),
+                    {std::to_string(kMaxRepeaters)});
 }
 
 RepeaterCacheLoad RepeaterDatabase::ReadRepeaterDatabaseFile(const std::string& path) {
   RepeaterCacheLoad out;
-  out.what = "repeater database";
+  out.what = VN("Caption", "repeater database");
   entries_.clear();
   std::string target;
   if (!FollowCacheLinks(path, target, out.reason)) {
@@ -922,7 +937,9 @@ RepeaterCacheLoad RepeaterDatabase::ReadRepeaterDatabaseFile(const std::string& 
     const bool is_folder = S_ISDIR(st.st_mode);
     ::close(fd);
     out.status = RepeaterCacheStatus::Unreadable;
-    out.reason = is_folder ? target + " is a folder" : target + " is not a regular file";
+    out.reason = FormatText(
+        is_folder ? VT("RepeaterDatabase", "%1 is a folder") : VT("RepeaterDatabase", "%1 is not a regular file"),
+        {target});
     return out;
   }
   int read_error = 0;
@@ -974,7 +991,8 @@ bool SaveCache(const RepeaterDatabase& database, const std::string& path, std::s
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (database.SaveRepeaterDatabaseFile(path) == 0) return true;
-  error = WithWriteFailureReason("Could not save the repeater database to " + path);
+  error =
+      WithWriteFailureReason(FormatText(VT("RepeaterDatabase", "Could not save the repeater database to %1"), {path}));
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/AtomicFile.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -20,9 +21,11 @@ int RepeaterDownload::added() const {
 
 std::string RepeaterListMessage(const RepeaterListDownload& l) {
   if (!l.http.ok()) return l.http.message;  // "Download failed: why (where)"
-  if (l.report.rc == -4) return "Download failed. " + l.url + ": " + l.report.message;
+  if (l.report.rc == -4)
+    return FormatText(VT("RepeaterDownload", "Download failed. %1: %2"), {l.url, l.report.message});
   if (l.report.rc != 0 || l.report.imported == 0)
-    return "Download failed. " + l.url + " holds no repeater list (" + ImportSummary(l.report) + ")";
+    return FormatText(VT("RepeaterDownload", "Download failed. %1 holds no repeater list (%2)"),
+                      {l.url, ImportSummary(l.report)});
   return l.url + ": " + ImportSummary(l.report);
 }
 
@@ -110,7 +113,8 @@ bool KeepRepeaterLists(const RepeaterDownload& download, const std::string& data
     if (!l.ok()) continue;
     std::string path = (std::filesystem::path(data_directory) / l.file_name).string();
     if (WriteFileAtomically(path, l.http.body.data(), l.http.body.size()) != WriteFileResult::Ok) {
-      error = WithWriteFailureReason("Could not save the downloaded data to " + path);
+      error = WithWriteFailureReason(
+          FormatText(VT("RepeaterDownload", "Could not save the downloaded data to %1"), {path}));
       return false;
     }
   }

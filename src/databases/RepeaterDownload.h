@@ -9,6 +9,7 @@
 #include "databases/CacheStore.h"
 #include "databases/HttpDownload.h"
 #include "databases/RepeaterDatabase.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -49,7 +50,7 @@ RepeaterDownload DownloadRepeaterLists(RepeaterDatabase& working, const std::arr
 
 // The repeater database with its cache file, changed only under the cache's lock.
 using RepeaterCache = CacheStore<RepeaterDatabase>;
-inline constexpr const char* kRepeaterDatabaseWhat = "repeater database";
+inline constexpr const char* kRepeaterDatabaseWhat = VN("Caption", "repeater database");
 
 // The changes the program makes, for RepeaterCache::Run and Apply; each saves only when it
 // changed something.

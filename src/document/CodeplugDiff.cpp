@@ -12,6 +12,7 @@
 #include "codeplug/SettingTable.h"
 #include "document/CodeplugDocument.h"
 #include "document/DocumentFields.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -39,11 +40,11 @@ std::string Difference::Text() const {
     case Kind::Changed:
       return head + ": " + (field.empty() ? "" : field + " ") + before + " -> " + after;
     case Kind::Added:
-      return head + (field.empty() ? "" : " " + field) + " added";
+      return FormatText(VT("CodeplugDiff", "%1 added"), {field.empty() ? head : head + " " + field});
     case Kind::Removed:
-      return head + (field.empty() ? "" : " " + field) + " removed";
+      return FormatText(VT("CodeplugDiff", "%1 removed"), {field.empty() ? head : head + " " + field});
     case Kind::Moved:
-      return head + " moved from " + before + " to " + after;
+      return FormatText(VT("CodeplugDiff", "%1 moved from %2 to %3"), {head, before, after});
     case Kind::MemberAdded:
       return head + ": + " + after;
     case Kind::MemberRemoved:

@@ -17,6 +17,7 @@
 #include "codeplug/References.h"
 #include "document/DocumentFields.h"
 #include "support/CsvText.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -220,12 +221,15 @@ bool SameBits(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, cons
 // character the radio shows), the stored number "0x.." as it is, DMR IDs within their range,
 // everything else as `set` takes it.
 SettingResult ApplyDocumentSetting(Codeplug& slot, const SettingDef& def, std::string_view text) {
-  if (!SettingApplies(def, slot.model)) return {false, std::string(def.key) + ": not a setting of this radio model"};
+  if (!SettingApplies(def, slot.model))
+    return {false, FormatText(VT("CodeplugDocument", "%1: not a setting of this radio model"), {def.key})};
   if (def.kind == SettingKind::Text) {
-    if (std::string why = UnshowableText(text); !why.empty()) return {false, std::string(def.key) + ": holds " + why};
+    if (std::string why = UnshowableText(text); !why.empty())
+      return {false, FormatText(VT("CodeplugDocument", "%1: holds %2"), {def.key, why})};
     std::u16string units = Utf8ToUtf16(text);
     if (units.size() > static_cast<size_t>(def.units) || def.field.offset + 2u * def.units > slot.image.size())
-      return {false, std::string(def.key) + ": holds at most " + std::to_string(def.units) + " characters"};
+      return {false, FormatText(VT("CodeplugDocument", "%1: holds at most %2 characters"),
+                                {def.key, std::to_string(def.units)})};
     WriteUnits(slot.image.data() + def.field.offset, units, def.units);
     return {true, ""};
   }
@@ -236,7 +240,8 @@ SettingResult ApplyDocumentSetting(Codeplug& slot, const SettingDef& def, std::s
       std::string_view digits(t);
       while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
       if (digits.size() > 8 || std::stoul(std::string(digits)) > kMaxDmrId)
-        return {false, "value out of range: " + std::string(def.key) + " takes 0 to " + std::to_string(kMaxDmrId)};
+        return {false, FormatText(VT("CodeplugDocument", "value out of range: %1 takes 0 to %2"),
+                                  {def.key, std::to_string(kMaxDmrId)})};
     }
   }
   SettingResult r = ApplySettingText(slot, def, text);
@@ -314,16 +319,35 @@ std::string MhzText(uint32_t hz) {
 
 // "400.00000 to 480.00000 MHz"; a dual-band radio's second band after "or".
 std::string BandsText(int model, uint8_t band_a, uint8_t band_b) {
-  std::string out;
+  std::vector<std::string> ends;
   auto add = [&](uint8_t code) {
     std::optional<BandRange> b = BandLimits(code);
     if (!b) return;
-    if (!out.empty()) out += " or ";
-    out += MhzText(b->low_hz) + " to " + MhzText(b->high_hz);
+    ends.push_back(MhzText(b->low_hz));
+    ends.push_back(MhzText(b->high_hz));
   };
   add(band_a);
   if (IsUvClass(model) && band_b != band_a) add(band_b);
-  return out + " MHz";
+  if (ends.size() == 2) return FormatText(VT("CodeplugDocument", "%1 to %2 MHz"), {ends[0], ends[1]});
+  if (ends.size() == 4)
+    return FormatText(VT("CodeplugDocument", "%1 to %2 or %3 to %4 MHz"), {ends[0], ends[1], ends[2], ends[3]});
+  return " MHz";
+}
+
+// The noun of a list's records in messages: "channel", "channels".
+std::string NounText(std::string_view noun, bool plural) {
+  if (noun == "channel") return plural ? VT("CodeplugDocument", "channels") : VT("CodeplugDocument", "channel");
+  if (noun == "zone") return plural ? VT("CodeplugDocument", "zones") : VT("CodeplugDocument", "zone");
+  if (noun == "contact") return plural ? VT("CodeplugDocument", "contacts") : VT("CodeplugDocument", "contact");
+  if (noun == "group list")
+    return plural ? VT("CodeplugDocument", "group lists") : VT("CodeplugDocument", "group list");
+  if (noun == "scan list") return plural ? VT("CodeplugDocument", "scan lists") : VT("CodeplugDocument", "scan list");
+  if (noun == "emergency system")
+    return plural ? VT("CodeplugDocument", "emergency systems") : VT("CodeplugDocument", "emergency system");
+  if (noun == "text message")
+    return plural ? VT("CodeplugDocument", "text messages") : VT("CodeplugDocument", "text message");
+  if (noun == "record") return plural ? VT("CodeplugDocument", "records") : VT("CodeplugDocument", "record");
+  return plural ? std::string(noun) + "s" : std::string(noun);
 }
 
 std::string OffsetKey(size_t offset, int digits) {
@@ -869,23 +893,31 @@ struct Builder {
     notes.push_back(std::move(p));
   }
   // What the model cannot take: a loss when converting (silent for values that were only the
-  // default), an error otherwise.
-  void Loss(const DocumentNode* at, std::string record, std::string message) {
+  // default), an error otherwise. The message is made only when it is kept: a conversion
+  // passes over many defaults the target has no place for.
+  template <typename MakeMessage>
+  void Loss(const DocumentNode* at, std::string record, MakeMessage&& message) {
     if (options.convert) {
       if (at && !HasExplicit(*at)) return;
-      Note(at, std::move(record), std::move(message));
+      Note(at, std::move(record), message());
     } else {
-      Error(at, std::move(record), std::move(message));
+      Error(at, std::move(record), message());
     }
   }
 
-  std::string ModelText() const { return "the " + ModelName(model); }
+  // What a loss line of a conversion is about: `key "value"`, or the key of a list or map.
+  static std::string Carried(std::string_view key, const DocumentNode& v) {
+    return v.is_scalar() ? std::string(key) + " " + Quote(v.text) : std::string(key);
+  }
 
-  // "key \"value\" not carried: " for the loss lines of a conversion.
-  static std::string NotCarried(std::string_view key, const DocumentNode& v) {
-    std::string shown;
-    if (v.is_scalar()) shown = " " + Quote(v.text);
-    return std::string(key) + shown + " not carried: ";
+  // "key "value" not carried: the MD380 takes ..." and its kin.
+  std::string NotCarriedTakes(std::string_view key, const DocumentNode& v, const std::string& accepted) const {
+    return FormatText(VT("CodeplugDocument", "%1 not carried: the %2 takes %3"),
+                      {Carried(key, v), ModelName(model), accepted});
+  }
+  std::string NotCarriedNoSetting(std::string_view key, const DocumentNode& v) const {
+    return FormatText(VT("CodeplugDocument", "%1 not carried: the %2 has no such setting"),
+                      {Carried(key, v), ModelName(model)});
   }
 
   // ---- references ----
@@ -908,13 +940,14 @@ struct Builder {
       uint32_t max = f ? FieldMax(f->field) : 0xFFFF;
       if (!v || n.entries.size() != 1 || *v > max) {
         Error(&n, record,
-              std::string(key) + ": a record number is written {record: N} with N from 0 to " + std::to_string(max));
+              FormatText(VT("CodeplugDocument", "%1: a record number is written {record: N} with N from 0 to %2"),
+                         {key, std::to_string(max)}));
         return std::nullopt;
       }
       return v;
     }
     if (n.kind != DocumentNode::Kind::Scalar) {
-      Error(&n, record, std::string(key) + " takes a name");
+      Error(&n, record, FormatText(VT("CodeplugDocument", "%1 takes a name"), {key}));
       return std::nullopt;
     }
     if (f) {
@@ -925,7 +958,6 @@ struct Builder {
           if (FoldText(c.caption, true) == folded) return c.code;
     }
     const TargetNames& names_of = Names(target);
-    const std::string noun = TargetNoun(target);
     not_carried = false;
     // The exact name first; without regard to case only where that finds one record.
     if (auto it = names_of.exact.find(n.text); it != names_of.exact.end()) return static_cast<uint32_t>(it->second + 1);
@@ -938,17 +970,20 @@ struct Builder {
             FoldText(names_of.label[static_cast<size_t>(i)], false) == folded)
           which += (which.empty() ? "" : ", ") + Quote(names_of.label[static_cast<size_t>(i)]);
       Error(&n, record,
-            std::string(key) + ": " + Quote(n.text) + " names " + which +
-                " only without regard to case; write one exactly");
+            FormatText(VT("CodeplugDocument", "%1: %2 names %3 only without regard to case; write one exactly"),
+                       {key, Quote(n.text), which}));
       return std::nullopt;
     }
     if (auto it = names_of.counted.find(folded); it != names_of.counted.end())
       return static_cast<uint32_t>(it->second + 1);
-    std::string what = "no " + noun + " named " + Quote(n.text);
     if (lenient)
-      Note(&n, record, std::string(key) + ": " + what + " in the document; left out");
+      Note(&n, record,
+           FormatText(VT("CodeplugDocument", "%1: no %2 named %3 in the document; left out"),
+                      {key, NounText(TargetNoun(target), false), Quote(n.text)}));
     else if (!options.convert)
-      Error(&n, record, std::string(key) + ": " + what);
+      Error(&n, record,
+            FormatText(VT("CodeplugDocument", "%1: no %2 named %3"),
+                       {key, NounText(TargetNoun(target), false), Quote(n.text)}));
     not_carried = options.convert;
     return std::nullopt;
   }
@@ -967,12 +1002,12 @@ struct Builder {
       WriteField(rec, f.field, n ? *n : NoneValue(&f, entry));
       if (not_carried && HasExplicit(v))
         Note(&v, record,
-             std::string(f.key) + " " + Quote(v.text) + " not carried: the " + TargetNoun(f.target) +
-                 " itself is not carried");
+             FormatText(VT("CodeplugDocument", "%1 %2 not carried: the %3 itself is not carried"),
+                        {f.key, Quote(v.text), NounText(TargetNoun(f.target), false)}));
       return;
     }
     if (v.kind != DocumentNode::Kind::Scalar) {
-      Error(&v, record, std::string(f.key) + " takes a single value");
+      Error(&v, record, FormatText(VT("CodeplugDocument", "%1 takes a single value"), {f.key}));
       return;
     }
     std::vector<uint8_t> before(rec + f.field.offset, rec + f.field.offset + FieldBytes(f));
@@ -982,7 +1017,7 @@ struct Builder {
       return;
     }
     if (options.convert)
-      Loss(&v, record, NotCarried(f.key, v) + ModelText() + " takes " + AcceptedValues(f));
+      Loss(&v, record, [&] { return NotCarriedTakes(f.key, v, AcceptedValues(f)); });
     else
       Error(&v, record, err);
   }
@@ -994,15 +1029,20 @@ struct Builder {
     const uint8_t band_a = y.image[kBasicInfoOffset + 1], band_b = y.image[kBasicInfoOffset + 2];
     std::optional<uint32_t> hz = DecodeFrequency(rec + f.field.offset);
     if (!hz || ClampToBands(*hz, model, band_a, band_b) == *hz) return;
-    std::string what = std::string(f.key) + " " + v.text + " MHz is outside the bands of " + ModelText() + " (" +
-                       BandsText(model, band_a, band_b) + ")";
     if (options.convert) {
       std::memcpy(rec + f.field.offset, before.data(), before.size());
-      Loss(&v, record, NotCarried(f.key, v) + "outside the bands of " + ModelText());
+      Loss(&v, record, [&] {
+        return FormatText(VT("CodeplugDocument", "%1 not carried: outside the bands of the %2"),
+                          {Carried(f.key, v), ModelName(model)});
+      });
     } else if (options.outside_bands) {
-      warnings.push_back({v.line, v.column, record, what + "; kept"});
+      warnings.push_back({v.line, v.column, record,
+                          FormatText(VT("CodeplugDocument", "%1 %2 MHz is outside the bands of the %3 (%4); kept"),
+                                     {f.key, v.text, ModelName(model), BandsText(model, band_a, band_b)})});
     } else {
-      Error(&v, record, what);
+      Error(&v, record,
+            FormatText(VT("CodeplugDocument", "%1 %2 MHz is outside the bands of the %3 (%4)"),
+                       {f.key, v.text, ModelName(model), BandsText(model, band_a, band_b)}));
     }
   }
 
@@ -1026,11 +1066,15 @@ struct Builder {
       // The other class's own field of the same meaning carries the value already.
       for (const DocField& f : fields)
         if (f.key == e.key && f.shadow) return;
-      Loss(&e.value, record, NotCarried(e.key, e.value) + ModelText() + " has no such field");
+      Loss(&e.value, record, [&] {
+        return FormatText(VT("CodeplugDocument", "%1 not carried: the %2 has no such field"),
+                          {Carried(e.key, e.value), ModelName(model)});
+      });
     } else if (KeyOfOtherModel(fields, e.key))
-      Error(&at, record, Quote(e.key) + " is not a field of " + ModelText());
+      Error(&at, record,
+            FormatText(VT("CodeplugDocument", "\"%1\" is not a field of the %2"), {e.key, ModelName(model)}));
     else
-      Error(&at, record, "unknown key " + Quote(e.key));
+      Error(&at, record, FormatText(VT("CodeplugDocument", "unknown key \"%1\""), {e.key}));
   }
 
   // The given fields of a map, in table order; keys that are not fields go to `rest`.
@@ -1051,7 +1095,8 @@ struct Builder {
     for (size_t i = 0; i < fields.size(); ++i) {
       const DocField& f = fields[i];
       if (given[i] && f.applies && !f.applies(rec))
-        Loss(&given[i]->value, record, std::string(f.key) + " has no meaning for this entry's mode");
+        Loss(&given[i]->value, record,
+             [&] { return FormatText(VT("CodeplugDocument", "%1 has no meaning for this entry's mode"), {f.key}); });
     }
   }
 
@@ -1070,9 +1115,9 @@ struct Builder {
         at.line = e.line;
         at.column = e.column;
         if (options.convert)
-          Loss(&e.value, record, NotCarried(e.key, e.value) + ModelText() + " has no such setting");
+          Loss(&e.value, record, [&] { return NotCarriedNoSetting(e.key, e.value); });
         else
-          Error(&at, record, "unknown key " + Quote(e.key));
+          Error(&at, record, FormatText(VT("CodeplugDocument", "unknown key \"%1\""), {e.key}));
         continue;
       }
       given[static_cast<size_t>(def - table.data())] = &e;
@@ -1081,7 +1126,7 @@ struct Builder {
       if (!given[i]) continue;
       const DocumentNode& v = given[i]->value;
       if (v.kind != DocumentNode::Kind::Scalar && v.kind != DocumentNode::Kind::Null) {
-        Error(&v, record, std::string(table[i].key) + " takes a single value");
+        Error(&v, record, FormatText(VT("CodeplugDocument", "%1 takes a single value"), {table[i].key}));
         continue;
       }
       SettingResult r = ApplyDocumentSetting(y, table[i], v.kind == DocumentNode::Kind::Null ? "" : v.text);
@@ -1094,9 +1139,9 @@ struct Builder {
       if (!options.convert)
         Error(&v, record, r.message);
       else if (!SettingApplies(table[i], model) || table[i].read_only)
-        Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " has no such setting");
+        Loss(&v, record, [&] { return NotCarriedNoSetting(table[i].key, v); });
       else
-        Loss(&v, record, NotCarried(table[i].key, v) + ModelText() + " takes " + SettingAcceptedText(table[i]));
+        Loss(&v, record, [&] { return NotCarriedTakes(table[i].key, v, SettingAcceptedText(table[i])); });
     }
   }
 
@@ -1119,7 +1164,7 @@ struct Builder {
 
   void Entries(const DocBlock& b, const DocPart& p, const DocumentNode& map) {
     if (map.kind != DocumentNode::Kind::Map) {
-      Error(&map, std::string(b.noun), "expected a map of entries by number");
+      Error(&map, std::string(b.noun), VT("CodeplugDocument", "expected a map of entries by number"));
       return;
     }
     size_t base = p.base(y);
@@ -1129,10 +1174,11 @@ struct Builder {
         DocumentNode at;
         at.line = e.line;
         at.column = e.column;
-        std::string range =
-            p.labels.empty() ? std::to_string(p.first_number) + " to " + std::to_string(p.first_number + p.count(y) - 1)
-                             : "A or B";
-        Error(&at, std::string(b.noun), "no entry " + Quote(e.key) + " (entries are " + range + ")");
+        Error(&at, std::string(b.noun),
+              p.labels.empty()
+                  ? FormatText(VT("CodeplugDocument", "no entry \"%1\" (entries are %2 to %3)"),
+                               {e.key, std::to_string(p.first_number), std::to_string(p.first_number + p.count(y) - 1)})
+                  : FormatText(VT("CodeplugDocument", "no entry \"%1\" (entries are A or B)"), {e.key}));
         continue;
       }
       std::string record = EntryName(b.noun, p, index);
@@ -1145,7 +1191,7 @@ struct Builder {
         continue;
       }
       if (e.value.kind != DocumentNode::Kind::Map) {
-        Error(&e.value, record, "expected a map of fields");
+        Error(&e.value, record, VT("CodeplugDocument", "expected a map of fields"));
         continue;
       }
       ApplyFields(p.fields, e.value, rec, record, index, {});
@@ -1174,12 +1220,15 @@ struct Builder {
     for (size_t i = 0; i < list.items.size(); ++i) {
       const DocumentNode& item = list.items[i];
       if (static_cast<int>(out.size()) >= capacity) {
-        std::string what = ModelText() + " holds " + std::to_string(capacity) + " " + std::string(p.noun) + "s";
+        const std::string held = std::to_string(capacity), nouns = NounText(p.noun, true);
         if (options.convert) {
-          Note(&item, RecordName(p, item, i), "not carried: " + what);
+          Note(&item, RecordName(p, item, i),
+               FormatText(VT("CodeplugDocument", "not carried: the %1 holds %2 %3"), {ModelName(model), held, nouns}));
           continue;
         }
-        Error(&item, RecordName(p, item, i), "more records than the block holds: " + what);
+        Error(&item, RecordName(p, item, i),
+              FormatText(VT("CodeplugDocument", "more records than the block holds: the %1 holds %2 %3"),
+                         {ModelName(model), held, nouns}));
         break;
       }
       if (options.convert && p.target == RefTarget::Channel && item.kind == DocumentNode::Kind::Map) {
@@ -1192,7 +1241,8 @@ struct Builder {
         }
         if (!outside.empty()) {
           Note(&item, RecordName(p, item, i),
-               "not carried: " + outside + " MHz is outside the bands of " + ModelText());
+               FormatText(VT("CodeplugDocument", "not carried: %1 MHz is outside the bands of the %2"),
+                          {outside, ModelName(model)}));
           continue;
         }
       }
@@ -1224,7 +1274,7 @@ struct Builder {
     // Messages about the top-level raw name it as their record already.
     const std::string lead = record == "raw" ? "" : "raw: ";
     if (raw.kind != DocumentNode::Kind::Map) {
-      Error(&raw, record, lead + "takes a map of offsets and hexadecimal bytes");
+      Error(&raw, record, lead + VT("CodeplugDocument", "takes a map of offsets and hexadecimal bytes"));
       return;
     }
     for (const DocumentEntry& e : raw.entries) {
@@ -1234,7 +1284,10 @@ struct Builder {
       if (top && FindDocBlock(e.key)) continue;
       std::optional<uint32_t> off = ParseRecordNumber(DocumentNode::Scalar(e.key));
       if (!off) {
-        Error(&at, record, lead + Quote(e.key) + " is not an offset" + (top ? " nor a block with a list" : ""));
+        Error(&at, record,
+              lead + FormatText(top ? VT("CodeplugDocument", "\"%1\" is not an offset nor a block with a list")
+                                    : VT("CodeplugDocument", "\"%1\" is not an offset"),
+                                {e.key}));
         continue;
       }
       const DocumentNode* hex = &e.value;
@@ -1248,12 +1301,12 @@ struct Builder {
         stride = sv.value_or(0);
         count = cv.value_or(0);
         if (!hex || !cv || stride == 0 || e.value.entries.size() != 3) {
-          Error(&e.value, record, lead + "a repeated entry is {bytes: HEX, stride: N, count: M}");
+          Error(&e.value, record, lead + VT("CodeplugDocument", "a repeated entry is {bytes: HEX, stride: N, count: M}"));
           continue;
         }
       }
       if (hex->kind != DocumentNode::Kind::Scalar || hex->text.size() % 2 != 0 || hex->text.empty()) {
-        Error(hex, record, lead + "give an even number of hexadecimal digits");
+        Error(hex, record, lead + VT("CodeplugDocument", "give an even number of hexadecimal digits"));
         continue;
       }
       const size_t n = hex->text.size() / 2;
@@ -1265,11 +1318,13 @@ struct Builder {
         pattern[i] = static_cast<uint8_t>(hi << 4 | lo);
       }
       if (!ok) {
-        Error(hex, record, lead + Quote(hex->text) + " is not hexadecimal");
+        Error(hex, record, lead + FormatText(VT("CodeplugDocument", "\"%1\" is not hexadecimal"), {hex->text}));
         continue;
       }
       if (count == 0 || *off + (count - 1) * stride + n > size || (count > 1 && stride < n)) {
-        Error(&at, record, lead + e.key + " reaches outside the " + std::to_string(size) + " bytes it applies to");
+        Error(&at, record,
+              lead + FormatText(VT("CodeplugDocument", "%1 reaches outside the %2 bytes it applies to"),
+                                {e.key, std::to_string(size)}));
         continue;
       }
       for (uint64_t k = 0; k < count; ++k) {
@@ -1297,7 +1352,8 @@ struct Builder {
         DocumentNode at;
         at.line = e.line;
         at.column = e.column;
-        Error(&at, "raw", Quote(e.key) + " has no list whose records could share bits");
+        Error(&at, "raw",
+              FormatText(VT("CodeplugDocument", "\"%1\" has no list whose records could share bits"), {e.key}));
       }
     }
   }
@@ -1306,7 +1362,7 @@ struct Builder {
   size_t Members(const DocPart& p, const DocMembers& m, const MemberLayout& l, const DocumentNode& list, uint8_t* view,
                  const std::string& record) {
     if (list.kind != DocumentNode::Kind::List) {
-      Error(&list, record, std::string(m.key) + " takes a list of names");
+      Error(&list, record, FormatText(VT("CodeplugDocument", "%1 takes a list of names"), {m.key}));
       return 0;
     }
     const std::string noun = TargetNoun(l.target);
@@ -1322,8 +1378,8 @@ struct Builder {
       if (n >= l.positions.size()) {
         if (!options.convert) {
           Error(&item, record,
-                std::string(m.key) + ": a " + std::string(p.noun) + " holds at most " +
-                    std::to_string(l.positions.size()) + " " + noun + "s");
+                FormatText(VT("CodeplugDocument", "%1: a %2 holds at most %3 %4"),
+                           {m.key, NounText(p.noun, false), std::to_string(l.positions.size()), NounText(noun, true)}));
           return n;
         }
         dropped.push_back(item.kind == DocumentNode::Kind::Scalar ? Quote(item.text) : "{record}");
@@ -1336,14 +1392,18 @@ struct Builder {
       for (size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
       return out;
     };
-    if (!gone.empty())
+    if (gone.size() == 1)
       Note(&list, record,
-           std::string(m.key) + " " + joined(gone) + " not carried: the " + noun +
-               (gone.size() == 1 ? " itself is" : "s themselves are") + " not carried");
+           FormatText(VT("CodeplugDocument", "%1 %2 not carried: the %3 itself is not carried"),
+                      {m.key, gone[0], NounText(noun, false)}));
+    else if (!gone.empty())
+      Note(&list, record,
+           FormatText(VT("CodeplugDocument", "%1 %2 not carried: the %3 themselves are not carried"),
+                      {m.key, joined(gone), NounText(noun, true)}));
     if (!dropped.empty())
       Note(&list, record,
-           std::string(m.key) + ": " + ModelText() + " holds " + std::to_string(l.positions.size()) +
-               "; not carried: " + joined(dropped));
+           FormatText(VT("CodeplugDocument", "%1: the %2 holds %3; not carried: %4"),
+                      {m.key, ModelName(model), std::to_string(l.positions.size()), joined(dropped)}));
     return n;
   }
 
@@ -1390,16 +1450,19 @@ struct Builder {
       view = def;
       if (item.kind != DocumentNode::Kind::Map && !(p.scalar_records && item.kind == DocumentNode::Kind::Scalar)) {
         Error(&item, record,
-              p.scalar_records ? "expected a text" : "expected a map with at least " + std::string(p.name_key));
+              p.scalar_records ? VT("CodeplugDocument", "expected a text")
+                               : FormatText(VT("CodeplugDocument", "expected a map with at least %1"), {p.name_key}));
         continue;
       }
       const DocumentNode* name = NameNode(p, item);
       if (!name || name->kind != DocumentNode::Kind::Scalar) {
-        Error(name ? name : &item, record, "a " + std::string(p.noun) + " needs a " + std::string(p.name_key));
+        Error(name ? name : &item, record,
+              FormatText(VT("CodeplugDocument", "a %1 needs a %2"), {NounText(p.noun, false), p.name_key}));
         continue;
       }
       if (name->text.empty()) {
-        Error(name, record, "the " + std::string(p.name_key) + " may not be empty (an empty one ends the list)");
+        Error(name, record,
+              FormatText(VT("CodeplugDocument", "the %1 may not be empty (an empty one ends the list)"), {p.name_key}));
         continue;
       }
       std::string err = ParseValue(name_field, name->text, view.data());
@@ -1415,7 +1478,10 @@ struct Builder {
           if (!given) continue;
           if (given->is_list()) given_members += given->items.size();
           if (!layouts[m].holder) {
-            Loss(given, record, std::string(p.members[m].key) + " not carried: " + ModelText() + " has no such list");
+            Loss(given, record, [&] {
+              return FormatText(VT("CodeplugDocument", "%1 not carried: the %2 has no such list"),
+                                {p.members[m].key, ModelName(model)});
+            });
             continue;
           }
           stored_members += Members(p, p.members[m], layouts[m], *given, view.data(), record);
@@ -1423,7 +1489,8 @@ struct Builder {
         // A list whose every member went with the conversion is said to be empty now.
         if (options.convert && given_members && !stored_members && !layouts.empty())
           Note(&item, record,
-               "left empty: its " + TargetNoun(HolderByName(p.members[0].holder)->target) + "s are not carried");
+               FormatText(VT("CodeplugDocument", "left empty: its %1 are not carried"),
+                          {NounText(TargetNoun(HolderByName(p.members[0].holder)->target), true)}));
         if (const DocumentNode* raw = item.Find("raw")) {
           if (same_class) {
             ApplyRaw(*raw, view.data(), size, record);
@@ -1441,8 +1508,9 @@ struct Builder {
       std::string offsets;
       for (size_t k : refused) offsets += (offsets.empty() ? "" : ", ") + OffsetKey(k, 2);
       Note(nullptr, std::string(b.key),
-           "raw bits at " + offsets + " of " + std::to_string(refused_records) + " " + std::string(p.noun) +
-               (refused_records == 1 ? "" : "s") + " not carried: " + ModelText() + " gives them another meaning");
+           FormatText(
+               VT("CodeplugDocument", "raw bits at %1 of %2 %3 not carried: the %4 gives them another meaning"),
+               {offsets, std::to_string(refused_records), NounText(p.noun, refused_records != 1), ModelName(model)}));
     }
   }
 
@@ -1461,7 +1529,7 @@ struct Builder {
     }
     if (node.kind == DocumentNode::Kind::Null) return;
     if (node.kind != DocumentNode::Kind::Map) {
-      Error(&node, record, "expected a map");
+      Error(&node, record, VT("CodeplugDocument", "expected a map"));
       return;
     }
     std::vector<std::string_view> keyed;
@@ -1526,7 +1594,9 @@ struct Builder {
       } else if (std::any_of(raw->entries.begin(), raw->entries.end(),
                              [](const DocumentEntry& e) { return !FindDocBlock(e.key) && HasExplicit(e.value); })) {
         Note(raw, "raw",
-             "bytes no field names are not carried: they belong to the image layout of the " + ModelName(source_model));
+             FormatText(VT("CodeplugDocument",
+                           "bytes no field names are not carried: they belong to the image layout of the %1"),
+                        {ModelName(source_model)}));
       }
     }
     const DocBlock* basic = FindDocBlock("basic");
@@ -1534,14 +1604,19 @@ struct Builder {
       if (same_class)
         Block(*basic, *n);
       else if (HasExplicit(*n))
-        Note(n, "basic", "the radio's bands and identity are not carried; " + ModelText() + " template's are used");
+        Note(n, "basic",
+             FormatText(
+                 VT("CodeplugDocument", "the radio's bands and identity are not carried; the %1 template's are used"),
+                 {ModelName(model)}));
     }
     for (const DocBlock& b : DocumentBlocks()) {
       const DocumentNode* node = root.Find(b.key);
       if (!node) continue;
       if (!b.present(y)) {
         if (HasExplicit(*node))
-          Loss(node, std::string(b.noun), ModelText() + " has no " + std::string(b.key) + " block; not carried");
+          Loss(node, std::string(b.noun), [&] {
+            return FormatText(VT("CodeplugDocument", "the %1 has no %2 block; not carried"), {ModelName(model), b.key});
+          });
         continue;
       }
       for (const DocPart& p : b.parts) {
@@ -1550,7 +1625,8 @@ struct Builder {
             p.key.empty() ? node : (node->kind == DocumentNode::Kind::Map ? node->Find(p.key) : nullptr);
         if (!list) continue;
         if (list->kind != DocumentNode::Kind::List) {
-          Error(list, std::string(b.noun), "expected a list of " + std::string(p.noun) + "s");
+          Error(list, std::string(b.noun),
+                FormatText(VT("CodeplugDocument", "expected a list of %1"), {NounText(p.noun, true)}));
           continue;
         }
         Prepare(p, *list);
@@ -1580,7 +1656,8 @@ BuildResult BuildCodeplugDocument(const DocumentNode& document, const TemplateSt
     return result;
   };
   if (document.kind != DocumentNode::Kind::Map)
-    return fail(&document, "a codeplug document is a map of blocks (model, channels, zones ...)");
+    return fail(&document,
+                VT("CodeplugDocument", "a codeplug document is a map of blocks (model, channels, zones ...)"));
   for (const DocumentEntry& e : document.entries) {
     if (e.key == "version" || e.key == "model" || e.key == "raw" || FindDocBlock(e.key)) continue;
     DocumentNode at;
@@ -1588,34 +1665,44 @@ BuildResult BuildCodeplugDocument(const DocumentNode& document, const TemplateSt
     at.column = e.column;
     std::string known;
     for (const DocBlock& b : DocumentBlocks()) known += (known.empty() ? "" : ", ") + std::string(b.key);
-    return fail(&at, "unknown key " + Quote(e.key) + "; a document holds version, model, " + known + " and raw");
+    return fail(&at,
+                FormatText(VT("CodeplugDocument", "unknown key \"%1\"; a document holds version, model, %2 and raw"),
+                           {e.key, known}));
   }
   if (const DocumentNode* v = document.Find("version")) {
     if (v->kind != DocumentNode::Kind::Scalar || v->text != std::to_string(kDocumentVersion))
-      return fail(v, "this program reads documents of version " + std::to_string(kDocumentVersion));
+      return fail(v, FormatText(VT("CodeplugDocument", "this program reads documents of version %1"),
+                                {std::to_string(kDocumentVersion)}));
   }
   int doc_model = kNoModel;
   const DocumentNode* model_node = document.Find("model");
   if (model_node) {
     doc_model = model_node->kind == DocumentNode::Kind::Scalar ? ModelFromName(model_node->text) : kNoModel;
     if (!doc_model)
-      return fail(model_node, "unknown model " + Quote(model_node->text) +
-                                  "; the models are MD380, MD390, MD-UV380, MD-UV390, MD9600, MD2017, DM1701, TP660");
+      return fail(model_node, FormatText(VT("CodeplugDocument",
+                                            "unknown model \"%1\"; the models are MD380, MD390, MD-UV380, "
+                                            "MD-UV390, MD9600, MD2017, DM1701, TP660"),
+                                         {model_node->text}));
   }
   int model = options.model;
   if (options.onto) {
-    if (!options.onto->loaded()) return fail(nullptr, "nothing to build onto");
+    if (!options.onto->loaded()) return fail(nullptr, VT("CodeplugDocument", "nothing to build onto"));
     if (model && model != options.onto->model)
-      return fail(nullptr, "the codeplug to build onto is an " + ModelName(options.onto->model) + " codeplug, not an " +
-                               ModelName(model));
+      return fail(nullptr, FormatText(VT("CodeplugDocument", "the codeplug to build onto is an %1 codeplug, not an %2"),
+                                      {ModelName(options.onto->model), ModelName(model)}));
     model = options.onto->model;
   }
   if (doc_model && model && doc_model != model && !options.convert)
-    return fail(model_node, "the document is for the " + ModelName(doc_model) + ", not the " + ModelName(model) +
-                                " (convert moves a codeplug to another model)");
+    return fail(model_node, FormatText(VT("CodeplugDocument",
+                                          "the document is for the %1, not the %2 (convert moves a "
+                                          "codeplug to another model)"),
+                                       {ModelName(doc_model), ModelName(model)}));
   if (!model) model = doc_model;
-  if (!model)
-    return fail(nullptr, "the document names no model: add \"model: MD-UV390\" (or the radio's model) or give one");
+  if (!model) {
+    result.model_missing = true;
+    return fail(nullptr, VT("CodeplugDocument",
+                            "the document names no model: add \"model: MD-UV390\" (or the radio's model) or give one"));
+  }
   result.model = model;
 
   // Building onto a codeplug: its document with the given blocks put in place of its own.
@@ -1653,7 +1740,8 @@ BuildResult BuildCodeplugDocument(const DocumentNode& document, const TemplateSt
 }
 
 std::string BuildResult::MoreErrorsText() const {
-  return errors_left_out ? "... and " + std::to_string(errors_left_out) + " more" : std::string();
+  return errors_left_out ? FormatText(VT("CodeplugDocument", "... and %1 more"), {std::to_string(errors_left_out)})
+                         : std::string();
 }
 
 namespace {
@@ -1755,10 +1843,11 @@ BuildResult BuildCodeplugDocumentText(std::string_view text, const TemplateStore
           ++column;
         }
       }
-      char what[96];
-      std::snprintf(what, sizeof what, "byte 0x%02x is not UTF-8 (the document is UTF-8 elsewhere)",
-                    static_cast<unsigned char>(body[check.first_invalid]));
-      r.errors.push_back({line, column, "", what});
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02x", static_cast<unsigned char>(body[check.first_invalid]));
+      r.errors.push_back(
+          {line, column, "",
+           FormatText(VT("CodeplugDocument", "byte %1 is not UTF-8 (the document is UTF-8 elsewhere)"), {byte})});
       return r;
     }
   }
@@ -1773,10 +1862,8 @@ BuildResult BuildCodeplugDocumentText(std::string_view text, const TemplateStore
   limits.list_bound = DocumentListBound;
   DocumentParseResult parsed = ParseDocument(utf8, limits);
   if (!parsed.ok) {
-    std::string what = parsed.error;
-    size_t colon = what.find(": ");
-    if (parsed.line && colon != std::string::npos) what = what.substr(colon + 2);
-    r.errors.push_back({parsed.line, parsed.column, "", what});
+    // The problem's place is the error's own; its text is the message alone.
+    r.errors.push_back({parsed.line, parsed.column, "", parsed.line ? parsed.message : parsed.error});
     return r;
   }
   return BuildCodeplugDocument(parsed.root, templates, options);

@@ -75,6 +75,7 @@ struct BuildResult {
   std::vector<uint8_t> image;             // empty unless ok
   std::vector<DocumentProblem> errors;    // the build failed (at most 100 are kept)
   size_t errors_left_out = 0;             // errors beyond those kept
+  bool model_missing = false;             // the document names no model and none was given
   std::vector<DocumentProblem> notes;     // what was left out: dropped references, losses
   std::vector<DocumentProblem> warnings;  // kept although doubtful (options.outside_bands)
   // "... and 17 more" when errors were left out, else "".

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "codeplug/BasicInfo.h"
 #include "codeplug/ButtonsBlock.h"
@@ -19,6 +20,7 @@
 #include "codeplug/TextMessageBlock.h"
 #include "codeplug/VfoBlock.h"
 #include "codeplug/ZoneBlock.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -968,9 +970,10 @@ std::string Hex(uint32_t v, int digits) {
   return buf;
 }
 
-std::string Range(const DocField& f) {
+// The lowest and the highest value a number field shows.
+std::pair<std::string, std::string> RangeEnds(const DocField& f) {
   long long lo = f.bias, hi = static_cast<long long>(FieldMax(f.field)) + f.bias;
-  return std::to_string(lo) + " to " + std::to_string(hi);
+  return {std::to_string(lo), std::to_string(hi)};
 }
 
 }  // namespace
@@ -1108,9 +1111,9 @@ std::string UnshowableText(std::string_view utf8) {
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
       c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
     if (ShowableChar(c)) continue;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "U+%04X, which the radio cannot show", static_cast<unsigned>(c));
-    return buf;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return FormatText(VT("DocumentFields", "%1, which the radio cannot show"), {code});
   }
   return "";
 }
@@ -1249,9 +1252,11 @@ ValueText FormatValue(const DocField& f, const uint8_t* r, char sign, int entry)
 std::string AcceptedValues(const DocField& f) {
   switch (f.kind) {
     case DocKind::Bool:
-      return "true or false";
-    case DocKind::Number:
-      return "a number from " + Range(f);
+      return VT("DocumentFields", "true or false");
+    case DocKind::Number: {
+      const auto [lo, hi] = RangeEnds(f);
+      return FormatText(VT("DocumentFields", "a number from %1 to %2"), {lo, hi});
+    }
     case DocKind::Choice: {
       const ChoiceList& l = f.choices();
       std::string out;
@@ -1261,22 +1266,22 @@ std::string AcceptedValues(const DocField& f) {
       return out;
     }
     case DocKind::Frequency:
-      return "a frequency in MHz such as 438.50000";
+      return VT("DocumentFields", "a frequency in MHz such as 438.50000");
     case DocKind::Tone:
-      return "\"none\", a CTCSS tone such as 88.5 or a DCS code such as D023N";
+      return VT("DocumentFields", "\"none\", a CTCSS tone such as 88.5 or a DCS code such as D023N");
     case DocKind::Reference:
-      return "a name";
+      return VT("DocumentFields", "a name");
     case DocKind::Text:
     case DocKind::Ascii:
-      return "at most " + std::to_string(f.units) + " characters";
+      return FormatText(VT("DocumentFields", "at most %1 characters"), {std::to_string(f.units)});
     case DocKind::Digits:
-      return "up to 30 of the digits 0-9, A-D, * and #";
+      return VT("DocumentFields", "up to 30 of the digits 0-9, A-D, * and #");
     case DocKind::HexKey:
-      return "up to " + std::to_string(2 * f.units) + " hexadecimal digits";
+      return FormatText(VT("DocumentFields", "up to %1 hexadecimal digits"), {std::to_string(2 * f.units)});
     case DocKind::Date:
-      return "a date such as \"2018.08.12 14:34:05\"";
+      return VT("DocumentFields", "a date such as \"2018.08.12 14:34:05\"");
     case DocKind::Version:
-      return "a version such as \"V01.37\"";
+      return VT("DocumentFields", "a version such as \"V01.37\"");
   }
   return "";
 }
@@ -1284,14 +1289,15 @@ std::string AcceptedValues(const DocField& f) {
 std::string ParseValue(const DocField& f, std::string_view text, uint8_t* r, int entry) {
   auto store = [&](uint64_t v) -> std::string {
     if (v > FieldMax(f.field))
-      return "value out of range: " + std::string(f.key) + " takes at most " + std::to_string(FieldMax(f.field));
+      return FormatText(VT("DocumentFields", "value out of range: %1 takes at most %2"),
+                        {f.key, std::to_string(FieldMax(f.field))});
     WriteField(r, f.field, static_cast<uint32_t>(v));
     return "";
   };
   // Every kind that stores a number takes the stored number in hexadecimal (JSON quotes it).
   if (IsNumericKind(f.kind) && IsStoredNumberText(text)) {
     std::optional<uint32_t> v = ParseUnsigned(text);
-    if (!v) return "not a number: \"" + std::string(text) + "\"";
+    if (!v) return FormatText(VT("DocumentFields", "not a number: \"%1\""), {text});
     return store(*v);
   }
   switch (f.kind) {
@@ -1300,15 +1306,17 @@ std::string ParseValue(const DocField& f, std::string_view text, uint8_t* r, int
       if (t == "true" || t == "yes" || t == "on") return store(f.invert ? 0 : 1);
       if (t == "false" || t == "no" || t == "off") return store(f.invert ? 1 : 0);
       if (std::optional<uint32_t> v = ParseUnsigned(text)) return store(*v);
-      return std::string(f.key) + " takes true or false, not \"" + std::string(text) + "\"";
+      return FormatText(VT("DocumentFields", "%1 takes true or false, not \"%2\""), {f.key, text});
     }
     case DocKind::Number: {
       bool negative = !text.empty() && text[0] == '-';
       std::optional<uint32_t> v = ParseUnsigned(negative ? text.substr(1) : text);
-      if (!v) return std::string(f.key) + " takes a number, not \"" + std::string(text) + "\"";
+      if (!v) return FormatText(VT("DocumentFields", "%1 takes a number, not \"%2\""), {f.key, text});
       long long stored = (negative ? -static_cast<long long>(*v) : static_cast<long long>(*v)) - f.bias;
-      if (stored < 0 || stored > static_cast<long long>(FieldMax(f.field)))
-        return "value out of range: " + std::string(f.key) + " takes " + Range(f);
+      if (stored < 0 || stored > static_cast<long long>(FieldMax(f.field))) {
+        const auto [lo, hi] = RangeEnds(f);
+        return FormatText(VT("DocumentFields", "value out of range: %1 takes %2 to %3"), {f.key, lo, hi});
+      }
       return store(static_cast<uint64_t>(stored));
     }
     case DocKind::Choice: {
@@ -1321,37 +1329,40 @@ std::string ParseValue(const DocField& f, std::string_view text, uint8_t* r, int
       std::string accepted;
       for (size_t i = 0; i < l.size() && i < 6; ++i) accepted += (i ? ", \"" : "\"") + l[i].caption + "\"";
       if (l.size() > 6) accepted += " ... \"" + l.back().caption + "\"";
-      return std::string(f.key) + " takes " + accepted + ", not \"" + std::string(text) + "\"";
+      return FormatText(VT("DocumentFields", "%1 takes %2, not \"%3\""), {f.key, accepted, text});
     }
     case DocKind::Frequency: {
       std::optional<uint32_t> hz = ParseDocumentFrequency(text);
       if (!hz)
-        return std::string(f.key) + " takes a frequency in MHz such as 438.50000, not \"" + std::string(text) + "\"";
+        return FormatText(VT("DocumentFields", "%1 takes a frequency in MHz such as 438.50000, not \"%2\""),
+                          {f.key, text});
       EncodeFrequency(*hz, r + f.field.offset);
       return "";
     }
     case DocKind::Tone: {
       std::optional<uint16_t> code = ParseToneDocumentText(text);
       if (!code)
-        return std::string(f.key) + " takes \"none\", a CTCSS tone such as 88.5 or a DCS code such as D023N, not \"" +
-               std::string(text) + "\"";
+        return FormatText(VT("DocumentFields",
+                             "%1 takes \"none\", a CTCSS tone such as 88.5 or a DCS code such as D023N, not \"%2\""),
+                          {f.key, text});
       return store(*code);
     }
     case DocKind::Text: {
-      if (std::string why = UnshowableText(text); !why.empty()) return std::string(f.key) + " holds " + why;
+      if (std::string why = UnshowableText(text); !why.empty())
+        return FormatText(VT("DocumentFields", "%1 holds %2"), {f.key, why});
       std::u16string units = Utf8ToUtf16(text);
       if (units.size() > f.units)
-        return std::string(f.key) + " holds at most " + std::to_string(f.units) + " characters";
+        return FormatText(VT("DocumentFields", "%1 holds at most %2 characters"), {f.key, std::to_string(f.units)});
       for (int i = 0; i < f.units; ++i)
         WriteU16(r + f.field.offset + 2 * i, i < static_cast<int>(units.size()) ? units[i] : 0);
       return "";
     }
     case DocKind::Digits: {
       if (text.size() > static_cast<size_t>(kDtmfDigitsMax))
-        return std::string(f.key) + " holds at most " + std::to_string(kDtmfDigitsMax) + " digits";
+        return FormatText(VT("DocumentFields", "%1 holds at most %2 digits"), {f.key, std::to_string(kDtmfDigitsMax)});
       for (char c : text)
         if (!DtmfKeyAccepted(static_cast<unsigned char>(c)))
-          return std::string(f.key) + " takes the digits 0-9, A-D, * and #, not \"" + std::string(text) + "\"";
+          return FormatText(VT("DocumentFields", "%1 takes the digits 0-9, A-D, * and #, not \"%2\""), {f.key, text});
       uint8_t* p = r + f.field.offset;
       WriteDtmfDigits(p, p + 1, text);
       return "";
@@ -1359,7 +1370,8 @@ std::string ParseValue(const DocField& f, std::string_view text, uint8_t* r, int
     case DocKind::HexKey: {
       size_t digits = 2u * f.units;
       if (text.empty() || text.size() > digits)
-        return std::string(f.key) + " takes up to " + std::to_string(digits) + " hexadecimal digits";
+        return FormatText(VT("DocumentFields", "%1 takes up to %2 hexadecimal digits"),
+                          {f.key, std::to_string(digits)});
       std::string padded(digits - text.size(), '0');
       padded.append(text);
       for (int i = 0; i < f.units; ++i) {
@@ -1370,7 +1382,7 @@ std::string ParseValue(const DocField& f, std::string_view text, uint8_t* r, int
                   : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                   : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                            : -1;
-          if (d < 0) return std::string(f.key) + " takes hexadecimal digits, not \"" + std::string(text) + "\"";
+          if (d < 0) return FormatText(VT("DocumentFields", "%1 takes hexadecimal digits, not \"%2\""), {f.key, text});
           v = v * 16 + d;
         }
         r[f.field.offset + i] = static_cast<uint8_t>(v);
@@ -1379,9 +1391,10 @@ std::string ParseValue(const DocField& f, std::string_view text, uint8_t* r, int
     }
     case DocKind::Ascii: {
       if (text.size() > f.units)
-        return std::string(f.key) + " holds at most " + std::to_string(f.units) + " characters";
+        return FormatText(VT("DocumentFields", "%1 holds at most %2 characters"), {f.key, std::to_string(f.units)});
       for (char c : text)
-        if (c < 0x20 || c > 0x7E) return std::string(f.key) + " takes printable ASCII characters";
+        if (c < 0x20 || c > 0x7E)
+          return FormatText(VT("DocumentFields", "%1 takes printable ASCII characters"), {f.key});
       uint8_t* p = r + f.field.offset;
       std::memset(p, 0xFF, f.units);
       std::memcpy(p, text.data(), text.size());
@@ -1413,8 +1426,10 @@ std::string ParseValue(const DocField& f, std::string_view text, uint8_t* r, int
         ++k;
       }
       if (k != std::strlen(shape))
-        return std::string(f.key) + (f.kind == DocKind::Date ? " takes a date such as \"2018.08.12 14:34:05\""
-                                                             : " takes a version such as \"V01.37\"");
+        return FormatText(f.kind == DocKind::Date
+                              ? VT("DocumentFields", "%1 takes a date such as \"2018.08.12 14:34:05\"")
+                              : VT("DocumentFields", "%1 takes a version such as \"V01.37\""),
+                          {f.key});
       for (size_t i = 0; i < n; ++i)
         p[i] = f.kind == DocKind::Date ? static_cast<uint8_t>((digits[2 * i] - '0') << 4 | (digits[2 * i + 1] - '0'))
                                        : static_cast<uint8_t>(digits[i] - '0');

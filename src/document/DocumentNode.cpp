@@ -8,6 +8,8 @@
 #include <memory>
 #include <unordered_set>
 
+#include "support/Translate.h"
+
 namespace varnholt {
 
 // ---------------------------------------------------------------- tree
@@ -479,11 +481,17 @@ bool PlainNull(std::string_view t) {
 
 }  // namespace
 
+namespace {
+std::string TooManyValues(size_t most) {
+  return FormatText(VT("DocumentNode", "more than %1 values in one document"), {std::to_string(most)});
+}
+}  // namespace
+
 DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& limits) {
   DocumentParseResult result;
   std::unique_ptr<yaml_parser_t, ParserDeleter> parser(new yaml_parser_t);
   if (!yaml_parser_initialize(parser.get())) {
-    result.error = "out of memory";
+    result.error = result.message = VT("DocumentNode", "out of memory");
     return result;
   }
   // An empty view may have no data at all; libyaml wants a pointer in any case.
@@ -496,7 +504,9 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
     result.ok = false;
     result.line = line;
     result.column = column;
-    result.error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+    result.error =
+        FormatText(VT("DocumentNode", "line %1, column %2: %3"), {std::to_string(line), std::to_string(column), what});
+    result.message = std::move(what);
     return result;
   };
 
@@ -519,7 +529,9 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
     if (stack.empty()) return false;
     const Open& top = stack.back();
     if (top.node.kind != DocumentNode::Kind::List || top.node.items.size() < top.bound) return false;
-    fail(line, column, (top.key.empty() ? std::string("a list") : top.key) + ": more items than any codeplug holds");
+    fail(line, column,
+         top.key.empty() ? VT("DocumentNode", "a list: more items than any codeplug holds")
+                         : FormatText(VT("DocumentNode", "%1: more items than any codeplug holds"), {top.key}));
     return true;
   };
 
@@ -537,7 +549,7 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
     }
     if (!top.have_key) {
       if (node.kind != DocumentNode::Kind::Scalar && node.kind != DocumentNode::Kind::Null) {
-        fail(node.line, node.column, "a key must be a plain value, not a list or map");
+        fail(node.line, node.column, VT("DocumentNode", "a key must be a plain value, not a list or map"));
         return false;
       }
       bool duplicate = false;
@@ -549,7 +561,7 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
         duplicate = !top.keys.insert(node.text).second;
       }
       if (duplicate) {
-        fail(node.line, node.column, "duplicate key \"" + node.text + "\"");
+        fail(node.line, node.column, FormatText(VT("DocumentNode", "duplicate key \"%1\""), {node.text}));
         return false;
       }
       top.pending = DocumentEntry{std::move(node.text), node.line, node.column, {}};
@@ -568,7 +580,8 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
     EventGuard ev;
     if (!yaml_parser_parse(parser.get(), &ev.event)) {
       const yaml_parser_t& p = *parser;
-      std::string what = p.problem ? p.problem : "not a valid YAML or JSON document";
+      // The YAML reader's own words are English.
+      std::string what = p.problem ? p.problem : VT("DocumentNode", "not a valid YAML or JSON document");
       if (p.context) what = std::string(p.context) + ": " + what;
       return fail(static_cast<uint32_t>(p.problem_mark.line) + 1, static_cast<uint32_t>(p.problem_mark.column) + 1,
                   what);
@@ -582,7 +595,7 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
       case YAML_NO_EVENT:
         break;
       case YAML_DOCUMENT_START_EVENT:
-        if (++documents > 1) return fail(line, column, "only one document may be given");
+        if (++documents > 1) return fail(line, column, VT("DocumentNode", "only one document may be given"));
         break;
       case YAML_DOCUMENT_END_EVENT:
         break;
@@ -591,16 +604,17 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
         if (!have_root) result.root = DocumentNode{};
         return result;
       case YAML_ALIAS_EVENT:
-        return fail(line, column, "aliases (*name) are not supported");
+        return fail(line, column, VT("DocumentNode", "aliases (*name) are not supported"));
       case YAML_SCALAR_EVENT: {
-        if (e.data.scalar.anchor) return fail(line, column, "anchors (&name) are not supported");
+        if (e.data.scalar.anchor) return fail(line, column, VT("DocumentNode", "anchors (&name) are not supported"));
         if (e.data.scalar.tag && !e.data.scalar.plain_implicit && !e.data.scalar.quoted_implicit)
-          return fail(line, column, "tags (!name) are not supported");
+          return fail(line, column, VT("DocumentNode", "tags (!name) are not supported"));
         if (too_many(line, column)) return result;
-        if (++nodes > limits.max_nodes)
-          return fail(line, column, "more than " + std::to_string(limits.max_nodes) + " values in one document");
+        if (++nodes > limits.max_nodes) return fail(line, column, TooManyValues(limits.max_nodes));
         if (e.data.scalar.length > limits.max_scalar)
-          return fail(line, column, "a value longer than " + std::to_string(limits.max_scalar) + " bytes");
+          return fail(
+              line, column,
+              FormatText(VT("DocumentNode", "a value longer than %1 bytes"), {std::to_string(limits.max_scalar)}));
         DocumentNode n;
         n.line = line;
         n.column = column;
@@ -623,14 +637,13 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
         const yaml_char_t* anchor = list ? e.data.sequence_start.anchor : e.data.mapping_start.anchor;
         const yaml_char_t* tag = list ? e.data.sequence_start.tag : e.data.mapping_start.tag;
         int implicit = list ? e.data.sequence_start.implicit : e.data.mapping_start.implicit;
-        if (anchor) return fail(line, column, "anchors (&name) are not supported");
-        if (tag && !implicit) return fail(line, column, "tags (!name) are not supported");
-        if (stack.size() >= kMaxDepth) return fail(line, column, "nested too deeply");
+        if (anchor) return fail(line, column, VT("DocumentNode", "anchors (&name) are not supported"));
+        if (tag && !implicit) return fail(line, column, VT("DocumentNode", "tags (!name) are not supported"));
+        if (stack.size() >= kMaxDepth) return fail(line, column, VT("DocumentNode", "nested too deeply"));
         if (!stack.empty() && stack.back().node.kind == DocumentNode::Kind::Map && !stack.back().have_key)
-          return fail(line, column, "a key must be a plain value, not a list or map");
+          return fail(line, column, VT("DocumentNode", "a key must be a plain value, not a list or map"));
         if (too_many(line, column)) return result;
-        if (++nodes > limits.max_nodes)
-          return fail(line, column, "more than " + std::to_string(limits.max_nodes) + " values in one document");
+        if (++nodes > limits.max_nodes) return fail(line, column, TooManyValues(limits.max_nodes));
         Open o;
         o.node.kind = list ? DocumentNode::Kind::List : DocumentNode::Kind::Map;
         o.node.line = line;
@@ -647,7 +660,7 @@ DocumentParseResult ParseDocument(std::string_view text, const DocumentLimits& l
       }
       case YAML_SEQUENCE_END_EVENT:
       case YAML_MAPPING_END_EVENT: {
-        if (stack.empty()) return fail(line, column, "unbalanced end of a collection");
+        if (stack.empty()) return fail(line, column, VT("DocumentNode", "unbalanced end of a collection"));
         DocumentNode n = std::move(stack.back().node);
         stack.pop_back();
         if (!place(std::move(n))) return result;

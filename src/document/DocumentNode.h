@@ -74,7 +74,8 @@ std::string WriteDocument(const DocumentNode& root, DocumentFormat format, std::
 struct DocumentParseResult {
   bool ok = false;
   DocumentNode root;
-  std::string error;  // "line L, column C: what" when not ok
+  std::string error;    // "line L, column C: what" when not ok
+  std::string message;  // what alone, without where
   uint32_t line = 0;
   uint32_t column = 0;
 };

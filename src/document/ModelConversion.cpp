@@ -1,6 +1,7 @@
 #include "document/ModelConversion.h"
 
 #include "document/DocumentFields.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -8,11 +9,11 @@ ConversionResult ConvertCodeplug(const Codeplug& source, int target_model, const
   ConversionResult result;
   result.model = target_model;
   if (!source.loaded() || !IsKnownModel(source.model)) {
-    result.errors.push_back({0, 0, "", "no codeplug to convert"});
+    result.errors.push_back({0, 0, "", VT("ModelConversion", "no codeplug to convert")});
     return result;
   }
   if (!IsKnownModel(target_model)) {
-    result.errors.push_back({0, 0, "", "unknown model"});
+    result.errors.push_back({0, 0, "", VT("ModelConversion", "unknown model")});
     return result;
   }
   // Every value is given, defaults too: the target's defaults are not the source's (a channel at

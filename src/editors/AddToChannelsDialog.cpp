@@ -1,6 +1,7 @@
 #include "editors/AddToChannelsDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace {
 // "None", then the records in use with their numbers as item data.
 template <typename RecordFn>
 void FillRecords(QComboBox* box, int capacity, RecordFn name_field) {
-  box->addItem(QObject::tr("None"), 0);
+  box->addItem(QCoreApplication::translate("varnholt::AddToChannelsDialog", "None"), 0);
   for (int i = 0; i < capacity; ++i) {
     const uint8_t* field = name_field(i);
     if (!field || !IsRecordUsed(field)) break;
@@ -34,8 +35,10 @@ AddToChannelsDialog::AddToChannelsDialog(const Codeplug& slot, int repeaters, QW
   setObjectName("AddToChannelsDialog");
   setWindowTitle(tr("Add to channels"));
   auto* v = new QVBoxLayout(this);
-  const QString what = repeaters == 1 ? tr("the selected repeater") : tr("the %1 selected repeaters").arg(repeaters);
-  v->addWidget(new QLabel(tr("Add %1 to the channels list (time slots 1 and 2) ?").arg(what), this));
+  v->addWidget(new QLabel(
+      repeaters == 1 ? tr("Add the selected repeater to the channels list (time slots 1 and 2) ?")
+                     : tr("Add the %1 selected repeaters to the channels list (time slots 1 and 2) ?").arg(repeaters),
+      this));
   auto* form = new QFormLayout;
   zone_ = new QLineEdit(this);
   zone_->setObjectName("ZoneNameEdit");

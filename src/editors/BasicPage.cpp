@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "codeplug/BasicInfo.h"
+#include "editors/PageHelpers.h"
 #include "workspace/CodeplugFile.h"
 
 namespace varnholt {
@@ -50,7 +51,7 @@ BasicPage::BasicPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent
   bandB_ = new QComboBox(box_);
   bandB_->setObjectName("FrequencyRangeBComboBox");
   for (QComboBox* c : {bandA_, bandB_}) {
-    for (int code = 0; code < 4; ++code) c->addItem(QString::fromStdString(BandCaptions()[code]), code);
+    for (int code = 0; code < 4; ++code) c->addItem(Caption(BandCaptions()[code]), code);
     c->setMinimumWidth(220);
     c->setToolTip(tr("The radio's frequency range as stored in the codeplug"));
   }
@@ -92,7 +93,7 @@ void BasicPage::OnBandChosen(int which, int index) {
   const int band_a = which == 0 ? code : stored.band_a, band_b = which == 1 ? code : stored.band_b;
   const int outside = CountChannelsOutsideBands(*s, band_a, band_b);
   QString question = tr("Change frequency range %1 to %2?\n\nChannels outside the new band will not move: ")
-                         .arg(which == 0 ? "A" : "B", QString::fromStdString(BandCaption(code)).trimmed());
+                         .arg(which == 0 ? "A" : "B", Caption(BandCaption(code)).trimmed());
   if (outside == 0)
     question += tr("none of them lies outside the radio's bands then.");
   else

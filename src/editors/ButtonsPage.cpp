@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "codeplug/ButtonsBlock.h"
+#include "codeplug/ContactBlock.h"
+#include "editors/PageHelpers.h"
 #include "editors/SettingControls.h"
 
 namespace varnholt {
@@ -62,7 +64,7 @@ ButtonsPage::ButtonsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, pa
     grid->addWidget(new QLabel(tr("Long Press"), panels_[p]), 0, 2);
     const std::vector<SettingDef>& defs = ButtonSettings(kPanelModels[p]);
     for (size_t r = 0; r < panel->rows.size(); ++r) {
-      grid->addWidget(new QLabel(Text(panel->rows[r].caption), panels_[p]), static_cast<int>(r) + 1, 0);
+      grid->addWidget(new QLabel(Caption(panel->rows[r].caption), panels_[p]), static_cast<int>(r) + 1, 0);
       for (int c = 0; c < 2; ++c) {
         const SettingDef& def = defs[2 * r + c];
         auto* combo = static_cast<QComboBox*>(MakeSettingControl(def, def.key.data(), panels_[p]));
@@ -78,7 +80,7 @@ ButtonsPage::ButtonsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, pa
   }
   const SettingDef& longDef = ButtonSettings(kMD390).back();
   auto* longRow = new QHBoxLayout;
-  longRow->addWidget(new QLabel(Text(longDef.label), buttons));
+  longRow->addWidget(new QLabel(Caption(longDef.label), buttons));
   longPress_ = static_cast<QComboBox*>(MakeSettingControl(longDef, "LongPressDurationComboBox", buttons));
   longPress_->setToolTip(tr("The required time for your side button long presses"));
   ConnectSettingControl(longPress_, longDef, getter);
@@ -88,17 +90,23 @@ ButtonsPage::ButtonsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, pa
   buttonsLayout->addStretch(1);
 
   auto* touchBox = new QGroupBox(tr("One Touch Access "), this);
-  oneTouch_ = MakeList("OneTouchAccessListView",
-                       {tr("No."), tr("Mode"), tr("Contact"), tr("Call Type"), tr("Message / DTMF Encode")},
-                       kOneTouchCount, touchBox);
+  const QStringList touchHeaders = {tr("No."), tr("Mode"), tr("Contact"), tr("Call Type"), tr("Message / DTMF Encode")};
+  oneTouch_ = MakeList("OneTouchAccessListView", touchHeaders, kOneTouchCount, touchBox);
   // Columns as wide as their texts, so that the last caption shows whole beside the buttons; a
   // squeezed window cuts captions at their end, not in their middle.
   {
     const QFontMetrics fm = oneTouch_->fontMetrics();
-    const char* const samples[] = {"No.", "Analogue", "North America 12", "Text Message", "Message / DTMF Encode"};
+    // The widest usual cell of each column: a mode, a 16-character contact name, a call type.
+    const QStringList samples[] = {{},
+                                   {Caption("None"), Caption("Digital"), Caption("Analogue")},
+                                   {SampleText("North America 12")},
+                                   {Caption("Call"), Caption("Text Message"), tr("DTMF-%1").arg(4)},
+                                   {}};
     int width = 2 * oneTouch_->frameWidth();
     for (int c = 0; c < 5; ++c) {
-      oneTouch_->setColumnWidth(c, fm.horizontalAdvance(QString::fromLatin1(samples[c])) + 16);
+      int w = fm.horizontalAdvance(touchHeaders[c]);
+      for (const QString& sample : samples[c]) w = std::max(w, fm.horizontalAdvance(sample));
+      oneTouch_->setColumnWidth(c, w + 16);
       width += oneTouch_->columnWidth(c);
     }
     oneTouch_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -154,11 +162,19 @@ void ButtonsPage::LoadLists() {
   if (!s) return;
   for (int k = 0; k < kOneTouchCount; ++k) {
     auto cells = OneTouchRowTexts(*s, k);
-    for (int c = 0; c < 5; ++c) oneTouch_->item(k, c)->setText(QString::fromStdU16String(cells[c]));
+    for (int c = 0; c < 5; ++c) {
+      QString text = QString::fromStdU16String(cells[c]);
+      // The mode and the call type are captions; contact names and messages are the user's.
+      if (c == 1 || c == 3) text = Caption(text);
+      oneTouch_->item(k, c)->setText(text);
+    }
   }
   for (int k = 0; k < kNumberKeyCount; ++k) {
-    numberKeys_->item(k, 0)->setText(QStringLiteral("Key %1").arg(k));
-    numberKeys_->item(k, 1)->setText(QString::fromStdU16String(NumberKeyText(*s, k)));
+    numberKeys_->item(k, 0)->setText(tr("Key %1").arg(k));
+    const int contact = NumberKeyContact(*s, k);
+    // A contact by its name, whatever it is called; no contact is "None" in the window's language.
+    numberKeys_->item(k, 1)->setText(
+        contact >= 1 && contact <= ContactCapacity(*s) ? QString::fromStdU16String(NumberKeyText(*s, k)) : tr("None"));
   }
 }
 
@@ -193,7 +209,7 @@ void ButtonsPage::OpenOneTouchEditor(int row, int column) {
         items = {{tr("Call"), 0}, {tr("Text Message"), 1}};
         current = e[0] & 3;
       } else if (mode == OneTouchMode::Analogue) {
-        for (int i = 0; i < 4; ++i) items.append({QStringLiteral("DTMF-%1").arg(i + 1), i});
+        for (int i = 0; i < 4; ++i) items.append({tr("DTMF-%1").arg(i + 1), i});
         current = e[0] & 3;
       } else {
         return;

@@ -66,7 +66,7 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
   // General
   auto [general, ggrid] = grid_box(QString());
   GridPlacer g{ggrid};
-  g.add(tr(" Mode "), AddToggle("ModeToggleSwitch", cf::kMode, ToggleKind::Mode, "Digital", "Analogue"));
+  g.add(tr(" Mode "), AddToggle("ModeToggleSwitch", cf::kMode, ToggleKind::Mode, tr("Digital"), tr("Analogue")));
   g.add(tr(" Analogue Bandwidth "),
         AddToggle("BandwidthToggleSwitch", cf::kBandwidth, ToggleKind::Bandwidth, "25kHz", "12.5kHz"));
   auto [power, power_label] = AddSlider("TxPowerTrackBar", "TxPowerLabel", SliderKind::Power);
@@ -206,7 +206,7 @@ ChannelRecordEditor::ChannelRecordEditor(Variant variant, QWidget* parent) : QWi
   static const FieldDef* kDecodes[8] = {&cf::kDecode1, &cf::kDecode2, &cf::kDecode3, &cf::kDecode4,
                                         &cf::kDecode5, &cf::kDecode6, &cf::kDecode7, &cf::kDecode8};
   for (int k = 0; k < 8; ++k) {
-    QByteArray name = "Decode" + QByteArray::number(k + 1) + "ToggleSwitch";
+    const QByteArray name = QStringLiteral("Decode%1ToggleSwitch").arg(k + 1).toLatin1();
     a.add(tr("Decode %1 ").arg(k + 1), AddToggle(name.constData(), *kDecodes[k], ToggleKind::Normal));
   }
   outer->addWidget(analogue);
@@ -260,7 +260,7 @@ bool ChannelRecordEditor::eventFilter(QObject* watched, QEvent* event) {
 
 ToggleSwitch* ChannelRecordEditor::AddToggle(const char* name, const FieldDef& field, ToggleKind kind,
                                              const QString& on, const QString& off) {
-  auto* sw = new ToggleSwitch(this, on, off);
+  auto* sw = new ToggleSwitch(this, on.isEmpty() ? tr("Yes") : on, off.isEmpty() ? tr("No") : off);
   sw->setObjectName(name);
   toggles_.push_back({sw, &field, kind});
   size_t i = toggles_.size() - 1;
@@ -291,7 +291,11 @@ std::pair<QSlider*, QLabel*> ChannelRecordEditor::AddSlider(const char* name, co
   s->setMinimumWidth(90);
   auto* l = new QLabel(this);
   l->setObjectName(label_name);
-  l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("Normal  ")));
+  // As wide as the longest text it shows, with a blank.
+  int width = 0;
+  for (const QString& text : {LevelText(0), LevelText(1), LevelText(2), SquelchText(false), SquelchText(true)})
+    width = std::max(width, l->fontMetrics().horizontalAdvance(text + QStringLiteral(" ")));
+  l->setMinimumWidth(width);
   if (variant_ == Variant::Vfo) l->setText(QStringLiteral("---- "));
   sliders_.push_back({s, l, kind});
   size_t i = sliders_.size() - 1;
@@ -309,32 +313,56 @@ QComboBox* ChannelRecordEditor::combo(const char* object_name) const {
 
 void ChannelRecordEditor::FillFixedLists() {
   QComboBox* timeout = combo("TxTimeoutComboBox");
-  timeout->addItem(QStringLiteral("Infinite "), 0);
-  for (int n = 1; n <= 37; ++n) timeout->addItem(QString::number(n * 15) + QStringLiteral(" secs"), n);
+  timeout->addItem(tr("Infinite "), 0);
+  for (int n = 1; n <= 37; ++n) timeout->addItem(tr("%1 secs").arg(n * 15), n);
   QComboBox* rekey = combo("TxTimeoutRekeyDelayComboBox");
-  rekey->addItem(QStringLiteral("None"), 0);
-  for (int n = 1; n <= 255; ++n) rekey->addItem(QString::number(n) + QStringLiteral(" secs"), n);
+  rekey->addItem(tr("None"), 0);
+  for (int n = 1; n <= 255; ++n) rekey->addItem(tr("%1 secs").arg(n), n);
   for (const char* name : {"CTCSS_DCS_DecodeComboBox", "CTCSS_DCS_EncodeComboBox"})
-    for (const ToneEntry& e : ToneTable()) combo(name)->addItem(Q(e.text), static_cast<int>(e.code));
+    for (const ToneEntry& e : ToneTable()) combo(name)->addItem(Caption(e.text), static_cast<int>(e.code));
   for (const char* name : {"RxSignallingSystemComboBox", "TxSignallingSystemComboBox"}) {
-    combo(name)->addItem(QStringLiteral("Off "), 0);
-    for (int n = 1; n <= 4; ++n) combo(name)->addItem(QStringLiteral("DTMF %1 ").arg(n), n);
+    combo(name)->addItem(tr("Off "), 0);
+    for (int n = 1; n <= 4; ++n) combo(name)->addItem(tr("DTMF %1 ").arg(n), n);
   }
   QComboBox* privacy = combo("VoiceEncryptionComboBox");
-  privacy->addItem(QStringLiteral("None "), 0);
-  for (int k = 1; k <= 16; ++k) privacy->addItem(QStringLiteral("Basic %1 ").arg(k), 99 + k);
-  for (int k = 1; k <= 8; ++k) privacy->addItem(QStringLiteral("Enhanced %1 ").arg(k), 199 + k);
+  privacy->addItem(tr("None "), 0);
+  for (int k = 1; k <= 16; ++k) privacy->addItem(tr("Basic %1 ").arg(k), 99 + k);
+  for (int k = 1; k <= 8; ++k) privacy->addItem(tr("Enhanced %1 ").arg(k), 199 + k);
   QComboBox* colour = combo("ColourCodeComboBox");
   for (int n = 0; n <= 15; ++n) colour->addItem(QString::number(n) + QStringLiteral(" "), n);
   if (variant_ == Variant::Vfo) {
     QComboBox* step = combo("FrequencyStepComboBox");
-    for (uint32_t s = 0; s < kVfoStepCount; ++s) step->addItem(Q(FrequencyStepText(s)), s);
-    emergency_->addItem(QStringLiteral("None "), 0);
+    for (uint32_t s = 0; s < kVfoStepCount; ++s) step->addItem(Caption(FrequencyStepText(s)), s);
+    emergency_->addItem(tr("None "), 0);
   } else {
     QComboBox* gps = combo("GPSSystemComboBox");
-    gps->addItem(QStringLiteral("None "), 0);
+    gps->addItem(tr("None "), 0);
     for (int n = 1; n <= 16; ++n) gps->addItem(QString::number(n) + QStringLiteral(" "), n);
   }
+}
+
+QString ChannelRecordEditor::LevelText(int level) {
+  switch (level) {
+    case 0:
+      return tr("Low");
+    case 1:
+      return tr("Mid");
+    default:
+      return tr("High");
+  }
+}
+
+QString ChannelRecordEditor::SquelchText(bool hard) {
+  return hard ? tr("Hard ") : tr("Normal ");
+}
+
+void ChannelRecordEditor::FillTailReversal(QComboBox* box, bool uv) {
+  box->clear();
+  box->addItem(tr("%1 deg ").arg(180), 0);
+  box->addItem(tr("%1 deg ").arg(120), 1);
+  if (!uv) return;
+  box->addItem(tr("%1 deg ").arg(240), 2);
+  box->addItem(tr("Silent "), 3);
 }
 
 void ChannelRecordEditor::ApplyModelClass(bool uv) {
@@ -344,24 +372,20 @@ void ChannelRecordEditor::ApplyModelClass(bool uv) {
     if (b.kind == SliderKind::Power) b.slider->setRange(0, uv ? 2 : 1);
     if (b.kind == SliderKind::Squelch) b.slider->setRange(0, uv ? 9 : 1);
   }
-  tail_->clear();
-  tail_->addItem(QStringLiteral("180 deg "), 0);
-  tail_->addItem(QStringLiteral("120 deg "), 1);
+  FillTailReversal(tail_, uv);
   in_call_->clear();
-  in_call_->addItem(QStringLiteral("Always "), 0);
-  in_call_->addItem(QStringLiteral("Follow Admit Criteria "), 1);
+  in_call_->addItem(tr("Always "), 0);
+  in_call_->addItem(tr("Follow Admit Criteria "), 1);
   dcdm_->clear();
   non_qt_->clear();
   if (uv) {
-    tail_->addItem(QStringLiteral("240 deg "), 2);
-    tail_->addItem(QStringLiteral("Silent "), 3);
-    in_call_->addItem(QStringLiteral("Tx Interrupt "), 2);
-    dcdm_->addItem(QStringLiteral("Off "), 0);
-    dcdm_->addItem(QStringLiteral("Leader "), 1);
-    dcdm_->addItem(QStringLiteral("MS "), 2);
+    in_call_->addItem(tr("Tx Interrupt "), 2);
+    dcdm_->addItem(tr("Off "), 0);
+    dcdm_->addItem(tr("Leader "), 1);
+    dcdm_->addItem(tr("MS "), 2);
     non_qt_->addItem(QStringLiteral("259.2 Hz "), 0);
     non_qt_->addItem(QStringLiteral("55.2 Hz "), 1);
-    non_qt_->addItem(QStringLiteral("None "), 3);
+    non_qt_->addItem(tr("None "), 3);
   }
   dcdm_->setEnabled(uv);
   non_qt_->setEnabled(uv);
@@ -370,9 +394,10 @@ void ChannelRecordEditor::ApplyModelClass(bool uv) {
 void ChannelRecordEditor::ShowAdmitChoices(const std::vector<int>& values, std::optional<uint32_t> current) {
   QSignalBlocker block(admit_);
   if (values != admit_values_) {
-    static const char* kTexts[4] = {"Always ", "Channel Free ", "Correct CTCSS / CDCSS ", "Colour Code "};
+    static const char* const kTexts[4] = {QT_TR_NOOP("Always "), QT_TR_NOOP("Channel Free "),
+                                          QT_TR_NOOP("Correct CTCSS / CDCSS "), QT_TR_NOOP("Colour Code ")};
     admit_->clear();
-    for (int v : values) admit_->addItem(QString::fromLatin1(kTexts[v]), v);
+    for (int v : values) admit_->addItem(tr(kTexts[v]), v);
     admit_values_ = values;
   }
   admit_->setCurrentIndex(current ? admit_->findData(static_cast<int>(*current)) : -1);

@@ -91,6 +91,13 @@ class ChannelRecordEditor : public QWidget {
   // Every control blank.
   void Clear();
 
+  // What a slider's label says: a power or relative frequency level (0 low, 1 mid, 2 high), the
+  // MD-380 class's two squelch levels.
+  static QString LevelText(int level);
+  static QString SquelchText(bool hard);
+  // The tail reversal's items: 180, 120, and on the UV class 240 degrees and silent.
+  static void FillTailReversal(QComboBox* box, bool uv);
+
   // The stored value of a switch position and back.
   static uint32_t ToggleValue(ToggleKind kind, bool on);
   static bool ToggleOn(ToggleKind kind, uint32_t value);
@@ -111,8 +118,9 @@ class ChannelRecordEditor : public QWidget {
 
  private:
   void PlaceFields(int columns);
-  ToggleSwitch* AddToggle(const char* name, const FieldDef& field, ToggleKind kind, const QString& on = "Yes",
-                          const QString& off = "No");
+  // Without captions the switch says "Yes" and "No".
+  ToggleSwitch* AddToggle(const char* name, const FieldDef& field, ToggleKind kind, const QString& on = {},
+                          const QString& off = {});
   QComboBox* AddCombo(const char* name, const FieldDef* field, ComboKind kind);
   std::pair<QSlider*, QLabel*> AddSlider(const char* name, const char* label_name, SliderKind kind);
   void FillFixedLists();

@@ -1,6 +1,7 @@
 #include "editors/ChannelsPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ namespace {
 // number. `record` is the block's own record accessor.
 template <typename RecordFn>
 QStringList ReferenceNames(int count, RecordFn record, size_t name_offset) {
-  QStringList names{QStringLiteral("None")};
+  QStringList names{QCoreApplication::translate("varnholt::ChannelsPage", "None")};
   for (int i = 0; i < count; ++i) {
     const uint8_t* rec = record(i);
     if (!rec || !IsRecordUsed(rec + name_offset)) break;
@@ -77,17 +78,20 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   list_->setColumnHidden(kHiddenColumn, true);
   // Each column as wide as its longest usual text or its caption with the sort arrow.
   const QFontMetrics fm = list_->fontMetrics();
-  const QString samples[kColumnCount] = {QString(),
-                                         QStringLiteral("*99999 "),
-                                         QStringLiteral("USA Nationwide"),
-                                         QStringLiteral("Analogue"),
-                                         QStringLiteral("438.00625"),
-                                         QStringLiteral("438.00625"),
-                                         QStringLiteral("2"),
-                                         QStringLiteral("North America 1")};
+  // Names: a usual 14-character one; modes: the widest the list shows.
+  const QStringList samples[kColumnCount] = {{},
+                                             {QStringLiteral("*99999 ")},
+                                             {SampleText("USA Nationwide")},
+                                             {ChannelModeName(0, {}), ChannelModeName(1, {}), ChannelModeName(2, {})},
+                                             {QStringLiteral("438.00625")},
+                                             {QStringLiteral("438.00625")},
+                                             {QStringLiteral("2")},
+                                             {SampleText("North America 1")}};
   int list_width = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width() + 1;
   for (int c = kChanColumn; c < kColumnCount; ++c) {
-    int w = std::max(fm.horizontalAdvance(samples[c]), fm.horizontalAdvance(headers[c])) + 12;
+    int w = fm.horizontalAdvance(headers[c]);
+    for (const QString& sample : samples[c]) w = std::max(w, fm.horizontalAdvance(sample));
+    w += 12;
     if (c == kChanColumn || c == kContactColumn) w += 10;  // room for the sort arrow
     list_->setColumnWidth(c, w);
     list_width += w;
@@ -107,6 +111,7 @@ ChannelsPage::ChannelsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   add_ = button("AddButton", tr("Add"), tr("Add a channel after the last one"));
   insert_ = button("InsertButton", tr("Insert"), tr("Insert a channel before the selected one"));
   delete_ = button("DeleteButton", tr("Delete"), tr("Delete the selected channels"));
+  delete_->setProperty("undoVerb", QStringLiteral("delete"));
   up1_ = button("MoveUp1Button", QStringLiteral("\u25B2"), tr("Move entry up by 1 place"));
   down1_ = button("MoveDown1Button", QStringLiteral("\u25BC"), tr("Move entry down by 1 place"));
   up10_ = button("MoveUp10Button", QStringLiteral("\u25B2\u25B2"), tr("Move entry up by 10 places"));
@@ -293,7 +298,7 @@ void ChannelsPage::FillReferenceSelectors() {
   Codeplug* s = slot();
   if (!s) {
     for (QStringListModel* m : {emergency_names_, scan_list_names_, contact_names_, group_names_})
-      m->setStringList({QStringLiteral("None")});
+      m->setStringList({tr("None")});
     return;
   }
   QSignalBlocker b1(editors_->emergency()), b2(editors_->scanList()), b3(editors_->contact()),
@@ -465,7 +470,7 @@ QString ChannelsPage::CellText(int record, int column) const {
     case kNameColumn:
       return Q(ChannelName(*s, record));
     case kModeColumn:
-      return Q(ChannelModeText(ReadField(r, cf::kMode), "Mode "));
+      return ChannelModeName(ReadField(r, cf::kMode), tr("Mode %1"));
     case kRxColumn:
     case kTxColumn:
       return Q(ChannelFrequencyText(*s, record, column == kTxColumn, ctx_.workspace.decimal_sign));
@@ -628,18 +633,16 @@ void ChannelsPage::ShowSlider(const Editor::SliderBinding& b, const std::vector<
   QString text = QStringLiteral("---- ");
   if (!first && !mixed && pos) {
     b.slider->setValue(*pos);
-    static const char* kLmh[3] = {"Low", "Mid", "High"};
     switch (b.kind) {
       case Editor::SliderKind::Power:
-        text = uv ? kLmh[*pos] : (*pos ? "High" : "Low");
+        text = Editor::LevelText(uv ? *pos : (*pos ? 2 : 0));
         break;
       case Editor::SliderKind::RxRel:
       case Editor::SliderKind::TxRel:
-        text = kLmh[*pos];
+        text = Editor::LevelText(*pos);
         break;
       case Editor::SliderKind::Squelch:
-        text = uv ? QString::number(*pos) + QStringLiteral(" ")
-                  : (*pos ? QStringLiteral("Hard ") : QStringLiteral("Normal "));
+        text = uv ? QString::number(*pos) + QStringLiteral(" ") : Editor::SquelchText(*pos != 0);
         break;
     }
   }
@@ -777,9 +780,10 @@ void ChannelsPage::OnNameCommitted(int row, const QString& text) {
 // ---------------------------------------------------------------- files and clipboard
 
 namespace {
-const QStringList& CsvFilters() {
-  static const QStringList f = {QObject::tr("CSV files (*.csv)"), QObject::tr("All files (*)")};
-  return f;
+// Made at each use: the texts follow the language installed.
+QStringList CsvFilters() {
+  return {QCoreApplication::translate("varnholt::ChannelsPage", "CSV files (*.csv)"),
+          QCoreApplication::translate("varnholt::ChannelsPage", "All files (*)")};
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "editors/ContactsPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -64,14 +65,19 @@ ContactsPage::ContactsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   list_->setColumnHidden(kHiddenColumn, true);
   // Columns as wide as their usual texts; the pane asks for that much of the splitter.
   const QFontMetrics fm = list_->fontMetrics();
-  const std::pair<Column, const char*> widths[] = {{kNumberColumn, "10000"},
-                                                   {kNameColumn, "Massachusetts 12"},
-                                                   {kIdColumn, "16777215"},
-                                                   {kTypeColumn, "Private call"},
-                                                   {kRxToneColumn, "Rx Tone"}};
+  // A usual 16-character name; every call type; the caption where it is wider than its cells.
+  QStringList types;
+  for (int type : {kGroupCall, kPrivateCall, kAllCall}) types << Caption(CallTypeText(type));
+  const std::pair<Column, QStringList> widths[] = {{kNumberColumn, {QStringLiteral("10000")}},
+                                                   {kNameColumn, {SampleText("Massachusetts 12")}},
+                                                   {kIdColumn, {QStringLiteral("16777215")}},
+                                                   {kTypeColumn, types},
+                                                   {kRxToneColumn, {tr("Rx Tone"), tr("Yes")}}};
   int list_width = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width() + 4;
-  for (const auto& [column, sample] : widths) {
-    list_->setColumnWidth(column, fm.horizontalAdvance(QString::fromLatin1(sample)) + 16);
+  for (const auto& [column, samples] : widths) {
+    int w = 0;
+    for (const QString& sample : samples) w = std::max(w, fm.horizontalAdvance(sample));
+    list_->setColumnWidth(column, w + 16);
     list_width += list_->columnWidth(column);
   }
   list_->setPreferredWidth(list_width);
@@ -155,6 +161,7 @@ ContactsPage::ContactsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
   add_action_ = menu_->addAction(tr("&Add"));
   insert_action_ = menu_->addAction(tr("Insert"));
   delete_action_ = menu_->addAction(tr("Delete"));
+  delete_action_->setProperty("undoVerb", QStringLiteral("delete"));
   menu_->addSeparator();
   const std::pair<QString, std::function<void()>> sets[] = {
       {tr("Set Selected to Group Call"), [this] { SetSelectedCallType(kGroupCall); }},
@@ -199,10 +206,11 @@ ContactsPage::ContactsPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, 
 }
 
 namespace {
-const QStringList& ContactFilters() {
-  static const QStringList f = {QObject::tr("Text files (*.txt)"), QObject::tr("CSV files (*.csv)"),
-                                QObject::tr("All files (*)")};
-  return f;
+// Made at each use: the texts follow the language installed.
+QStringList ContactFilters() {
+  return {QCoreApplication::translate("varnholt::ContactsPage", "Text files (*.txt)"),
+          QCoreApplication::translate("varnholt::ContactsPage", "CSV files (*.csv)"),
+          QCoreApplication::translate("varnholt::ContactsPage", "All files (*)")};
 }
 }  // namespace
 
@@ -275,7 +283,7 @@ QString ContactsPage::CellText(int row, int column) const {
     case kIdColumn:
       return QString::number(ContactId(*s, row));
     case kTypeColumn:
-      return QString::fromUtf8(CallTypeText(ContactCallType(*s, row)));
+      return Caption(CallTypeText(ContactCallType(*s, row)));
     case kRxToneColumn:
       return ContactRxTone(*s, row) ? tr("Yes") : QString();
   }
@@ -314,9 +322,8 @@ void ContactsPage::UpdateTitle(bool after_refresh) {
   int cap = s ? ContactCapacity(*s) : kCapacityWithoutCodeplug;
   // After a refresh or a search the title has three blanks before "used", after a selection
   // change two.
-  title_->setText(ListTitle(after_refresh ? tr("Contacts ") : tr("Contacts"), s != nullptr, model_->rowCount(), cap,
-                            static_cast<int>(SelectedRows(list_).size())));
-  if (!s) title_->setText(ListTitle(tr("Contacts"), false, 0, cap, 0));
+  title_->setText(ListTitle(tr("Contacts"), s != nullptr, model_->rowCount(), cap,
+                            static_cast<int>(SelectedRows(list_).size()), {.wide_title = after_refresh}));
 }
 
 void ContactsPage::UpdateButtons() {

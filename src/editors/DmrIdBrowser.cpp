@@ -1,6 +1,7 @@
 #include "editors/DmrIdBrowser.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <chrono>
 
 #include "codeplug/ContactBlock.h"
+#include "databases/RepeaterBrowser.h"
 #include "editors/PageHelpers.h"
 #include "support/AtomicFile.h"
 
@@ -47,7 +49,10 @@ class QueuedProgress final : public ProgressSink, public DownloadObserver {
   void HideProgress() override {}
   void Started(const std::string& url) override {
     url_ = url;
-    ShowStatus("Downloading .. " + url, 0, 0);
+    ShowStatus(QCoreApplication::translate("varnholt::DmrIdBrowser", "Downloading .. %1")
+                   .arg(QString::fromStdString(url))
+                   .toStdString(),
+               0, 0);
   }
   void Progress(uint64_t received, int64_t total) override {
     if (!Due()) return;
@@ -104,7 +109,7 @@ QVariant DmrIdTableModel::data(const QModelIndex& index, int role) const {
 QVariant DmrIdTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   if (section < 0 || section >= static_cast<int>(DmrIdColumns().size())) return {};
-  return tr(DmrIdColumns()[static_cast<size_t>(section)].caption);
+  return Caption(DmrIdColumns()[static_cast<size_t>(section)].caption);
 }
 
 // ---------------------------------------------------------------- the browser
@@ -134,7 +139,7 @@ DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent),
   country_ = new QComboBox(this);
   country_->setObjectName("CountryFilterComboBox");
   country_->setToolTip(tr("Show the entries of one country"));
-  country_->addItem(QStringLiteral("All "));
+  country_->addItem(tr("All "), QString::fromLatin1(kAllCountries));
   country_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   filter->addWidget(country_);
   search_ = new QLineEdit(this);
@@ -164,13 +169,13 @@ DmrIdBrowser::DmrIdBrowser(PageContext& ctx, QWidget* parent) : QWidget(parent),
   // Columns as wide as their usual texts (the sort arrow included); the browser asks for all
   // of them, so that names, towns and countries show beside the contacts.
   const QFontMetrics fm = list_->fontMetrics();
-  const char* const samples[] = {
-      " 200000",       "2600001", "SQ7LRX", "Mariusz Wozniak", "Days LH", "Aleksandrow Lodzki", "Zachodniopomorskie",
-      "United Kingdom"};
+  const QString samples[] = {QStringLiteral(" 200000"),        QStringLiteral("2600001"),
+                             QStringLiteral("SQ7LRX"),         SampleText("Mariusz Wozniak"),
+                             QStringLiteral("9999"),           SampleText("Aleksandrow Lodzki"),
+                             SampleText("Zachodniopomorskie"), SampleText("United Kingdom")};
   for (int c = 0; c < 8; ++c) {
     const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    list_->setColumnWidth(
-        c, std::max(fm.horizontalAdvance(QString::fromLatin1(samples[c])) + 12, fm.horizontalAdvance(caption) + 26));
+    list_->setColumnWidth(c, std::max(fm.horizontalAdvance(samples[c]) + 12, fm.horizontalAdvance(caption) + 26));
   }
   // The name and place columns share what the window leaves them (a long name ends in "..."),
   // so that a small screen needs no sideways scrolling.
@@ -285,12 +290,12 @@ void DmrIdBrowser::LoadDatabase() {
   const std::atomic<bool>* cancel = &cancel_;
   StartWork([path, what, clock, cancel](Job& job, DownloadObserver*, ProgressSink* progress) {
     job.kind = Job::Load;
-    progress->ShowStatus("Loading the DMR ID database " + path, 0, 0);
+    progress->ShowStatus(tr("Loading the DMR ID database %1").arg(QString::fromStdString(path)).toStdString(), 0, 0);
     DmrIdCache::Result r = DmrIdCache::ReadFresh(path, what, *clock, progress, cancel);
     job.load = r.load;
     job.stamp = r.stamp;
     job.loaded = std::move(r.database);
-    progress->ShowStatus("Building the country list", 0, 0);
+    progress->ShowStatus(tr("Building the country list").toStdString(), 0, 0);
     job.countries = CountryItems(*job.loaded);
     job.prepared.Prepare(*job.loaded);
   });
@@ -318,7 +323,7 @@ void DmrIdBrowser::StartDownload(DmrDownloadKind kind, bool https) {
   request.ca_file = download_ca_file;
   request.cancel = &cancel_;
   if (NormaliseDownloadUrl(request.url).empty()) {
-    ctx_.prompter.Error("No download address is set for this database; see the Settings window.");
+    ctx_.prompter.Error(tr("No download address is set for this database; see the Settings window.").toStdString());
     return;
   }
   StartWork([this, kind, request](Job& job, DownloadObserver* observer, ProgressSink* progress) {
@@ -336,7 +341,7 @@ void DmrIdBrowser::ImportFile(const QString& path) {
     job.kind = Job::Import;
     FileView view;
     if (view.Open(file, kMaxDownloadBytes) != ReadFileResult::Ok) {
-      job.failure = "Could not read " + file;
+      job.failure = tr("Could not read %1").arg(QString::fromStdString(file)).toStdString();
       return;
     }
     Update(job, ImportTextChange(view.text(), job.report, progress), progress);
@@ -345,7 +350,7 @@ void DmrIdBrowser::ImportFile(const QString& path) {
 
 void DmrIdBrowser::StartWork(std::function<void(Job&, DownloadObserver*, ProgressSink*)> work) {
   if (store().data_directory().empty()) {
-    ctx_.prompter.Error("There is no data folder to keep the DMR ID database in.");
+    ctx_.prompter.Error(tr("There is no data folder to keep the DMR ID database in.").toStdString());
     return;
   }
   if (worker_.joinable()) worker_.join();
@@ -390,7 +395,9 @@ void DmrIdBrowser::FinishWork(std::shared_ptr<Job> job) {
     } else if (error.empty() && report && report->result != 0) {
       error = report->message;
     } else if (error.empty() && report && report->imported == 0) {
-      error = "No DMR ID was taken from the file (" + ImportSummary(*report) + "); the database is unchanged.";
+      error = tr("No DMR ID was taken from the file (%1); the database is unchanged.")
+                  .arg(QString::fromStdString(ImportSummary(*report)))
+                  .toStdString();
     }
     if (u.database) {
       store().cache().Adopt(u);
@@ -437,7 +444,7 @@ void DmrIdBrowser::RunSearch() {
 
 void DmrIdBrowser::RefreshDatabaseList(bool recount) {
   if (recount) {
-    browser_.Refresh(store().database(), country_->currentText().toStdString(), search_->text().toStdString());
+    browser_.Refresh(store().database(), GetCountryFilter().toStdString(), search_->text().toStdString());
     model_->Reset();
   }
   int section = 0;
@@ -454,24 +461,29 @@ void DmrIdBrowser::BuildCountryList() {
 }
 
 void DmrIdBrowser::ApplyCountryList(const std::vector<std::string>& items) {
-  const QString remembered = !wanted_country_.isEmpty()                    ? wanted_country_
-                             : country_->currentText().trimmed().isEmpty() ? QStringLiteral("All ")
-                                                                           : country_->currentText();
+  const QString all = QString::fromLatin1(kAllCountries);
+  const QString remembered = !wanted_country_.isEmpty()               ? wanted_country_
+                             : GetCountryFilter().trimmed().isEmpty() ? all
+                                                                      : GetCountryFilter();
   const QSignalBlocker block(country_);
   country_->clear();
-  for (const std::string& item : items) country_->addItem(QString::fromStdString(item));
-  if (items.empty()) country_->addItem(QStringLiteral("All "));
-  const int found = country_->findText(remembered, Qt::MatchExactly);
+  // Each item carries what the browser model reads; "All" shows in the window's language.
+  for (const std::string& item : items) {
+    const QString value = QString::fromStdString(item);
+    country_->addItem(value == all ? tr("All ") : value, value);
+  }
+  if (items.empty()) country_->addItem(tr("All "), all);
+  const int found = country_->findData(remembered, Qt::UserRole, Qt::MatchExactly);
   country_->setCurrentIndex(found >= 0 ? found : 0);
   if (found >= 0) wanted_country_.clear();
 }
 
 QString DmrIdBrowser::GetCountryFilter() const {
-  return country_->currentText();
+  return country_->currentData().toString();
 }
 
 void DmrIdBrowser::SetCountryFilter(const QString& text) {
-  const int found = country_->findText(text, Qt::MatchExactly);
+  const int found = country_->findData(text, Qt::UserRole, Qt::MatchExactly);
   if (found >= 0) {
     country_->setCurrentIndex(found);
   } else {
@@ -495,8 +507,8 @@ void DmrIdBrowser::AddSelectedToContacts() {
   for (int r : rows) entries.push_back(&db[static_cast<size_t>(browser_.index()[static_cast<size_t>(r)])]);
   const int added = AddEntriesToContacts(*slot, entries);
   if (added < static_cast<int>(entries.size()))
-    ctx_.prompter.Warning("The contact table is full: " + std::to_string(added) + " of " +
-                          std::to_string(entries.size()) + " entries were added.");
+    ctx_.prompter.Warning(
+        tr("The contact table is full: %1 of %2 entries were added.").arg(added).arg(entries.size()).toStdString());
   if (added > 0) emit contactsAdded();
   UpdateButtons();
 }
@@ -512,7 +524,7 @@ void DmrIdBrowser::DeleteSelectedDatabaseEntries() {
   list_->clearSelection();
   StartWork([this, ids = std::move(ids)](Job& job, DownloadObserver*, ProgressSink* progress) mutable {
     job.kind = Job::Delete;
-    progress->ShowStatus("Deleting the selected database entries", 0, static_cast<int>(ids.size()));
+    progress->ShowStatus(tr("Deleting the selected database entries").toStdString(), 0, static_cast<int>(ids.size()));
     Update(job, DeleteIdsChange(std::move(ids), job.deleted), progress);
   });
 }
@@ -538,7 +550,7 @@ void DmrIdBrowser::UpdateMenu() {
 
 void DmrIdBrowser::UpdateTitle(bool on_refresh) {
   if (!loaded_) {
-    title_->setText(QStringLiteral("Loading .."));
+    title_->setText(tr("Loading .."));
     return;
   }
   const int selected = static_cast<int>(list_->selectionModel()->selectedRows().size());

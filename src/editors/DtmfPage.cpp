@@ -21,10 +21,13 @@ namespace dd = dtmf_decode_fields;
 namespace {
 constexpr DigitStringDef kEncodeMessage{"message", 0};
 
-std::vector<std::pair<QString, int>> Items(const ValueItems& items) {
+// Captions shown in the window's language; the value is what is stored. A list of channels
+// has one caption first ("Selected") and the channels' own names after it.
+std::vector<std::pair<QString, int>> Items(const ValueItems& items, bool names_after_first = false) {
   std::vector<std::pair<QString, int>> out;
   out.reserve(items.size());
-  for (const auto& [text, value] : items) out.emplace_back(Q(text), value);
+  for (const auto& [text, value] : items)
+    out.emplace_back(names_after_first && !out.empty() ? Q(text) : Caption(text), value);
   return out;
 }
 
@@ -106,6 +109,9 @@ DtmfPage::DtmfPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent) 
             [this, list](int row, int column, int value) { OnChoice(list, row, column, value); });
     tabs_->addTab(lists_[i], captions[i]);
   }
+  // The five digit timings wait in the System list's column menu: with them the list is wider
+  // than a small screen.
+  system_columns_ = new ColumnChooser(systemList(), {kFirstDelay, kFirstTime, kDuration, kInterval, kStarHash});
   connect(encodeList(), &RecordListView::enterPressed, this, [this] {
     std::vector<int> rows = SelectedRows(encodeList());
     if (rows.size() == 1) BeginCellEdit(List::Encode, rows[0], kMessage);
@@ -145,10 +151,17 @@ void DtmfPage::LoadDtmf(bool repaint) {
   models_[1]->setRowCount(loaded ? kDtmfEncodeCount : 0);
   models_[2]->setRowCount(loaded ? kDtmfDecodeCount : 0);
   for (RecordTableModel* m : models_) m->invalidate();
-  // Wide enough for the texts, and for a digit box on an empty column.
-  for (RecordListView* l : lists_) {
+  // Wide enough for the captions and texts, and a digit column for its box on an empty cell.
+  for (int i = 0; i < 3; ++i) {
+    RecordListView* l = lists_[i];
     l->resizeColumnsToContents();
-    for (int c = 1; c < l->model()->columnCount(); ++c) l->setColumnWidth(c, std::max(l->columnWidth(c), 110));
+    const List list = static_cast<List>(i);
+    for (int c = 1; c < l->model()->columnCount(); ++c) {
+      const bool digits = (list == List::Encode && c == kMessage) ||
+                          (list == List::System && (c == kKeyUp || c == kKeyDown)) ||
+                          (list == List::Decode && c == kDtmfId);
+      l->setColumnWidth(c, std::max(l->columnWidth(c), digits ? 110 : 60));
+    }
   }
   if (repaint) update();
 }
@@ -166,31 +179,31 @@ QString DtmfPage::CellText(List list, int row, int column) const {
     if (!r) return {};
     switch (column) {
       case kSideTone:
-        return ReadField(r, ds::kSideTone) ? QStringLiteral("Yes") : QString();
+        return ReadField(r, ds::kSideTone) ? tr("Yes") : QString();
       case kPttId:
-        return Q(PttIdText(ReadField(r, ds::kPttId)));
+        return Caption(PttIdText(ReadField(r, ds::kPttId)));
       case kGroupCode:
-        return Q(GroupCodeText(ReadField(r, ds::kGroupCode)));
+        return Caption(GroupCodeText(ReadField(r, ds::kGroupCode)));
       case kNextSequence:
-        return Q(NextSequenceText(ReadField(r, ds::kNextSequence)));
+        return Caption(NextSequenceText(ReadField(r, ds::kNextSequence)));
       case kAutoReset:
-        return Q(AutoResetText(ReadField(r, ds::kAutoReset)));
+        return Caption(AutoResetText(ReadField(r, ds::kAutoReset)));
       case kKeyUp:
         return Q(ReadDigitString(r, ds::kKeyUpEncode));
       case kKeyDown:
         return Q(ReadDigitString(r, ds::kKeyDownEncode));
       case kFirstDelay:
-        return Q(DtmfTimeText(ReadField(r, ds::kFirstDigitDelay), 10));
+        return Caption(DtmfTimeText(ReadField(r, ds::kFirstDigitDelay), 10));
       case kFirstTime:
-        return Q(DtmfTimeText(ReadField(r, ds::kFirstDigitTime), 3));
+        return Caption(DtmfTimeText(ReadField(r, ds::kFirstDigitTime), 3));
       case kDuration:
-        return Q(DtmfTimeText(ReadField(r, ds::kDigitDuration), 3));
+        return Caption(DtmfTimeText(ReadField(r, ds::kDigitDuration), 3));
       case kInterval:
-        return Q(DtmfTimeText(ReadField(r, ds::kDigitInterval), 3));
+        return Caption(DtmfTimeText(ReadField(r, ds::kDigitInterval), 3));
       case kStarHash:
-        return Q(DtmfTimeText(ReadField(r, ds::kStarHashTime), 0));
+        return Caption(DtmfTimeText(ReadField(r, ds::kStarHashTime), 0));
       case kDKey:
-        return Q(DKeyText(ReadField(r, ds::kDKey)));
+        return Caption(DKeyText(ReadField(r, ds::kDKey)));
       default:
         return {};
     }
@@ -199,17 +212,22 @@ QString DtmfPage::CellText(List list, int row, int column) const {
   if (!r) return {};
   switch (column) {
     case kResponse:
-      return Q(ResponseTypeText(ReadField(r, dd::kResponseType)));
+      return Caption(ResponseTypeText(ReadField(r, dd::kResponseType)));
     case kDecodeType:
-      return Q(DecodeTypeText(ReadField(r, dd::kDecodeType)));
+      return Caption(DecodeTypeText(ReadField(r, dd::kDecodeType)));
     case kAck:
-      return Q(AckText(ReadField(r, dd::kAck)));
-    case kRevert:
-      return Q(DtmfRevertChannelText(*s, ReadField(r, dd::kRevertChannel)));
+      return Caption(AckText(ReadField(r, dd::kAck)));
+    case kRevert: {
+      const uint32_t channel = ReadField(r, dd::kRevertChannel);
+      const QString text = Q(DtmfRevertChannelText(*s, channel));
+      // A channel by its own name; none is the caption "Selected".
+      const bool named = s->channels && channel >= 1 && channel <= static_cast<uint32_t>(s->channel_count);
+      return named ? text : Caption(text);
+    }
     case kDtmfId:
       return Q(ReadDigitString(r, dd::kDtmfId));
     case kAckDelay:
-      return Q(AckDelayText(ReadField(r, dd::kAckDelay)));
+      return Caption(AckDelayText(ReadField(r, dd::kAckDelay)));
     default:
       return {};
   }
@@ -297,7 +315,7 @@ void DtmfPage::BeginCellEdit(List list, int row, int column) {
         items = AckDelayItems();
         break;
     }
-    v->BeginChoiceEdit(row, column, Items(items), static_cast<int>(ReadField(r, *field)));
+    v->BeginChoiceEdit(row, column, Items(items, column == kRevert), static_cast<int>(ReadField(r, *field)));
   }
   if (QComboBox* box = v->choiceEditor()) box->setMaxVisibleItems(30);
 }

@@ -11,6 +11,7 @@ class QTabWidget;
 
 namespace varnholt {
 
+class ColumnChooser;
 class RecordListView;
 class RecordTableModel;
 
@@ -33,6 +34,8 @@ class DtmfPage : public EditorPage {
   RecordListView* decodeList() const { return lists_[2]; }
   QLineEdit* digitEditor() const { return digits_; }
   QTabWidget* tabs() const { return tabs_; }
+  // The System list's columns shown; the main window keeps the choice in the settings file.
+  ColumnChooser* systemColumns() const { return system_columns_; }
 
   enum SystemColumn {
     kSysNo = 0,
@@ -66,6 +69,7 @@ class DtmfPage : public EditorPage {
   RecordTableModel* models_[3] = {};
   RecordListView* lists_[3] = {};
   QLineEdit* digits_ = nullptr;
+  ColumnChooser* system_columns_ = nullptr;
   List edit_list_ = List::System;
   int edit_row_ = -1;
   int edit_column_ = -1;

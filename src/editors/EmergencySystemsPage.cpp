@@ -43,8 +43,9 @@ EmergencySystemsPage::EmergencySystemsPage(PageContext& ctx, QWidget* parent) : 
   auto* form = new QFormLayout(settings);
   static const char* kSwitchNames[3] = {"RadioDisableDecodeToggleSwitch", "RemoteMonitorDecodeToggleSwitch",
                                         "EmergencyRemoteMonitorDecodeToggleSwitch"};
-  static const char* kSwitchLabels[3] = {"Radio Disable Decode ", "Remote Monitor Decode ",
-                                         "Emergency Remote Monitor Decode "};
+  static const char* const kSwitchLabels[3] = {QT_TR_NOOP("Radio Disable Decode "),
+                                               QT_TR_NOOP("Remote Monitor Decode "),
+                                               QT_TR_NOOP("Emergency Remote Monitor Decode ")};
   for (int i = 0; i < 3; ++i) {
     switches_[i] = new ToggleSwitch(settings);
     switches_[i]->setObjectName(kSwitchNames[i]);
@@ -60,7 +61,7 @@ EmergencySystemsPage::EmergencySystemsPage(PageContext& ctx, QWidget* parent) : 
     return c;
   };
   duration_ = combo("RemoteMonitorDurationComboBox");
-  for (int s = 10; s <= 120; s += 10) duration_->addItem(QString::number(s) + QStringLiteral(" secs"), s);
+  for (int s = 10; s <= 120; s += 10) duration_->addItem(tr("%1 secs").arg(s), s);
   timeout_ = combo("RemoteSyncWakeupTxTimeoutComboBox");
   for (int ms = 125; ms <= 375; ms += 25) timeout_->addItem(QString::number(ms) + QStringLiteral(" ms"), ms / 25);
   limit_ = combo("TxWakeupMessageLimitComboBox");
@@ -106,6 +107,7 @@ EmergencySystemsPage::EmergencySystemsPage(PageContext& ctx, QWidget* parent) : 
   add_ = button("AddButton", tr("Add"), tr("Add an emergency system"));
   insert_ = button("InsertButton", tr("Insert"), tr("Insert an emergency system before the selected one"));
   delete_ = button("DeleteButton", tr("Delete"), tr("Delete the selected emergency systems"));
+  delete_->setProperty("undoVerb", QStringLiteral("delete"));
   up_ = button("MoveUpButton", QStringLiteral("\u25B2"), tr("Move entry up by 1 place"));
   down_ = button("MoveDownButton", QStringLiteral("\u25BC"), tr("Move entry down by 1 place"));
   connect(add_, &QPushButton::clicked, this, [this] { AddEmergencySystem(false); });
@@ -156,17 +158,20 @@ QString EmergencySystemsPage::CellText(int row, int column) const {
     case kName:
       return Q(EmergencySystemName(*s, row, true));
     case kAlarmType:
-      return Q(AlarmTypeText(ReadField(r, ef::kAlarmType)));
+      return Caption(AlarmTypeText(ReadField(r, ef::kAlarmType)));
     case kAlarmMode:
-      return Q(AlarmModeText(ReadField(r, ef::kAlarmMode)));
-    case kRevertChannel:
-      return Q(RevertChannelText(*s, ReadField(r, ef::kRevertChannel)));
+      return Caption(AlarmModeText(ReadField(r, ef::kAlarmMode)));
+    case kRevertChannel: {
+      // A channel by its own name; none is the caption the core gives for number 0.
+      const std::string text = RevertChannelText(*s, ReadField(r, ef::kRevertChannel));
+      return text == RevertChannelText(*s, 0) ? Caption(text) : Q(text);
+    }
     case kImpolite:
       return QString::number(ReadField(r, ef::kImpoliteRetries));
     case kPolite:
-      return Q(PoliteRetriesText(ReadField(r, ef::kPoliteRetries)));
+      return Caption(PoliteRetriesText(ReadField(r, ef::kPoliteRetries)));
     case kHotMic:
-      return QString::number(ReadField(r, ef::kHotMicDuration)) + QStringLiteral(" secs");
+      return tr("%1 secs").arg(ReadField(r, ef::kHotMicDuration));
     default:
       return {};
   }
@@ -183,9 +188,8 @@ void EmergencySystemsPage::LoadEmergencySystems(bool recount, int show_row) {
   if (show_row >= 0 && show_row < model_->rowCount()) list_->scrollTo(model_->index(show_row, 0));
   std::vector<int> sel = h ? Selected() : std::vector<int>{};
   const int rows = model_->rowCount();
-  title_->setText(ListTitle(h ? tr("Emergency Systems ") : tr("Emergency Systems"), h != nullptr, rows,
-                            kEmergencySystemCount, static_cast<int>(sel.size()), QStringLiteral(" "),
-                            QStringLiteral("  ")));
+  title_->setText(ListTitle(tr("Emergency Systems"), h != nullptr, rows, kEmergencySystemCount,
+                            static_cast<int>(sel.size()), {.wide_title = true, .wide_selected = true}));
   QComboBox* combos[3] = {duration_, timeout_, limit_};
   const FieldDef* fields[3] = {&hf::kRemoteMonitorDuration, &hf::kWakeupTxTimeout, &hf::kWakeupMessageLimit};
   for (int i = 0; i < 3; ++i) {
@@ -260,15 +264,15 @@ void EmergencySystemsPage::BeginCellEdit(int row, int column) {
       list_->BeginNameEdit(row);
       return;
     case kAlarmType:
-      for (int v = 0; v < 4; ++v) items.emplace_back(Q(AlarmTypeText(v)), v);
+      for (int v = 0; v < 4; ++v) items.emplace_back(Caption(AlarmTypeText(v)), v);
       current = static_cast<int>(ReadField(r, ef::kAlarmType));
       break;
     case kAlarmMode:
-      for (int v = 0; v < 3; ++v) items.emplace_back(Q(AlarmModeText(v)), v);
+      for (int v = 0; v < 3; ++v) items.emplace_back(Caption(AlarmModeText(v)), v);
       current = static_cast<int>(ReadField(r, ef::kAlarmMode));
       break;
     case kRevertChannel: {
-      items.emplace_back(QStringLiteral("None"), 0);
+      items.emplace_back(tr("None"), 0);
       const int used = ChannelUsedCount(*s);
       for (int i = 0; i < used; ++i)
         if (ReadField(ChannelRecord(*s, i), channel_fields::kMode) == 2)
@@ -282,11 +286,11 @@ void EmergencySystemsPage::BeginCellEdit(int row, int column) {
       break;
     case kPolite:
       for (int v = 0; v <= 14; ++v) items.emplace_back(QString::number(v), v);
-      items.emplace_back(QStringLiteral("Infinite"), 15);
+      items.emplace_back(tr("Infinite"), 15);
       current = std::min(static_cast<int>(ReadField(r, ef::kPoliteRetries)), 15);
       break;
     case kHotMic:
-      for (int v = 10; v <= 120; v += 10) items.emplace_back(QString::number(v) + QStringLiteral(" secs"), v);
+      for (int v = 10; v <= 120; v += 10) items.emplace_back(tr("%1 secs").arg(v), v);
       current = static_cast<int>(ReadField(r, ef::kHotMicDuration));
       break;
     default:

@@ -14,6 +14,7 @@
 
 #include "codeplug/GeneralSettingsBlock.h"
 #include "editors/EscapeRevert.h"
+#include "editors/PageHelpers.h"
 #include "editors/SettingControls.h"
 
 namespace varnholt {
@@ -71,7 +72,7 @@ const Row kRows[] = {
 };
 
 QString Label(const SettingDef& d) {
-  return QString::fromUtf8(d.label.data(), static_cast<int>(d.label.size()));
+  return Caption(d.label);
 }
 
 QFormLayout* MakeForm(QGroupBox* box) {
@@ -184,7 +185,7 @@ void GeneralPage::CheckPassword(QLineEdit* edit, bool on_key) {
   SettingKind kind = edit == powerOnPassword_ ? SettingKind::PowerOnPassword : SettingKind::RadioPassword;
   std::string error = PasswordLengthError(kind, edit->text().toStdString(), on_key);
   if (error.empty()) return;
-  ctx_.prompter.CaptionedError("Error", error);
+  ctx_.prompter.CaptionedError(tr("Error").toStdString(), error);
   QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
 }
 

@@ -7,16 +7,20 @@
 
 #include "codeplug/GpsBlock.h"
 #include "editors/ListPage.h"
+#include "editors/PageHelpers.h"
 
 namespace varnholt {
 
 namespace gf = gps_fields;
 
 namespace {
-std::vector<std::pair<QString, int>> Items(const GpsItems& items) {
+// Captions in the window's language, records by their own names: a list of records has one
+// caption first ("None", "Current Channel"), an interval list only captions.
+std::vector<std::pair<QString, int>> Items(const GpsItems& items, bool names_after_first) {
   std::vector<std::pair<QString, int>> out;
   out.reserve(items.size());
-  for (const auto& [text, value] : items) out.emplace_back(QString::fromStdString(text), value);
+  for (const auto& [text, value] : items)
+    out.emplace_back(names_after_first && !out.empty() ? QString::fromStdString(text) : Caption(text), value);
   return out;
 }
 }  // namespace
@@ -79,12 +83,17 @@ QString GpsPage::CellText(int row, int column) const {
   switch (column) {
     case kGps:
       return QString::number(row + 1);
-    case kRevertChannel:
-      return QString::fromStdString(GpsRevertChannelText(*s, ReadField(e, gf::kRevertChannel)));
+    // A record by its own name; none is the caption the core gives for number 0.
+    case kRevertChannel: {
+      const std::string text = GpsRevertChannelText(*s, ReadField(e, gf::kRevertChannel));
+      return text == GpsRevertChannelText(*s, 0) ? Caption(text) : QString::fromStdString(text);
+    }
     case kInterval:
-      return QString::fromStdString(GpsIntervalText(ReadField(e, gf::kReportInterval)));
-    case kContact:
-      return QString::fromStdString(GpsContactText(*s, ReadField(e, gf::kDestinationContact)));
+      return Caption(GpsIntervalText(ReadField(e, gf::kReportInterval)));
+    case kContact: {
+      const std::string text = GpsContactText(*s, ReadField(e, gf::kDestinationContact));
+      return text == GpsContactText(*s, 0) ? Caption(text) : QString::fromStdString(text);
+    }
     default:
       return {};
   }
@@ -116,7 +125,7 @@ void GpsPage::BeginCellEdit(int row, int column) {
     default:
       return;
   }
-  if (list_->BeginChoiceEdit(row, column, Items(items), static_cast<int>(current))) {
+  if (list_->BeginChoiceEdit(row, column, Items(items, column != kInterval), static_cast<int>(current))) {
     QComboBox* box = list_->choiceEditor();
     box->setMaxVisibleItems(30);
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

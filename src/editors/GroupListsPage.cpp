@@ -6,14 +6,10 @@
 namespace varnholt {
 
 GroupListsPage::GroupListsPage(PageContext& ctx, QWidget* parent)
-    : MemberListPage(ctx,
-                     Texts{tr("Groups"),
-                           QStringLiteral(". "),
-                           tr("Contact Members"),
-                           tr("Available Contacts "),
-                           {},
-                           NameFilter::NoHigh},
-                     1, parent) {
+    : MemberListPage(
+          ctx,
+          Texts{tr("Groups"), true, tr("Contact Members"), tr("ID"), tr("Available Contacts "), {}, NameFilter::NoHigh},
+          1, parent) {
   BuildPage();
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -504,13 +505,33 @@ void FittingComboBox::showPopup() {
   QComboBox::showPopup();
 }
 
-QString ListTitle(const QString& title, bool loaded, int used, int max, int selected, const QString& empty_tail,
-                  const QString& selected_prefix) {
-  if (!loaded) return title + QStringLiteral(" .. up to ") + QString::number(max) + empty_tail;
-  QString t = title + QStringLiteral("  used ") + QString::number(used) + QStringLiteral(" of ") +
-              QString::number(max) + QStringLiteral(" ");
-  if (selected > 0) t += selected_prefix + QString::number(selected) + QStringLiteral(" selected ");
+QString ListTitle(const QString& title, bool loaded, int used, int max, int selected, const ListTitleStyle& style) {
+  // A wide title has its blank inside the name's place, so that one sentence serves both.
+  const QString name = style.wide_title ? title + QLatin1Char(' ') : title;
+  if (!loaded)
+    return style.full_stop ? QCoreApplication::translate("varnholt::RecordListView", "%1 .. up to %2. ")
+                                 .arg(title, QString::number(max))
+                           : QCoreApplication::translate("varnholt::RecordListView", "%1 .. up to %2 ")
+                                 .arg(title, QString::number(max));
+  QString t = QCoreApplication::translate("varnholt::RecordListView", "%1  used %2 of %3 ")
+                  .arg(name, QString::number(used), QString::number(max));
+  if (selected > 0)
+    t += (style.wide_selected ? QStringLiteral("  ") : QStringLiteral(" ")) +
+         QCoreApplication::translate("varnholt::RecordListView", "%n selected ", nullptr, selected);
   return t;
+}
+
+QString ChannelModeName(uint32_t mode, const QString& unknown) {
+  switch (mode) {
+    case 0:
+      return QCoreApplication::translate("varnholt::RecordListView", "Auto");
+    case 1:
+      return QCoreApplication::translate("varnholt::RecordListView", "Analogue");
+    case 2:
+      return QCoreApplication::translate("varnholt::RecordListView", "Digital");
+    default:
+      return QString(unknown).arg(mode);
+  }
 }
 
 // ---------------------------------------------------------------- PageTicker, MoveRepeater, TickDelay
@@ -624,6 +645,65 @@ void DeferredRefresh::flush() {
   handler_(rebuild, scroll_to);
 }
 
+// ---------------------------------------------------------------- ColumnChooser
+
+ColumnChooser::ColumnChooser(QTableView* view, std::vector<int> hidden_at_first)
+    : QObject(view), view_(view), menu_(new QMenu(view)) {
+  menu_->setObjectName("ColumnMenu");
+  QHeaderView* header = view_->horizontalHeader();
+  header->setContextMenuPolicy(Qt::CustomContextMenu);
+  header->setToolTip(tr("Right-click a column caption to choose the columns shown"));
+  connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& at) {
+    Fill();
+    menu_->popup(header->mapToGlobal(at));
+  });
+  for (int c : hidden_at_first) view_->setColumnHidden(c, true);
+}
+
+void ColumnChooser::Fill() {
+  menu_->clear();
+  QAbstractItemModel* model = view_->model();
+  if (!model) return;
+  for (int c = 1; c < model->columnCount(); ++c) {
+    QAction* a = menu_->addAction(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    a->setCheckable(true);
+    a->setChecked(!view_->isColumnHidden(c));
+    connect(a, &QAction::toggled, this, [this, c](bool on) { setColumnShown(c, on); });
+  }
+}
+
+void ColumnChooser::setColumnShown(int column, bool shown) {
+  if (column <= 0 || !view_->model() || column >= view_->model()->columnCount()) return;
+  if (view_->isColumnHidden(column) == !shown) return;
+  view_->setColumnHidden(column, !shown);
+  emit changed();
+}
+
+QString ColumnChooser::hiddenText() const {
+  QStringList hidden;
+  const int columns = view_->model() ? view_->model()->columnCount() : 0;
+  for (int c = 1; c < columns; ++c)
+    if (view_->isColumnHidden(c)) hidden << QString::number(c);
+  return hidden.join(QLatin1Char(','));
+}
+
+void ColumnChooser::setHiddenText(const QString& text) {
+  const int columns = view_->model() ? view_->model()->columnCount() : 0;
+  std::vector<bool> hide(static_cast<size_t>(columns), false);
+  for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const int c = part.trimmed().toInt(&ok);
+    if (ok && c > 0 && c < columns) hide[static_cast<size_t>(c)] = true;
+  }
+  bool any = false;
+  for (int c = 1; c < columns; ++c) {
+    if (view_->isColumnHidden(c) == hide[static_cast<size_t>(c)]) continue;
+    view_->setColumnHidden(c, hide[static_cast<size_t>(c)]);
+    any = true;
+  }
+  if (any) emit changed();
+}
+
 // ---------------------------------------------------------------- RecordMenu
 
 RecordMenu::RecordMenu(QWidget* parent) : QObject(parent), menu_(new QMenu(parent)) {
@@ -633,6 +713,7 @@ RecordMenu::RecordMenu(QWidget* parent) : QObject(parent), menu_(new QMenu(paren
   add = menu_->addAction(tr("Add"));
   insert = menu_->addAction(tr("Insert"));
   remove = menu_->addAction(tr("Delete"));
+  remove->setProperty("undoVerb", QStringLiteral("delete"));  // the step counts what it deleted
   menu_->addSeparator();
   selectAll = menu_->addAction(tr("Select all"));
   unselectAll = menu_->addAction(tr("Unselect all"));

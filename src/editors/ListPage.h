@@ -35,6 +35,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -198,11 +199,47 @@ class FittingComboBox : public QComboBox {
   void showPopup() override;
 };
 
-// "<title>  used n of max " plus "<selected_prefix>k selected " when something is selected;
-// without a codeplug "<title> .. up to max<empty_tail>" (the group page ends that with ". ").
-QString ListTitle(const QString& title, bool loaded, int used, int max, int selected,
-                  const QString& empty_tail = QStringLiteral(" "),
-                  const QString& selected_prefix = QStringLiteral(" "));
+// How a list's title spaces its counters: some pages leave one blank more before "used" or
+// before the selected count, and without a codeplug the group and message lists end in a
+// full stop.
+struct ListTitleStyle {
+  bool wide_title = false;     // "<title>   used" rather than "<title>  used"
+  bool wide_selected = false;  // "of max   k selected " rather than "of max  k selected "
+  bool full_stop = false;      // "<title> .. up to max. " rather than "<title> .. up to max "
+};
+// "<title>  used n of max " and, when something is selected, "k selected "; without a codeplug
+// "<title> .. up to max ". Each part is one sentence of the catalogue with its numbers as
+// placeholders.
+QString ListTitle(const QString& title, bool loaded, int used, int max, int selected, const ListTitleStyle& style = {});
+
+// A channel's mode as the lists show it: "Auto", "Analogue", "Digital", or for any other stored
+// value `unknown` with the value as %1 ("Unknown %1").
+QString ChannelModeName(uint32_t mode, const QString& unknown);
+
+// ---------------------------------------------------------------- column menu
+
+// The columns a wide list shows, chosen in a menu on its header (right button; the header's
+// tooltip says so). The first column always shows; the columns hidden at first leave a small
+// screen room for the others. The choice is kept as text ("3,12,13") in the settings file.
+class ColumnChooser : public QObject {
+  Q_OBJECT
+ public:
+  ColumnChooser(QTableView* view, std::vector<int> hidden_at_first);
+  QMenu* menu() const { return menu_; }
+  // The hidden columns, ascending, as numbers joined by commas; and back, ignoring what names
+  // no column (the choice of an older version with fewer columns).
+  QString hiddenText() const;
+  void setHiddenText(const QString& text);
+  void setColumnShown(int column, bool shown);
+
+ signals:
+  void changed();
+
+ private:
+  void Fill();
+  QTableView* view_;
+  QMenu* menu_;
+};
 
 // ---------------------------------------------------------------- timer, repeat, refresh
 

@@ -8,22 +8,10 @@
 
 #include "codeplug/Encodings.h"
 #include "codeplug/MemberEdit.h"
+#include "editors/PageHelpers.h"
 #include "editors/RecordTransfer.h"
 
 namespace varnholt {
-
-QString ChannelModeText(uint32_t mode, const QString& unknown_prefix) {
-  switch (mode) {
-    case 0:
-      return QStringLiteral("Auto");
-    case 1:
-      return QStringLiteral("Analogue");
-    case 2:
-      return QStringLiteral("Digital");
-    default:
-      return unknown_prefix + QString::number(mode);
-  }
-}
 
 MemberListPage::MemberListPage(PageContext& ctx, Texts texts, int max_banks, QWidget* parent)
     : EditorPage(ctx, parent), texts_(std::move(texts)), max_banks_(std::clamp(max_banks, 1, 2)) {
@@ -77,7 +65,7 @@ void SetUpView(RecordListView* view, RecordTableModel* model) {
 
 // Number and mode (or DMR ID) columns as wide as their widest text, the name taking the rest:
 // the list needs no sideways scrolling however narrow the window.
-void FitMemberColumns(RecordListView* view, const QString& third_caption) {
+void FitMemberColumns(RecordListView* view, const QString& third_caption, const QString& unknown_mode) {
   const QFontMetrics fm = view->fontMetrics();
   QHeaderView* header = view->horizontalHeader();
   auto width = [&](std::initializer_list<QString> texts) {
@@ -90,8 +78,8 @@ void FitMemberColumns(RecordListView* view, const QString& third_caption) {
   header->setSectionResizeMode(1, QHeaderView::Stretch);
   header->setSectionResizeMode(2, QHeaderView::Fixed);
   view->setColumnWidth(0, width({view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("9999")}));
-  view->setColumnWidth(
-      2, width({third_caption, QStringLiteral("Analogue"), QStringLiteral("Unknown 3"), QStringLiteral("16777215")}));
+  view->setColumnWidth(2, width({third_caption, ChannelModeName(0, {}), ChannelModeName(1, {}), ChannelModeName(2, {}),
+                                 unknown_mode, QStringLiteral("16777215")}));
 }
 }  // namespace
 
@@ -124,13 +112,14 @@ void MemberListPage::BuildPage(QWidget* extra) {
   records_->setColumnWidth(0, 1);
   records_->setColumnWidth(1, 50);
   // Wide enough for a number and a 16-character name; the member lists beside it get the rest.
-  records_->setPreferredWidth(50 + records_->fontMetrics().horizontalAdvance(QStringLiteral("North America 16")) + 40);
+  records_->setPreferredWidth(50 + records_->fontMetrics().horizontalAdvance(SampleText("North America 16")) + 40);
   records_->enableNameEditing(2, texts_.name_filter);
   lv->addWidget(records_, 1);
   auto* buttons = new QHBoxLayout();
   add_ = ArrowButton(tr("Add"), tr("Add a new entry after the last one"), left);
   insert_ = ArrowButton(tr("Insert"), tr("Insert a new entry before the selected one"), left);
   delete_ = ArrowButton(tr("Delete"), tr("Delete the selected entries"), left);
+  delete_->setProperty("undoVerb", QStringLiteral("delete"));
   up_ = SmallArrowButton(QStringLiteral("\u25B2"), tr("Move entry up by 1 place"), left);
   down_ = SmallArrowButton(QStringLiteral("\u25BC"), tr("Move entry down by 1 place"), left);
   for (QPushButton* b : {add_, insert_, delete_, up_, down_}) buttons->addWidget(b);
@@ -142,8 +131,9 @@ void MemberListPage::BuildPage(QWidget* extra) {
   auto* rv = new QVBoxLayout(right);
   rv->setContentsMargins(0, 0, 0, 0);
   bank_splitter_ = new QSplitter(Qt::Vertical, right);
-  // The third column shows a channel's mode or a contact's DMR ID: its header says which.
-  const QString third = texts_.member_title.startsWith("Channel") ? tr("Mode") : tr("ID");
+  const QString third = texts_.target_column;
+  // The widest mode a list may show: a stored value without a name.
+  const QString unknown_mode = tr("Unknown %1").arg(3);
   for (int b = 0; b < max_banks_; ++b) {
     Bank& bank = banks_[b];
     bank.panel = new QWidget(bank_splitter_);
@@ -158,7 +148,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
     bank.available = new RecordListView(bank.panel);
     SetUpView(bank.available, bank.available_model);
     bank.available_model->setDragEnabled(true);
-    FitMemberColumns(bank.available, third);
+    FitMemberColumns(bank.available, third, unknown_mode);
     av->addWidget(bank.available, 1);
     row->addLayout(av, 1);
     auto* arrows = new QVBoxLayout();
@@ -177,7 +167,7 @@ void MemberListPage::BuildPage(QWidget* extra) {
     bank.members = new RecordListView(bank.panel);
     SetUpView(bank.members, bank.member_model);
     bank.member_model->setDragEnabled(true);
-    FitMemberColumns(bank.members, third);
+    FitMemberColumns(bank.members, third, unknown_mode);
     mv->addWidget(bank.members, 1);
     row->addLayout(mv, 1);
     auto* moves = new QVBoxLayout();
@@ -310,8 +300,8 @@ void MemberListPage::OnRefresh(bool rebuild, int scroll_to) {
   if (scroll_to > 0) ScrollToItem(records_, scroll_to);
   std::vector<int> sel = selectedRecords();
   int cap = s ? RecordCapacity(*s) : texts_.max_without_codeplug;
-  title_->setText(
-      ListTitle(texts_.record_title, s != nullptr, listLength(), cap, static_cast<int>(sel.size()), texts_.empty_tail));
+  title_->setText(ListTitle(texts_.record_title, s != nullptr, listLength(), cap, static_cast<int>(sel.size()),
+                            {.full_stop = texts_.full_stop}));
   int record = s && sel.size() == 1 ? sel[0] : -1;
   int banks = s ? BankCount(*s) : 1;
   for (int b = 0; b < max_banks_; ++b) {

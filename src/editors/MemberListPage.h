@@ -61,8 +61,9 @@ class MemberListPage : public EditorPage {
  protected:
   struct Texts {
     QString record_title;     // "Zones"
-    QString empty_tail;       // after "up to max" without a codeplug (" " or ". ")
+    bool full_stop = false;   // without a codeplug the title ends "up to max. " rather than "up to max "
     QString member_title;     // "Channel Members"
+    QString target_column;    // the member lists' third column: a channel's "Mode", a contact's "ID"
     QString available_title;  // "Available Channels "
     QString bank_titles[2];   // captions over each bank when there are two, else empty
     NameFilter name_filter;
@@ -145,8 +146,5 @@ class MemberListPage : public EditorPage {
   PageTicker* ticker_ = nullptr;
   DeferredRefresh* refresh_ = nullptr;
 };
-
-// "Auto", "Analogue", "Digital" or `unknown_prefix` followed by the mode number.
-QString ChannelModeText(uint32_t mode, const QString& unknown_prefix);
 
 }  // namespace varnholt

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "codeplug/MenusBlock.h"
+#include "editors/PageHelpers.h"
 #include "editors/SettingControls.h"
 
 namespace varnholt {
@@ -32,8 +33,9 @@ const char* const kSwitchNames[] = {
 };
 static_assert(std::size(kSwitchNames) == std::size(kMenuSwitches));
 
+// Labels and group titles come from the core's table, in English: shown translated.
 QString Text(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+  return Caption(s);
 }
 }  // namespace
 
@@ -93,7 +95,7 @@ MenusPage::MenusPage(PageContext& ctx, QWidget* parent) : EditorPage(ctx, parent
 }
 
 void MenusPage::UpdateHangLabel() {
-  hangLabel_->setText(QString::fromStdString(MenuHangTimeLabel(hangTime_->value())));
+  hangLabel_->setText(Caption(MenuHangTimeLabel(hangTime_->value())));
 }
 
 void MenusPage::Reload() {

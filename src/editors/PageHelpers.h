@@ -1,5 +1,5 @@
-// Small pieces the editor pages share: core text to QString, their buttons, status bar notes
-// and the frequency boxes' key filter.
+// Small pieces the editor pages share: core text to QString, core captions in the window's
+// language, their buttons, status bar notes and the frequency boxes' key filter.
 #pragma once
 
 #include <QEvent>
@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "codeplug/Encodings.h"
 
@@ -21,6 +22,31 @@ inline QString Q(const std::u16string& s) {
 }
 inline QString Q(const std::string& s) {
   return QString::fromStdString(s);
+}
+
+// A caption of a core table ("None", "Group call", "Continuous" ...), which files and the
+// command line read in English, as the window shows it: in the window's language (the
+// catalogues' "Caption" context). A caption made with a number ("30 secs", "Unknown 3") is
+// translated by its pattern ("%1 secs", "Unknown %1"). Blanks around a caption stay. Only for
+// showing: what is stored is decided by an item's code, never by this text.
+QString Caption(const QString& english);
+inline QString Caption(const std::string& english) {
+  return Caption(QString::fromStdString(english));
+}
+inline QString Caption(std::string_view english) {
+  return Caption(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())));
+}
+inline QString Caption(const char* english) {
+  return Caption(QString::fromUtf8(english));
+}
+inline QString Caption(const std::u16string& english) {
+  return Caption(Q(english));
+}
+
+// A sample of what a list's column holds (a name, a place), to measure the column by; never
+// shown, so never translated.
+inline QString SampleText(const char* text) {
+  return QString::fromUtf8(text);
 }
 
 // A page's push button with its object name and tooltip; Enter in the page never presses it.

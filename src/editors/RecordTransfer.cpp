@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,7 +31,9 @@ void CopyRecordsToClipboard(const Codeplug& slot, RecordKind kind, const std::ve
 int PasteRecordsFromClipboard(PageContext& ctx, Codeplug& slot, RecordKind kind, int* first) {
   const QMimeData* m = QApplication::clipboard()->mimeData();
   if (!m || !m->hasFormat(ClipboardMimeType(kind))) {
-    ctx.prompter.Error("Error: could not get the clipboard data. ");
+    ctx.prompter.Error(
+        QCoreApplication::translate("varnholt::RecordTransfer", "Error: could not get the clipboard data. ")
+            .toStdString());
     return -2;
   }
   const QByteArray bytes = m->data(ClipboardMimeType(kind));

@@ -1,6 +1,7 @@
 #include "editors/RepeatersPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -33,14 +34,19 @@ QPushButton* Button(const QString& text, const QString& hint, QWidget* parent) {
   return b;
 }
 
+// The first line of an import's report.
+std::string AddedRepeatersText(int added) {
+  return QCoreApplication::translate("varnholt::RepeatersPage", "Added %1 new repeaters \n").arg(added).toStdString();
+}
+
 bool CtrlHeld() {
   return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
 }
 
 // What the km column says when it cannot give a distance: the list has no position for the
 // repeater, or the user's own position is not set (Settings window).
-constexpr const char* kNoCoordinates = "no coordinates";
-constexpr const char* kNoOwnPosition = "no own position";
+constexpr const char* kNoCoordinates = QT_TRANSLATE_NOOP("varnholt::RepeatersPage", "no coordinates");
+constexpr const char* kNoOwnPosition = QT_TRANSLATE_NOOP("varnholt::RepeatersPage", "no own position");
 
 // Hands progress to the page's thread.
 class PageProgress final : public ProgressSink {
@@ -88,7 +94,7 @@ RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent)
   country_ = new FittingComboBox(this);
   country_->setObjectName("CountryFilterComboBox");
   country_->setToolTip(tr("Show the repeaters of one country"));
-  country_->addItem(kAllCountries);
+  country_->addItem(tr("All "), QString::fromLatin1(kAllCountries));
   country_->setMinimumContentsLength(18);
   country_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   top->addWidget(country_);
@@ -101,7 +107,7 @@ RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent)
   layout->addLayout(top);
 
   QStringList headers;
-  for (const RepeaterColumn& c : RepeaterColumns()) headers << tr(c.caption);
+  for (const RepeaterColumn& c : RepeaterColumns()) headers << Caption(c.caption);
   model_ = new RecordTableModel(
       headers, [this](int row, int column) { return CellText(row, column); }, this);
   list_ = new RecordListView(this);
@@ -111,10 +117,60 @@ RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent)
   list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
   list_->horizontalHeader()->setSectionsClickable(true);
   list_->horizontalHeader()->setSortIndicatorShown(true);
-  // The km column is wide enough to say why it is empty.
-  const int km = list_->fontMetrics().horizontalAdvance(tr(kNoOwnPosition)) + 12;
-  const int widths[] = {55, 70, 80, 85, 75, 85, 80, 120, 110, 110, km, 90, 120, 85, 90};
-  for (int i = 0; i < static_cast<int>(RepeaterColumns().size()) && i < 15; ++i) list_->setColumnWidth(i, widths[i]);
+  // Numbers as wide as their caption with the sort arrow, or their widest usual text; the km
+  // column wide enough to say why it is empty. Names and places share what is left (a long one
+  // ends in "..."). The offset, the network and the coordinates wait in the column menu, so
+  // that the list fits a small screen without scrolling sideways.
+  {
+    QHeaderView* header = list_->horizontalHeader();
+    header->setStretchLastSection(false);
+    const QFontMetrics fm = list_->fontMetrics();
+    for (int c = 0; c < static_cast<int>(RepeaterColumns().size()); ++c) {
+      QStringList samples;
+      switch (RepeaterColumns()[static_cast<size_t>(c)].tag) {
+        case kRepeaterTagNumber:
+          samples = {QStringLiteral(" 99999")};
+          break;
+        case kRepeaterTagId:
+          samples = {QStringLiteral("3109999")};
+          break;
+        case kRepeaterTagCallsign:
+          samples = {QStringLiteral("DB0XYZ-1")};
+          break;
+        case kRepeaterTagTx:
+        case kRepeaterTagRx:
+          samples = {QStringLiteral("1296.61250")};
+          break;
+        case kRepeaterTagOffset:
+          samples = {QStringLiteral("-10.000")};
+          break;
+        case kRepeaterTagColourCode:
+          samples = {QStringLiteral("15")};
+          break;
+        case kRepeaterTagDistance:
+          samples = {QStringLiteral("12345.6"), tr(kNoOwnPosition), tr(kNoCoordinates)};
+          break;
+        case kRepeaterTagLatitude:
+        case kRepeaterTagLongitude:
+          samples = {QStringLiteral("-151.209300")};
+          break;
+        default:  // a name or a place
+          header->setSectionResizeMode(c, QHeaderView::Stretch);
+          continue;
+      }
+      int width = fm.horizontalAdvance(headers[c]) + 24;
+      for (const QString& s : samples) width = std::max(width, fm.horizontalAdvance(s) + 12);
+      list_->setColumnWidth(c, width);
+    }
+  }
+  std::vector<int> hidden;
+  for (int c = 0; c < static_cast<int>(RepeaterColumns().size()); ++c) {
+    const int tag = RepeaterColumns()[static_cast<size_t>(c)].tag;
+    if (tag == kRepeaterTagOffset || tag == kRepeaterTagNetwork || tag == kRepeaterTagLatitude ||
+        tag == kRepeaterTagLongitude)
+      hidden.push_back(c);
+  }
+  columns_ = new ColumnChooser(list_, hidden);
   layout->addWidget(list_, 1);
 
   auto* buttons = new QHBoxLayout();
@@ -164,7 +220,7 @@ RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent)
     UpdateSortIndicator();
     refresh_->post(true, 0);
   });
-  connect(country_, &QComboBox::currentTextChanged, this, [this] { refresh_->post(true, 0); });
+  connect(country_, &QComboBox::currentIndexChanged, this, [this] { refresh_->post(true, 0); });
   connect(search_, &QLineEdit::textChanged, this, [this] { search_delay_->restart(); });
   connect(search_, &QLineEdit::returnPressed, this, [this] {
     search_delay_->cancel();
@@ -191,9 +247,10 @@ RepeatersPage::RepeatersPage(PageContext& ctx, QWidget* parent)
     if (choose_file_) {
       path = choose_file_();
     } else {
-      QString filter = tr("*.csv (*.csv)");
+      // Patterns only: the same in every language, and the chosen one must match the list.
+      QString filter = QStringLiteral("*.csv (*.csv)");
       path = QFileDialog::getOpenFileName(this, tr("Import a repeater list"), QString(),
-                                          tr("*.txt (*.txt);;*.csv (*.csv);;*.* (*)"), &filter);
+                                          QStringLiteral("*.txt (*.txt);;*.csv (*.csv);;*.* (*)"), &filter);
     }
     if (!path.isEmpty()) ImportFile(path, debug);
   });
@@ -296,7 +353,7 @@ bool RepeatersPage::LoadRepeaterDatabase() {
   return StartWork([this, path](Job& job) {
     job.kind = Job::Load;
     PageProgress progress(this, ctx_.progress);
-    progress.ShowStatus("Loading the repeater database " + path, 0, 0);
+    progress.ShowStatus(tr("Loading the repeater database %1").arg(Q(path)).toStdString(), 0, 0);
     RepeaterCache::Result r = RepeaterCache::ReadFresh(path, cache_.what(), ctx_.clock, &progress, &cancel_);
     job.load = r.load;
     job.stamp = r.stamp;
@@ -318,20 +375,22 @@ void RepeatersPage::Update(Job& job, const RepeaterCache::Change& change, Progre
 }
 
 void RepeatersPage::BuildCountryList() {
-  QString keep = country_->currentText();
-  if (keep.trimmed().isEmpty()) keep = kAllCountries;
+  const QString all = QString::fromLatin1(kAllCountries);
+  QString keep = country_->currentData().toString();
+  if (keep.trimmed().isEmpty()) keep = all;
   QSignalBlocker block(country_);
   country_->clear();
-  country_->addItem(kAllCountries);
-  for (const std::string& c : database().BuildCountryList()) country_->addItem(Q(c) + " ");
-  int at = country_->findText(keep, Qt::MatchExactly);
+  // Each item carries what the browser reads; "All" shows in the window's language.
+  country_->addItem(tr("All "), all);
+  for (const std::string& c : database().BuildCountryList()) country_->addItem(Q(c) + " ", Q(c) + " ");
+  int at = country_->findData(keep, Qt::UserRole, Qt::MatchExactly);
   country_->setCurrentIndex(at < 0 ? 0 : at);
   FitDropDownWidth(country_);
 }
 
 void RepeatersPage::RefreshRepeaterList(bool recount, int top) {
   setUpdatesEnabled(false);
-  browser_.SetCountryFilter(country_->currentText().toStdString());
+  browser_.SetCountryFilter(country_->currentData().toString().toStdString());
   browser_.SetSearchText(search_->text().toStdString());
   browser_.SetDecimalSign(ctx_.workspace.decimal_sign);
   ApplyUserPosition();
@@ -348,7 +407,7 @@ void RepeatersPage::RefreshRepeaterList(bool recount, int top) {
 
 void RepeatersPage::UpdateTitleAndButtons() {
   int selected = static_cast<int>(SelectedRows(list_).size());
-  title_->setText(loaded_ ? Q(RepeaterListTitle(browser_.rows(), selected)) : QStringLiteral("Loading .."));
+  title_->setText(loaded_ ? Q(RepeaterListTitle(browser_.rows(), selected)) : tr("Loading .."));
   bool idle = !downloading() && loaded_;
   add_->setEnabled(selected > 0 && idle);
   delete_->setEnabled(selected > 0 && idle);
@@ -375,7 +434,7 @@ std::vector<int32_t> RepeatersPage::SelectedIds() const {
 bool RepeatersPage::ImportFile(const QString& path, bool debug) {
   if (downloading() || !loaded_) return false;
   if (CachePath().empty()) {
-    ctx_.prompter.Error("There is no data folder to keep the repeater database in.");
+    ctx_.prompter.Error(tr("There is no data folder to keep the repeater database in.").toStdString());
     return false;
   }
   RepeaterImportOptions opt;
@@ -389,9 +448,11 @@ bool RepeatersPage::ImportFile(const QString& path, bool debug) {
     std::vector<uint8_t> bytes;
     ReadFileResult read = ReadWholeFile(file, bytes, kMaxDownloadBytes);
     if (read != ReadFileResult::Ok || bytes.empty()) {
-      job.failure = read == ReadFileResult::Ok || read == ReadFileResult::Missing
-                        ? "The file is empty or its size cannot be read: " + file
-                        : "Could not read the file " + file;
+      job.failure = (read == ReadFileResult::Ok || read == ReadFileResult::Missing
+                         ? tr("The file is empty or its size cannot be read: %1")
+                         : tr("Could not read the file %1"))
+                        .arg(Q(file))
+                        .toStdString();
       return;
     }
     PageProgress progress(this, ctx_.progress);
@@ -410,7 +471,10 @@ class PageDownloadObserver final : public DownloadObserver {
   PageDownloadObserver(QObject* page, ProgressSink& progress) : page_(page), progress_(progress) {}
   void Started(const std::string& url) override {
     url_ = url;
-    Post("Downloading " + url, 0);
+    Post(QCoreApplication::translate("varnholt::RepeatersPage", "Downloading %1")
+             .arg(QString::fromStdString(url))
+             .toStdString(),
+         0);
   }
   void Progress(uint64_t received, int64_t) override { Post(DownloadProgressText(received, url_), received); }
   void Finished(const HttpResult&) override {
@@ -435,7 +499,7 @@ class PageDownloadObserver final : public DownloadObserver {
 bool RepeatersPage::StartDownload(bool https) {
   if (downloading() || !loaded_) return false;
   if (CachePath().empty()) {
-    ctx_.prompter.Error("There is no data folder to keep the repeater database in.");
+    ctx_.prompter.Error(tr("There is no data folder to keep the repeater database in.").toStdString());
     return false;
   }
   const auto& urls = ctx_.workspace.urls;
@@ -529,10 +593,11 @@ void RepeatersPage::FinishWork() {
       if (r.rc == -3 || r.rc == -4) {
         ctx_.prompter.Error(r.message);
       } else if (r.rc != 0) {
-        ctx_.prompter.ShowTimedMessage("The file is empty or its size cannot be read: " + job->path, PromptIcon::Error,
-                                       kMessageSeconds);
+        ctx_.prompter.ShowTimedMessage(
+            tr("The file is empty or its size cannot be read: %1").arg(Q(job->path)).toStdString(), PromptIcon::Error,
+            kMessageSeconds);
       } else {
-        std::string text = r.added > 0 ? "Added " + std::to_string(r.added) + " new repeaters \n" : std::string();
+        std::string text = r.added > 0 ? AddedRepeatersText(r.added) : std::string();
         ctx_.prompter.Info(text + ImportSummary(r));
       }
       break;
@@ -545,7 +610,7 @@ void RepeatersPage::FinishWork() {
       }
       std::string error;
       if (!KeepRepeaterLists(d, ctx_.workspace.data_directory, error)) ctx_.prompter.Error(error);
-      std::string text = d.added() > 0 ? "Added " + std::to_string(d.added()) + " new repeaters \n" : std::string();
+      std::string text = d.added() > 0 ? AddedRepeatersText(d.added()) : std::string();
       bool all_ok = true;
       for (const auto& l : d.lists) all_ok &= l.skipped || l.ok();
       if (all_ok)
@@ -566,7 +631,7 @@ void RepeatersPage::AddSelectedToChannels() {
   if (ids.empty() || database().empty()) return;
   Codeplug* s = slot();
   if (!s) {
-    ctx_.prompter.ShowTimedMessage(kNoCodeplugForChannels, PromptIcon::Error, kMessageSeconds);
+    ctx_.prompter.ShowTimedMessage(Caption(std::string_view(kNoCodeplugForChannels)).toStdString(), PromptIcon::Error, kMessageSeconds);
     return;
   }
   std::optional<NewChannelOptions> options;
@@ -579,17 +644,16 @@ void RepeatersPage::AddSelectedToChannels() {
   if (!options) return;
   AddRepeatersResult r = AddRepeatersToChannels(*s, database(), ids, *options);
   if (r.rc == -3) {
-    ctx_.prompter.Error(kNoZoneSpace);
+    ctx_.prompter.Error(Caption(std::string_view(kNoZoneSpace)).toStdString());
     return;
   }
   // The status bar keeps the outcome and the repeaters left out after the boxes are gone.
-  QString note =
-      tr("Added %1 new %2").arg(r.channels_added).arg(r.channels_added == 1 ? tr("channel") : tr("channels"));
-  if (r.out_of_space) note += QStringLiteral(". ") + Q(std::string(kNoChannelSpace));
+  QString note = r.channels_added == 1 ? tr("Added 1 new channel") : tr("Added %1 new channels").arg(r.channels_added);
+  if (r.out_of_space) note += QStringLiteral(". ") + Caption(std::string_view(kNoChannelSpace));
   const std::string skipped = SkippedRepeatersText(r, ctx_.workspace.decimal_sign);
   if (!skipped.empty()) note += QStringLiteral(". ") + Q(skipped);
   ShowStatusNote(this, note);
-  if (r.out_of_space) ctx_.prompter.ShowTimedMessage(kNoChannelSpace, PromptIcon::Error, kMessageSeconds);
+  if (r.out_of_space) ctx_.prompter.ShowTimedMessage(Caption(std::string_view(kNoChannelSpace)).toStdString(), PromptIcon::Error, kMessageSeconds);
   // A list of what was left out takes longer to read than the box would stay: it waits for OK.
   ctx_.prompter.ShowTimedMessage(
       AddRepeatersReport(r), PromptIcon::Information,
@@ -606,7 +670,7 @@ void RepeatersPage::DeleteSelectedRepeaters() {
     job.kind = Job::Delete;
     job.top = top;
     PageProgress progress(this, ctx_.progress);
-    progress.ShowStatus("Deleting the selected database entries", 0, static_cast<int>(ids.size()));
+    progress.ShowStatus(tr("Deleting the selected database entries").toStdString(), 0, static_cast<int>(ids.size()));
     int deleted = 0;
     Update(job, DeleteRepeatersChange(std::move(ids), deleted), &progress);
   });

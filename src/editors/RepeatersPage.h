@@ -71,6 +71,8 @@ class RepeatersPage : public EditorPage {
   QPushButton* addButton() const { return add_; }
   QPushButton* deleteButton() const { return delete_; }
   QMenu* popupMenu() const { return menu_; }
+  // The columns shown; the main window keeps the choice in the settings file.
+  ColumnChooser* columnChooser() const { return columns_; }
   TickDelay* searchDelay() const { return search_delay_; }
   DeferredRefresh* refresher() const { return refresh_; }
   void setChannelsQuestion(ChannelsQuestion q) { ask_channels_ = std::move(q); }
@@ -104,6 +106,7 @@ class RepeatersPage : public EditorPage {
   QLineEdit* search_ = nullptr;
   RecordTableModel* model_ = nullptr;
   RecordListView* list_ = nullptr;
+  ColumnChooser* columns_ = nullptr;
   QPushButton* download_https_ = nullptr;
   QPushButton* download_http_ = nullptr;
   QPushButton* import_ = nullptr;

@@ -20,8 +20,9 @@ void ShowValue(QComboBox* box, int value) {
 ScanListsPage::ScanListsPage(PageContext& ctx, QWidget* parent)
     : MemberListPage(ctx,
                      Texts{tr("Scan Lists"),
-                           QStringLiteral(" "),
+                           false,
                            tr("Channel Members"),
+                           tr("Mode"),
                            tr("Available Channels"),
                            {},
                            NameFilter::NoHighOrQuotes,
@@ -150,7 +151,7 @@ QString ScanListsPage::TargetName(const Codeplug& s, int number) const {
 }
 QString ScanListsPage::TargetId(const Codeplug& s, int number) const {
   const uint8_t* rec = ChannelRecord(s, number - 1);
-  return rec ? ChannelModeText(ReadField(rec, channel_fields::kMode), QStringLiteral("Unknown ")) : QString();
+  return rec ? ChannelModeName(ReadField(rec, channel_fields::kMode), tr("Unknown %1")) : QString();
 }
 
 }  // namespace varnholt

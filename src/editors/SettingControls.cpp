@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -28,7 +29,8 @@ QWidget* MakeSettingControl(const SettingDef& def, const char* object_name, QWid
   switch (def.kind) {
     case SettingKind::Choice: {
       auto* c = new QComboBox(parent);
-      for (const ChoiceItem& item : def.choices()) c->addItem(QString::fromStdString(item.caption), item.code);
+      // Shown in the window's language; the item's code is what is stored.
+      for (const ChoiceItem& item : def.choices()) c->addItem(Caption(item.caption), item.code);
       c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       FitComboPopup(c);
       w = c;
@@ -36,8 +38,7 @@ QWidget* MakeSettingControl(const SettingDef& def, const char* object_name, QWid
     }
     case SettingKind::Switch:
     case SettingKind::ByteSwitch:
-      w = new ToggleSwitch(parent, QString::fromUtf8(def.on.data(), static_cast<int>(def.on.size())),
-                           QString::fromUtf8(def.off.data(), static_cast<int>(def.off.size())));
+      w = new ToggleSwitch(parent, Caption(def.on), Caption(def.off));
       break;
     case SettingKind::Number: {
       auto* s = new QSlider(Qt::Horizontal, parent);
@@ -76,7 +77,10 @@ void LoadSettingControl(QWidget* control, const SettingDef& def, const Codeplug*
     int index = slot ? ChoiceIndex(def.choices(), ReadSettingValue(*slot, def)) : -1;
     c->setCurrentIndex(index);
     // A stored code without an item leaves the list unselected and says what is stored.
-    c->setPlaceholderText(slot && index < 0 ? QString("unknown (%1)").arg(ReadSettingValue(*slot, def)) : QString());
+    c->setPlaceholderText(
+        slot && index < 0
+            ? QCoreApplication::translate("varnholt::SettingControls", "unknown (%1)").arg(ReadSettingValue(*slot, def))
+            : QString());
   } else if (auto* t = qobject_cast<ToggleSwitch*>(control)) {
     t->setChecked(slot && SwitchShownOn(*slot, def));
   } else if (auto* s = qobject_cast<QSlider*>(control)) {
@@ -133,10 +137,10 @@ void ConnectSettingControl(QWidget* control, const SettingDef& def, SlotGetter s
         QSignalBlocker block(e);
         e->setText(QString::fromStdString(SettingText(*s, def)));
         e->setCursorPosition(std::max(0, static_cast<int>(e->text().size()) + cursor));
-        ShowStatusNote(
-            e, QObject::tr("%1: not stored. The radio takes only ASCII characters (space to ~), not \"%2\"; "
-                           "delete it to edit this text.")
-                   .arg(QString::fromUtf8(def.label.data(), static_cast<int>(def.label.size())).trimmed(), refused));
+        ShowStatusNote(e, QCoreApplication::translate("varnholt::SettingControls",
+                                                      "%1: not stored. The radio takes only ASCII characters (space "
+                                                      "to ~), not \"%2\"; delete it to edit this text.")
+                              .arg(Caption(def.label).trimmed(), refused));
         return;
       }
       done();

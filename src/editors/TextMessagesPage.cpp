@@ -54,6 +54,7 @@ TextMessagesPage::TextMessagesPage(PageContext& ctx, QWidget* parent) : EditorPa
   add_ = button("AddButton", tr("Add"), tr("Add a text message after the last one"));
   insert_ = button("InsertButton", tr("Insert"), tr("Insert a text message before the selected one"));
   delete_ = button("DeleteButton", tr("Delete"), tr("Delete the selected text messages"));
+  delete_->setProperty("undoVerb", QStringLiteral("delete"));
   connect(add_, &QPushButton::clicked, this, [this] { AddTextMessage(false); });
   connect(insert_, &QPushButton::clicked, this, [this] { AddTextMessage(true); });
   connect(delete_, &QPushButton::clicked, this, &TextMessagesPage::DeleteSelectedTextMessages);
@@ -97,8 +98,8 @@ void TextMessagesPage::LoadTextMessages(bool recount) {
     model_->invalidate();
   const int rows = model_->rowCount();
   const int selected = loaded ? static_cast<int>(SelectedRows(list_).size()) : 0;
-  title_->setText(ListTitle(loaded ? tr("Text Messages ") : tr("Text Messages"), loaded, rows, kTextMessageCount,
-                            selected, QStringLiteral(". "), QStringLiteral("  ")));
+  title_->setText(ListTitle(tr("Text Messages"), loaded, rows, kTextMessageCount, selected,
+                            {.wide_title = true, .wide_selected = true, .full_stop = true}));
   add_->setEnabled(loaded && rows < kTextMessageCount);
   insert_->setEnabled(loaded && rows < kTextMessageCount);
   delete_->setEnabled(loaded && selected > 0);

@@ -12,6 +12,8 @@ constexpr int kTrackHeight = 18;
 constexpr int kGap = 6;
 }  // namespace
 
+ToggleSwitch::ToggleSwitch(QWidget* parent) : ToggleSwitch(parent, tr("Yes"), tr("No")) {}
+
 ToggleSwitch::ToggleSwitch(QWidget* parent, QString on_caption, QString off_caption)
     : QAbstractButton(parent), on_(std::move(on_caption)), off_(std::move(off_caption)) {
   setCheckable(true);

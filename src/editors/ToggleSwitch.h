@@ -12,8 +12,9 @@ namespace varnholt {
 class ToggleSwitch : public QAbstractButton {
   Q_OBJECT
  public:
-  explicit ToggleSwitch(QWidget* parent = nullptr, QString on_caption = QStringLiteral("Yes"),
-                        QString off_caption = QStringLiteral("No"));
+  // "Yes" and "No" in the window's language.
+  explicit ToggleSwitch(QWidget* parent = nullptr);
+  ToggleSwitch(QWidget* parent, QString on_caption, QString off_caption);
 
   void setCaptions(const QString& on_caption, const QString& off_caption);
   QString onCaption() const { return on_; }

@@ -1,5 +1,6 @@
 #include "editors/VfoPage.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ void FillReferences(QComboBox* box, int count, NameFn name_of) {
     it->setData(value, Qt::UserRole);
     return it;
   };
-  QList<QStandardItem*> items{item(QStringLiteral("None"), 0)};
+  QList<QStandardItem*> items{item(QCoreApplication::translate("varnholt::VfoPage", "None"), 0)};
   for (int i = 0; i < count; ++i) {
     std::optional<std::u16string> name = name_of(i);
     if (name) items.append(item(Q(*name), i + 1));
@@ -112,13 +113,7 @@ void VfoPage::ReloadVfoPage() {
     QComboBox *tail = editors_->tailReversal(), *emergency = editors_->emergency(), *contact = editors_->contact(),
               *group = editors_->groupList();
     QSignalBlocker b1(tail), b2(emergency), b3(contact), b4(group);
-    tail->clear();
-    tail->addItem(QStringLiteral("180 deg "), 0);
-    tail->addItem(QStringLiteral("120 deg "), 1);
-    if (s->model != kMD380 && s->model != kMD390 && s->model != kTP660) {
-      tail->addItem(QStringLiteral("240 deg "), 2);
-      tail->addItem(QStringLiteral("Silent "), 3);
-    }
+    Editor::FillTailReversal(tail, s->model != kMD380 && s->model != kMD390 && s->model != kTP660);
     const Codeplug& cs = *s;
     FillReferences(emergency, s->emergency_systems ? kEmergencySystemCount : 0,
                    [&](int i) -> std::optional<std::u16string> {
@@ -194,12 +189,11 @@ void VfoPage::ShowVfo(bool repaint) {
   }
   for (const Editor::SliderBinding& b : editors_->sliders()) {
     QSignalBlocker block(b.slider);
-    static const char* kLmh[3] = {"Low", "Mid", "High"};
     switch (b.kind) {
       case Editor::SliderKind::Power: {
         std::optional<int> p = TxPowerPosition(r, s->model);
         b.slider->setValue(p.value_or(0));
-        b.label->setText(p ? QString::fromLatin1(kLmh[*p]) : QStringLiteral("---- "));
+        b.label->setText(p ? Editor::LevelText(*p) : QStringLiteral("---- "));
         break;
       }
       case Editor::SliderKind::RxRel:
@@ -207,7 +201,7 @@ void VfoPage::ShowVfo(bool repaint) {
         uint32_t v = ReadField(r, b.kind == Editor::SliderKind::RxRel ? cf::kRxRelFreq : cf::kTxRelFreq);
         if (v <= 2) {
           b.slider->setValue(static_cast<int>(v));
-          b.label->setText(QString::fromLatin1(kLmh[v]));
+          b.label->setText(Editor::LevelText(static_cast<int>(v)));
         } else {
           b.label->setText(QStringLiteral("---- "));
         }
@@ -279,17 +273,16 @@ void VfoPage::OnSlider(const Editor::SliderBinding& b, int position) {
   Codeplug* s = slot();
   uint8_t* r = Record();
   if (showing_ || !r) return;
-  static const char* kLmh[3] = {"Low", "Mid", "High"};
   switch (b.kind) {
     case Editor::SliderKind::Power:
       WriteTxPowerPosition(r, s->model, position);
-      b.label->setText(QString::fromLatin1(kLmh[std::clamp(position, 0, 2)]));
+      b.label->setText(Editor::LevelText(std::clamp(position, 0, 2)));
       break;
     case Editor::SliderKind::RxRel:
     case Editor::SliderKind::TxRel:
       WriteField(r, b.kind == Editor::SliderKind::RxRel ? cf::kRxRelFreq : cf::kTxRelFreq,
                  static_cast<uint32_t>(position));
-      b.label->setText(QString::fromLatin1(kLmh[std::clamp(position, 0, 2)]));
+      b.label->setText(Editor::LevelText(std::clamp(position, 0, 2)));
       break;
     case Editor::SliderKind::Squelch:
       WriteField(r, cf::kSquelchLevel, static_cast<uint32_t>(position));

@@ -10,8 +10,9 @@ namespace varnholt {
 ZonesPage::ZonesPage(PageContext& ctx, QWidget* parent)
     : MemberListPage(ctx,
                      Texts{tr("Zones"),
-                           QStringLiteral(" "),
+                           false,
                            tr("Channel Members"),
+                           tr("Mode"),
                            tr("Available Channels "),
                            {tr("Bank A"), tr("Bank B")},
                            NameFilter::NoHighOrQuotes,
@@ -84,7 +85,7 @@ QString ZonesPage::TargetName(const Codeplug& s, int number) const {
 }
 QString ZonesPage::TargetId(const Codeplug& s, int number) const {
   const uint8_t* rec = ChannelRecord(s, number - 1);
-  return rec ? ChannelModeText(ReadField(rec, channel_fields::kMode), QStringLiteral("???")) : QString();
+  return rec ? ChannelModeName(ReadField(rec, channel_fields::kMode), QStringLiteral("???%1")) : QString();
 }
 
 }  // namespace varnholt

@@ -13,6 +13,7 @@
 #include "formats/ChirpCsv.h"
 #include "support/AtomicFile.h"
 #include "support/CsvText.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -202,10 +203,10 @@ int ExportChannels(const Codeplug& s, const std::string& path, Prompter* ui) {
     case WriteFileResult::Ok:
       return n;
     case WriteFileResult::CreateFailed:
-      Show(ui, WithWriteFailureReason("Could not create the file ..\n\n" + path));
+      Show(ui, WithWriteFailureReason(FormatText(VT("ChannelCsv", "Could not create the file ..\n\n%1"), {path})));
       return -3;
     case WriteFileResult::WriteFailed:
-      Show(ui, WithWriteFailureReason("Could not write to the file ..\n\n" + path));
+      Show(ui, WithWriteFailureReason(FormatText(VT("ChannelCsv", "Could not write to the file ..\n\n%1"), {path})));
       return -5;
   }
   return -5;
@@ -258,7 +259,9 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
   if (!s.loaded() || !s.channels || !ChannelRecord(s, s.channel_count - 1)) return -1;
   TextLineReader lines(bytes);
   if (lines.FindTooLongLine()) {
-    if (ui) ui->Error(TooLongLineMessage(lines, "a channel list"));
+    if (ui)
+      ui->Error(FormatTooLongLine(VT("ChannelCsv", "Line %1 is longer than %2 bytes: the file is not a channel list."),
+                                  lines));
     return -7;
   }
 
@@ -280,11 +283,11 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
     }
   }
   if (!header) {
-    if (ui) ui->Error("The file holds no line of channel column names.");
+    if (ui) ui->Error(VT("ChannelCsv", "The file holds no line of channel column names."));
     return 0;
   }
   if (!IsHeader(fields)) {
-    if (ui) ui->Error("Invalid header line on line " + std::to_string(line.number) + ".");
+    if (ui) ui->Error(FormatText(VT("ChannelCsv", "Invalid header line on line %1."), {std::to_string(line.number)}));
     return 0;
   }
   counts.header_found = true;
@@ -305,24 +308,25 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
     const bool complete = SplitCsvFields(line.text, fields);
     std::string reason;  // why the line stores nothing
     if (line.nul)
-      reason = "not text";
+      reason = VT("ChannelCsv", "not text");
     else if (!complete)
-      reason = "a quote is not closed";
+      reason = VT("ChannelCsv", "a quote is not closed");
     else if (fields.size() < static_cast<size_t>(kChannelCsvColumns))
-      reason = std::to_string(fields.size()) + " fields where 52 belong";
+      reason = FormatText(VT("ChannelCsv", "%1 fields where 52 belong"), {std::to_string(fields.size())});
     values.assign(fields.size(), 0);
     for (size_t c = 1; reason.empty() && c < fields.size(); ++c) {
       std::optional<long long> v = ParseIntegerSaturated(fields[c]);
       if (!v)
-        reason = (c < static_cast<size_t>(kChannelCsvColumns) ? std::string(kColumns[c].field->csv) + " "
-                                                              : "field " + std::to_string(c + 1) + " ") +
-                 "\"" + fields[c] + "\" is not a number";
+        reason =
+            c < static_cast<size_t>(kChannelCsvColumns)
+                ? FormatText(VT("ChannelCsv", "%1 \"%2\" is not a number"), {kColumns[c].field->csv, fields[c]})
+                : FormatText(VT("ChannelCsv", "field %1 \"%2\" is not a number"), {std::to_string(c + 1), fields[c]});
       else
         values[c] = *v;
     }
     if (reason.empty()) {
       WriteNameField(name_field, Utf8ToUtf16(CutToUnits(fields[0], kNameUnits)));
-      if (!IsRecordUsed(name_field)) reason = "no name";
+      if (!IsRecordUsed(name_field)) reason = VT("ChannelCsv", "no name");
     }
     bool ok = reason.empty();
     // Every value is checked before a record is claimed: a rejected line changes nothing. A
@@ -352,8 +356,8 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
         case CsvRule::Reject:
           if (!in_range) {
             ok = false;
-            reason = std::string(col.field->csv) + " " + std::to_string(v) + " is outside " + std::to_string(col.low) +
-                     " to " + std::to_string(col.high);
+            reason = FormatText(VT("ChannelCsv", "%1 %2 is outside %3 to %4"),
+                                {col.field->csv, std::to_string(v), std::to_string(col.low), std::to_string(col.high)});
           }
           break;
         case CsvRule::Otherwise:
@@ -379,11 +383,12 @@ int ImportChannelsFromBytes(Codeplug& s, std::span<const uint8_t> bytes, Prompte
     ChannelImportTarget::Place place;
     if (ok) {
       place = target.Claim(ReadNameField(name_field), counts);
-      if (!place.record) reason = "no free channel left";
+      if (!place.record) reason = VT("ChannelCsv", "no free channel left");
     }
     if (!place.record) {
       ++counts.skipped;
-      counts.skipped_lines.push_back("line " + std::to_string(line.number) + ": " + reason);
+      counts.skipped_lines.push_back(
+          FormatText(VT("ChannelCsv", "line %1: %2"), {std::to_string(line.number), reason}));
       continue;
     }
     const std::string record_name = Utf16ToUtf8(ReadNameField(name_field));
@@ -420,58 +425,70 @@ int ImportChannels(Codeplug& s, const std::string& path, Prompter* ui, ImportCou
     case ReadFileResult::Ok:
       break;
     case ReadFileResult::Missing:
-      Show(ui, "Could not open the file ..\n\n" + path);
+      Show(ui, FormatText(VT("ChannelCsv", "Could not open the file ..\n\n%1"), {path}));
       return -3;
     case ReadFileResult::OpenFailed:
     case ReadFileResult::NotRegular:
-      Show(ui, "Could not open the file ..\n\n" + path);
+      Show(ui, FormatText(VT("ChannelCsv", "Could not open the file ..\n\n%1"), {path}));
       return -4;
     case ReadFileResult::TooLarge:
-      Show(ui, "The file is too large to hold channels ..\n\n" + path);
+      Show(ui, FormatText(VT("ChannelCsv", "The file is too large to hold channels ..\n\n%1"), {path}));
       return -5;
     case ReadFileResult::ReadFailed:
-      Show(ui, "Could not read the file ..\n\n" + path);
+      Show(ui, FormatText(VT("ChannelCsv", "Could not read the file ..\n\n%1"), {path}));
       return -6;
   }
   return ImportChannelsFromBytes(s, bytes, ui, counts);
 }
 
 std::string ChannelExportMessage(int result, const std::string& path) {
-  if (result < 1) return "Failed to export channels to .. \n\n" + path;
-  return "Exported " + std::to_string(result) + " channels to .. \n\n" + path;
+  if (result < 1) return FormatText(VT("ChannelCsv", "Failed to export channels to .. \n\n%1"), {path});
+  return FormatText(VT("ChannelCsv", "Exported %1 channels to .. \n\n%2"), {std::to_string(result), path});
 }
 
 std::string ChannelImportMessage(int result, const ImportCounts& counts, const std::string& path) {
-  std::string skipped;
-  if (counts.skipped > 0) skipped = "(" + std::to_string(counts.skipped) + " lines skipped)";
-  if (result < 1) return "Failed to import channels from .. " + skipped + "\n\n" + path;
-  std::string text = "Imported " + std::to_string(result) + " channels from .. \n\n" + path + "\n\n" +
-                     std::to_string(counts.replaced) + " replaced, " + std::to_string(counts.appended) + " appended, " +
-                     std::to_string(counts.skipped) + " lines skipped.";
-  if (counts.references_cleared > 0)
-    text +=
-        "\n" + std::to_string(counts.references_cleared) +
-        (counts.references_cleared == 1 ? " reference was cleared: it named" : " references were cleared: they named") +
-        " a contact, list or emergency system not in use in this codeplug.";
+  if (result < 1) {
+    if (counts.skipped > 0)
+      return FormatText(VT("ChannelCsv", "Failed to import channels from .. (%1 lines skipped)\n\n%2"),
+                        {std::to_string(counts.skipped), path});
+    return FormatText(VT("ChannelCsv", "Failed to import channels from .. \n\n%1"), {path});
+  }
+  std::string text =
+      FormatText(VT("ChannelCsv", "Imported %1 channels from .. \n\n%2\n\n%3 replaced, %4 appended, %5 lines skipped."),
+                 {std::to_string(result), path, std::to_string(counts.replaced), std::to_string(counts.appended),
+                  std::to_string(counts.skipped)});
+  if (counts.references_cleared == 1)
+    text += "\n" + FormatText(VT("ChannelCsv",
+                                 "%1 reference was cleared: it named a contact, list or emergency "
+                                 "system not in use in this codeplug."),
+                              {std::to_string(counts.references_cleared)});
+  else if (counts.references_cleared > 1)
+    text += "\n" + FormatText(VT("ChannelCsv",
+                                 "%1 references were cleared: they named a contact, list or emergency "
+                                 "system not in use in this codeplug."),
+                              {std::to_string(counts.references_cleared)});
   return text + ImportDetailsText(counts, 20);
 }
 
 std::string ImportedValueChange::Text() const {
-  return "channel \"" + record + "\": " + field + " " + from + " -> " + to;
+  return FormatText(VT("ChannelCsv", "channel \"%1\": %2 %3 -> %4"), {record, field, from, to});
 }
 
 std::string ImportDetailsText(const ImportCounts& counts, size_t most) {
   std::string text;
-  auto list = [&text, most](const char* heading, const auto& items, auto line_of) {
+  auto list = [&text, most](const std::string& heading, const auto& items, auto line_of) {
     if (items.empty()) return;
-    text += std::string("\n\n") + heading;
+    text += "\n\n" + heading;
     const size_t shown = std::min(items.size(), most);
     for (size_t i = 0; i < shown; ++i) text += "\n" + line_of(items[i]);
-    if (items.size() > shown) text += "\n... and " + std::to_string(items.size() - shown) + " more";
+    if (items.size() > shown)
+      text += "\n" + FormatText(VT("ChannelCsv", "... and %1 more"), {std::to_string(items.size() - shown)});
   };
-  list("Stored otherwise than the file gave them:", counts.changed,
-       [](const ImportedValueChange& c) { return c.Text(); });
-  list("Skipped:", counts.skipped_lines, [](const std::string& l) { return l; });
+  if (!counts.changed.empty())
+    list(VT("ChannelCsv", "Stored otherwise than the file gave them:"), counts.changed,
+         [](const ImportedValueChange& c) { return c.Text(); });
+  if (!counts.skipped_lines.empty())
+    list(VT("ChannelCsv", "Skipped:"), counts.skipped_lines, [](const std::string& l) { return l; });
   return text;
 }
 

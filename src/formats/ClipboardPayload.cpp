@@ -10,6 +10,7 @@
 #include "codeplug/RxGroupBlock.h"
 #include "codeplug/ScanListBlock.h"
 #include "codeplug/ZoneBlock.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -222,9 +223,9 @@ int PasteRecords(Codeplug& s, RecordKind kind, std::span<const uint8_t> bytes, i
 std::string PasteErrorMessage(int code) {
   switch (code) {
     case -2:
-      return "Error: incorrect clipboard format. ";
+      return VT("ClipboardPayload", "Error: incorrect clipboard format. ");
     case -3:
-      return "Error: no free space. ";
+      return VT("ClipboardPayload", "Error: no free space. ");
     default:
       return {};
   }

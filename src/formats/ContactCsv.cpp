@@ -8,6 +8,7 @@
 #include "codeplug/Encodings.h"
 #include "support/AtomicFile.h"
 #include "support/CsvText.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -151,14 +152,16 @@ int ImportText(Codeplug& s, TextLineReader& lines, ImportCounts& counts) {
     }
     if (!complete) {
       ++counts.skipped;
-      counts.skipped_lines.push_back("line " + std::to_string(group_line) +
-                                     ": the contact's 0= to 3= lines are not all there or not valid");
+      counts.skipped_lines.push_back(
+          FormatText(VT("ContactCsv", "line %1: the contact's 0= to 3= lines are not all there or not valid"),
+                     {std::to_string(group_line)}));
       continue;
     }
     if (sink.Put(static_cast<uint32_t>(id), name, static_cast<int>(type), tone > 0))
       ++imported;
     else
-      counts.skipped_lines.push_back("line " + std::to_string(group_line) + ": no free contact left");
+      counts.skipped_lines.push_back(
+          FormatText(VT("ContactCsv", "line %1: no free contact left"), {std::to_string(group_line)}));
   }
   return imported;
 }
@@ -171,7 +174,7 @@ int ImportCsv(Codeplug& s, TextLineReader& lines, Prompter* ui, ImportCounts& co
   int short_lines = 0;
   auto skip = [&counts, &line](const std::string& why) {
     ++counts.skipped;
-    counts.skipped_lines.push_back("line " + std::to_string(line.number) + ": " + why);
+    counts.skipped_lines.push_back(FormatText(VT("ContactCsv", "line %1: %2"), {std::to_string(line.number), why}));
   };
   while (lines.Next(line)) {
     if (ToLowerAscii(line.text) == "contacts") continue;
@@ -179,23 +182,27 @@ int ImportCsv(Codeplug& s, TextLineReader& lines, Prompter* ui, ImportCounts& co
     const bool complete = SplitCsvFields(line.text, fields, true);
     // A line holding NUL bytes is not text (a UTF-16 file without its byte order mark).
     if (line.nul) {
-      skip("not text");
+      skip(VT("ContactCsv", "not text"));
       continue;
     }
     if (!complete) {
-      skip("a quote is not closed");
+      skip(VT("ContactCsv", "a quote is not closed"));
       continue;
     }
     if (fields.size() < 4) {
       // A malformed line costs only itself; the rest of the list is still read.
       ++short_lines;
-      skip(std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-           " where at least 4 belong (\"1\",\"TG1 WW\",\"Private Call\",\"No\")");
+      skip(FormatText(
+          fields.size() == 1
+              ? VT("ContactCsv", "%1 field where at least 4 belong (\"1\",\"TG1 WW\",\"Private Call\",\"No\")")
+              : VT("ContactCsv", "%1 fields where at least 4 belong (\"1\",\"TG1 WW\",\"Private Call\",\"No\")"),
+          {std::to_string(fields.size())}));
       continue;
     }
     std::optional<long long> id = ParseDigits(fields[0]);
     if (!id || *id > kMaxDmrId) {
-      skip(fields[0].empty() ? "no DMR ID" : "\"" + fields[0] + "\" is not a DMR ID (1 to 16777215)");
+      skip(fields[0].empty() ? VT("ContactCsv", "no DMR ID")
+                             : FormatText(VT("ContactCsv", "\"%1\" is not a DMR ID (1 to 16777215)"), {fields[0]}));
       continue;
     }
     std::u16string name = ImportedName(fields[1]);
@@ -205,13 +212,14 @@ int ImportCsv(Codeplug& s, TextLineReader& lines, Prompter* ui, ImportCounts& co
     if (sink.Put(static_cast<uint32_t>(*id), name, CallTypeFromText(fields[2]), rx_tone))
       ++imported;
     else
-      counts.skipped_lines.push_back("line " + std::to_string(line.number) + ": no free contact left");
+      counts.skipped_lines.push_back(
+          FormatText(VT("ContactCsv", "line %1: no free contact left"), {std::to_string(line.number)}));
   }
   if (imported == 0 && short_lines > 0) {
-    Show(ui,
-         "Must be at least the 4 first params on each line ..\n\nExample: \"1\",\"TG1 WW\",\"Private Call\",\"No\" "
-         ".. " +
-             path);
+    Show(ui, FormatText(VT("ContactCsv",
+                           "Must be at least the 4 first params on each line ..\n\n"
+                           "Example: \"1\",\"TG1 WW\",\"Private Call\",\"No\" .. %1"),
+                        {path}));
     return -4;
   }
   return imported;
@@ -272,7 +280,7 @@ int ExportContacts(const Codeplug& s, const std::string& path, Prompter* ui) {
   if (path.size() < 5) return -2;
   ContactFormat format = ContactFormatOf(path);
   if (format == ContactFormat::Unknown) {
-    Show(ui, "Don't know what format you want them exporting to (only .txt or .csv)");
+    Show(ui, VT("ContactCsv", "Don't know what format you want them exporting to (only .txt or .csv)"));
     return -3;
   }
   int n = 0;
@@ -281,10 +289,10 @@ int ExportContacts(const Codeplug& s, const std::string& path, Prompter* ui) {
     case WriteFileResult::Ok:
       return n;
     case WriteFileResult::CreateFailed:
-      Show(ui, WithWriteFailureReason("Could not create the file"));
+      Show(ui, WithWriteFailureReason(VT("ContactCsv", "Could not create the file")));
       return -4;
     case WriteFileResult::WriteFailed:
-      Show(ui, WithWriteFailureReason("Could not write to the file"));
+      Show(ui, WithWriteFailureReason(VT("ContactCsv", "Could not write to the file")));
       return -5;
   }
   return -5;
@@ -296,7 +304,8 @@ int ImportContactsFromBytes(Codeplug& s, ContactFormat format, std::span<const u
   if (!s.loaded() || ContactCapacity(s) <= 0 || !ContactRecord(s, ContactCapacity(s) - 1)) return -1;
   TextLineReader lines(bytes);
   if (lines.FindTooLongLine()) {
-    Show(ui, TooLongLineMessage(lines, "a contact list"));
+    Show(ui, FormatTooLongLine(VT("ContactCsv", "Line %1 is longer than %2 bytes: the file is not a contact list."),
+                               lines));
     return -9;
   }
   if (format == ContactFormat::Text) return ImportText(s, lines, counts);
@@ -312,7 +321,7 @@ int ImportContacts(Codeplug& s, const std::string& path, Prompter* ui, ImportCou
   if (path.size() < 5) return -2;
   ContactFormat format = ContactFormatOf(path);
   if (format == ContactFormat::Unknown) {
-    Show(ui, "Don't know what format you want them importing from (only .txt or .csv)");
+    Show(ui, VT("ContactCsv", "Don't know what format you want them importing from (only .txt or .csv)"));
     return -3;
   }
   std::vector<uint8_t> bytes;
@@ -322,29 +331,36 @@ int ImportContacts(Codeplug& s, const std::string& path, Prompter* ui, ImportCou
     case ReadFileResult::Missing:
     case ReadFileResult::OpenFailed:
     case ReadFileResult::NotRegular:
-      Show(ui, "Could not open " + path);
+      Show(ui, FormatText(VT("ContactCsv", "Could not open %1"), {path}));
       return -3;
     case ReadFileResult::TooLarge:
-      Show(ui, "The file is too large to hold contacts: " + path);
+      Show(ui, FormatText(VT("ContactCsv", "The file is too large to hold contacts: %1"), {path}));
       return -3;
     case ReadFileResult::ReadFailed:
-      Show(ui, "Could not read " + path);
+      Show(ui, FormatText(VT("ContactCsv", "Could not read %1"), {path}));
       return -8;
   }
   return ImportContactsFromBytes(s, format, bytes, ui, counts, path);
 }
 
 std::string ContactExportMessage(int result, const std::string& path) {
-  if (result < 1) return "Failed to export contacts to .. \n\n" + path;
-  return "Exported " + std::to_string(result) + " contacts to .. \n\n" + path;
+  if (result < 1) return FormatText(VT("ContactCsv", "Failed to export contacts to .. \n\n%1"), {path});
+  return FormatText(VT("ContactCsv", "Exported %1 contacts to .. \n\n%2"), {std::to_string(result), path});
 }
 
 std::string ContactImportMessage(int result, const ImportCounts& counts, const std::string& path) {
-  std::string skipped;
-  if (counts.skipped > 0) skipped = "(" + std::to_string(counts.skipped) + " lines skipped)";
-  if (result < 1) return "Failed to import contacts from .. " + skipped + "\n\n" + path + ImportDetailsText(counts, 20);
-  return "Imported " + std::to_string(result) + " contacts from .. " + skipped + "\n\n" + path +
-         ImportDetailsText(counts, 20);
+  const std::string skipped = std::to_string(counts.skipped), imported = std::to_string(result);
+  std::string text;
+  if (result < 1)
+    text = counts.skipped > 0
+               ? FormatText(VT("ContactCsv", "Failed to import contacts from .. (%1 lines skipped)\n\n%2"),
+                            {skipped, path})
+               : FormatText(VT("ContactCsv", "Failed to import contacts from .. \n\n%1"), {path});
+  else
+    text = counts.skipped > 0 ? FormatText(VT("ContactCsv", "Imported %1 contacts from .. (%2 lines skipped)\n\n%3"),
+                                           {imported, skipped, path})
+                              : FormatText(VT("ContactCsv", "Imported %1 contacts from .. \n\n%2"), {imported, path});
+  return text + ImportDetailsText(counts, 20);
 }
 
 }  // namespace varnholt

@@ -9,6 +9,7 @@
 #include "radio/RadioSession.h"
 #include "radio/UserDatabaseJob.h"
 #include "support/AtomicFile.h"
+#include "support/Translate.h"
 #include "workspace/CodeplugFile.h"
 
 namespace varnholt {
@@ -28,12 +29,6 @@ uint16_t ExpectedAnswerLength(uint8_t code) {
   return 32;
 }
 
-std::string Formatted(const char* fmt, long long value) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, fmt, value);
-  return buf;
-}
-
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";
@@ -41,12 +36,39 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-// "an MD-380", "a DM-1701".
-std::string WithArticle(const std::string& name) {
-  return (!name.empty() && name[0] == 'M' ? "an " : "a ") + name;
+// A message constant of RadioSession.h in the person's language.
+std::string Translated(const char* marked) {
+  return Translate("Caption", marked);
 }
 
-const char* const kKnownModels = "the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701";
+// English says "an MD-380" but "a DM-1701": the sentences that name the radio come in both
+// forms, whole, so that a translation words each its own way.
+bool TakesAn(const std::string& model_name) {
+  return !model_name.empty() && model_name[0] == 'M';
+}
+
+// "The radio is an MD-UV390."
+std::string TheRadioIs(const std::string& model_name) {
+  return FormatText(
+      TakesAn(model_name) ? VT("RadioJobs", "The radio is an %1.") : VT("RadioJobs", "The radio is a %1."),
+      {model_name});
+}
+
+// The log line of a job refused for the radio's model, with what the radio answered.
+std::string RadioIsLogLine(const std::string& model_name, const std::string& answer) {
+  return FormatText(TakesAn(model_name) ? VT("RadioJobs", " error: the radio is an %1 (\"%2\") ")
+                                        : VT("RadioJobs", " error: the radio is a %1 (\"%2\") "),
+                    {model_name, answer});
+}
+
+std::string UnknownModelLogLine(const std::string& answer) {
+  return FormatText(VT("RadioJobs", " error: unknown radio model \"%1\" "), {answer});
+}
+
+// " error 3 ": a step of the radio's programming sequence that failed.
+std::string ErrorNumberLine(long long number) {
+  return FormatText(VT("RadioJobs", " error %1 "), {std::to_string(number)});
+}
 
 // Every block of a map, in memory order: where it starts in the memory, how many bytes of the
 // memory it carries, and its DFU block number. Empty when the block size does not fit the map.
@@ -101,11 +123,10 @@ bool RadioSession::BeginJob(JobLock& lock, Mode mode) {
       RebootRadio();
       lock.unlock();
       settle_timer.Start();
-      std::string message = kNeedFirmwareModeMessage;
+      std::string message = Translated(kNeedFirmwareModeMessage);
       if (IsUvClass(radio_model)) {
-        Log(" error: the radio is " + WithArticle(RadioModelName(radio_model)) + " (\"" +
-            PrintableModelString(radio_model_string) + "\") ");
-        message = "The radio is " + WithArticle(RadioModelName(radio_model)) + ". " + kFirmwareNotForUvMessage;
+        Log(RadioIsLogLine(RadioModelName(radio_model), PrintableModelString(radio_model_string)));
+        message = TheRadioIs(RadioModelName(radio_model)) + " " + Translated(kFirmwareNotForUvMessage);
       }
       Beep(440, 100);
       ShowError(message);
@@ -116,7 +137,7 @@ bool RadioSession::BeginJob(JobLock& lock, Mode mode) {
     lock.unlock();
     CloseRadio(true);
     Beep(440, 100);
-    ShowError(kNeedNormalModeMessage);
+    ShowError(Translated(kNeedNormalModeMessage));
     return false;
   }
   host_.ButtonsChanged();
@@ -126,7 +147,7 @@ bool RadioSession::BeginJob(JobLock& lock, Mode mode) {
 RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std::string& failure_message,
                                     const std::string& cancel_message) {
   bool cancelled = !ok && cancel_;
-  if (cancelled && !cancel_logged_) Log(kCancelledLogLine);  // a wait that hung was left
+  if (cancelled && !cancel_logged_) Log(Translated(kCancelledLogLine));  // a wait that hung was left
   if (mode == Mode::Normal) {
     RebootRadio();
   } else if (!ok && declined_) {
@@ -136,7 +157,7 @@ RadioJobResult RadioSession::EndJob(JobLock& lock, Mode mode, bool ok, const std
     // Leaving the bootloader now would start a half-written firmware; the radio stays in
     // firmware mode, where the write can be done again.
     CloseRadio(false);
-    Log("the radio stays in firmware mode ");
+    Log(VT("RadioJobs", "the radio stays in firmware mode "));
   } else {
     ResetDevice();
   }
@@ -219,38 +240,67 @@ bool RadioSession::IdentifyRadio() {
   ok = ok && q.answer;
   if (ok) NoteModelAnswer(answer, static_cast<size_t>(q.length));
   SelectAlternateAndWait(0, 0, 0);
-  if (!ok) Log(" the radio did not say which model it is ");
+  if (!ok) Log(VT("RadioJobs", " the radio did not say which model it is "));
   return ok;
 }
 
-std::string RadioSession::UnknownRadioMessage(const std::string& what, const std::string& models) const {
+std::string RadioSession::UnknownRadioMessage(RadioWork work) const {
   if (IsKnownModel(radio_model)) return "";
-  if (!radio_answered)
-    return "The radio did not say which model it is. Varnholt " + what +
-           " only on a radio that names its model, so nothing was erased or written.";
-  return "The radio answered \"" + PrintableModelString(radio_model_string) + "\" when asked for its model. Varnholt " +
-         what + " only on " + models + ", so nothing was erased or written.";
+  if (!radio_answered) {
+    switch (work) {
+      case RadioWork::WriteFirmware:
+        return VT("RadioJobs",
+                  "The radio did not say which model it is. Varnholt writes firmware only on a radio that names its "
+                  "model, so nothing was erased or written.");
+      case RadioWork::EraseUserDatabase:
+        return VT("RadioJobs",
+                  "The radio did not say which model it is. Varnholt erases the user database only on a radio that "
+                  "names its model, so nothing was erased or written.");
+      case RadioWork::WriteUserDatabase:
+        return VT("RadioJobs",
+                  "The radio did not say which model it is. Varnholt writes the user database only on a radio that "
+                  "names its model, so nothing was erased or written.");
+    }
+  }
+  std::string pattern;
+  switch (work) {
+    case RadioWork::WriteFirmware:
+      pattern = VT("RadioJobs",
+                   "The radio answered \"%1\" when asked for its model. Varnholt writes firmware only on the MD-380 "
+                   "and MD-390, so nothing was erased or written.");
+      break;
+    case RadioWork::EraseUserDatabase:
+      pattern = VT("RadioJobs",
+                   "The radio answered \"%1\" when asked for its model. Varnholt erases the user database only on "
+                   "the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600, so nothing was erased or written.");
+      break;
+    case RadioWork::WriteUserDatabase:
+      pattern = VT("RadioJobs",
+                   "The radio answered \"%1\" when asked for its model. Varnholt writes the user database only on "
+                   "the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600, so nothing was erased or written.");
+      break;
+  }
+  return FormatText(pattern, {PrintableModelString(radio_model_string)});
 }
 
 bool RadioSession::RefusedOnUvRadio(const std::string& refusal) {
   if (!IsUvClass(radio_model)) return false;
-  Log(" error: the radio is " + WithArticle(RadioModelName(radio_model)) + " (\"" +
-      PrintableModelString(radio_model_string) + "\") ");
-  job_message_ = "The radio is " + WithArticle(RadioModelName(radio_model)) + ". " + refusal;
+  Log(RadioIsLogLine(RadioModelName(radio_model), PrintableModelString(radio_model_string)));
+  job_message_ = TheRadioIs(RadioModelName(radio_model)) + " " + refusal;
   return true;
 }
 
-bool RadioSession::RefusedAsUnknown(const std::string& what, const std::string& models) {
-  const std::string message = UnknownRadioMessage(what, models);
+bool RadioSession::RefusedAsUnknown(RadioWork work) {
+  const std::string message = UnknownRadioMessage(work);
   if (message.empty()) return false;
-  Log(" error: unknown radio model \"" + PrintableModelString(radio_model_string) + "\" ");
+  Log(UnknownModelLogLine(PrintableModelString(radio_model_string)));
   job_message_ = message;
   return true;
 }
 
 bool RadioSession::StopRequested() {
   if (!cancel_) return false;
-  if (!cancel_logged_) Log(kCancelledLogLine);
+  if (!cancel_logged_) Log(Translated(kCancelledLogLine));
   cancel_logged_ = true;
   return true;
 }
@@ -292,7 +342,7 @@ RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
   if (modified) {
     Beep(800, 500);
     bool discard = false;
-    host_.OnOwnerThread([&] { discard = prompter_.AskYesNo(kDiscardQuestion, PromptIcon::Question); });
+    host_.OnOwnerThread([&] { discard = prompter_.AskYesNo(DiscardQuestionText(), PromptIcon::Question); });
     if (!discard) return RadioJobResult::NotStarted;
   }
 
@@ -312,7 +362,7 @@ RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
     std::vector<uint8_t> image;
     host_.OnOwnerThread([&] { image = workspace.Template(id); });
     if (!map || image.size() != map->image_size || memory.size() != map->memory_size) {
-      job_message_ = "Not enough memory.";
+      job_message_ = VT("RadioJobs", "Not enough memory.");
       ok = false;
     } else {
       PutRadioMemory(*map, memory.data(), image);
@@ -324,8 +374,9 @@ RadioJobResult RadioSession::ReadCodeplugJob(Workspace& workspace, int slot) {
     }
   }
   const std::string failed =
-      Explained(kReadFailedMessage, failure_reason_.empty() ? "" : "Nothing was stored; the radio is unchanged.");
-  return EndJob(lock, Mode::Normal, ok, failed, kReadCancelledMessage);
+      Explained(Translated(kReadFailedMessage),
+                failure_reason_.empty() ? "" : VT("RadioJobs", "Nothing was stored; the radio is unchanged."));
+  return EndJob(lock, Mode::Normal, ok, failed, Translated(kReadCancelledMessage));
 }
 
 // Says so in the log when what goes to the radio is not byte for byte the file the slot came
@@ -341,10 +392,16 @@ void RadioSession::NoteDifferenceFromFile(const std::string& file_name, const st
   for (size_t i = 0; i < written.size(); ++i) differing += written[i] != on_disk[i];
   if (differing == 0) return;
   size_t slash = file_name.find_last_of('/');
-  Log(" the codeplug goes to the radio as it is open here, which differs from " +
-      (slash == std::string::npos ? file_name : file_name.substr(slash + 1)) + " in " + std::to_string(differing) +
-      (differing == 1 ? " byte" : " bytes") +
-      " of the radio memory (names tidied and lists closed up when it was opened, or changes not saved) ");
+  const std::string base_name = slash == std::string::npos ? file_name : file_name.substr(slash + 1);
+  Log(FormatText(differing == 1 ? VT("RadioJobs",
+                                     " the codeplug goes to the radio as it is open here, which differs from %1 in %2 "
+                                     "byte of the radio memory (names tidied and lists closed up when it was opened, "
+                                     "or changes not saved) ")
+                                : VT("RadioJobs",
+                                     " the codeplug goes to the radio as it is open here, which differs from %1 in %2 "
+                                     "bytes of the radio memory (names tidied and lists closed up when it was opened, "
+                                     "or changes not saved) "),
+                 {base_name, std::to_string(differing)}));
 }
 
 RadioJobResult RadioSession::WriteCodeplugJob(Workspace& workspace, int slot, bool verify) {
@@ -378,24 +435,27 @@ RadioJobResult RadioSession::WriteCodeplugJob(Workspace& workspace, int slot, bo
   std::string failed, cancelled;
   switch (write_stage_) {
     case WriteStage::NothingErased:
-      failed = Explained(kWriteFailedMessage, kWriteFailedNothingErased);
-      cancelled = kWriteCancelledBeforeEraseMessage;
+      failed = Explained(Translated(kWriteFailedMessage), Translated(kWriteFailedNothingErased));
+      cancelled = Translated(kWriteCancelledBeforeEraseMessage);
       break;
     case WriteStage::Erased:
-      failed = Explained(kWriteFailedMessage, kWriteFailedIncomplete);
-      cancelled = kWriteCancelledMessage;
+      failed = Explained(Translated(kWriteFailedMessage), Translated(kWriteFailedIncomplete));
+      cancelled = Translated(kWriteCancelledMessage);
       break;
     case WriteStage::Complete: {
-      char buf[256];
-      if (verify_difference_ >= 0)
-        std::snprintf(buf, sizeof buf,
-                      "The codeplug was written completely, but reading it back found a difference at address "
-                      "0x%05llX of the radio memory: write it again.",
-                      static_cast<unsigned long long>(verify_difference_));
-      else
-        std::snprintf(buf, sizeof buf, "The codeplug was written completely; only reading it back to check it failed.");
-      failed = Explained(kWriteFailedMessage, buf);
-      cancelled = kVerifyCancelledMessage;
+      std::string state;
+      if (verify_difference_ >= 0) {
+        char address[24];
+        std::snprintf(address, sizeof address, "0x%05llX", static_cast<unsigned long long>(verify_difference_));
+        state = FormatText(VT("RadioJobs",
+                              "The codeplug was written completely, but reading it back found a difference at "
+                              "address %1 of the radio memory: write it again."),
+                           {address});
+      } else {
+        state = VT("RadioJobs", "The codeplug was written completely; only reading it back to check it failed.");
+      }
+      failed = Explained(Translated(kWriteFailedMessage), state);
+      cancelled = Translated(kVerifyCancelledMessage);
       break;
     }
   }
@@ -425,19 +485,21 @@ RadioJobResult RadioSession::WriteFirmwareJob(const FirmwareChooser& choose) {
     // The STM32's own ROM bootloader answers at the same USB ID; it would take the erase of
     // sectors the radio needs, so nothing is sent to it.
     std::string maker = string_descriptors[0].size() > 8 ? string_descriptors[0].substr(8) : "";
-    Log(" error: not the radio's bootloader (manufacturer \"" + maker + "\") ");
+    Log(FormatText(VT("RadioJobs", " error: not the radio's bootloader (manufacturer \"%1\") "), {maker}));
     lock.unlock();
     CloseRadio(true);
     Beep(440, 100);
-    ShowError(kNotRadioBootloaderMessage);
+    ShowError(Translated(kNotRadioBootloaderMessage));
     host_.ButtonsChanged();
     return RadioJobResult::Failed;
   }
   bool ok = WriteFirmwareCore(choose);
-  if (!ok && firmware_erase_started_ && job_message_.empty()) job_message_ = Explained(kFirmwareStrandedMessage, "");
-  const std::string failed = Explained(
-      kFirmwareFailedMessage, failure_reason_.empty() ? "" : "Nothing was erased: the radio keeps its firmware.");
-  return EndJob(lock, Mode::FirmwareUpdate, ok, failed, kFirmwareCancelledMessage);
+  if (!ok && firmware_erase_started_ && job_message_.empty())
+    job_message_ = Explained(Translated(kFirmwareStrandedMessage), "");
+  const std::string failed =
+      Explained(Translated(kFirmwareFailedMessage),
+                failure_reason_.empty() ? "" : VT("RadioJobs", "Nothing was erased: the radio keeps its firmware."));
+  return EndJob(lock, Mode::FirmwareUpdate, ok, failed, Translated(kFirmwareCancelledMessage));
 }
 
 bool RadioSession::BeginFlashJob(JobLock& lock) {
@@ -446,7 +508,7 @@ bool RadioSession::BeginFlashJob(JobLock& lock) {
   lock.unlock();
   CloseRadio(true);
   Beep(440, 100);
-  ShowError("No flash chip size.");
+  ShowError(VT("RadioJobs", "No flash chip size."));
   return false;
 }
 
@@ -465,7 +527,8 @@ RadioJobResult RadioSession::ReadFlashChipJob() {
   if (!ok) {
     CloseRadio(true);
     Beep(440, 100);
-    ShowError(cancelled ? kJobCancelledMessage : Explained("Error reading the SPI flash chip.", ""));
+    ShowError(cancelled ? Translated(kJobCancelledMessage)
+                        : Explained(VT("RadioJobs", "Error reading the SPI flash chip."), ""));
   } else {
     // Saved only now that the radio has been told to restart.
     std::string name;
@@ -474,14 +537,14 @@ RadioJobResult RadioSession::ReadFlashChipJob() {
       WriteFileResult w = WriteFileAtomically(name, chip.data(), chip.size());
       if (w == WriteFileResult::CreateFailed) {
         Beep(440, 100);
-        ShowError(WithWriteFailureReason("Could not create file .. \r\n\n" + name));
+        ShowError(WithWriteFailureReason(FormatText(VT("RadioJobs", "Could not create file .. \r\n\n%1"), {name})));
         ok = false;
       } else if (w == WriteFileResult::WriteFailed) {
         Beep(440, 100);
-        ShowError(WithWriteFailureReason("Write error .. \r\n\n" + name));
+        ShowError(WithWriteFailureReason(FormatText(VT("RadioJobs", "Write error .. \r\n\n%1"), {name})));
         ok = false;
       } else {
-        Log("Entire SPI flash chip saved to .. \r\n\n  " + name);
+        Log(FormatText(VT("RadioJobs", "Entire SPI flash chip saved to .. \r\n\n  %1"), {name}));
       }
     }
   }
@@ -503,11 +566,11 @@ RadioJobResult RadioSession::EraseUserDatabaseJob(const std::function<bool(bool 
   const uint32_t spi_length = static_cast<uint32_t>(flash_size) > kUserDatabaseAddress
                                   ? static_cast<uint32_t>(flash_size) - kUserDatabaseAddress
                                   : 0;
-  bool refused = RefusedAsUnknown("erases the user database", kUserDatabaseModels);
+  bool refused = RefusedAsUnknown(RadioWork::EraseUserDatabase);
   if (!refused && radio_model == kDM1701) {
-    refused = RefusedOnUvRadio(kUserDatabaseNotForDm1701Message);
+    refused = RefusedOnUvRadio(Translated(kUserDatabaseNotForDm1701Message));
   } else if (!refused && !uv && flash_size <= 0) {
-    job_message_ = "No flash chip size.";
+    job_message_ = VT("RadioJobs", "No flash chip size.");
     refused = true;
   }
   if (!refused && confirm) {
@@ -515,7 +578,7 @@ RadioJobResult RadioSession::EraseUserDatabaseJob(const std::function<bool(bool 
     Beep(800, 500);
     host_.OnOwnerThread([&] { yes = confirm(uv); });
     if (!yes) {
-      Log("Nothing erased: the radio is unchanged ");
+      Log(VT("RadioJobs", "Nothing erased: the radio is unchanged "));
       declined_ = true;
     }
   }
@@ -536,26 +599,33 @@ RadioJobResult RadioSession::EraseUserDatabaseJob(const std::function<bool(bool 
   RebootRadio();
   lock.unlock();
   if (ok && uv) {
-    Log("User database erased: 224 sectors, 14680064 bytes from 00200000 to 00FFFFFF, and an empty list written; the "
-        "codeplug was not touched ");
+    Log(VT("RadioJobs",
+           "User database erased: 224 sectors, 14680064 bytes from 00200000 to 00FFFFFF, and an empty list written; "
+           "the codeplug was not touched "));
   } else if (ok && spi_length > 0) {
     // Says what was erased: the area from 1 MiB on, never the whole chip.
     const uint32_t sectors = (spi_length + 0xFFFF) / 0x10000;
-    Log("User database area erased: " + std::to_string(sectors) + (sectors == 1 ? " sector, " : " sectors, ") +
-        std::to_string(spi_length) + " bytes from " + Hex8(kUserDatabaseAddress) + " to " +
-        Hex8(kUserDatabaseAddress + spi_length - 1) + "; the chip's first 1 MiB was not touched ");
+    Log(FormatText(sectors == 1 ? VT("RadioJobs",
+                                     "User database area erased: %1 sector, %2 bytes from %3 to %4; the chip's first "
+                                     "1 MiB was not touched ")
+                                : VT("RadioJobs",
+                                     "User database area erased: %1 sectors, %2 bytes from %3 to %4; the chip's first "
+                                     "1 MiB was not touched "),
+                   {std::to_string(sectors), std::to_string(spi_length), Hex8(kUserDatabaseAddress),
+                    Hex8(kUserDatabaseAddress + spi_length - 1)}));
   } else if (ok) {
-    Log("Nothing erased: the flash chip has no user database area ");
+    Log(VT("RadioJobs", "Nothing erased: the flash chip has no user database area "));
   }
   settle_timer.Start();
   if (!ok && !declined_) {
-    if (cancelled) Log(kCancelledLogLine);
+    if (cancelled) Log(Translated(kCancelledLogLine));
     std::string message = job_message_;
     if (message.empty()) {
-      const std::string state = erased ? kUserDatabaseErasePartlyDone : "Nothing was erased: the radio is unchanged.";
-      std::string lead = cancelled ? kJobCancelledMessage
-                         : uv      ? "Failed to erase the user database."
-                                   : "Failed to erase the flash chip.";
+      const std::string state = erased ? Translated(kUserDatabaseErasePartlyDone)
+                                       : VT("RadioJobs", "Nothing was erased: the radio is unchanged.");
+      std::string lead = cancelled ? Translated(kJobCancelledMessage)
+                         : uv      ? VT("RadioJobs", "Failed to erase the user database.")
+                                   : VT("RadioJobs", "Failed to erase the flash chip.");
       if (!cancelled && !failure.empty()) lead += " \r\n\n" + failure;
       message = Explained(lead, state);
     }
@@ -573,20 +643,20 @@ RadioJobResult RadioSession::EraseUserDatabaseJob(const std::function<bool(bool 
 bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
   memory.clear();
   SetProgress(0);
-  Log("read codeplug ");
+  Log(VT("RadioJobs", "read codeplug "));
   if (!SelectAlternateAndWait(0, 0, memory_alternate)) {
-    Log(" error: config ");
+    Log(VT("RadioJobs", " error: config "));
     return false;
   }
   if (!RadioCommand(0x91, 0x01)) {
-    Log(" error 1 ");
+    Log(ErrorNumberLine(1));
     return false;
   }
   for (int i = 0; i < 5; ++i) {
     uint8_t answer[32];
     QueryResult q = QueryRadio(kQueries[i].code, answer);
     if (!q.answer) {
-      Log(Formatted(" error %lld ", i + 2));
+      Log(ErrorNumberLine(i + 2));
       return false;
     }
     if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
@@ -594,15 +664,17 @@ bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
   // The radio's own name decides how much memory it has and where it keeps it.
   const RadioMemoryMap* map = MemoryMapForModel(radio_model);
   if (!map) {
-    Log(" error: unknown radio model \"" + PrintableModelString(radio_model_string) + "\" ");
-    job_message_ = "The radio answered \"" + PrintableModelString(radio_model_string) +
-                   "\" when asked for its model. Varnholt reads and writes the codeplugs of " + kKnownModels +
-                   " only. \r\n\nNothing was read.";
+    Log(UnknownModelLogLine(PrintableModelString(radio_model_string)));
+    job_message_ = FormatText(VT("RadioJobs",
+                                 "The radio answered \"%1\" when asked for its model. Varnholt reads and writes the "
+                                 "codeplugs of the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701 "
+                                 "only. \r\n\nNothing was read."),
+                              {PrintableModelString(radio_model_string)});
     return false;
   }
   int block_size = BlockSize();
   if (block_size == 0) {
-    Log(" error: no block size ");
+    Log(VT("RadioJobs", " error: no block size "));
     return false;
   }
   // The memory is read in whole blocks of the device's size and nothing beyond it.
@@ -610,11 +682,12 @@ bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
   if (blocks.empty() || std::any_of(blocks.begin(), blocks.end(), [&](const MemoryBlock& b) {
         return b.length != static_cast<uint32_t>(block_size);
       })) {
-    Log(Formatted(" error: block size %lld does not divide the codeplug memory ", block_size));
+    Log(FormatText(VT("RadioJobs", " error: block size %1 does not divide the codeplug memory "),
+                   {std::to_string(block_size)}));
     return false;
   }
   if (!SetAddressPointer(0)) {
-    Log(" error: address pointer ");
+    Log(VT("RadioJobs", " error: address pointer "));
     return false;
   }
   std::vector<uint8_t> read(map->memory_size, 0);
@@ -622,84 +695,119 @@ bool RadioSession::ReadCodeplugCore(std::vector<uint8_t>& memory) {
   for (size_t i = 0; i < blocks.size(); ++i) {
     if (StopRequested()) return false;
     if (!UploadAndWait(read.data() + blocks[i].offset, static_cast<uint16_t>(block_size), blocks[i].number)) {
-      Log(" error: reading block ");
+      Log(VT("RadioJobs", " error: reading block "));
       return false;
     }
     StepProgress();
   }
   memory = std::move(read);
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
   return true;
 }
 
 bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model) {
   write_stage_ = WriteStage::NothingErased;
   if (progress_total_ == 0) SetProgress(0);
-  Log("write codeplug .. ");
+  Log(VT("RadioJobs", "write codeplug .. "));
   std::vector<uint8_t> memory;
   const RadioMemoryMap* map = RadioMemoryFromImage(data, size, memory);
   if (!map) {
-    Log(" error: incorrect codeplug size ");
+    Log(VT("RadioJobs", " error: incorrect codeplug size "));
     return false;
   }
   if (!SelectAlternateAndWait(0, 0, memory_alternate)) {
-    Log(" error: config ");
+    Log(VT("RadioJobs", " error: config "));
     return false;
   }
   if (!RadioCommand(0x91, 0x01)) {
-    Log(" error: entering programming mode ");
+    Log(VT("RadioJobs", " error: entering programming mode "));
     return false;
   }
   for (int i = 0; i < 5; ++i) {
     uint8_t answer[32];
     QueryResult q = QueryRadio(kQueries[i].code, answer);
     if (!q.answer) {
-      Log(Formatted(" error %lld ", i + 1));
+      Log(ErrorNumberLine(i + 1));
       return false;
     }
     if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
   }
 
   // Before anything is erased: the radio must be a model we know, of the codeplug's class.
-  const std::string answered = "\"" + PrintableModelString(radio_model_string) + "\"";
+  const std::string answered = PrintableModelString(radio_model_string);
   const RadioMemoryMap* radio_map = MemoryMapForModel(radio_model);
   if (!radio_map) {
-    Log(" error: unknown radio model " + answered + " ");
-    job_message_ = "The radio answered " + answered + " when asked for its model. Varnholt reads and writes the " +
-                   "codeplugs of " + kKnownModels + " only. \r\n\nNothing was written.";
+    Log(UnknownModelLogLine(answered));
+    job_message_ = FormatText(VT("RadioJobs",
+                                 "The radio answered \"%1\" when asked for its model. Varnholt reads and writes the "
+                                 "codeplugs of the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017, MD-9600 and DM-1701 "
+                                 "only. \r\n\nNothing was written."),
+                              {answered});
     return false;
   }
-  const std::string radio_name = WithArticle(RadioModelName(radio_model));
-  const std::string codeplug_name = IsKnownModel(model) ? "the " + RadioModelName(model) + " (" + map->class_name + ")"
-                                                        : "a radio of the " + std::string(map->class_name);
+  const std::string radio_name = RadioModelName(radio_model);
+  const bool an = TakesAn(radio_name);
   if (radio_map != map) {
-    Log(" error: the radio is " + radio_name + ", the codeplug is for " + codeplug_name + " ");
-    job_message_ = "This codeplug is for " + codeplug_name + ", but the radio is " + radio_name + " (" +
-                   radio_map->class_name +
-                   "). \r\n\nA codeplug never fits a radio of the other class. Nothing was "
-                   "written.";
+    const std::string codeplug_class = Translated(map->class_name);
+    const std::string radio_class = Translated(radio_map->class_name);
+    if (IsKnownModel(model)) {
+      const std::string codeplug_model = RadioModelName(model);
+      Log(FormatText(an ? VT("RadioJobs", " error: the radio is an %1, the codeplug is for the %2 (%3) ")
+                        : VT("RadioJobs", " error: the radio is a %1, the codeplug is for the %2 (%3) "),
+                     {radio_name, codeplug_model, codeplug_class}));
+      job_message_ = FormatText(an ? VT("RadioJobs",
+                                        "This codeplug is for the %1 (%2), but the radio is an %3 (%4). \r\n\nA "
+                                        "codeplug never fits a radio of the other class. Nothing was written.")
+                                   : VT("RadioJobs",
+                                        "This codeplug is for the %1 (%2), but the radio is a %3 (%4). \r\n\nA "
+                                        "codeplug never fits a radio of the other class. Nothing was written."),
+                                {codeplug_model, codeplug_class, radio_name, radio_class});
+    } else {
+      Log(FormatText(an ? VT("RadioJobs", " error: the radio is an %1, the codeplug is for a radio of the %2 ")
+                        : VT("RadioJobs", " error: the radio is a %1, the codeplug is for a radio of the %2 "),
+                     {radio_name, codeplug_class}));
+      job_message_ = FormatText(an ? VT("RadioJobs",
+                                        "This codeplug is for a radio of the %1, but the radio is an %2 (%3). "
+                                        "\r\n\nA codeplug never fits a radio of the other class. Nothing was "
+                                        "written.")
+                                   : VT("RadioJobs",
+                                        "This codeplug is for a radio of the %1, but the radio is a %2 (%3). "
+                                        "\r\n\nA codeplug never fits a radio of the other class. Nothing was "
+                                        "written."),
+                                {codeplug_class, radio_name, radio_class});
+    }
     return false;
   }
   if (IsKnownModel(model) && !SameCodeplugLayout(model, radio_model)) {
     bool write = false;
-    const std::string question = "This codeplug is for the " + RadioModelName(model) + ", but the radio is " +
-                                 radio_name + ". The two keep their settings in different places: the radio may " +
-                                 "show wrong settings. \r\n\nWrite it anyway?";
+    const std::string codeplug_model = RadioModelName(model);
+    const std::string question =
+        FormatText(an ? VT("RadioJobs",
+                           "This codeplug is for the %1, but the radio is an %2. The two keep their settings in "
+                           "different places: the radio may show wrong settings. \r\n\nWrite it anyway?")
+                      : VT("RadioJobs",
+                           "This codeplug is for the %1, but the radio is a %2. The two keep their settings in "
+                           "different places: the radio may show wrong settings. \r\n\nWrite it anyway?"),
+                   {codeplug_model, radio_name});
     Beep(800, 500);
     host_.OnOwnerThread([&] { write = prompter_.AskYesNo(question, PromptIcon::Warning); });
     if (!write) {
-      Log(" not written: the codeplug is for the " + RadioModelName(model) + ", the radio is " + radio_name + " ");
+      Log(FormatText(an ? VT("RadioJobs", " not written: the codeplug is for the %1, the radio is an %2 ")
+                        : VT("RadioJobs", " not written: the codeplug is for the %1, the radio is a %2 "),
+                     {codeplug_model, radio_name}));
       declined_ = true;
       return false;
     }
-    Log(" the codeplug for the " + RadioModelName(model) + " goes to " + radio_name + " as asked ");
+    Log(FormatText(an ? VT("RadioJobs", " the codeplug for the %1 goes to an %2 as asked ")
+                      : VT("RadioJobs", " the codeplug for the %1 goes to a %2 as asked "),
+                   {codeplug_model, radio_name}));
   }
 
   // A block size the memory cannot be written with is refused before the erase, not after.
   int block_size = BlockSize();
   std::vector<MemoryBlock> blocks = BlocksOf(*map, block_size);
   if (blocks.empty() || transfer_buffer.size() != static_cast<size_t>(block_size)) {
-    Log(" error: invalid block size ");
+    Log(VT("RadioJobs", " error: invalid block size "));
     return false;
   }
   // Without a plan of the job's own, the bar covers the erase and the write.
@@ -712,14 +820,14 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model
     const bool erased = EraseBlock(map->erase_sectors[i]);
     if (ErasesSent() != erases) write_stage_ = WriteStage::Erased;
     if (!erased) {
-      Log(Formatted(" error: block erase %lld ", static_cast<long long>(i)));
+      Log(FormatText(VT("RadioJobs", " error: block erase %1 "), {std::to_string(i)}));
       return false;
     }
     StepProgress();
   }
   if (StopRequested()) return false;
   if (!SetAddressPointer(0)) {
-    Log(" error: address pointer ");
+    Log(VT("RadioJobs", " error: address pointer "));
     return false;
   }
   for (const MemoryBlock& b : blocks) {
@@ -727,34 +835,34 @@ bool RadioSession::WriteCodeplugCore(const uint8_t* data, size_t size, int model
     std::fill(transfer_buffer.begin(), transfer_buffer.end(), 0xFF);
     std::memcpy(transfer_buffer.data(), memory.data() + b.offset, b.length);
     if (!DownloadAndWait(transfer_buffer.data(), static_cast<uint16_t>(block_size), b.number)) {
-      Log(" error: writing block ");
+      Log(VT("RadioJobs", " error: writing block "));
       return false;
     }
     StepProgress();
   }
   if (map->pointer_back_to_zero && !SetAddressPointer(0)) {
-    Log(" error: address pointer ");
+    Log(VT("RadioJobs", " error: address pointer "));
     return false;
   }
   write_stage_ = WriteStage::Complete;
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
   return true;
 }
 
 bool RadioSession::VerifyCodeplugCore(const uint8_t* memory, size_t size) {
   verify_difference_ = -1;
-  Log("verify codeplug .. ");
+  Log(VT("RadioJobs", "verify codeplug .. "));
   int block_size = BlockSize();
   const RadioMemoryMap* map = MemoryMapForMemorySize(size);
   std::vector<MemoryBlock> blocks;
   if (map) blocks = BlocksOf(*map, block_size);
   if (!memory || blocks.empty()) {
-    Log(" error: invalid block size ");
+    Log(VT("RadioJobs", " error: invalid block size "));
     return false;
   }
   if (progress_total_ == 0) PlanProgress(static_cast<long long>(blocks.size()));
   if (!SetAddressPointer(0)) {
-    Log(" error: address pointer ");
+    Log(VT("RadioJobs", " error: address pointer "));
     return false;
   }
   std::vector<uint8_t> back(static_cast<size_t>(block_size));
@@ -762,28 +870,29 @@ bool RadioSession::VerifyCodeplugCore(const uint8_t* memory, size_t size) {
     if (StopRequested()) return false;
     // The last block of a range is read only as far as the memory goes.
     if (!UploadAndWait(back.data(), static_cast<uint16_t>(b.length), b.number)) {
-      Log(" error: reading block ");
+      Log(VT("RadioJobs", " error: reading block "));
       return false;
     }
     auto diff = std::mismatch(back.begin(), back.begin() + b.length, memory + b.offset);
     if (diff.first != back.begin() + b.length) {
       verify_difference_ = b.offset + (diff.first - back.begin());
-      Log(" error: verify failed at address 0x" + Hex8(static_cast<uint32_t>(verify_difference_)).substr(3) + " ");
+      Log(FormatText(VT("RadioJobs", " error: verify failed at address 0x%1 "),
+                     {Hex8(static_cast<uint32_t>(verify_difference_)).substr(3)}));
       return false;
     }
     StepProgress();
   }
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
   return true;
 }
 
 bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
   if (!SelectAlternateAndWait(0, 0, memory_alternate)) {
-    Log(" error: config ");
+    Log(VT("RadioJobs", " error: config "));
     return false;
   }
   if (!RadioCommand(0x91, 0x01)) {
-    Log(" error: programming mode ");
+    Log(VT("RadioJobs", " error: programming mode "));
     return false;
   }
   int error = 1;
@@ -792,32 +901,33 @@ bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
     QueryResult q = QueryRadio(kQueries[i].code, answer);
     if (i > 0) {
       if (!q.command) {
-        Log(Formatted(" error %lld ", error));
+        Log(ErrorNumberLine(error));
         return false;
       }
       ++error;
     }
     if (!q.answer) {
-      Log(Formatted(" error %lld ", error));
+      Log(ErrorNumberLine(error));
       return false;
     }
     if (i == 0) NoteModelAnswer(answer, static_cast<size_t>(q.length));
     ++error;
   }
   // Only a radio we know and whose firmware this is takes it.
-  if (RefusedAsUnknown("writes firmware", kFirmwareModels) || RefusedOnUvRadio(kFirmwareNotForUvMessage)) return false;
+  if (RefusedAsUnknown(RadioWork::WriteFirmware) || RefusedOnUvRadio(Translated(kFirmwareNotForUvMessage)))
+    return false;
   if (StopRequested()) return false;
 
   // Asked only now: the radio is known to be one the firmware is for.
   std::shared_ptr<const std::vector<uint8_t>> file;
   host_.OnOwnerThread([&] { file = choose ? choose() : nullptr; });
   if (!file) {
-    Log(" not written: no firmware file was chosen ");
+    Log(VT("RadioJobs", " not written: no firmware file was chosen "));
     declined_ = true;
     return false;
   }
   Log("");
-  Log("****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!");
+  Log(VT("RadioJobs", "****   DO NOT SWITCH THE RADIO OFF OR UNPLUG IT UNTIL DONE !!"));
   Log("");
   Log("");
   const uint8_t* data = file->data();
@@ -830,9 +940,9 @@ bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
   if (StopRequested()) return false;
 
   SetProgress(0);
-  Log("erasing old firmware .. ");
+  Log(VT("RadioJobs", "erasing old firmware .. "));
   if (!RadioCommand(0x91, 0x31)) {
-    Log(" error 10 ");
+    Log(ErrorNumberLine(10));
     return false;
   }
   const auto& sectors = FirmwareSectors();
@@ -840,24 +950,24 @@ bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
     if (StopRequested()) return false;
     firmware_erase_started_ = true;
     if (!EraseBlock(sectors[i].address)) {
-      Log(" error: erasing block 0x" + Hex8(sectors[i].address) + " ");
+      Log(FormatText(VT("RadioJobs", " error: erasing block 0x%1 "), {Hex8(sectors[i].address)}));
       return false;
     }
     SetProgressOf(static_cast<long long>(i) + 1, static_cast<long long>(sectors.size()));
   }
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
 
   if (block_size <= 0 || transfer_buffer.size() != static_cast<size_t>(block_size)) {
-    Log(" error: no block size ");
+    Log(VT("RadioJobs", " error: no block size "));
     return false;
   }
   SetProgress(0);
-  Log("writing new firmware .. ");
+  Log(VT("RadioJobs", "writing new firmware .. "));
   size_t written = 0;
   for (const FirmwareSector& sector : sectors) {
     if (written >= body_length) break;
     if (!SetAddressPointer(sector.address)) {
-      Log(" error: address pointer ");
+      Log(VT("RadioJobs", " error: address pointer "));
       return false;
     }
     int last_block = static_cast<int>(sector.size / static_cast<uint32_t>(block_size)) + 1;
@@ -865,7 +975,7 @@ bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
     for (int block = 2; in_sector < sector.size && written < body_length; ++block) {
       if (StopRequested()) return false;
       if (block > last_block) {
-        Log(" error: weird block number ");
+        Log(VT("RadioJobs", " error: weird block number "));
         return false;
       }
       size_t chunk = std::min<size_t>(block_size, body_length - written);
@@ -875,7 +985,7 @@ bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
       bool blank = std::all_of(transfer_buffer.begin(), transfer_buffer.end(), [](uint8_t b) { return b == 0xFF; });
       if (!blank &&
           !DownloadAndWait(transfer_buffer.data(), static_cast<uint16_t>(block_size), static_cast<uint16_t>(block))) {
-        Log(" error: writing block ");
+        Log(VT("RadioJobs", " error: writing block "));
         return false;
       }
       written += chunk;
@@ -883,20 +993,20 @@ bool RadioSession::WriteFirmwareCore(const FirmwareChooser& choose) {
       SetProgressOf(static_cast<long long>(written), static_cast<long long>(body_length));
     }
   }
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
   return true;
 }
 
 bool RadioSession::ReadFlashRange(uint32_t address, uint32_t length, uint8_t* destination) {
   SetProgress(0);
-  Log("reading SPI flash chip .. " + Hex8(address) + " " + std::to_string(length) + " ");
+  Log(FormatText(VT("RadioJobs", "reading SPI flash chip .. %1 %2 "), {Hex8(address), std::to_string(length)}));
   int block_size = BlockSize();
   if (block_size == 0 || transfer_buffer.size() != static_cast<size_t>(block_size)) {
-    Log(" error: no block size ");
+    Log(VT("RadioJobs", " error: no block size "));
     return false;
   }
   if (!RadioCommand(0x91, 0x01)) {
-    Log(" error: programming mode ");
+    Log(VT("RadioJobs", " error: programming mode "));
     return false;
   }
   for (uint64_t offset = 0; offset < length; offset += static_cast<uint64_t>(block_size)) {
@@ -904,32 +1014,32 @@ bool RadioSession::ReadFlashRange(uint32_t address, uint32_t length, uint8_t* de
     std::fill(transfer_buffer.begin(), transfer_buffer.end(), 0xFF);
     if (!ReadFlashBlock(static_cast<uint32_t>(address + offset), transfer_buffer.data(),
                         static_cast<uint16_t>(block_size))) {
-      Log(" error: read flash ");
+      Log(VT("RadioJobs", " error: read flash "));
       return false;
     }
     std::memcpy(destination + offset, transfer_buffer.data(), std::min<uint64_t>(block_size, length - offset));
     SetProgressOf(static_cast<long long>(offset) + block_size, length);
   }
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
   return true;
 }
 
 bool RadioSession::EraseFlashRange(uint32_t address, uint32_t length) {
   SetProgress(0);
-  Log("erasing SPI flash chip sectors .. " + Hex8(address) + " " + std::to_string(length) + " ");
+  Log(FormatText(VT("RadioJobs", "erasing SPI flash chip sectors .. %1 %2 "), {Hex8(address), std::to_string(length)}));
   if (!RadioCommand(0x91, 0x01)) {
-    Log(" error: programming mode ");
+    Log(VT("RadioJobs", " error: programming mode "));
     return false;
   }
   for (uint64_t offset = 0; offset < length; offset += 0x10000) {
     if (StopRequested()) return false;
     if (!EraseFlashSector(static_cast<uint32_t>(address + offset))) {
-      Log(" error: erasing block ");
+      Log(VT("RadioJobs", " error: erasing block "));
       return false;
     }
     SetProgressOf(static_cast<long long>(offset) + 0x10000, length);
   }
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "codeplug/Codeplug.h"
+#include "support/Translate.h"
 #include "workspace/CodeplugFile.h"
 
 namespace varnholt {
@@ -25,8 +26,9 @@ constexpr uint32_t kUvSectors[] = {0x000000, 0x010000, 0x020000, 0x030000, 0x110
                                    0x130000, 0x140000, 0x150000, 0x160000, 0x170000, 0x180000,
                                    0x190000, 0x1A0000, 0x1B0000, 0x1C0000, 0x1D0000};
 
-const RadioMemoryMap kMd380Map{"MD-380 class", 0x40000, kSmallImageSize, kMd380Ranges, kMd380Sectors, false};
-const RadioMemoryMap kUvMap{"UV class", 0xD0000, kLargeImageSize, kUvRanges, kUvSectors, true};
+const RadioMemoryMap kMd380Map{
+    VN("Caption", "MD-380 class"), 0x40000, kSmallImageSize, kMd380Ranges, kMd380Sectors, false};
+const RadioMemoryMap kUvMap{VN("Caption", "UV class"), 0xD0000, kLargeImageSize, kUvRanges, kUvSectors, true};
 
 }  // namespace
 

@@ -26,7 +26,7 @@ struct MemoryRange {
 };
 
 struct RadioMemoryMap {
-  const char* class_name;  // "MD-380 class", "UV class"
+  const char* class_name;  // "MD-380 class", "UV class" (marked: messages show it translated)
   uint32_t memory_size;
   size_t image_size;
   std::span<const MemoryRange> ranges;      // in memory order

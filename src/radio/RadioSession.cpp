@@ -40,6 +40,11 @@ constexpr uint8_t kDfuStatusErrUnknown = 0x0E;
 // How long a status wait may go on once the job has been cancelled.
 constexpr double kCancelGraceSeconds = 5.0;
 
+std::string PermissionLogLine() {
+  return FormatText(VT("RadioJobs", " permission denied: install the udev rule %1 and plug the radio in again "),
+                    {kUdevRuleName});
+}
+
 }  // namespace
 
 uint32_t CommandPauseFromEnvironment(uint32_t setting) {
@@ -136,10 +141,8 @@ bool RadioSession::WaitIdle(double seconds, DeviceError on_error) {
     bool echo = cleared && state == kDfuError && status[0] == kDfuStatusErrUnknown;
     if (state == kDfuError && !echo) {
       if (on_error != DeviceError::Quiet && !error_logged) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, " radio reported an error: %s (status %d) ", DfuStatusName(status[0]),
-                      status[0]);
-        Log(buf);
+        Log(FormatText(VT("RadioJobs", " radio reported an error: %1 (status %2) "),
+                       {DfuStatusName(status[0]), std::to_string(status[0])}));
         error_logged = true;
       }
       if (on_error == DeviceError::Fail) return false;
@@ -153,15 +156,17 @@ bool RadioSession::WaitIdle(double seconds, DeviceError on_error) {
     const double elapsed = poll_timer.ElapsedSeconds();
     if (elapsed >= seconds || CancelEndsWait() || !IsDeviceOpen()) return false;
     if (elapsed >= limit) {
-      char buf[128];
-      std::snprintf(buf, sizeof buf, " error: the radio stopped answering: still %s after %.0f s ",
-                    state == kDfuDnbusy ? "busy" : "not ready", elapsed);
-      Log(buf);
-      if (failure_reason_.empty()) {
-        std::snprintf(buf, sizeof buf, "The radio stopped answering: it was still %s after %.0f s.",
-                      state == kDfuDnbusy ? "busy" : "not ready", elapsed);
-        failure_reason_ = buf;
-      }
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.0f", elapsed);
+      const bool busy = state == kDfuDnbusy;
+      Log(FormatText(busy ? VT("RadioJobs", " error: the radio stopped answering: still busy after %1 s ")
+                          : VT("RadioJobs", " error: the radio stopped answering: still not ready after %1 s "),
+                     {seconds}));
+      if (failure_reason_.empty())
+        failure_reason_ =
+            FormatText(busy ? VT("RadioJobs", "The radio stopped answering: it was still busy after %1 s.")
+                            : VT("RadioJobs", "The radio stopped answering: it was still not ready after %1 s."),
+                       {seconds});
       return false;
     }
     uint32_t pause = std::clamp<uint32_t>(asked, 1, kMaxPollPauseMs);
@@ -278,14 +283,14 @@ std::string RadioSession::ReadFlashId() {
       flash_name = "W25Q80BL";
       break;
     case 0x70F101:
-      flash_name =
-          "Bad LibUSB connection. The radio's answers are garbled: unplug it, use another cable or USB port, "
-          "and try again.";
+      flash_name = VT("RadioJobs",
+                      "Bad LibUSB connection. The radio's answers are garbled: unplug it, use another cable or USB "
+                      "port, and try again.");
       break;
     default: {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "Unknown SPI flash: %06x, please report", id);
-      flash_name = buf;
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%06x", id);
+      flash_name = FormatText(VT("RadioJobs", "Unknown SPI flash: %1, please report"), {buf});
     }
   }
   return flash_name;
@@ -298,23 +303,24 @@ bool RadioSession::OpenRadio() {
   const std::string path = usb_devices[selected_device].path;
   SetDevicePath(path);
   Log("");
-  Log("Opening " + path + " ");
+  Log(FormatText(VT("RadioJobs", "Opening %1 "), {path}));
 
   open_failure.clear();
   failure_reason_.clear();
   last_open_status = dfu.Open(path);
   if (last_open_status != kUsbOk) {
-    Log(" open failed ");
+    Log(VT("RadioJobs", " open failed "));
     if (last_open_status == kUsbAccessDenied) {
-      Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) + " and plug the radio in again ");
-      open_failure = "permission denied";
+      Log(PermissionLogLine());
+      open_failure = VT("RadioJobs", "permission denied");
     } else if (last_open_status == kUsbBusy) {
-      Log(" the radio is in use by another program ");
-      open_failure = "the radio is in use by another program; close that program first";
+      Log(VT("RadioJobs", " the radio is in use by another program "));
+      open_failure = VT("RadioJobs", "the radio is in use by another program; close that program first");
     } else if (last_open_status == kUsbNotFound || last_open_status == kUsbNoDevice) {
-      open_failure = "the radio is no longer connected";
+      open_failure = VT("RadioJobs", "the radio is no longer connected");
     } else {
-      open_failure = std::string("the USB system reported \"") + UsbStatusText(last_open_status) + "\"";
+      // The USB system's own words stay as they are.
+      open_failure = FormatText(VT("RadioJobs", "the USB system reported \"%1\""), {UsbStatusText(last_open_status)});
     }
     return false;
   }
@@ -326,8 +332,8 @@ bool RadioSession::OpenRadio() {
   alternate_count = 0;
   uint8_t functional[9] = {};
   if (dfu.GetDfuDescriptor(dfu_interface, alternate_count, functional) != kUsbOk) {
-    Log(" get dfu descriptor failed ");
-    open_failure = "it does not describe a DFU interface";
+    Log(VT("RadioJobs", " get dfu descriptor failed "));
+    open_failure = VT("RadioJobs", "it does not describe a DFU interface");
     return false;
   }
   std::memcpy(dfu_descriptor.data(), functional, 9);
@@ -336,7 +342,7 @@ bool RadioSession::OpenRadio() {
   memory_alternate = alternate_count > 1 ? 1 : 0;
 
   if (BlockSize() == 0) {
-    Log(" invalid block size ");
+    Log(VT("RadioJobs", " invalid block size "));
     dfu_descriptor[5] = 1024 & 0xFF;
     dfu_descriptor[6] = 1024 >> 8;
   }
@@ -363,18 +369,19 @@ bool RadioSession::OpenRadio() {
       std::snprintf(buf, sizeof buf, "ver: %d.%02X ", device[13], device[12]);
       Log(buf);
     } else if (version != 0) {
-      Log("Bad DFU protocol version. Should be 1.1A ");
+      Log(VT("RadioJobs", "Bad DFU protocol version. Should be 1.1A "));
     }
   }
 
   // Read protection shows as an error state after an upload of block 2.
   read_protected = false;
   auto select_failed = [&](int alternate) {
-    Log(" error: select current config ");
+    Log(VT("RadioJobs", " error: select current config "));
     if (open_failure.empty())
       open_failure = failure_reason_.empty()
-                         ? "it refused alternate setting " + std::to_string(alternate) + " of its DFU interface"
-                         : "it stopped answering";
+                         ? FormatText(VT("RadioJobs", "it refused alternate setting %1 of its DFU interface"),
+                                      {std::to_string(alternate)})
+                         : VT("RadioJobs", "it stopped answering");
     return false;
   };
   if (!SelectAlternateAndWait(0, 0, memory_alternate)) return select_failed(memory_alternate);
@@ -389,7 +396,7 @@ bool RadioSession::OpenRadio() {
   }
   SelectAlternateAndWait(0, 0, 0);
   Log("");
-  Log(read_protected ? "unit is READ PROTECTED " : "unit is not read protected ");
+  Log(read_protected ? VT("RadioJobs", "unit is READ PROTECTED ") : VT("RadioJobs", "unit is not read protected "));
   if (!SelectAlternateAndWait(0, 0, 0)) return select_failed(0);
 
   Log("");
@@ -407,8 +414,7 @@ bool RadioSession::OpenRadio() {
   if (IsNormalMode()) {
     flash_name = ReadFlashId();
     if (flash_size >= 1 && !flash_name.empty()) {
-      std::snprintf(buf, sizeof buf, "SPI flash chip: %d bytes, ", flash_size);
-      Log(buf + flash_name);
+      Log(FormatText(VT("RadioJobs", "SPI flash chip: %1 bytes, %2"), {std::to_string(flash_size), flash_name}));
       Log("");
     } else if (!flash_name.empty()) {
       Log(flash_name);
@@ -436,21 +442,24 @@ bool RadioSession::IsRadioBootloader() const {
 
 std::string RadioSession::OpenFailureMessage() const {
   if (last_open_status == kUsbAccessDenied)
-    return "Permission denied opening the radio " + DevicePath() + ".\n\nInstall the udev rule " +
-           std::string(kUdevRuleName) + " (see docs/radio.md), then unplug the radio and plug it in again.";
-  const std::string reason = open_failure.empty() ? "it did not answer as a radio does" : open_failure;
-  return "Could not open the radio " + DevicePath() + ": " + reason +
-         ". \r\n\nNothing was written to it. Unplug the radio, switch it off and on again, plug it in and try once "
-         "more.";
+    return FormatText(VT("RadioJobs",
+                         "Permission denied opening the radio %1.\n\nInstall the udev rule %2 (see docs/radio.md), "
+                         "then unplug the radio and plug it in again."),
+                      {DevicePath(), kUdevRuleName});
+  const std::string reason = open_failure.empty() ? VT("RadioJobs", "it did not answer as a radio does") : open_failure;
+  return FormatText(VT("RadioJobs",
+                       "Could not open the radio %1: %2. \r\n\nNothing was written to it. Unplug the radio, switch "
+                       "it off and on again, plug it in and try once more."),
+                    {DevicePath(), reason});
 }
 
 bool RadioSession::RebootRadio() {
   SetProgress(0);
-  Log("rebooting the radio .. ");
+  Log(VT("RadioJobs", "rebooting the radio .. "));
   SelectAlternateAndWait(0, 0, 0);
   RadioCommand(0x91, 0x05);
   CloseRadio(false);
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
   return true;
 }
 
@@ -459,7 +468,7 @@ bool RadioSession::ResetDevice() {
   const std::string path = DevicePath();
   if (path.empty()) return false;
   SetProgress(0);
-  Log("rebooting the radio ..");
+  Log(VT("RadioJobs", "rebooting the radio .."));
   int rc = dfu.Open(path);
   if (rc == kUsbOk) {
     uint8_t status[6];
@@ -471,11 +480,10 @@ bool RadioSession::ResetDevice() {
     dfu.GetStatus(status);
     dfu.Close();
   } else {
-    Log(" open failed ");
-    if (rc == kUsbAccessDenied)
-      Log(" permission denied: install the udev rule " + std::string(kUdevRuleName) + " and plug the radio in again ");
+    Log(VT("RadioJobs", " open failed "));
+    if (rc == kUsbAccessDenied) Log(PermissionLogLine());
   }
-  Log(" done ");
+  Log(VT("RadioJobs", " done "));
   return true;
 }
 

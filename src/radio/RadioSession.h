@@ -17,6 +17,7 @@
 #include "radio/RadioMemoryMap.h"
 #include "radio/Stopwatch.h"
 #include "radio/UsbDevice.h"
+#include "support/Translate.h"
 #include "support/UserInterfaces.h"
 #include "workspace/Workspace.h"
 
@@ -155,11 +156,11 @@ class RadioSession {
   // For the jobs that send no queries of their own: programming mode on the memory's alternate
   // setting, the model query, back to setting 0. False when the radio gave no answer.
   bool IdentifyRadio();
-  // The message for a job that writes or erases and needs to know the radio: empty when the
-  // radio named a model we know, else what it answered (or that it did not) and that nothing was
-  // touched. `what` names the job's work ("writes the user database"), `models` the radios it is
-  // for ("the MD-380 and MD-390").
-  std::string UnknownRadioMessage(const std::string& what, const std::string& models) const;
+  // The work of a job that writes or erases and needs to know the radio first.
+  enum class RadioWork { WriteFirmware, EraseUserDatabase, WriteUserDatabase };
+  // The message for such a job: empty when the radio named a model we know, else what it
+  // answered (or that it did not), the radios the work is for, and that nothing was touched.
+  std::string UnknownRadioMessage(RadioWork work) const;
   // True, with a log line and the message `refusal` (the radio named in front of it), when the
   // radio named a UV-class model: what the job does is known to work on MD-380-class radios only.
   bool RefusedOnUvRadio(const std::string& refusal);
@@ -249,7 +250,7 @@ class RadioSession {
   // At a block boundary: true, with a log line, when the job is to stop.
   bool StopRequested();
   // True, with a log line and the message, when the radio named no model we know.
-  bool RefusedAsUnknown(const std::string& what, const std::string& models);
+  bool RefusedAsUnknown(RadioWork work);
   // The lead of a failure message, then why the radio failed (when it did) and `state`: what
   // the radio now holds.
   std::string Explained(const std::string& lead, const std::string& state) const;
@@ -283,54 +284,60 @@ class RadioSession {
   std::string device_path_;
 };
 
-// Messages of the radio jobs.
+// Messages of the radio jobs. Tests, the window and the command line know them by their English
+// text; they are shown through Translate("Caption", ...), in the person's language.
 inline constexpr const char* kNeedNormalModeMessage =
-    "You need to have the radio in normal user mode. \r\n\nPlease switch it off and on again.";
+    VN("Caption", "You need to have the radio in normal user mode. \r\n\nPlease switch it off and on again.");
 inline constexpr const char* kNeedFirmwareModeMessage =
-    "You need to have the radio in firmware mode. \r\n\nPlease switch the radio off, then switch back on whilst "
-    "holding in both the top user button and the PTT button. \r\n\nThe top LED should then be alternating "
-    "Red/Green. ";
-inline constexpr const char* kBusyMessage = "Currently busy reading/writing with the radio. ";
-inline constexpr const char* kReadFailedMessage = "Failed to read the codeplug.";
-inline constexpr const char* kWriteFailedMessage = "Could not write the codeplug ";
-inline constexpr const char* kFirmwareFailedMessage =
-    "Failed to write the firmware. \r\n\nPlease reboot the radio back into firmware mode and try again. ";
+    VN("Caption",
+       "You need to have the radio in firmware mode. \r\n\nPlease switch the radio off, then switch back on whilst "
+       "holding in both the top user button and the PTT button. \r\n\nThe top LED should then be alternating "
+       "Red/Green. ");
+inline constexpr const char* kBusyMessage = VN("Caption", "Currently busy reading/writing with the radio. ");
+inline constexpr const char* kReadFailedMessage = VN("Caption", "Failed to read the codeplug.");
+inline constexpr const char* kWriteFailedMessage = VN("Caption", "Could not write the codeplug ");
+inline constexpr const char* kFirmwareFailedMessage = VN(
+    "Caption", "Failed to write the firmware. \r\n\nPlease reboot the radio back into firmware mode and try again. ");
 inline constexpr const char* kFirmwareStrandedMessage =
-    "Writing the firmware failed after the old firmware was erased. \r\n\nThe radio stays in firmware mode: do not "
-    "unplug it or switch it off, and start Write Firmware again.";
-inline constexpr const char* kReadCancelledMessage = "Reading the codeplug was cancelled. Nothing was stored.";
+    VN("Caption",
+       "Writing the firmware failed after the old firmware was erased. \r\n\nThe radio stays in firmware mode: do not "
+       "unplug it or switch it off, and start Write Firmware again.");
+inline constexpr const char* kReadCancelledMessage =
+    VN("Caption", "Reading the codeplug was cancelled. Nothing was stored.");
 inline constexpr const char* kWriteCancelledMessage =
-    "Writing the codeplug was cancelled. \r\n\nThe radio holds an incomplete codeplug: write it again.";
+    VN("Caption", "Writing the codeplug was cancelled. \r\n\nThe radio holds an incomplete codeplug: write it again.");
 inline constexpr const char* kWriteCancelledBeforeEraseMessage =
-    "Writing the codeplug was cancelled. \r\n\nNothing was written; the radio is unchanged.";
-inline constexpr const char* kVerifyCancelledMessage =
-    "Checking the written codeplug was cancelled. \r\n\nThe write was complete: the radio holds the whole codeplug.";
+    VN("Caption", "Writing the codeplug was cancelled. \r\n\nNothing was written; the radio is unchanged.");
+inline constexpr const char* kVerifyCancelledMessage = VN(
+    "Caption",
+    "Checking the written codeplug was cancelled. \r\n\nThe write was complete: the radio holds the whole codeplug.");
 // What a failed codeplug write leaves, after kWriteFailedMessage.
-inline constexpr const char* kWriteFailedNothingErased = "Nothing was erased: the radio is unchanged.";
+inline constexpr const char* kWriteFailedNothingErased = VN("Caption", "Nothing was erased: the radio is unchanged.");
 inline constexpr const char* kWriteFailedIncomplete =
-    "The radio was erased and now holds an incomplete codeplug: write it again.";
+    VN("Caption", "The radio was erased and now holds an incomplete codeplug: write it again.");
 inline constexpr const char* kFirmwareCancelledMessage =
-    "Writing the firmware was cancelled. \r\n\nIf the old firmware was already erased, the radio stays in "
-    "firmware mode: write the firmware again.";
+    VN("Caption",
+       "Writing the firmware was cancelled. \r\n\nIf the old firmware was already erased, the radio stays in "
+       "firmware mode: write the firmware again.");
 // What the radio is refused when it names a UV-class model (after "The radio is an MD-UV390. ").
 inline constexpr const char* kFirmwareNotForUvMessage =
-    "Writing firmware is known to work only on MD-380-class radios (MD-380, MD-390), so nothing was erased: the "
-    "radio keeps its firmware.";
-// The radios the jobs are for, as the messages name them.
-inline constexpr const char* kUserDatabaseModels = "the MD-380, MD-390, MD-UV380, MD-UV390, MD-2017 and MD-9600";
-inline constexpr const char* kFirmwareModels = "the MD-380 and MD-390";
+    VN("Caption",
+       "Writing firmware is known to work only on MD-380-class radios (MD-380, MD-390), so nothing was erased: the "
+       "radio keeps its firmware.");
 // After "The radio is a DM-1701. ".
 inline constexpr const char* kUserDatabaseNotForDm1701Message =
-    "The DM-1701 is not known to keep a user database in its memory, where the other UV-class radios keep theirs, "
-    "so nothing was erased or written.";
-inline constexpr const char* kJobCancelledMessage = "The job with the radio was cancelled.";
-inline constexpr const char* kCancelledLogLine = " cancelled ";
+    VN("Caption",
+       "The DM-1701 is not known to keep a user database in its memory, where the other UV-class radios keep theirs, "
+       "so nothing was erased or written.");
+inline constexpr const char* kJobCancelledMessage = VN("Caption", "The job with the radio was cancelled.");
+inline constexpr const char* kCancelledLogLine = VN("Caption", " cancelled ");
 // The manufacturer the radios' own bootloader reports in firmware-update mode.
 inline constexpr const char* kRadioBootloaderManufacturer = "AnyRoad Technology";
 inline constexpr const char* kNotRadioBootloaderMessage =
-    "This device is not the radio's bootloader, so no firmware is written to it. \r\n\nSwitch the radio off, then "
-    "switch back on whilst holding in both the top user button and the PTT button. \r\n\nThe top LED should then "
-    "be alternating Red/Green. ";
+    VN("Caption",
+       "This device is not the radio's bootloader, so no firmware is written to it. \r\n\nSwitch the radio off, then "
+       "switch back on whilst holding in both the top user button and the PTT button. \r\n\nThe top LED should then "
+       "be alternating Red/Green. ");
 
 // A flash address as the log writes it: eight upper-case hex digits.
 std::string Hex8(uint32_t value);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "support/Translate.h"
+
 namespace varnholt {
 
 namespace {
@@ -183,8 +185,8 @@ std::string UserDatabaseFitText(const UserDatabaseImage& image, uint64_t flash_s
   const uint64_t region = UserDatabaseRegion(flash_size);
   const std::string room =
       region >= (1u << 20) ? std::to_string(region >> 20) + " MiB" : std::to_string(region >> 10) + " KiB";
-  return std::to_string(image.written) + " of " + std::to_string(image.considered) + " entries fit in the radio's " +
-         room;
+  return FormatText(VT("UserDatabase", "%1 of %2 entries fit in the radio's %3"),
+                    {std::to_string(image.written), std::to_string(image.considered), room});
 }
 
 }  // namespace varnholt

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "support/Translate.h"
 #include "workspace/CodeplugFile.h"
 
 namespace varnholt {
@@ -48,24 +49,25 @@ class UvMemory final : public UserDatabaseMemory {
   const char* Name() const override { return "radio memory"; }
   bool EraseRange(uint32_t address, uint32_t length) override {
     session_.SetProgress(0);
-    session_.Log("erasing radio memory sectors .. " + Hex8(address) + " " + std::to_string(length) + " ");
+    session_.Log(
+        FormatText(VT("RadioJobs", "erasing radio memory sectors .. %1 %2 "), {Hex8(address), std::to_string(length)}));
     if (!session_.SelectAlternateAndWait(0, 0, session_.memory_alternate)) {
-      session_.Log(" error: config ");
+      session_.Log(VT("RadioJobs", " error: config "));
       return false;
     }
     if (!session_.RadioCommand(0x91, 0x01)) {
-      session_.Log(" error: programming mode ");
+      session_.Log(VT("RadioJobs", " error: programming mode "));
       return false;
     }
     for (uint64_t offset = 0; offset < length; offset += kSector) {
       if (session_.CancelRequested()) return false;
       if (!session_.EraseBlock(static_cast<uint32_t>(address + offset))) {
-        session_.Log(" error: erasing block ");
+        session_.Log(VT("RadioJobs", " error: erasing block "));
         return false;
       }
       session_.SetProgressOf(static_cast<long long>(offset) + kSector, length);
     }
-    session_.Log(" done ");
+    session_.Log(VT("RadioJobs", " done "));
     return true;
   }
   bool EraseSector(uint32_t address, uint32_t wait_ms) override {
@@ -104,7 +106,7 @@ bool WriteImageRange(RadioSession& session, UserDatabaseMemory& memory, const st
     std::fill(buffer.begin(), buffer.end(), 0xFF);
     std::memcpy(buffer.data(), image.data() + offset, static_cast<size_t>(std::min(block, image.size() - offset)));
     if (!memory.WriteBlock(static_cast<uint32_t>(memory.Start() + offset), buffer.data())) {
-      session.Log(" error: writing sector ");
+      session.Log(VT("RadioJobs", " error: writing sector "));
       return false;
     }
     if (progress) session.SetProgressOf(static_cast<long long>(offset + block), static_cast<long long>(image.size()));
@@ -121,7 +123,7 @@ int64_t FirstDifference(RadioSession& session, UserDatabaseMemory& memory, const
   to = std::min<uint64_t>(to, image.size());
   for (uint64_t offset = from; offset < to; offset += block) {
     if (!memory.ReadBlock(static_cast<uint32_t>(memory.Start() + offset), back.data(), static_cast<uint16_t>(block))) {
-      session.Log(" error: read flash ");
+      session.Log(VT("RadioJobs", " error: read flash "));
       return -2;
     }
     for (uint64_t i = 0; i < block; ++i) {
@@ -133,10 +135,20 @@ int64_t FirstDifference(RadioSession& session, UserDatabaseMemory& memory, const
   return -1;
 }
 
-std::string Capitalised(const char* name) {
-  std::string text = name;
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
+// The SPI flash chip of the MD-380 class, not the radio memory of the UV class.
+bool IsSpiFlash(const UserDatabaseMemory& memory) {
+  return memory.Start() == kUserDatabaseStart;
+}
+
+// " sector 00110000 differs: erasing and writing it again after a 1000 ms wait (try 1 of 3) "
+std::string RetryLogLine(bool not_blank, uint32_t sector, uint32_t wait_ms, int attempt) {
+  return FormatText(not_blank ? VT("RadioJobs",
+                                   " sector %1 is not blank: erasing it again after a %2 ms wait (try %3 "
+                                   "of %4) ")
+                              : VT("RadioJobs",
+                                   " sector %1 differs: erasing and writing it again after a %2 ms wait "
+                                   "(try %3 of %4) "),
+                    {Hex8(sector), std::to_string(wait_ms), std::to_string(attempt), std::to_string(kSectorTries)});
 }
 
 }  // namespace
@@ -171,16 +183,16 @@ bool WriteUserDatabaseCore(RadioSession& session, UserDatabaseMemory& memory, co
   const int block = session.BlockSize();
   const uint64_t length = image.size();
   if (block <= 0 || kSector % static_cast<uint32_t>(block) != 0) {
-    session.Log(" error: no block size ");
+    session.Log(VT("RadioJobs", " error: no block size "));
     return false;
   }
   const uint64_t region = memory.RegionSize();
   if (region == 0) {
-    session.Log(" error: no flash chip size ");
+    session.Log(VT("RadioJobs", " error: no flash chip size "));
     return false;
   }
   if (length > region) {
-    session.Log(" error: flash chip size too small ");
+    session.Log(VT("RadioJobs", " error: flash chip size too small "));
     return false;
   }
   const uint32_t start = memory.Start();
@@ -188,24 +200,26 @@ bool WriteUserDatabaseCore(RadioSession& session, UserDatabaseMemory& memory, co
   const uint64_t sectors = (length + kSector - 1) / kSector;
   const uint64_t span = sectors * kSector;
   if (!memory.EraseRange(start, static_cast<uint32_t>(span))) {
-    session.Log(" error: erasing flash chip sectors ");
+    session.Log(VT("RadioJobs", " error: erasing flash chip sectors "));
     return false;
   }
-  session.Log("erased " + std::to_string(sectors) + (sectors == 1 ? " sector, " : " sectors, ") + std::to_string(span) +
-              " bytes from " + Hex8(start) + " to " + Hex8(static_cast<uint32_t>(start + span - 1)));
+  session.Log(FormatText(
+      sectors == 1 ? VT("RadioJobs", "erased %1 sector, %2 bytes from %3 to %4")
+                   : VT("RadioJobs", "erased %1 sectors, %2 bytes from %3 to %4"),
+      {std::to_string(sectors), std::to_string(span), Hex8(start), Hex8(static_cast<uint32_t>(start + span - 1))}));
   session.SetProgress(0);
-  session.Log("writing user database .. ");
+  session.Log(VT("RadioJobs", "writing user database .. "));
   if (!session.SetAddressPointer(0)) {
-    session.Log(" error: address pointer ");
+    session.Log(VT("RadioJobs", " error: address pointer "));
     return false;
   }
   if (!WriteImageRange(session, memory, image, 0, length, true)) return false;
-  session.Log(" done ");
-  session.Log("wrote " + std::to_string(length) + " bytes at " + Hex8(start));
+  session.Log(VT("RadioJobs", " done "));
+  session.Log(FormatText(VT("RadioJobs", "wrote %1 bytes at %2"), {std::to_string(length), Hex8(start)}));
 
   // The chip reports nothing: what it ignored while busy shows only when it is read back.
   session.SetProgress(0);
-  session.Log("reading the user database back .. ");
+  session.Log(VT("RadioJobs", "reading the user database back .. "));
   std::vector<uint64_t> differing;
   for (uint64_t s = 0; s < sectors; ++s) {
     if (session.CancelRequested()) return false;
@@ -213,18 +227,16 @@ bool WriteUserDatabaseCore(RadioSession& session, UserDatabaseMemory& memory, co
     if (at == -2) return false;
     if (at >= 0) differing.push_back(s);
   }
-  session.Log(" done ");
+  session.Log(VT("RadioJobs", " done "));
   uint32_t wait = kRetryEraseWaitMs;
   for (uint64_t s : differing) {
     const uint32_t address = static_cast<uint32_t>(start + s * kSector);
     bool fixed = false;
     for (int attempt = 1; attempt <= kSectorTries && !fixed; ++attempt) {
       if (session.CancelRequested()) return false;
-      session.Log(" sector " + Hex8(address) + " differs: erasing and writing it again after a " +
-                  std::to_string(wait) + " ms wait (try " + std::to_string(attempt) + " of " +
-                  std::to_string(kSectorTries) + ") ");
+      session.Log(RetryLogLine(false, address, wait, attempt));
       if (!memory.EraseSector(address, wait)) {
-        session.Log(" error: erasing block ");
+        session.Log(VT("RadioJobs", " error: erasing block "));
         return false;
       }
       if (!WriteImageRange(session, memory, image, s * kSector, (s + 1) * kSector, false)) return false;
@@ -235,18 +247,32 @@ bool WriteUserDatabaseCore(RadioSession& session, UserDatabaseMemory& memory, co
       if (!fixed) wait = std::min<uint32_t>(wait * 2, 8 * kRetryEraseWaitMs);
     }
     if (!fixed) {
-      session.Log(" error: sector " + Hex8(address) + " still differs after " + std::to_string(kSectorTries) +
-                  " tries ");
+      session.Log(FormatText(VT("RadioJobs", " error: sector %1 still differs after %2 tries "),
+                             {Hex8(address), std::to_string(kSectorTries)}));
       if (failure)
-        *failure = "The " + std::string(memory.Name()) + " sector at 0x" + Hex8(address) +
-                   " did not take the data after " + std::to_string(kSectorTries) + " tries.";
+        *failure =
+            FormatText(IsSpiFlash(memory)
+                           ? VT("RadioJobs", "The SPI flash sector at 0x%1 did not take the data after %2 tries.")
+                           : VT("RadioJobs", "The radio memory sector at 0x%1 did not take the data after %2 tries."),
+                       {Hex8(address), std::to_string(kSectorTries)});
       return false;
     }
-    session.Log(" sector " + Hex8(address) + " now holds its data ");
+    session.Log(FormatText(VT("RadioJobs", " sector %1 now holds its data "), {Hex8(address)}));
   }
-  session.Log(std::string("read back and compared: the ") +
-              (memory.Start() == kUserDatabaseStart ? "flash" : "memory") + " holds the image (" +
-              std::to_string(sectors) + (sectors == 1 ? " sector)" : " sectors)"));
+  const bool one = sectors == 1;
+  session.Log(FormatText(IsSpiFlash(memory) ? (one ? VT("RadioJobs",
+                                                        "read back and compared: the flash holds the image "
+                                                        "(%1 sector)")
+                                                   : VT("RadioJobs",
+                                                        "read back and compared: the flash holds the image "
+                                                        "(%1 sectors)"))
+                                            : (one ? VT("RadioJobs",
+                                                        "read back and compared: the memory holds the "
+                                                        "image (%1 sector)")
+                                                   : VT("RadioJobs",
+                                                        "read back and compared: the memory holds the "
+                                                        "image (%1 sectors)")),
+                         {std::to_string(sectors)}));
   return true;
 }
 
@@ -255,7 +281,7 @@ bool CheckErasedSectors(RadioSession& session, UserDatabaseMemory& memory, uint3
   const int block = session.BlockSize();
   if (block <= 0) return false;
   session.SetProgress(0);
-  session.Log("checking the erased sectors .. ");
+  session.Log(VT("RadioJobs", "checking the erased sectors .. "));
   std::vector<uint8_t> first(static_cast<size_t>(std::min(block, 1024)));
   uint32_t wait = kRetryEraseWaitMs;
   int repaired = 0;
@@ -265,31 +291,33 @@ bool CheckErasedSectors(RadioSession& session, UserDatabaseMemory& memory, uint3
     bool blank = false;
     for (int attempt = 0; attempt <= kSectorTries; ++attempt) {
       if (!memory.ReadBlock(sector, first.data(), static_cast<uint16_t>(first.size()))) {
-        session.Log(" error: read flash ");
+        session.Log(VT("RadioJobs", " error: read flash "));
         return false;
       }
       blank = IsBlank(first.data(), first.size());
       if (blank || attempt == kSectorTries) break;
       if (attempt > 0) wait = std::min<uint32_t>(wait * 2, 8 * kRetryEraseWaitMs);  // the last wait was too short
-      session.Log(" sector " + Hex8(sector) + " is not blank: erasing it again after a " + std::to_string(wait) +
-                  " ms wait (try " + std::to_string(attempt + 1) + " of " + std::to_string(kSectorTries) + ") ");
+      session.Log(RetryLogLine(true, sector, wait, attempt + 1));
       if (!memory.EraseSector(sector, wait)) {
-        session.Log(" error: erasing block ");
+        session.Log(VT("RadioJobs", " error: erasing block "));
         return false;
       }
       ++repaired;
     }
     if (!blank) {
-      session.Log(" error: sector " + Hex8(sector) + " is still not blank after " + std::to_string(kSectorTries) +
-                  " tries ");
+      session.Log(FormatText(VT("RadioJobs", " error: sector %1 is still not blank after %2 tries "),
+                             {Hex8(sector), std::to_string(kSectorTries)}));
       if (failure)
-        *failure = "The " + std::string(memory.Name()) + " sector at 0x" + Hex8(sector) +
-                   " could not be erased after " + std::to_string(kSectorTries) + " tries.";
+        *failure = FormatText(
+            IsSpiFlash(memory) ? VT("RadioJobs", "The SPI flash sector at 0x%1 could not be erased after %2 tries.")
+                               : VT("RadioJobs", "The radio memory sector at 0x%1 could not be erased after %2 tries."),
+            {Hex8(sector), std::to_string(kSectorTries)});
       return false;
     }
     session.SetProgressOf(static_cast<long long>(offset + kSector), length);
   }
-  session.Log(repaired ? " done: " + std::to_string(repaired) + " erases repeated " : " done ");
+  session.Log(repaired ? FormatText(VT("RadioJobs", " done: %1 erases repeated "), {std::to_string(repaired)})
+                       : VT("RadioJobs", " done "));
   return true;
 }
 
@@ -301,22 +329,23 @@ bool EraseUvUserDatabase(RadioSession& session, std::string* failure) {
     return false;
   // Erased memory would read as a count of 0xFFFFFF entries: the radio is given an empty list.
   const UserDatabaseImage empty = BuildUvUserDatabaseImage({});
-  session.Log("writing an empty user database .. ");
+  session.Log(VT("RadioJobs", "writing an empty user database .. "));
   if (!session.SetAddressPointer(0)) {
-    session.Log(" error: address pointer ");
+    session.Log(VT("RadioJobs", " error: address pointer "));
     return false;
   }
   if (!WriteImageRange(session, memory, empty.bytes, 0, empty.bytes.size(), false)) return false;
   const int64_t at = FirstDifference(session, memory, empty.bytes, 0, empty.bytes.size(), false);
   if (at != -1) {
     if (at >= 0) {
-      session.Log(" error: the empty list did not take ");
+      session.Log(VT("RadioJobs", " error: the empty list did not take "));
       if (failure)
-        *failure = Capitalised(memory.Name()) + " at 0x" + Hex8(memory.Start()) + " did not take the empty list.";
+        *failure =
+            FormatText(VT("RadioJobs", "Radio memory at 0x%1 did not take the empty list."), {Hex8(memory.Start())});
     }
     return false;
   }
-  session.Log(" done ");
+  session.Log(VT("RadioJobs", " done "));
   return true;
 }
 
@@ -328,7 +357,7 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     host.OnOwnerThread([&] { prompter.Error(text); });
   };
   if (database.empty()) {
-    host.OnOwnerThread([&] { prompter.Info(kNoDatabaseMessage); });
+    host.OnOwnerThread([&] { prompter.Info(Translate("Caption", kNoDatabaseMessage)); });
     return RadioJobResult::NotStarted;
   }
   std::unique_lock lock(session.job_lock);
@@ -336,13 +365,13 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
   if (!session.OpenRadio()) {
     lock.unlock();
     session.CloseRadio(true);
-    error("Couldn't open the USB device. \r\n\n" + session.OpenFailureMessage());
+    error(FormatText(VT("RadioJobs", "Couldn't open the USB device. \r\n\n%1"), {session.OpenFailureMessage()}));
     return RadioJobResult::Failed;
   }
   if (!session.IsNormalMode()) {
     lock.unlock();
     session.CloseRadio(true);
-    error(kNeedNormalModeMessage);
+    error(Translate("Caption", kNeedNormalModeMessage));
     return RadioJobResult::Failed;
   }
   // The radio has been in programming mode since it was asked for its model: every way out
@@ -359,31 +388,34 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
   // The model decides the form and the place of the list; a radio we do not know is not touched.
   session.IdentifyRadio();
   const int model = session.radio_model;
-  if (std::string unknown = session.UnknownRadioMessage("writes the user database", kUserDatabaseModels);
-      !unknown.empty()) {
-    session.Log(" error: unknown radio model \"" + PrintableModelString(session.radio_model_string) + "\" ");
+  if (std::string unknown = session.UnknownRadioMessage(RadioSession::RadioWork::WriteUserDatabase); !unknown.empty()) {
+    session.Log(FormatText(VT("RadioJobs", " error: unknown radio model \"%1\" "),
+                           {PrintableModelString(session.radio_model_string)}));
     return end_early(unknown, RadioJobResult::Failed);
   }
   if (model == kDM1701) {
-    session.Log(" error: the radio is a DM-1701 (\"" + PrintableModelString(session.radio_model_string) + "\") ");
-    return end_early(std::string("The radio is a DM-1701. ") + kUserDatabaseNotForDm1701Message,
+    session.Log(FormatText(VT("RadioJobs", " error: the radio is a %1 (\"%2\") "),
+                           {RadioModelName(kDM1701), PrintableModelString(session.radio_model_string)}));
+    return end_early(FormatText(VT("RadioJobs", "The radio is a %1."), {RadioModelName(kDM1701)}) + " " +
+                         Translate("Caption", kUserDatabaseNotForDm1701Message),
                      RadioJobResult::Failed);
   }
   const bool uv = IsUvClass(model);
   if (!uv && session.flash_size <= static_cast<int32_t>(kUserDatabaseStart))
-    return end_early("No SPI flash chip size .. we need it. ", RadioJobResult::Failed);
+    return end_early(VT("RadioJobs", "No SPI flash chip size .. we need it. "), RadioJobResult::Failed);
   const UserDatabaseTarget target =
       *UserDatabaseTargetForModel(model, static_cast<uint64_t>(std::max<int32_t>(session.flash_size, 0)));
-  session.Log(
-      uv ? "user database of the " + RadioModelName(model) + ": the radio memory from " + Hex8(kUvUserDatabaseStart)
-         : "user database of the " + RadioModelName(model) + ": the SPI flash chip from " + Hex8(kUserDatabaseStart));
+  session.Log(uv ? FormatText(VT("RadioJobs", "user database of the %1: the radio memory from %2"),
+                              {RadioModelName(model), Hex8(kUvUserDatabaseStart)})
+                 : FormatText(VT("RadioJobs", "user database of the %1: the SPI flash chip from %2"),
+                              {RadioModelName(model), Hex8(kUserDatabaseStart)}));
   UserDatabaseImage image = BuildUserDatabaseImage(target, database.entries());
   session.Log(UserDatabaseFitText(image, target));
   if (choose) {
     std::optional<std::function<bool(const DmrIdEntry&)>> keep;
     host.OnOwnerThread([&] { keep = choose(image, target); });
     if (!keep) {
-      session.Log("Nothing written: cancelled before erasing.");
+      session.Log(VT("RadioJobs", "Nothing written: cancelled before erasing."));
       return end_early("", RadioJobResult::NotStarted);
     }
     if (*keep) {
@@ -392,7 +424,8 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
     }
   }
   if (image.written == 0)
-    return end_early("None of the chosen entries can be written; the radio is unchanged.", RadioJobResult::Failed);
+    return end_early(VT("RadioJobs", "None of the chosen entries can be written; the radio is unchanged."),
+                     RadioJobResult::Failed);
   host.ButtonsChanged();
   std::string failure;
   const uint64_t erases_before = session.ErasesSent();
@@ -401,20 +434,22 @@ RadioJobResult WriteUserDatabaseJob(RadioSession& session, RadioJobHost& host, P
   // Once a sector was erased the old database is gone in part, whatever the new one got to.
   const bool erased = session.ErasesSent() != erases_before;
   const bool cancelled = !ok && session.CancelRequested();
-  if (ok) session.Log("User database written: " + std::to_string(image.written) + " entries");
+  if (ok)
+    session.Log(FormatText(VT("RadioJobs", "User database written: %1 entries"), {std::to_string(image.written)}));
   const std::string reason = session.FailureReason();
   session.RebootRadio();
   lock.unlock();
   session.settle_timer.Start();
   if (!ok) {
-    std::string message = cancelled ? kUserDatabaseCancelledMessage : "Failed to write the database.";
+    std::string message = cancelled ? Translate("Caption", kUserDatabaseCancelledMessage)
+                                    : VT("RadioJobs", "Failed to write the database.");
     if (!cancelled && !reason.empty()) message += " \r\n\n" + reason;
     if (!cancelled && !failure.empty()) message += " \r\n\n" + failure;
     if (erased)
-      message += std::string(" \r\n\n") + kUserDatabasePartlyErased;
+      message += " \r\n\n" + Translate("Caption", kUserDatabasePartlyErased);
     else
-      message += " \r\n\nNothing was erased: the radio keeps its user database.";
-    if (cancelled) session.Log(kCancelledLogLine);
+      message += " \r\n\n" + VT("RadioJobs", "Nothing was erased: the radio keeps its user database.");
+    if (cancelled) session.Log(Translate("Caption", kCancelledLogLine));
     error(message);
   }
   session.SettleWait();

@@ -15,6 +15,7 @@
 #include "radio/RadioSession.h"
 #include "radio/UserDatabaseImage.h"
 #include "radio/UvUserDatabaseImage.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -38,19 +39,23 @@ std::string UserDatabaseFitText(const UserDatabaseImage& image, const UserDataba
 using UserDatabaseChooser = std::function<std::optional<std::function<bool(const DmrIdEntry&)>>(
     const UserDatabaseImage& all, const UserDatabaseTarget& target)>;
 
+// Shown through Translate("Caption", ...) (the window and the tests know them by their English
+// text).
 inline constexpr const char* kNoDatabaseMessage =
-    "No database to write to the radio. \r\n\nYou can get one by going to the 'Digi Contacts' tab and using "
-    "the 'Download Database' button. ";
+    VN("Caption",
+       "No database to write to the radio. \r\n\nYou can get one by going to the 'Digi Contacts' tab and using "
+       "the 'Download Database' button. ");
 
 // After a write that ended once sectors had been erased: what the radio now holds and how to put
 // it right.
 inline constexpr const char* kUserDatabasePartlyErased =
-    "The radio's user database is now partly erased: the radio shows no names for many callers. To restore it, "
-    "write the user database again.";
+    VN("Caption",
+       "The radio's user database is now partly erased: the radio shows no names for many callers. To restore it, "
+       "write the user database again.");
 // After an erase of the user database that stopped half-way.
 inline constexpr const char* kUserDatabaseErasePartlyDone =
-    "The user database is now partly erased: erase it again to finish, or write a user database.";
-inline constexpr const char* kUserDatabaseCancelledMessage = "Writing the user database was cancelled.";
+    VN("Caption", "The user database is now partly erased: erase it again to finish, or write a user database.");
+inline constexpr const char* kUserDatabaseCancelledMessage = VN("Caption", "Writing the user database was cancelled.");
 
 // Where a radio keeps its user database and how its blocks travel there.
 class UserDatabaseMemory {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "support/Translate.h"
+
 namespace varnholt {
 
 namespace {
@@ -99,8 +101,9 @@ UserDatabaseImage BuildUvUserDatabaseImage(const std::vector<DmrIdEntry>& entrie
 }
 
 std::string UvUserDatabaseFitText(const UserDatabaseImage& image) {
-  return std::to_string(image.written) + " of " + std::to_string(image.considered) +
-         " entries fit in the radio's user database (at most " + std::to_string(kUvUserDatabaseMaxEntries) + ")";
+  return FormatText(
+      VT("UserDatabase", "%1 of %2 entries fit in the radio's user database (at most %3)"),
+      {std::to_string(image.written), std::to_string(image.considered), std::to_string(kUvUserDatabaseMaxEntries)});
 }
 
 }  // namespace varnholt

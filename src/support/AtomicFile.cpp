@@ -13,6 +13,8 @@
 #include <random>
 #include <system_error>
 
+#include "support/Translate.h"
+
 namespace varnholt {
 
 namespace {
@@ -68,11 +70,15 @@ int StreamDescriptor(const std::string& path) {
   return -1;
 }
 
-// Writes to a file that is opened, not replaced: a device, a pipe, standard output.
+// Writes to a file that is opened, not replaced: a device, a pipe, standard output ("-").
 WriteFileResult WriteStraight(int fd, const std::string& name, std::initializer_list<std::span<const uint8_t>> pieces) {
-  for (std::span<const uint8_t> p : pieces)
-    if (!WriteAll(fd, p.data(), p.size()))
-      return Fail(WriteFileResult::WriteFailed, "Could not write to " + name + ": " + SystemText(errno));
+  for (std::span<const uint8_t> p : pieces) {
+    if (WriteAll(fd, p.data(), p.size())) continue;
+    const int error = errno;
+    return Fail(WriteFileResult::WriteFailed,
+                FormatText(VT("AtomicFile", "Could not write to %1: %2"),
+                           {name == "-" ? VT("AtomicFile", "standard output") : name, SystemText(error)}));
+  }
   return WriteFileResult::Ok;
 }
 
@@ -149,13 +155,14 @@ WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_li
     return true;
   };
   g_write_failure.clear();
-  if (path.empty()) return Fail(WriteFileResult::CreateFailed, "No file name was given");
+  if (path.empty()) return Fail(WriteFileResult::CreateFailed, VT("AtomicFile", "No file name was given"));
 
   // Standard output and other open files are written where they are.
   if (const int stream = StreamDescriptor(path); stream >= 0) {
-    if (::fcntl(stream, F_GETFD) < 0) return Fail(WriteFileResult::CreateFailed, path + " is not open");
+    if (::fcntl(stream, F_GETFD) < 0)
+      return Fail(WriteFileResult::CreateFailed, FormatText(VT("AtomicFile", "%1 is not open"), {path}));
     if (stream <= 2) std::fflush(stream == 2 ? stderr : stdout);
-    return WriteStraight(stream, path == "-" ? "standard output" : path, pieces);
+    return WriteStraight(stream, path, pieces);
   }
 
   // Replace the file a symbolic link points at, not the link itself; creating a regular file in
@@ -167,17 +174,26 @@ WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_li
   struct stat st {};
   const bool exists = ::stat(name.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode)) return Fail(WriteFileResult::CreateFailed, name + " is a folder");
+    if (S_ISDIR(st.st_mode))
+      return Fail(WriteFileResult::CreateFailed, FormatText(VT("AtomicFile", "%1 is a folder"), {name}));
     if (S_ISBLK(st.st_mode))
-      return Fail(WriteFileResult::CreateFailed,
-                  name + " is a disk (a block device); Varnholt does not write to disks");
-    if (S_ISSOCK(st.st_mode)) return Fail(WriteFileResult::CreateFailed, name + " is a socket");
+      return Fail(
+          WriteFileResult::CreateFailed,
+          FormatText(VT("AtomicFile", "%1 is a disk (a block device); Varnholt does not write to disks"), {name}));
+    if (S_ISSOCK(st.st_mode))
+      return Fail(WriteFileResult::CreateFailed, FormatText(VT("AtomicFile", "%1 is a socket"), {name}));
     // A device or a named pipe: renaming a file over it would replace the device node itself.
     const int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Fail(WriteFileResult::CreateFailed, "Could not open " + name + ": " + SystemText(errno));
+    // errno is read before any text is made: a translation may change it.
+    if (fd < 0) {
+      const std::string why = SystemText(errno);
+      return Fail(WriteFileResult::CreateFailed, FormatText(VT("AtomicFile", "Could not open %1: %2"), {name, why}));
+    }
     WriteFileResult r = WriteStraight(fd, name, pieces);
-    if (::close(fd) != 0 && r == WriteFileResult::Ok)
-      r = Fail(WriteFileResult::WriteFailed, "Could not write to " + name + ": " + SystemText(errno));
+    if (::close(fd) != 0 && r == WriteFileResult::Ok) {
+      const std::string why = SystemText(errno);
+      r = Fail(WriteFileResult::WriteFailed, FormatText(VT("AtomicFile", "Could not write to %1: %2"), {name, why}));
+    }
     return r;
   }
 
@@ -207,17 +223,21 @@ WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_li
     const int write_error = errno;
     const bool named = written && NameUnnamed(fd, folder, base, tmp);
     const bool closed = ::close(fd) == 0;
+    const int close_error = errno;
     if (!written || !closed) {
       if (named) ::unlink(tmp.c_str());
-      return Fail(WriteFileResult::WriteFailed,
-                  "Could not write " + name + ": " + SystemText(written ? errno : write_error));
+      const std::string why = SystemText(written ? close_error : write_error);
+      return Fail(WriteFileResult::WriteFailed, FormatText(VT("AtomicFile", "Could not write %1: %2"), {name, why}));
     }
     // Without /proc the unnamed file cannot be linked: write it once more under a name.
     if (!named) return WriteFileAtomically(path, pieces, TemporaryFile::Named);
   } else {
     fd = MakeNamedTemporary(folder, base, tmp);
-    if (fd < 0)
-      return Fail(WriteFileResult::CreateFailed, "Could not create a file in " + folder + ": " + SystemText(errno));
+    if (fd < 0) {
+      const std::string why = SystemText(errno);
+      return Fail(WriteFileResult::CreateFailed,
+                  FormatText(VT("AtomicFile", "Could not create a file in %1: %2"), {folder, why}));
+    }
     ::fchmod(fd, mode);
     bool ok = write_all(fd) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
@@ -227,13 +247,15 @@ WriteFileResult WriteFileAtomically(const std::string& path, std::initializer_li
     }
     if (!ok) {
       ::unlink(tmp.c_str());
-      return Fail(WriteFileResult::WriteFailed, "Could not write " + name + ": " + SystemText(error));
+      return Fail(WriteFileResult::WriteFailed,
+                  FormatText(VT("AtomicFile", "Could not write %1: %2"), {name, SystemText(error)}));
     }
   }
   if (std::rename(tmp.c_str(), name.c_str()) != 0) {
     const int error = errno;
     ::unlink(tmp.c_str());
-    return Fail(WriteFileResult::WriteFailed, "Could not replace " + name + ": " + SystemText(error));
+    return Fail(WriteFileResult::WriteFailed,
+                FormatText(VT("AtomicFile", "Could not replace %1: %2"), {name, SystemText(error)}));
   }
   return WriteFileResult::Ok;
 }
@@ -259,7 +281,8 @@ bool FollowLinks(const std::string& path, std::string& target, std::string* reas
         const std::string folder = FolderOf(current);
         struct stat dir {};
         if (::stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
-          return fail(path + " is a link to " + current + ", whose folder " + folder + " does not exist");
+          return fail(FormatText(VT("AtomicFile", "%1 is a link to %2, whose folder %3 does not exist"),
+                                 {path, current, folder}));
       }
       target = current;  // missing (a write creates it), or unreadable (opening it says why)
       return true;
@@ -270,11 +293,12 @@ bool FollowLinks(const std::string& path, std::string& target, std::string* reas
     }
     std::vector<char> link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
     const ssize_t n = ::readlink(current.c_str(), link.data(), link.size() - 1);
-    if (n < 0 || static_cast<size_t>(n) >= link.size() - 1) return fail("Could not read the link " + current);
+    if (n < 0 || static_cast<size_t>(n) >= link.size() - 1)
+      return fail(FormatText(VT("AtomicFile", "Could not read the link %1"), {current}));
     const std::string to(link.data(), static_cast<size_t>(n));
     current = (!to.empty() && to[0] == '/') ? to : FolderOf(current) + "/" + to;
   }
-  return fail(path + ": too many levels of symbolic links (a loop of links)");
+  return fail(FormatText(VT("AtomicFile", "%1: too many levels of symbolic links (a loop of links)"), {path}));
 }
 
 bool IsStreamPath(const std::string& path) {

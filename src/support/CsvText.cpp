@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "support/Text.h"
+#include "support/Translate.h"
 
 namespace varnholt {
 
@@ -122,6 +123,10 @@ int TextLineReader::CountLines() const {
        (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(text_.data() + text_.size() - p)))); ++p)
     ++n;
   return n;
+}
+
+std::string FormatTooLongLine(std::string_view sentence, const TextLineReader& reader) {
+  return FormatText(sentence, {std::to_string(reader.too_long_line()), std::to_string(reader.max_line())});
 }
 
 std::string TooLongLineMessage(const TextLineReader& reader, const std::string& what) {

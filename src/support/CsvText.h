@@ -92,7 +92,11 @@ class TextLineReader {
   TextLine last_;
 };
 
-// "Line N is longer than 8192 bytes: the file is not <what>."
+// The caller's whole sentence about the line that is too long, %1 its number and %2 the limit:
+// "Line %1 is longer than %2 bytes: the file is not a channel list."
+std::string FormatTooLongLine(std::string_view sentence, const TextLineReader& reader);
+// "Line N is longer than 8192 bytes: the file is not <what>.", in English only (the sentence is
+// glued together); what the window shows goes through FormatTooLongLine.
 std::string TooLongLineMessage(const TextLineReader& reader, const std::string& what);
 
 // Splits a line at commas outside double quotes. A double quote toggles quoting and is dropped;

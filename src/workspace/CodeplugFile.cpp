@@ -15,8 +15,19 @@
 #include "codeplug/Encodings.h"
 #include "formats/TextExport.h"
 #include "support/AtomicFile.h"
+#include "support/Translate.h"
 
 namespace varnholt {
+
+std::string PasswordWarningText() {
+  return VT("CodeplugFile",
+            "This code plug has passwords set (General Tab).\n\nMAKE SURE you know what they are !\n\n"
+            "Are you sure you want to save this code plug ?");
+}
+
+std::string DiscardQuestionText() {
+  return VT("CodeplugFile", "Unsaved code plug. \n\nDiscard it ? ");
+}
 
 void WarningBeep(const Workspace& workspace, Beeper& beeper) {
   if (workspace.warning_beep) beeper.Beep();
@@ -48,22 +59,24 @@ std::vector<uint8_t> BuildImageFromRadioMemory(const Workspace& workspace, const
 std::string OpenErrorMessage(int code, const std::string& path, const std::string& model_string) {
   switch (code) {
     case -3:
-      return "Could not open the code plug file ..\n\n" + path;
+      return FormatText(VT("CodeplugFile", "Could not open the code plug file ..\n\n%1"), {path});
     case -4:
-      return "Could not seek code plug file ..\n\n" + path;
+      return FormatText(VT("CodeplugFile", "Could not seek code plug file ..\n\n%1"), {path});
     case -5:
-      return "Code plug file size error ..\n\n" + path;
+      return FormatText(VT("CodeplugFile", "Code plug file size error ..\n\n%1"), {path});
     case -6:
-      return "Not enough memory ..\n\n" + path;
+      return FormatText(VT("CodeplugFile", "Not enough memory ..\n\n%1"), {path});
     case -8:
-      return "Could not read the file ..\n\n" + path;
+      return FormatText(VT("CodeplugFile", "Could not read the file ..\n\n%1"), {path});
     case -9:
-      return "Unknown codeplug type (" + PrintableModelString(model_string) + ") ..\n\n" + path +
-             "\n\nMD380, MD390, UV380, UV390, MD9600, MD2017 & DM1701 only. ";
+      return FormatText(VT("CodeplugFile",
+                           "Unknown codeplug type (%1) ..\n\n%2\n\n"
+                           "MD380, MD390, UV380, UV390, MD9600, MD2017 & DM1701 only. "),
+                        {PrintableModelString(model_string), path});
     case -10:
-      return "Invalid code plug file .. \n\n" + path;
+      return FormatText(VT("CodeplugFile", "Invalid code plug file .. \n\n%1"), {path});
     case -11:
-      return "Failed to set codeplug .. \n\n" + path;
+      return FormatText(VT("CodeplugFile", "Failed to set codeplug .. \n\n%1"), {path});
     default:
       return "";
   }
@@ -71,9 +84,10 @@ std::string OpenErrorMessage(int code, const std::string& path, const std::strin
 
 namespace {
 std::string SizeReason(size_t size) {
-  return "The file holds " + std::to_string(size) + " bytes; a codeplug file holds " + std::to_string(kSmallImageSize) +
-         " or " + std::to_string(kLargeImageSize) + " bytes (" + std::to_string(kRawMemorySize) +
-         " for raw radio memory).";
+  return FormatText(
+      VT("CodeplugFile", "The file holds %1 bytes; a codeplug file holds %2 or %3 bytes (%4 for raw radio memory)."),
+      {std::to_string(size), std::to_string(kSmallImageSize), std::to_string(kLargeImageSize),
+       std::to_string(kRawMemorySize)});
 }
 
 class Fd {
@@ -117,15 +131,15 @@ int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bo
     return fail(-3);
   }
   if (S_ISDIR(st.st_mode)) {
-    reason = "It is a folder, not a file.";
+    reason = VT("CodeplugFile", "It is a folder, not a file.");
     return fail(-3);
   }
   if (S_ISFIFO(st.st_mode)) {
-    reason = "It is a named pipe, not a file.";
+    reason = VT("CodeplugFile", "It is a named pipe, not a file.");
     return fail(-3);
   }
   if (!S_ISREG(st.st_mode)) {
-    reason = "It is not a regular file.";
+    reason = VT("CodeplugFile", "It is not a regular file.");
     return fail(-3);
   }
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -135,11 +149,11 @@ int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bo
     return fail(-3);
   }
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    reason = "It is not a regular file.";
+    reason = VT("CodeplugFile", "It is not a regular file.");
     return fail(-3);
   }
   if (st.st_size <= 0) {
-    reason = "The file is empty.";
+    reason = VT("CodeplugFile", "The file is empty.");
     return fail(-4);
   }
   size_t size = static_cast<size_t>(st.st_size);
@@ -163,7 +177,7 @@ int OpenCodeplugFile(Workspace& workspace, int slot, const std::string& path, bo
     done += static_cast<size_t>(n);
   }
   if (done != size) {
-    reason = "Read " + std::to_string(done) + " of " + std::to_string(size) + " bytes.";
+    reason = FormatText(VT("CodeplugFile", "Read %1 of %2 bytes."), {std::to_string(done), std::to_string(size)});
     return fail(-8);
   }
 
@@ -204,17 +218,28 @@ int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, 
   if (model == kNoModel) return fail(-9);
   // A model string of the other class would give a block map reaching past the image.
   if (ImageSizeForModel(model) != size)
-    return fail_because(-5, "The file holds " + std::to_string(size) + " bytes; a " + ModelShortName(model) +
-                                " codeplug holds " + std::to_string(ImageSizeForModel(model)) + " bytes.");
+    return fail_because(
+        -5, FormatText(VT("CodeplugFile", "The file holds %1 bytes; a %2 codeplug holds %3 bytes."),
+                       {std::to_string(size), ModelShortName(model), std::to_string(ImageSizeForModel(model))}));
   if (int v = ValidateCodeplugImage(buffer.data(), static_cast<long long>(size)); v < 0) {
-    static const char* const kWhy[] = {"",
-                                       "",
-                                       "",
-                                       "The DfuSe signature is missing.",
-                                       "The DfuSe format version is not 1.",
-                                       "The DFU image size is not 262437.",
-                                       "The number of DFU targets is not 1."};
-    return fail_because(-10, -v < 7 ? kWhy[-v] : "");
+    std::string why;
+    switch (v) {
+      case -3:
+        why = VT("CodeplugFile", "The DfuSe signature is missing.");
+        break;
+      case -4:
+        why = VT("CodeplugFile", "The DfuSe format version is not 1.");
+        break;
+      case -5:
+        why = VT("CodeplugFile", "The DFU image size is not 262437.");
+        break;
+      case -6:
+        why = VT("CodeplugFile", "The number of DFU targets is not 1.");
+        break;
+      default:
+        break;
+    }
+    return fail_because(-10, why);
   }
   if (workspace.SetCodeplug(slot, model, path, std::move(buffer)) < 0) return fail(-11);
   NameTidying t = NormaliseNames(workspace, slot);
@@ -225,7 +250,7 @@ int OpenCodeplugBuffer(Workspace& workspace, int slot, const std::string& path, 
 
 int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui, int band_a) {
   if (!IsKnownModel(model)) {
-    ui.prompter.Error("Unknown radio type.");
+    ui.prompter.Error(VT("CodeplugFile", "Unknown radio type."));
     return -1;
   }
   const std::vector<uint8_t>& blank = workspace.Template(TemplateForModel(model));
@@ -233,11 +258,11 @@ int NewCodeplug(Workspace& workspace, int model, FileOpsUi ui, int band_a) {
   try {
     buffer = blank;
   } catch (const std::bad_alloc&) {
-    ui.prompter.Error("Not enough memory.");
+    ui.prompter.Error(VT("CodeplugFile", "Not enough memory."));
     return -2;
   }
   if (buffer.size() != blank.size()) {
-    ui.prompter.Error("Not enough memory.");
+    ui.prompter.Error(VT("CodeplugFile", "Not enough memory."));
     return -2;
   }
   if (workspace.SetCodeplug(workspace.selected_slot, model, "", buffer.data(), static_cast<long long>(buffer.size())) <
@@ -266,23 +291,23 @@ int SaveCodeplug(Workspace& workspace, int slot, const std::string& path, FileOp
   if (!s || s->image.empty()) return -1;
   if (workspace.HasPasswords(slot)) {
     WarningBeep(workspace, ui.beeper);
-    if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -3;
+    if (!ui.prompter.AskYesNo(PasswordWarningText(), PromptIcon::Warning)) return -3;
   }
   if (IsRawMemoryPath(path)) {
     // Raw radio memory: the 256 KiB a radio read gives, without the file's header and suffix.
     if (s->image.size() != kSmallImageSize) {
-      ui.prompter.Error(
-          "Could not write codeplug to file\nOnly an MD-380-class codeplug can be saved as raw radio "
-          "memory (.bin, .img).");
+      ui.prompter.Error(VT("CodeplugFile",
+                           "Could not write codeplug to file\nOnly an MD-380-class codeplug can be saved as raw radio "
+                           "memory (.bin, .img)."));
       return -2;
     }
     if (WriteFileAtomically(TrimAscii(path), s->image.data() + kRadioMemoryOffset, kRawMemorySize) !=
         WriteFileResult::Ok) {
-      ui.prompter.Error(WithWriteFailureReason("Could not write codeplug to file"));
+      ui.prompter.Error(WithWriteFailureReason(VT("CodeplugFile", "Could not write codeplug to file")));
       return -2;
     }
   } else if (workspace.WriteCodeplugFile(slot, path) < 0) {
-    ui.prompter.Error(WithWriteFailureReason("Could not write codeplug to file"));
+    ui.prompter.Error(WithWriteFailureReason(VT("CodeplugFile", "Could not write codeplug to file")));
     return -2;
   }
   workspace.MarkSaved(slot);
@@ -306,10 +331,10 @@ int SaveCodeplugText(Workspace& workspace, int slot, const std::string& path, Fi
   if (!s || s->image.empty()) return -1;
   if (workspace.HasPasswords(slot)) {
     WarningBeep(workspace, ui.beeper);
-    if (!ui.prompter.AskYesNo(kPasswordWarning, PromptIcon::Warning)) return -1;
+    if (!ui.prompter.AskYesNo(PasswordWarningText(), PromptIcon::Warning)) return -1;
   }
   if (ExportCodeplugText(workspace, slot, path) < 0) {
-    ui.prompter.Error(WithWriteFailureReason("Could not export codeplug to file"));
+    ui.prompter.Error(WithWriteFailureReason(VT("CodeplugFile", "Could not export codeplug to file")));
     return -2;
   }
   return 0;

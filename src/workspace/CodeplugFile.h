@@ -62,6 +62,11 @@ int SaveCodeplugText(Workspace& workspace, int slot, const std::string& path, Fi
 // NormaliseNames on a slot of the workspace; nothing for an empty slot.
 NameTidying NormaliseNames(Workspace& workspace, int slot);
 
+// The questions before saving a codeplug with passwords and before discarding unsaved changes,
+// in the window's language.
+std::string PasswordWarningText();
+std::string DiscardQuestionText();
+// The same in English, as the command line asks them.
 inline constexpr const char* kPasswordWarning =
     "This code plug has passwords set (General Tab).\n\nMAKE SURE you know what they are !\n\n"
     "Are you sure you want to save this code plug ?";

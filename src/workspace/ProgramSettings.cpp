@@ -38,6 +38,7 @@ ProgramSettings ReadProgramSettings(const IniFile& ini, const ProgramSettings& d
   s.tab = ClampInt(ini.GetInt("Misc", "Tab", d.tab));
   if (auto c = ini.Get("Contacts", "Country")) s.country = *c;
   s.user_position = ini.GetString("Misc", "UserPosition", d.user_position);
+  s.language = ini.GetString("Misc", "Language", d.language);
   s.radio_command_pause_ms = static_cast<uint32_t>(
       std::clamp<long long>(ini.GetInt("Radio", "CommandPauseMs", d.radio_command_pause_ms), 0, 5000));
   return s;
@@ -61,6 +62,7 @@ IniFile WriteProgramSettings(const ProgramSettings& s) {
   ini.SetInt("Misc", "Tab", s.tab);
   if (s.country) ini.Set("Contacts", "Country", *s.country);
   if (!s.user_position.empty()) ini.Set("Misc", "UserPosition", s.user_position);
+  if (!s.language.empty()) ini.Set("Misc", "Language", s.language);
   // Written once changed from the default, so that files of earlier versions stay as they were.
   if (s.radio_command_pause_ms != ProgramSettings().radio_command_pause_ms)
     ini.SetInt("Radio", "CommandPauseMs", s.radio_command_pause_ms);

@@ -31,6 +31,7 @@ struct ProgramSettings {
   std::optional<std::string> country;     // written only when the contacts page exists
   std::string user_position;              // "LAT,LON" or a locator, for repeater distances
   uint32_t radio_command_pause_ms = 100;  // after each of the radio's own commands, 0..5000
+  std::string language;                   // "" the desktop's language, else "en", "de", "es" ...
 };
 
 // Reads the settings; `defaults` supplies every value whose key is absent or unusable.

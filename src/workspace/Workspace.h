@@ -42,6 +42,7 @@ class Workspace : public TemplateStore {
   std::string data_directory;             // where caches and downloads live
   std::string user_position;              // "LAT,LON" or a Maidenhead locator; empty when not set
   uint32_t radio_command_pause_ms = 100;  // the radio is given this long after each of its own commands
+  std::string language;                   // the window's language from the next start: "" the desktop's, "en", "de", "es"
   int32_t selected_slot = 0;
   std::vector<Codeplug> slot_list;           // named so because Qt defines "slots" as a macro
   std::shared_ptr<DmrIdStore> dmr_id_store;  // the DMR ID database; made on first use

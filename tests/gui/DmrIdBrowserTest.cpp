@@ -30,6 +30,7 @@
 #include "databases/LocalServer.h"
 #include "editors/ContactsPage.h"
 #include "editors/DmrIdBrowser.h"
+#include "gui/FakeCatalogue.h"
 #include "gui/GuiFixture.h"
 #include "gui/MainWindowFixture.h"
 #include "gui/SettingsPagesShots.h"
@@ -148,6 +149,25 @@ TEST(DmrIdBrowserPage, DownloadBrowseAndAddToContacts) {
   EXPECT_EQ(reread.Load(p.clock).entries, 197u);
 
   test::SaveShot(*p.page, "dmr-id-browser.png");
+}
+
+// "All" shows in the window's language; the browser still reads it as every country.
+TEST(DmrIdBrowserPage, AllCountriesShownTranslatedAndReadAsAll) {
+  test::FakeCatalogue catalogue({{"varnholt::DmrIdBrowser", "All ", "Alle "}});
+  BrowserPage p;
+  const std::string file = test::TestDataPath("databases/sample_md380tools_users_200.csv");
+  p.browser->choose_import_file = [&] { return QString::fromStdString(file); };
+  ASSERT_TRUE(p.Run(p.browser->importButton())) << p.prompter.Last();
+  EXPECT_EQ(p.browser->countryBox()->itemText(0), "Alle ");
+  EXPECT_EQ(p.browser->GetCountryFilter(), "All ");
+  EXPECT_EQ(p.list()->model()->rowCount(), 201);
+  p.browser->SetCountryFilter("Greece ");
+  Settle();
+  EXPECT_EQ(p.list()->model()->rowCount(), 54);
+  p.browser->SetCountryFilter("All ");
+  Settle();
+  EXPECT_EQ(p.browser->countryBox()->currentText(), "Alle ");
+  EXPECT_EQ(p.list()->model()->rowCount(), 201);
 }
 
 TEST(DmrIdBrowserPage, ImportSortAndCountryFilter) {
@@ -332,8 +352,8 @@ TEST(DmrIdBrowserPage, SubsetQuestionCountsWithoutGroupSeparators) {
   const uint64_t flash = kUserDatabaseStart + 8192;
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  UserDatabaseSubsetDialog dialog(BuildUserDatabaseImage(db.entries(), flash), {UserDatabaseFormat::SpiFlashText, flash}, db,
-                                  "Canada ");
+  UserDatabaseSubsetDialog dialog(BuildUserDatabaseImage(db.entries(), flash),
+                                  {UserDatabaseFormat::SpiFlashText, flash}, db, "Canada ");
   QLocale::setDefault(before);
   ASSERT_EQ(dialog.countryList()->count(), 1);
   EXPECT_EQ(dialog.countryList()->item(0)->text(), "Canada (1051)");

@@ -59,6 +59,9 @@ TEST(DtmfPage, SystemListShowsToggleAndChooses) {
   DoubleClickCell(v, 1, DtmfPage::kSideTone);
   EXPECT_EQ(t.Cell(v, 1, DtmfPage::kSideTone), "Yes");
 
+  // The digit timings wait in the column menu; shown, they are edited as the others.
+  EXPECT_TRUE(v->isColumnHidden(DtmfPage::kFirstDelay));
+  t.page->systemColumns()->setColumnShown(DtmfPage::kFirstDelay, true);
   DoubleClickCell(v, 0, DtmfPage::kFirstDelay);
   ASSERT_TRUE(v->choiceEditOpen());
   EXPECT_EQ(v->choiceEditor()->currentIndex(), -1) << "a value below the range selects nothing";

@@ -68,6 +68,11 @@ inline std::vector<std::string> LayoutProblems(const QWidget* root) {
   for (const QWidget* w : root->findChildren<QWidget*>()) widgets.push_back(w);
   for (const QWidget* w : widgets) {
     if (!w->isVisible() || (w != root && w->isWindow())) continue;
+    // A toolbar that cannot show every button puts the last ones behind an arrow.
+    if (w->objectName() == QLatin1String("qt_toolbar_ext_button")) {
+      problems.push_back(Describe(w) + ": the toolbar hides buttons behind its arrow");
+      continue;
+    }
     if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
       if (area->horizontalScrollBar()->isVisible()) problems.push_back(Describe(w) + ": sideways scroll bar");
       if (auto* table = qobject_cast<const QTableView*>(w)) CheckColumns(table, problems);

@@ -83,7 +83,7 @@ TEST(ListPage, DeferredRefreshMergesPosts) {
 TEST(ListPage, TitlesAndNameFilters) {
   EXPECT_EQ(ListTitle("Channels", true, 5, 1000, 2), "Channels  used 5 of 1000  2 selected ");
   EXPECT_EQ(ListTitle("Channels", true, 12, 1000, 0), "Channels  used 12 of 1000 ");
-  EXPECT_EQ(ListTitle("Groups", false, 0, 250, 0, ". "), "Groups .. up to 250. ");
+  EXPECT_EQ(ListTitle("Groups", false, 0, 250, 0, {.full_stop = true}), "Groups .. up to 250. ");
   EXPECT_TRUE(NameCharacterAccepted(QChar('a'), NameFilter::NoHighOrQuotes));
   EXPECT_FALSE(NameCharacterAccepted(QChar('|'), NameFilter::NoHighOrQuotes));
   EXPECT_FALSE(NameCharacterAccepted(QChar('"'), NameFilter::NoHighOrQuotes));

@@ -20,6 +20,7 @@
 #include "databases/LocalServer.h"
 #include "editors/AddToChannelsDialog.h"
 #include "editors/RepeatersPage.h"
+#include "gui/FakeCatalogue.h"
 #include "gui/GuiFixture.h"
 #include "gui/SettingsPagesShots.h"
 
@@ -70,6 +71,23 @@ struct RepeatersPageFixture : test::GuiFixture {
     return page->listModel()->data(page->listModel()->index(row, column), Qt::DisplayRole).toString();
   }
 };
+
+// "All" shows in the window's language; the browser still reads it as every country.
+TEST(RepeatersPageTest, AllCountriesShownTranslatedAndReadAsAll) {
+  test::FakeCatalogue catalogue({{"varnholt::RepeatersPage", "All ", "Alle "}});
+  RepeatersPageFixture f;
+  f.Blank(kMD390);
+  f.Open();
+  f.ImportSample("md380tools_repeaters.csv");
+  EXPECT_EQ(f.page->countryFilter()->itemText(0), "Alle ");
+  EXPECT_EQ(f.page->listModel()->rowCount(), 2098);
+  f.page->countryFilter()->setCurrentText("Greece ");
+  f.page->refresher()->flush();
+  EXPECT_EQ(f.page->listModel()->rowCount(), 4);
+  f.page->countryFilter()->setCurrentIndex(0);
+  f.page->refresher()->flush();
+  EXPECT_EQ(f.page->listModel()->rowCount(), 2098);
+}
 
 TEST(RepeatersPageTest, ImportBrowseAddAndDelete) {
   RepeatersPageFixture f;
@@ -156,7 +174,7 @@ TEST(RepeatersPageTest, DamagedCacheIsSetAsideAndSaidOnce) {
   test::ClickRow(f.page->listView(), 0);
   f.page->setZoneQuestion([](int) { return QString(); });
   QTest::mouseClick(f.page->addButton(), Qt::LeftButton);
-  EXPECT_EQ(f.prompter.Last(), "No codeplug to add channels too.");
+  EXPECT_EQ(f.prompter.Last(), "No codeplug to add channels to.");
 }
 
 TEST(RepeatersPageTest, DownloadFetchesBothLists) {

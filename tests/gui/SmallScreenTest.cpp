@@ -1,14 +1,20 @@
 // The window on a small screen (1024 x 700: a small laptop, or a window beside a terminal):
 // every page of every kind of radio shows all of its controls without a sideways scroll bar,
-// and the tab row stays where it is when another tab is chosen.
+// the tab row stays where it is when another tab is chosen, and the wide lists keep the
+// columns chosen in their column menus.
+#include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
 
 #include "app/TabStrip.h"
+#include "editors/DtmfPage.h"
 #include "editors/EditorPage.h"
 #include "editors/ListPage.h"
+#include "editors/RepeatersPage.h"
 #include "gui/GuiFixture.h"
 #include "gui/LayoutCheck.h"
 #include "gui/MainWindowFixture.h"
@@ -57,13 +63,7 @@ TEST(SmallScreen, EveryPageFitsWithoutSidewaysScrollingOrCutControls) {
     for (int i = 0; i < kPageCount; ++i) {
       if (!w.pageControl()->isTabVisible(i)) continue;
       ShowPage(w, i);
-      std::vector<std::string> problems = LayoutProblems(&w);
-      // Two data lists are wider than any small screen (the repeater database's 15 columns,
-      // the DTMF systems' 14): they scroll sideways inside their page, and only they do.
-      std::erase_if(problems, [](const std::string& p) {
-        return p.rfind("Page_8/ListView", 0) == 0 || p.find("/SystemListView") != std::string::npos;
-      });
-      EXPECT_EQ(Joined(problems), "") << w.pageControl()->tabText(i).toStdString();
+      EXPECT_EQ(Joined(LayoutProblems(&w)), "") << w.pageControl()->tabText(i).toStdString();
       // Pictures of the UV-class pages, to look at (with VARNHOLT_SHOTS_DIR set).
       if (plug.file && std::string(plug.file) == "barc_BARC_ver1.6.0.rdt") {
         const std::string name =
@@ -94,6 +94,56 @@ TEST(SmallScreen, TabRowStaysPutWhenTheTabChanges) {
         EXPECT_EQ(now[t], first[t]) << size.width() << ": tab " << t << " with tab " << i << " chosen";
     }
   }
+}
+
+// The repeater and DTMF system lists show what their column menus chose, also after a restart.
+TEST(SmallScreen, WideListsKeepTheColumnsChosenInTheirMenus) {
+  TempDir dir;
+  const std::string ini = dir.file("varnholt.ini");
+  auto choose = [](QTableView* list, ColumnChooser* chooser, const QString& caption) {
+    QHeaderView* header = list->horizontalHeader();
+    emit header->customContextMenuRequested(QPoint(4, 4));
+    Settle();
+    for (QAction* a : chooser->menu()->actions())
+      if (a->text() == caption) {
+        a->trigger();
+        chooser->menu()->close();
+        return;
+      }
+    ADD_FAILURE() << caption.toStdString() << " is not in the column menu";
+  };
+  {
+    MainWindowHarness h(ini);
+    MainWindow& w = h.Start();
+    auto* repeaters = static_cast<RepeatersPage*>(w.page(kPageRepeaters));
+    auto* dtmf = static_cast<DtmfPage*>(w.page(kPageDTMF));
+    // At first: the offset and the coordinates in the menu, the digit timings too.
+    EXPECT_TRUE(repeaters->listView()->isColumnHidden(4));
+    EXPECT_TRUE(repeaters->listView()->isColumnHidden(13));
+    EXPECT_FALSE(repeaters->listView()->isColumnHidden(3));
+    EXPECT_TRUE(dtmf->systemList()->isColumnHidden(DtmfPage::kDuration));
+    EXPECT_FALSE(dtmf->systemList()->isColumnHidden(DtmfPage::kDKey));
+    choose(repeaters->listView(), repeaters->columnChooser(), "Offset MHz");
+    choose(repeaters->listView(), repeaters->columnChooser(), "Country");
+    choose(dtmf->systemList(), dtmf->systemColumns(), "Digit Duration Time");
+    EXPECT_FALSE(repeaters->listView()->isColumnHidden(4));
+    EXPECT_TRUE(repeaters->listView()->isColumnHidden(9));
+    EXPECT_FALSE(dtmf->systemList()->isColumnHidden(DtmfPage::kDuration));
+    EXPECT_TRUE(h.Close());
+  }
+  MainWindowHarness h(ini);
+  MainWindow& w = h.Start();
+  auto* repeaters = static_cast<RepeatersPage*>(w.page(kPageRepeaters));
+  auto* dtmf = static_cast<DtmfPage*>(w.page(kPageDTMF));
+  EXPECT_FALSE(repeaters->listView()->isColumnHidden(4));
+  EXPECT_TRUE(repeaters->listView()->isColumnHidden(9));
+  EXPECT_TRUE(repeaters->listView()->isColumnHidden(13));
+  EXPECT_FALSE(dtmf->systemList()->isColumnHidden(DtmfPage::kDuration));
+  EXPECT_TRUE(dtmf->systemList()->isColumnHidden(DtmfPage::kInterval));
+  // A choice from another version naming columns that are not there is taken for what it names.
+  repeaters->columnChooser()->setHiddenText(QStringLiteral("4,99,x,,-1,0"));
+  EXPECT_EQ(repeaters->columnChooser()->hiddenText(), "4");
+  EXPECT_FALSE(repeaters->listView()->isColumnHidden(0));
 }
 
 }  // namespace
