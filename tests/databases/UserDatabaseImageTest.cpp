@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "harness/RealSizeUserList.h"
 #include "harness/TestSupport.h"
 #include "radio/RadioTestSupport.h"
 #include "radio/UserDatabaseImage.h"
@@ -10,28 +11,19 @@
 namespace varnholt {
 namespace {
 
-DmrIdEntry Entry(int32_t id, const char* call, const char* name, const char* city, const char* state,
-                 const char* country) {
-  DmrIdEntry e = MakeDmrIdEntry(id);
-  SetEntryText(e.callsign, call);
-  SetEntryText(e.name, name);
-  SetEntryText(e.city, city);
-  SetEntryText(e.state, state);
-  SetEntryText(e.country, country);
-  return e;
-}
+using test::UserEntry;
 
 std::string AsText(const std::vector<uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
 TEST(UserDatabaseImage, LinesHeaderAndEnd) {
-  UserDatabaseImage image = BuildUserDatabaseImage({Entry(1234567, "AB1CD", "Ann", "X", "", "Y")}, 0x1000000);
+  UserDatabaseImage image = BuildUserDatabaseImage({UserEntry(1234567, "AB1CD", "Ann", "X", "", "Y")}, 0x1000000);
   EXPECT_EQ(AsText(image.bytes), std::string("24\n1234567,AB1CD,,X,,Ann,Y\n\0\0", 29));
   EXPECT_EQ(image.written, 1u);
 
   // A comma or a line break inside a field would make a new field or line: it becomes a blank.
-  image = BuildUserDatabaseImage({Entry(7, "A", "Doe, John", "St. Paul,MN", "x\ny", "USA")}, 0x1000000);
+  image = BuildUserDatabaseImage({UserEntry(7, "A", "Doe, John", "St. Paul,MN", "x\ny", "USA")}, 0x1000000);
   EXPECT_EQ(AsText(image.bytes), std::string("35\n7,A,,St. Paul MN,x y,Doe  John,USA\n\0\0", 40));
 }
 
@@ -60,15 +52,15 @@ TEST(UserDatabaseImage, AsciiTextLfEndingsAndTheLineCap) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(RadioDisplayText(c.name), c.expected);
-    UserDatabaseImage image = BuildUserDatabaseImage({Entry(2621001, "SP9ABC", c.name, "", "", "")}, 0x1000000);
+    UserDatabaseImage image = BuildUserDatabaseImage({UserEntry(2621001, "SP9ABC", c.name, "", "", "")}, 0x1000000);
     std::string line = "2621001,SP9ABC,,,," + std::string(c.expected) + ",\n";
     EXPECT_EQ(AsText(image.bytes), std::to_string(line.size()) + "\n" + line + std::string(2, '\0'));
   }
   // 31-byte fields make a 170-byte line: cut to 99 bytes from the end, the country last.
   UserDatabaseImage image = BuildUserDatabaseImage(
-      {Entry(12345678, "C234567890123456789012345678901", "N234567890123456789012345678901",
+      {UserEntry(12345678, "C234567890123456789012345678901", "N234567890123456789012345678901",
              "T234567890123456789012345678901", "S234567890123456789012345678901", "K234567890123456789012345678901"),
-       Entry(12345679, "CALL", "Name", "City", "State", "K234567890123456789012345678901")},
+       UserEntry(12345679, "CALL", "Name", "City", "State", "K234567890123456789012345678901")},
       0x1000000);
   const std::string text = AsText(image.bytes);
   const std::string first =
@@ -82,7 +74,7 @@ TEST(UserDatabaseImage, AsciiTextLfEndingsAndTheLineCap) {
 TEST(UserDatabaseImage, StaysInsideItsRegionAndSaysWhatFits) {
   std::vector<DmrIdEntry> entries;
   for (int32_t id = 1000000; id < 1000100; ++id)
-    entries.push_back(Entry(id, "CALL", "Name", "City", "State", "Country"));
+    entries.push_back(UserEntry(id, "CALL", "Name", "City", "State", "Country"));
   const std::string line = "1000000,CALL,,City,State,Name,Country\n";  // 38 bytes each
   // A region of 5000 bytes keeps 5000 - 10 - 1024 - 2 for records: 101 lines would need 3838.
   for (uint64_t region : {uint64_t{5000}, uint64_t{1024 + 12 + 38 * 10}, uint64_t{1024 + 12 + 38 * 10 - 1}}) {
@@ -108,8 +100,8 @@ TEST(UserDatabaseImage, StaysInsideItsRegionAndSaysWhatFits) {
 
 TEST(UserDatabaseJob, WritesTheImageAfterOfferingASubset) {
   DmrIdDatabase db;
-  db.Assign({Entry(1001, "A1", "Ann", "X", "", "Spain"), Entry(1002, "B2", "Bo", "Y", "", "Chile"),
-             Entry(1003, "C3", "Cy", "Z", "", "Spain")});
+  db.Assign({UserEntry(1001, "A1", "Ann", "X", "", "Spain"), UserEntry(1002, "B2", "Bo", "Y", "", "Chile"),
+             UserEntry(1003, "C3", "Cy", "Z", "", "Spain")});
   test::RadioRig rig;
   int asked = 0;
   UserDatabaseChooser spain = [&](const UserDatabaseImage& all, const UserDatabaseTarget& target) {

@@ -142,20 +142,6 @@ std::vector<std::string> EnglishLeft(QWidget* root, const Catalogue& c) {
   return left;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += "\n  " + l;
-  return out;
-}
-
-void ShowPage(MainWindow& w, int index) {
-  w.pageControl()->setCurrentIndex(index);
-  Settle();
-  if (RecordListView* list = MainRecordList(w.page(index)); list && list->model() && list->model()->rowCount() > 0)
-    ClickRow(list, 0);
-  Settle();
-}
-
 class WindowLanguage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WindowLanguage, EveryPageAndDialogIsTranslatedAndUncut) {

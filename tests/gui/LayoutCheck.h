@@ -120,4 +120,11 @@ inline std::vector<std::string> LayoutProblems(const QWidget* root) {
   return problems;
 }
 
+// Problems one a line, for a test's failure message ("" when there is none).
+inline std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += "\n  " + l;
+  return out;
+}
+
 }  // namespace varnholt::test

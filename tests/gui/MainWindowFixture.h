@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "app/MainWindow.h"
+#include "editors/ListPage.h"
+#include "gui/GuiFixture.h"
 #include "harness/TestSupport.h"
 
 namespace varnholt::test {
@@ -70,5 +72,14 @@ struct MainWindowHarness {
     return closed;
   }
 };
+
+// Shows a page with its first record selected, so that member lists and editors are filled.
+inline void ShowPage(MainWindow& w, int index) {
+  w.pageControl()->setCurrentIndex(index);
+  Settle();
+  if (RecordListView* list = MainRecordList(w.page(index)); list && list->model() && list->model()->rowCount() > 0)
+    ClickRow(list, 0);
+  Settle();
+}
 
 }  // namespace varnholt::test

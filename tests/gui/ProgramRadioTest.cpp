@@ -116,6 +116,20 @@ class ProgramRadioTest : public ::testing::Test {
         PageContext{workspace, hooked, progress, beeper, keyboard, clock ? *clock : fake_clock});
     form = std::make_unique<ProgramRadioDialog>(*ctx, std::move(bus), parent);
   }
+  // The 200 users of a real list as the window's DMR ID database.
+  void StoreSampleDatabase() {
+    DmrIdDatabase db;
+    const auto csv = ReadFileBytes(TestDataPath("databases/sample_md380tools_users_200.csv"));
+    db.ImportDatabaseText(kImportDetect, std::string(csv.begin(), csv.end()));
+    ASSERT_TRUE(DmrIdStoreOf(workspace)
+                    .Apply(
+                        [&db](DmrIdDatabase& cached) {
+                          cached = std::move(db);
+                          return true;
+                        },
+                        fake_clock)
+                    .saved);
+  }
   void ShowFor(int slot) {
     form->SetSlot(slot);
     form->show();
@@ -760,17 +774,7 @@ TEST_F(ProgramRadioTest, ACancelledUserDatabaseWriteSaysHowToRestoreIt) {
   radios[0]->SetClock(&clock);
   TempDir dir;
   workspace.data_directory = dir.path().string();
-  DmrIdDatabase db;
-  const auto csv = ReadFileBytes(TestDataPath("databases/sample_md380tools_users_200.csv"));
-  db.ImportDatabaseText(kImportDetect, std::string(csv.begin(), csv.end()));
-  ASSERT_TRUE(DmrIdStoreOf(workspace)
-                  .Apply(
-                      [&db](DmrIdDatabase& cached) {
-                        cached = std::move(db);
-                        return true;
-                      },
-                      fake_clock)
-                  .saved);
+  StoreSampleDatabase();
   form->choose_user_database = [](const UserDatabaseImage&, const UserDatabaseTarget&) {
     return std::optional<std::function<bool(const DmrIdEntry&)>>(std::function<bool(const DmrIdEntry&)>());
   };
@@ -798,17 +802,7 @@ TEST_F(ProgramRadioTest, EveryJobOnARadioWithOneAlternateSetting) {
   radios[0]->SetClock(&fake_clock);
   TempDir dir;
   workspace.data_directory = dir.path().string();
-  DmrIdDatabase db;
-  const auto csv = ReadFileBytes(TestDataPath("databases/sample_md380tools_users_200.csv"));
-  db.ImportDatabaseText(kImportDetect, std::string(csv.begin(), csv.end()));
-  ASSERT_TRUE(DmrIdStoreOf(workspace)
-                  .Apply(
-                      [&db](DmrIdDatabase& cached) {
-                        cached = std::move(db);
-                        return true;
-                      },
-                      fake_clock)
-                  .saved);
+  StoreSampleDatabase();
   form->choose_dump_file = [&] { return QString::fromStdString(dir.file("chip.bin")); };
   form->choose_user_database = [](const UserDatabaseImage&, const UserDatabaseTarget&) {
     return std::optional<std::function<bool(const DmrIdEntry&)>>(std::function<bool(const DmrIdEntry&)>());

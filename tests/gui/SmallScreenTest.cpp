@@ -25,21 +25,6 @@ namespace {
 
 using namespace test;
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += "\n  " + l;
-  return out;
-}
-
-// Shows a page with its first record selected, so that member lists and editors are filled.
-void ShowPage(MainWindow& w, int index) {
-  w.pageControl()->setCurrentIndex(index);
-  Settle();
-  if (RecordListView* list = MainRecordList(w.page(index)); list && list->model() && list->model()->rowCount() > 0)
-    ClickRow(list, 0);
-  Settle();
-}
-
 TEST(SmallScreen, EveryPageFitsWithoutSidewaysScrollingOrCutControls) {
   TempDir dir;
   MainWindowHarness h(dir.file("varnholt.ini"));

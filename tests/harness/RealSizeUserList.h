@@ -13,6 +13,18 @@
 
 namespace varnholt::test {
 
+// One user of a hand-made list.
+inline DmrIdEntry UserEntry(int32_t id, const char* call, const char* name, const char* city, const char* state,
+                           const char* country) {
+  DmrIdEntry e = MakeDmrIdEntry(id);
+  SetEntryText(e.callsign, call);
+  SetEntryText(e.name, name);
+  SetEntryText(e.city, city);
+  SetEntryText(e.state, state);
+  SetEntryText(e.country, country);
+  return e;
+}
+
 inline constexpr size_t kRealListSize = 34545;
 inline constexpr size_t kRealListMultiByteLines = 320;
 

@@ -13,17 +13,6 @@
 namespace varnholt::test {
 namespace {
 
-DmrIdEntry Entry(int32_t id, const char* call, const char* name, const char* city, const char* state,
-                 const char* country) {
-  DmrIdEntry e = MakeDmrIdEntry(id);
-  SetEntryText(e.callsign, call);
-  SetEntryText(e.name, name);
-  SetEntryText(e.city, city);
-  SetEntryText(e.state, state);
-  SetEntryText(e.country, country);
-  return e;
-}
-
 // An entry as the radio reads it: ID, 0xFF, call sign and text, zero-padded.
 std::vector<uint8_t> EntryBytes(uint32_t id, const std::string& call, const std::string& text) {
   std::vector<uint8_t> e(120, 0x00);
@@ -39,11 +28,11 @@ std::vector<uint8_t> EntryBytes(uint32_t id, const std::string& call, const std:
 TEST(UvUserDatabaseImage, ASmallListByteForByte) {
   // Two runs of IDs share bits 23..12 (0x12D, then 0x12E from 0x12E000), a third starts far away.
   const std::vector<DmrIdEntry> entries = {
-      Entry(1234567, "DL1ABC", "Hans M\xC3\xBCller", "Berlin", "Berlin", "Germany"),  // 0x12D687
-      Entry(1234568, "DL2XYZ", "Doe, John", "St. Paul,MN", "", "United States"),
-      Entry(0x12DFFF, "PA3Q", "Ann", "", "", "Netherlands"),
-      Entry(0x12E000, "SP9ABC", "\xC5\x81ukasz \xD0\x98", "Krak\xC3\xB3w", "Ma\xC5\x82opolskie", "Poland"),
-      Entry(3100000, "VK2LONG", "Abcdefghijklmnopqrstuvwxyzabcde", "Abcdefghijklmnopqrstuvwxyzabcde",
+      UserEntry(1234567, "DL1ABC", "Hans M\xC3\xBCller", "Berlin", "Berlin", "Germany"),  // 0x12D687
+      UserEntry(1234568, "DL2XYZ", "Doe, John", "St. Paul,MN", "", "United States"),
+      UserEntry(0x12DFFF, "PA3Q", "Ann", "", "", "Netherlands"),
+      UserEntry(0x12E000, "SP9ABC", "\xC5\x81ukasz \xD0\x98", "Krak\xC3\xB3w", "Ma\xC5\x82opolskie", "Poland"),
+      UserEntry(3100000, "VK2LONG", "Abcdefghijklmnopqrstuvwxyzabcde", "Abcdefghijklmnopqrstuvwxyzabcde",
             "Abcdefghijklmnopqrstuvwxyzabcde", "Abcdefghijklmnopqrstuvwxyzabcde"),  // 0x2F4D60
   };
   std::vector<uint8_t> expected(17 * 1024, 0xFF);         // 3 + 0x4000 + 5 x 120 = 16987 bytes, in 1 KiB
@@ -87,7 +76,7 @@ TEST(UvUserDatabaseImage, ASmallListByteForByte) {
 // stops at 122197 entries, the last of them ending just below 0x1000000.
 TEST(UvUserDatabaseImage, LargeEntryNumbersAndTheLimit) {
   std::vector<DmrIdEntry> entries;
-  for (int32_t i = 0; i < 122200; ++i) entries.push_back(Entry(1000000 + i, "N0CALL", "", "", "", ""));
+  for (int32_t i = 0; i < 122200; ++i) entries.push_back(UserEntry(1000000 + i, "N0CALL", "", "", "", ""));
   const UserDatabaseImage image = BuildUvUserDatabaseImage(entries);
   EXPECT_EQ(image.written, 122197u);
   EXPECT_EQ(image.considered, 122200u);
